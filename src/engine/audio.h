@@ -1,0 +1,46 @@
+// The audio engine: effects by id on SDL_mixer channels, and one music stream.
+// Without a sound device it runs silent: every call still answers sensibly.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class AudioState { Error = -1, Initialising, Playing, Paused };
+
+class Audio {
+public:
+    static constexpr int kInvalidId = -1;
+    static Audio& Get();
+
+    // False (and silent) when no device can be opened.
+    bool Init();
+    void Shutdown();
+    bool HasDevice() const;
+
+    // Plays a file found on the search path; an id, or kInvalidId.
+    int Play(const std::string& file, bool loop = false, float volume = 1.0f);
+    void Pause(int id);
+    void Resume(int id);
+    void Stop(int id);
+    void SetVolume(int id, float volume);
+    // A paused sound is Paused, not Error. A finished or unknown id is Error.
+    AudioState GetState(int id) const;
+    void PauseAll();
+    void ResumeAll();
+    void StopAll();
+    void Preload(const std::string& file);
+
+    // The names of the sounds started since the last call (the harness's "stats").
+    std::vector<std::string> TakeStartedNames();
+
+private:
+    Audio();
+    ~Audio();
+    struct Impl;
+    Impl* impl_;
+};
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+// Draws the frame as batches of textured quads on OpenGL ES 2.
+//
+// Consecutive quads of one texture, blend mode and program are one draw call; anything else (a clip, a
+// custom command, another page) flushes the batch. Nothing here is allocated per frame once the buffers
+// have grown to the largest frame.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/geometry.h"
+
+namespace engine {
+
+class Texture;
+
+struct Vertex {
+    float x, y;          // design units, world space
+    float u, v;          // texture coordinates
+    std::uint8_t r, g, b, a;  // tint, premultiplied by the renderer
+};
+
+// Corners in the order bottom left, bottom right, top left, top right.
+struct Quad {
+    Vertex v[4];
+};
+
+enum class BlendMode : std::uint8_t {
+    Normal,    // straight alpha pictures, drawn over
+    Additive,  // glows, rays and particles
+    Multiply,
+};
+
+// A GL program with the renderer's attribute layout: a_position (vec2), a_texCoord (vec2), a_color (vec4),
+// the uniforms u_mvp (mat4) and u_texture (sampler2D), plus its own.
+class ShaderProgram {
+public:
+    // Null when either source fails to compile or link (logged).
+    static std::shared_ptr<ShaderProgram> Create(const std::string& vertexSource, const std::string& fragmentSource);
+    ~ShaderProgram();
+    unsigned GlHandle() const { return program_; }
+    int Uniform(const char* name) const;
+
+private:
+    ShaderProgram() = default;
+    unsigned program_ = 0;
+};
+
+struct FrameStats {
+    int drawCalls = 0;
+    int quads = 0;
+};
+
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+
+    // Needs a current GL ES 2 context. False when the default programs cannot be built.
+    bool Init();
+    // The window's pixels show `designRect` of the design space (letterboxed by the caller's viewport).
+    void BeginFrame(int viewportX, int viewportY, int viewportW, int viewportH, const Rect& designRect, Color4B clear);
+    void EndFrame();
+
+    void DrawQuad(Texture* texture, const Quad& quad, BlendMode blend = BlendMode::Normal,
+                  const ShaderProgram* program = nullptr);
+    // Extra uniforms for a custom program are set by this callback just before its batch is drawn.
+    void SetProgramSetup(std::function<void(const ShaderProgram&)> setup);
+
+    // Rectangular clipping in world design units; nested clips intersect.
+    void PushClip(const Rect& worldRect);
+    void PopClip();
+
+    // Runs raw GL after flushing what is queued; the renderer restores its own state afterwards.
+    void AddCustomCommand(const std::function<void()>& command);
+
+    const FrameStats& LastFrameStats() const { return last_; }
+    const FrameStats& CurrentStats() const { return current_; }
+    // Design units to window pixels for the frame being drawn.
+    float PixelsPerUnit() const { return pixelsPerUnit_; }
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    FrameStats current_;
+    FrameStats last_;
+    float pixelsPerUnit_ = 1.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+// Stored settings: the whole saved game is a set of keys in one SQLite file.
+//
+// Values written during one frame reach the disk as one transaction (EndFrame), so a crash leaves the old
+// save or the new one and never a mix. A copy of the last good file is kept beside it. A damaged file is set
+// aside, never overwritten, and the copy is used; a full or read-only disk is reported and retried at the
+// next commit. A second instance on the same folder is refused.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class SettingsOpenResult {
+    Fresh,              // no file yet
+    Loaded,             // the file was read
+    RestoredFromBackup, // the file was damaged, set aside, and the last good copy used
+    DamagedNoBackup,    // the file was damaged and set aside; starting empty
+    Locked,             // another instance holds the folder
+    Failed,             // the folder cannot be used at all
+};
+
+class Settings {
+public:
+    // One store for the process, opened by the desktop program or the harness.
+    static Settings& Get();
+
+    // `file` is e.g. DATA_DIR/settings.db. Reads every key into memory.
+    SettingsOpenResult Open(const std::string& file);
+    void Close();
+    bool IsOpen() const;
+    // A message for the player about the last open or commit ("" when all is well).
+    const std::string& Problem() const;
+
+    bool GetBool(const std::string& key, bool fallback) const;
+    std::int32_t GetInteger(const std::string& key, std::int32_t fallback) const;
+    std::int64_t GetInteger64(const std::string& key, std::int64_t fallback) const;
+    float GetFloat(const std::string& key, float fallback) const;
+    double GetDouble(const std::string& key, double fallback) const;
+    std::string GetString(const std::string& key, const std::string& fallback) const;
+    // The stored text of a key, whatever type wrote it; nothing when never stored.
+    std::optional<std::string> GetRaw(const std::string& key) const;
+    bool Has(const std::string& key) const;
+
+    void SetBool(const std::string& key, bool value);
+    void SetInteger(const std::string& key, std::int32_t value);
+    void SetInteger64(const std::string& key, std::int64_t value);
+    void SetFloat(const std::string& key, float value);
+    // Text with six decimals and a point, whatever the locale.
+    void SetDouble(const std::string& key, double value);
+    void SetString(const std::string& key, const std::string& value);
+    void Remove(const std::string& key);
+    std::vector<std::string> Keys() const;
+
+    // Commits what was written since the last commit as one transaction. Called at the end of every
+    // frame, and by Flush. False when the disk refused (the values stay pending for the next try).
+    bool Commit();
+    // The game's explicit flush: commits, then refreshes the last good copy.
+    bool Flush();
+
+private:
+    Settings();
+    ~Settings();
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

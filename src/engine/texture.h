@@ -1,0 +1,118 @@
+// Pictures on the GPU: atlas pages, loose pictures, and the frames that name a picture inside a page.
+//
+// Baked pictures carry their size in design units (one pixel per unit). A loose picture (a download, a
+// capture) measures its pixels divided by the content scale factor. Atlas pages are decoded and uploaded
+// when first drawn, since every layer is built at launch but few are seen.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/geometry.h"
+
+namespace engine {
+
+// Decoded pixels, RGBA8, rows from the top.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+
+    bool Empty() const { return width <= 0 || height <= 0; }
+    static Image FromRgba(int w, int h, const std::uint8_t* data);
+    // Any format SDL_image reads. An empty image on failure.
+    static Image Load(const std::string& path);
+    bool SavePng(const std::string& path) const;
+};
+
+class Texture {
+public:
+    // A texture whose pixels are read from `path` on first use.
+    static std::shared_ptr<Texture> FromFile(std::string path, float unitsPerPixel = 1.0f);
+    static std::shared_ptr<Texture> FromImage(const Image& image, float unitsPerPixel = 1.0f);
+    ~Texture();
+
+    // Decodes and uploads when needed. False when the file cannot be read (logged once).
+    bool Ensure();
+    unsigned GlHandle() const { return handle_; }
+    int PixelWidth() const { return width_; }
+    int PixelHeight() const { return height_; }
+    // Size in design units.
+    Size GetContentSize() const { return {width_ * unitsPerPixel_, height_ * unitsPerPixel_}; }
+    float UnitsPerPixel() const { return unitsPerPixel_; }
+    bool IsLoaded() const { return handle_ != 0; }
+    const std::string& Path() const { return path_; }
+    // Drops the GPU copy; it is made again on the next Ensure.
+    void Unload();
+
+private:
+    Texture() = default;
+    std::string path_;
+    std::unique_ptr<Image> pending_;
+    unsigned handle_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    float unitsPerPixel_ = 1.0f;
+    bool failed_ = false;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+// One picture inside a page. The page holds the picture trimmed of transparent margins; `trimOffset` puts
+// the trimmed pixels back at their place in the untrimmed picture.
+struct SpriteFrame {
+    std::string name;
+    TexturePtr texture;
+    Rect pixelRect;       // trimmed pixels in the page, origin at the page's top left
+    Vec2 trimOffset;      // top-left of the trimmed pixels within the picture, design units from its top left
+    Size trimmedSize;     // design units
+    Size originalSize;    // the picture's size in design units, margins included
+};
+
+using SpriteFramePtr = std::shared_ptr<SpriteFrame>;
+
+// All pictures by the name the game asks for ("ui_close.png"). The baked index is read at launch; the pages
+// are decoded on first draw. A loose file on the search path is found too.
+class SpriteFrameCache {
+public:
+    static SpriteFrameCache& Get();
+
+    // Reads the atlas manifests under `assetsDir` (the baker's output). False when none are found.
+    bool LoadAtlases(const std::string& assetsDir);
+    // Registers a frame that is not baked: a download, a capture, a test's own picture.
+    void Add(SpriteFramePtr frame);
+    void Remove(const std::string& name);
+
+    // Asking logs nothing.
+    bool Exists(const std::string& name) const;
+    // A missing picture is reported to Files::ReportMissing (logged once, counted); the result is null.
+    SpriteFramePtr Find(const std::string& name);
+    // Every page drops its GPU copy (the context is lost or the game goes to the background).
+    void UnloadPages();
+
+private:
+    std::unordered_map<std::string, SpriteFramePtr> frames_;
+    std::vector<TexturePtr> pages_;
+};
+
+// Loose pictures by file path, with an asynchronous load that always calls back (with null on failure),
+// on the game's thread, never from inside the call.
+class TextureCache {
+public:
+    static TextureCache& Get();
+    TexturePtr Load(const std::string& path, float unitsPerPixel);
+    void LoadAsync(const std::string& path, std::function<void(TexturePtr)> done);
+    void Forget(const std::string& path);
+    // Delivers the finished asynchronous loads; called once a frame.
+    void Poll();
+
+private:
+    std::unordered_map<std::string, TexturePtr> cache_;
+    std::vector<std::pair<std::string, std::function<void(TexturePtr)>>> queued_;
+};
+
+}  // namespace engine
