@@ -34,8 +34,8 @@ public:
     BigNumber& operator+=(const BigNumber& o);
     BigNumber& operator-=(const BigNumber& o);  // stops at zero
     BigNumber& operator*=(const BigNumber& o);
-    BigNumber& operator/=(const BigNumber& o);  // division by zero leaves the value unchanged (logged)
-    BigNumber& MultiplyByDouble(double factor);   // truncates; a negative factor gives zero
+    BigNumber& operator/=(const BigNumber& o);   // division by zero leaves the value unchanged (logged)
+    BigNumber& MultiplyByDouble(double factor);  // truncates; a negative factor gives zero
     friend BigNumber operator+(BigNumber a, const BigNumber& b) { return a += b; }
     friend BigNumber operator-(BigNumber a, const BigNumber& b) { return a -= b; }
     friend BigNumber operator*(BigNumber a, const BigNumber& b) { return a *= b; }

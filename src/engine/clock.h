@@ -25,7 +25,10 @@ public:
     explicit ManualClock(double now = 0.0) : now_(now) {}
     double Now() const override { return now_; }
     double Monotonic() const override { return monotonic_; }
-    void Advance(double seconds) { now_ += seconds; monotonic_ += seconds > 0 ? seconds : 0; }
+    void Advance(double seconds) {
+        now_ += seconds;
+        monotonic_ += seconds > 0 ? seconds : 0;
+    }
     // Moves the wall clock only (a jump while away, also backwards).
     void SetNow(double now) { now_ = now; }
 

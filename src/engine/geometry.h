@@ -19,9 +19,21 @@ struct Vec2 {
     constexpr Vec2 operator-() const { return {-x, -y}; }
     constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
     constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
-    constexpr Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
-    constexpr Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
-    constexpr Vec2& operator*=(float s) { x *= s; y *= s; return *this; }
+    constexpr Vec2& operator+=(Vec2 o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    constexpr Vec2& operator-=(Vec2 o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
+    constexpr Vec2& operator*=(float s) {
+        x *= s;
+        y *= s;
+        return *this;
+    }
     constexpr bool operator==(const Vec2&) const = default;
 
     constexpr float Dot(Vec2 o) const { return x * o.x + y * o.y; }
@@ -73,9 +85,7 @@ struct Rect {
     constexpr Vec2 Center() const { return {MidX(), MidY()}; }
 
     // Edges count as inside.
-    constexpr bool Contains(Vec2 p) const {
-        return p.x >= MinX() && p.x <= MaxX() && p.y >= MinY() && p.y <= MaxY();
-    }
+    constexpr bool Contains(Vec2 p) const { return p.x >= MinX() && p.x <= MaxX() && p.y >= MinY() && p.y <= MaxY(); }
     // Rectangles that share only an edge intersect.
     constexpr bool Intersects(const Rect& o) const {
         return !(MaxX() < o.MinX() || o.MaxX() < MinX() || MaxY() < o.MinY() || o.MaxY() < MinY());
@@ -110,9 +120,7 @@ constexpr Color3B Hex(const char (&s)[8]) {
     auto nibble = [](char c) -> std::uint8_t {
         return static_cast<std::uint8_t>(c >= 'a' ? c - 'a' + 10 : c >= 'A' ? c - 'A' + 10 : c - '0');
     };
-    auto byte = [&](int i) -> std::uint8_t {
-        return static_cast<std::uint8_t>(nibble(s[i]) * 16 + nibble(s[i + 1]));
-    };
+    auto byte = [&](int i) -> std::uint8_t { return static_cast<std::uint8_t>(nibble(s[i]) * 16 + nibble(s[i + 1])); };
     return {byte(1), byte(3), byte(5)};
 }
 
@@ -127,24 +135,24 @@ struct Affine {
     constexpr Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // This transform after `inner`: result(p) == this->Apply(inner.Apply(p)).
     constexpr Affine operator*(const Affine& inner) const {
-        return {a * inner.a + c * inner.b, b * inner.a + d * inner.b,
-                a * inner.c + c * inner.d, b * inner.c + d * inner.d,
-                a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
+        return {a * inner.a + c * inner.b, b * inner.a + d * inner.b,        a * inner.c + c * inner.d,
+                b * inner.c + d * inner.d, a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
     }
     Affine Inverse() const {
         const float det = a * d - b * c;
         if (det == 0.0f) return Identity();
         const float inv = 1.0f / det;
-        return {d * inv, -b * inv, -c * inv, a * inv,
-                (c * ty - d * tx) * inv, (b * tx - a * ty) * inv};
+        return {d * inv, -b * inv, -c * inv, a * inv, (c * ty - d * tx) * inv, (b * tx - a * ty) * inv};
     }
     Rect ApplyToRect(const Rect& r) const {
-        const Vec2 p[4] = {Apply({r.MinX(), r.MinY()}), Apply({r.MaxX(), r.MinY()}),
-                           Apply({r.MinX(), r.MaxY()}), Apply({r.MaxX(), r.MaxY()})};
+        const Vec2 p[4] = {Apply({r.MinX(), r.MinY()}), Apply({r.MaxX(), r.MinY()}), Apply({r.MinX(), r.MaxY()}),
+                           Apply({r.MaxX(), r.MaxY()})};
         float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
         for (const Vec2& q : p) {
-            x0 = std::min(x0, q.x); x1 = std::max(x1, q.x);
-            y0 = std::min(y0, q.y); y1 = std::max(y1, q.y);
+            x0 = std::min(x0, q.x);
+            x1 = std::max(x1, q.x);
+            y0 = std::min(y0, q.y);
+            y1 = std::max(y1, q.y);
         }
         return {x0, y0, x1 - x0, y1 - y0};
     }

@@ -12,10 +12,10 @@
 namespace engine {
 
 struct HttpResponse {
-    bool succeeded = false;    // transport worked and the status was 2xx
+    bool succeeded = false;  // transport worked and the status was 2xx
     long responseCode = 0;
     std::string data;
-    std::string error;         // curl's error text when the transport failed
+    std::string error;  // curl's error text when the transport failed
 };
 
 struct HttpRequest {

@@ -68,7 +68,10 @@ public:
     void SetContentSize(Size s);
     Size GetContentSize() const { return size_; }
 
-    void SetScale(float s) { SetScaleX(s); SetScaleY(s); }
+    void SetScale(float s) {
+        SetScaleX(s);
+        SetScaleY(s);
+    }
     void SetScaleX(float s);
     void SetScaleY(float s);
     float GetScale() const { return scaleX_; }
@@ -82,9 +85,15 @@ public:
     void SetVisible(bool v) { visible_ = v; }
     bool IsVisible() const { return visible_; }
     // Neither opacity nor colour cascades to children.
-    void SetOpacity(std::uint8_t o) { opacity_ = o; OnColorChanged(); }
+    void SetOpacity(std::uint8_t o) {
+        opacity_ = o;
+        OnColorChanged();
+    }
     std::uint8_t GetOpacity() const { return opacity_; }
-    void SetColor(Color3B c) { color_ = c; OnColorChanged(); }
+    void SetColor(Color3B c) {
+        color_ = c;
+        OnColorChanged();
+    }
     Color3B GetColor() const { return color_; }
 
     // Changing z re-sorts the parent's children, keeping insertion order among equals.

@@ -18,8 +18,8 @@ namespace engine {
 class Texture;
 
 struct Vertex {
-    float x, y;          // design units, world space
-    float u, v;          // texture coordinates
+    float x, y;               // design units, world space
+    float u, v;               // texture coordinates
     std::uint8_t r, g, b, a;  // tint, premultiplied by the renderer
 };
 

@@ -15,12 +15,12 @@
 namespace engine {
 
 enum class SettingsOpenResult {
-    Fresh,              // no file yet
-    Loaded,             // the file was read
-    RestoredFromBackup, // the file was damaged, set aside, and the last good copy used
-    DamagedNoBackup,    // the file was damaged and set aside; starting empty
-    Locked,             // another instance holds the folder
-    Failed,             // the folder cannot be used at all
+    Fresh,               // no file yet
+    Loaded,              // the file was read
+    RestoredFromBackup,  // the file was damaged, set aside, and the last good copy used
+    DamagedNoBackup,     // the file was damaged and set aside; starting empty
+    Locked,              // another instance holds the folder
+    Failed,              // the folder cannot be used at all
 };
 
 class Settings {

@@ -67,10 +67,10 @@ using TexturePtr = std::shared_ptr<Texture>;
 struct SpriteFrame {
     std::string name;
     TexturePtr texture;
-    Rect pixelRect;       // trimmed pixels in the page, origin at the page's top left
-    Vec2 trimOffset;      // top-left of the trimmed pixels within the picture, design units from its top left
-    Size trimmedSize;     // design units
-    Size originalSize;    // the picture's size in design units, margins included
+    Rect pixelRect;     // trimmed pixels in the page, origin at the page's top left
+    Vec2 trimOffset;    // top-left of the trimmed pixels within the picture, design units from its top left
+    Size trimmedSize;   // design units
+    Size originalSize;  // the picture's size in design units, margins included
 };
 
 using SpriteFramePtr = std::shared_ptr<SpriteFrame>;
