@@ -290,10 +290,10 @@ int main(int argc, char** argv) {
     const bool callsMet = batchedTotal.drawCalls <= kMaxDrawCalls, ratioMet = ratio <= kMaxRatio;
     std::printf("render: %dx%d, a background and %d moving sprites from one page, %d frames x %d rounds\n", kWidth,
                 kHeight, kSprites, frames, kRounds);
-    std::printf("  bare GL loop         %7.2f ms/frame  %4d draw calls\n", bareTotal.MeanMs(), bareTotal.drawCalls);
-    std::printf("  sprites, batched     %7.2f ms/frame  %4d draw calls  %.2fx the bare loop\n", batchedTotal.MeanMs(),
-                batchedTotal.drawCalls, ratio);
-    std::printf("  texture per sprite   %7.2f ms/frame  %4d draw calls\n", switchingTotal.MeanMs(),
+    std::printf("  %-20s %7.2f ms a frame, draw calls %d\n", "bare GL loop", bareTotal.MeanMs(), bareTotal.drawCalls);
+    std::printf("  %-20s %7.2f ms a frame, draw calls %d, %.2fx the bare loop\n", "sprites, batched",
+                batchedTotal.MeanMs(), batchedTotal.drawCalls, ratio);
+    std::printf("  %-20s %7.2f ms a frame, draw calls %d\n", "texture per sprite", switchingTotal.MeanMs(),
                 switchingTotal.drawCalls);
     std::printf("  targets: at most %.0f draw calls: %s; at most %.1fx the bare loop: %s\n", kMaxDrawCalls,
                 callsMet ? "met" : "NOT met", kMaxRatio, ratioMet ? "met" : "NOT met");
