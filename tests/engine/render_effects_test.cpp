@@ -72,7 +72,9 @@ TEST(ParticleSystem, EmitsAtItsRateUpToItsTotalThenEndsAndLeaves) {
     config.duration = 2;
     config.autoRemove = true;
     auto root = Node::Make<Node>();
-    auto* system = root->Add(ParticleSystem::CreateWithConfig(config));
+    // Held here too, since a node removed outside a frame goes at once.
+    const auto system = ParticleSystem::CreateWithConfig(config);
+    root->AddChild(system);
 
     const int expected[] = {2, 4, 5, 5};  // two born each quarter second, until the total is reached
     for (int count : expected) {
