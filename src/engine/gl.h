@@ -5,9 +5,9 @@
 
 namespace engine::gl {
 
-// Counts the GL contexts made so far. A GL object made under an older context is gone, so its owner
-// makes it again instead of using a stale name.
+// Counts the GL contexts made and ended. A GL object made under another context is gone, so its owner
+// makes it again instead of using, or deleting, a stale name.
 unsigned ContextGeneration();
-void NoteNewContext();
+void NoteContextChanged();
 
 }  // namespace engine::gl

@@ -28,7 +28,7 @@ SDL_Surface* SurfaceOver(const Image& image) {
 
 namespace gl {
 unsigned ContextGeneration() { return g_contextGeneration; }
-void NoteNewContext() { ++g_contextGeneration; }
+void NoteContextChanged() { ++g_contextGeneration; }
 }  // namespace gl
 
 Size DesignSizeForWindow(int windowWidth, int windowHeight) {
@@ -83,7 +83,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
     }
     window->context_ = SDL_GL_CreateContext(window->window_);
     if (!window->context_) return fail("no OpenGL ES 2 context");
-    gl::NoteNewContext();
+    gl::NoteContextChanged();
     // The frame loop paces itself; waiting for the display would only add latency.
     SDL_GL_SetSwapInterval(0);
 
@@ -98,7 +98,10 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
 }
 
 Window::~Window() {
-    if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+    if (context_) {
+        SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+        gl::NoteContextChanged();
+    }
     if (window_) {
         SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "engine/gl.h"
 #include "engine/renderer.h"
 #include "engine/window.h"
@@ -51,6 +53,20 @@ TEST(Letterbox, WindowPointsBecomeDesignUnitsWithYUp) {
     EXPECT_NEAR(centre.x, 1024, 1e-3);
     EXPECT_NEAR(centre.y, 576, 1e-3);
     EXPECT_LT(box.ToDesign(10, 270).x, 0) << "a point on the bar lies outside the picture";
+}
+
+TEST(Window, WithoutADisplaySaysSo) {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    const std::string saved = driver ? driver : "";
+    setenv("SDL_VIDEODRIVER", "no-such-display", 1);
+    std::string error;
+    const auto window = Window::Create({}, &error);
+    if (driver)
+        setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+    else
+        unsetenv("SDL_VIDEODRIVER");
+    EXPECT_EQ(window, nullptr);
+    EXPECT_NE(error.find("no display"), std::string::npos) << error;
 }
 
 using RendererDraws = OffscreenFrame;
@@ -142,6 +158,22 @@ TEST_F(RendererDraws, NestedClipsIntersect) {
     EXPECT_EQ(At(frame, 10, 30), kBlack);
     EXPECT_EQ(At(frame, 30, 30), kRed);
     EXPECT_EQ(At(frame, 50, 30), kBlack);
+}
+
+TEST_F(RendererDraws, ClipsAndDrawingStayInsideTheLetterbox) {
+    // A design twice as wide as tall in the square window: half scale, bars of 16 pixels above and below.
+    const Letterbox box({128, 64}, kSide, kSide, kSide, kSide);
+    const Viewport& vp = box.GetViewport();
+    renderer_->BeginFrame(vp.x, vp.y, vp.width, vp.height, Rect(0, 0, 128, 64), {0, 0, 255, 255});
+    renderer_->PushClip(Rect(0, 0, 64, 64));
+    renderer_->DrawQuad(nullptr, Square(-100, -100, 400, kRed));
+    renderer_->PopClip();
+    renderer_->DrawQuad(nullptr, Square(64, -100, 400, {0, 255, 0, 255}));
+    const Image frame = End();
+    EXPECT_EQ(At(frame, 10, 20), kRed);
+    EXPECT_EQ(At(frame, 40, 20), Color4B({0, 255, 0, 255}));
+    EXPECT_EQ(At(frame, 10, 8), kBlack) << "the bar below";
+    EXPECT_EQ(At(frame, 40, 56), kBlack) << "the bar above";
 }
 
 TEST_F(RendererDraws, CustomCommandsLeaveTheRendererItsState) {
