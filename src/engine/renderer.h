@@ -5,6 +5,7 @@
 // have grown to the largest frame.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -40,13 +41,20 @@ class ShaderProgram {
 public:
     // Null when either source fails to compile or link (logged).
     static std::shared_ptr<ShaderProgram> Create(const std::string& vertexSource, const std::string& fragmentSource);
+    // The renderer's own vertex shader, which passes v_texCoord and v_color (premultiplied) on; a custom
+    // program often needs only its own fragment shader.
+    static const char* DefaultVertexSource();
     ~ShaderProgram();
     unsigned GlHandle() const { return program_; }
     int Uniform(const char* name) const;
 
 private:
+    friend class Renderer;
     ShaderProgram() = default;
     unsigned program_ = 0;
+    int mvp_ = -1;
+    int texture_ = -1;
+    int texture2_ = -1;
 };
 
 struct FrameStats {
@@ -65,8 +73,11 @@ public:
     void BeginFrame(int viewportX, int viewportY, int viewportW, int viewportH, const Rect& designRect, Color4B clear);
     void EndFrame();
 
+    // A null texture draws the tint alone. `secondTexture` is sampled by a custom program as u_texture2.
     void DrawQuad(Texture* texture, const Quad& quad, BlendMode blend = BlendMode::Normal,
-                  const ShaderProgram* program = nullptr);
+                  const ShaderProgram* program = nullptr, Texture* secondTexture = nullptr);
+    // A triangle strip (pairs of vertices across a ribbon), batched with the quads around it.
+    void DrawStrip(Texture* texture, const Vertex* vertices, std::size_t count, BlendMode blend = BlendMode::Normal);
     // Extra uniforms for a custom program are set by this callback just before its batch is drawn.
     void SetProgramSetup(std::function<void(const ShaderProgram&)> setup);
 
@@ -84,6 +95,9 @@ public:
 
 private:
     struct Impl;
+    void Flush();
+    // Makes the batch ready for one more quad of this kind; false when its texture cannot be had.
+    bool StartBatch(Texture* texture, Texture* secondTexture, BlendMode blend, const ShaderProgram* program);
     std::unique_ptr<Impl> impl_;
     FrameStats current_;
     FrameStats last_;

@@ -49,7 +49,13 @@ public:
 
     void Draw(Renderer& renderer, const Affine& transform) override;
 
+protected:
+    void OnColorChanged() override { quadDirty_ = true; }
+
 private:
+    // The quad in the sprite's own space, made again only when the picture, rectangle, flip or tint changes.
+    void UpdateLocalQuad();
+
     SpriteFramePtr frame_;
     Rect textureRect_;
     std::shared_ptr<ShaderProgram> program_;
@@ -57,6 +63,12 @@ private:
     BlendMode blend_ = BlendMode::Normal;
     bool flipX_ = false;
     bool flipY_ = false;
+
+    Quad localQuad_{};
+    bool drawable_ = false;
+    bool quadDirty_ = true;
+    bool quadFlipX_ = false;
+    bool quadFlipY_ = false;
 };
 
 using SpritePtr = std::shared_ptr<Sprite>;

@@ -33,6 +33,9 @@ class Texture {
 public:
     // A texture whose pixels are read from `path` on first use.
     static std::shared_ptr<Texture> FromFile(std::string path, float unitsPerPixel = 1.0f);
+    // An atlas page whose size the manifest gives, so frames can be placed before it is decoded.
+    static std::shared_ptr<Texture> FromFile(std::string path, int pixelWidth, int pixelHeight,
+                                             float unitsPerPixel = 1.0f);
     static std::shared_ptr<Texture> FromImage(const Image& image, float unitsPerPixel = 1.0f);
     ~Texture();
 
@@ -48,6 +51,8 @@ public:
     const std::string& Path() const { return path_; }
     // Drops the GPU copy; it is made again on the next Ensure.
     void Unload();
+    // The pixels, straight alpha (read from the file again when the texture came from one).
+    Image Pixels() const;
 
 private:
     Texture() = default;
@@ -57,6 +62,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     float unitsPerPixel_ = 1.0f;
+    unsigned contextGeneration_ = 0;
     bool failed_ = false;
 };
 
@@ -74,6 +80,32 @@ struct SpriteFrame {
 };
 
 using SpriteFramePtr = std::shared_ptr<SpriteFrame>;
+
+// The picture of a frame alone, margins included, with its transparency; empty when the page cannot be read.
+Image PictureImage(const SpriteFrame& frame);
+
+// An atlas manifest as read: the page files, and the frames that point into them.
+struct AtlasManifest {
+    struct Page {
+        std::string file;
+        int width = 0;
+        int height = 0;
+    };
+    struct Frame {
+        std::string name;
+        int page = 0;
+        int x = 0, y = 0, w = 0, h = 0;
+        int offsetX = 0, offsetY = 0;
+        int width = 0, height = 0;
+    };
+    std::vector<Page> pages;
+    std::vector<Frame> frames;
+    // Damaged lines, skipped, as "line N: why".
+    std::vector<std::string> errors;
+};
+
+// Reads a manifest's text; what cannot be read is skipped and named in `errors`.
+AtlasManifest ParseAtlasManifest(const std::string& text);
 
 // All pictures by the name the game asks for ("ui_close.png"). The baked index is read at launch; the pages
 // are decoded on first draw. A loose file on the search path is found too.
@@ -107,12 +139,15 @@ public:
     TexturePtr Load(const std::string& path, float unitsPerPixel);
     void LoadAsync(const std::string& path, std::function<void(TexturePtr)> done);
     void Forget(const std::string& path);
+    // Design units per pixel of a loose picture that is loaded without a scale: 1 / the content scale factor.
+    void SetLooseUnitsPerPixel(float unitsPerPixel) { looseUnitsPerPixel_ = unitsPerPixel; }
     // Delivers the finished asynchronous loads; called once a frame.
     void Poll();
 
 private:
     std::unordered_map<std::string, TexturePtr> cache_;
     std::vector<std::pair<std::string, std::function<void(TexturePtr)>>> queued_;
+    float looseUnitsPerPixel_ = 1.0f;
 };
 
 }  // namespace engine

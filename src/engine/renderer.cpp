@@ -1,0 +1,394 @@
+#include "engine/renderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include "engine/gl.h"
+#include "engine/log.h"
+#include "engine/texture.h"
+
+namespace engine {
+namespace {
+
+enum Attribute : GLuint { kPosition = 0, kTexCoord = 1, kColor = 2 };
+
+// 16-bit indices reach 65536 vertices: one batch holds at most this many quads.
+constexpr std::size_t kMaxQuadsPerBatch = 65536 / 4;
+constexpr std::size_t kInitialVertexBytes = 4096 * sizeof(Quad);
+
+constexpr const char* kVertexSource = R"(
+attribute vec2 a_position;
+attribute vec2 a_texCoord;
+attribute vec4 a_color;
+uniform mat4 u_mvp;
+varying vec2 v_texCoord;
+varying vec4 v_color;
+void main() {
+    gl_Position = u_mvp * vec4(a_position, 0.0, 1.0);
+    v_texCoord = a_texCoord;
+    v_color = a_color;
+}
+)";
+
+constexpr const char* kFragmentSource = R"(
+precision mediump float;
+uniform sampler2D u_texture;
+varying vec2 v_texCoord;
+varying vec4 v_color;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
+}
+)";
+
+GLuint CompileShader(GLenum kind, const std::string& source) {
+    const GLuint shader = glCreateShader(kind);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (compiled == GL_TRUE) return shader;
+    std::array<char, 1024> log{};
+    glGetShaderInfoLog(shader, static_cast<GLsizei>(log.size()), nullptr, log.data());
+    Log("%s shader does not compile: %s", kind == GL_VERTEX_SHADER ? "vertex" : "fragment", log.data());
+    glDeleteShader(shader);
+    return 0;
+}
+
+// Pictures are premultiplied at upload, and so are the tints.
+void ApplyBlend(BlendMode mode) {
+    switch (mode) {
+        case BlendMode::Normal:
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case BlendMode::Additive:
+            glBlendFunc(GL_ONE, GL_ONE);
+            break;
+        case BlendMode::Multiply:
+            glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+    }
+}
+
+std::uint8_t Premultiply(std::uint8_t c, std::uint8_t a) { return static_cast<std::uint8_t>((c * a + 127) / 255); }
+
+}  // namespace
+
+// --- ShaderProgram ---------------------------------------------------------------------------------------
+
+const char* ShaderProgram::DefaultVertexSource() { return kVertexSource; }
+
+std::shared_ptr<ShaderProgram> ShaderProgram::Create(const std::string& vertexSource,
+                                                     const std::string& fragmentSource) {
+    const GLuint vertex = CompileShader(GL_VERTEX_SHADER, vertexSource);
+    const GLuint fragment = vertex ? CompileShader(GL_FRAGMENT_SHADER, fragmentSource) : 0;
+    if (!fragment) {
+        if (vertex) glDeleteShader(vertex);
+        return nullptr;
+    }
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, vertex);
+    glAttachShader(program, fragment);
+    glBindAttribLocation(program, kPosition, "a_position");
+    glBindAttribLocation(program, kTexCoord, "a_texCoord");
+    glBindAttribLocation(program, kColor, "a_color");
+    glLinkProgram(program);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked != GL_TRUE) {
+        std::array<char, 1024> log{};
+        glGetProgramInfoLog(program, static_cast<GLsizei>(log.size()), nullptr, log.data());
+        Log("shader program does not link: %s", log.data());
+        glDeleteProgram(program);
+        return nullptr;
+    }
+    std::shared_ptr<ShaderProgram> result(new ShaderProgram());
+    result->program_ = program;
+    result->mvp_ = glGetUniformLocation(program, "u_mvp");
+    result->texture_ = glGetUniformLocation(program, "u_texture");
+    result->texture2_ = glGetUniformLocation(program, "u_texture2");
+    return result;
+}
+
+ShaderProgram::~ShaderProgram() {
+    if (program_) glDeleteProgram(program_);
+}
+
+int ShaderProgram::Uniform(const char* name) const { return glGetUniformLocation(program_, name); }
+
+// --- Renderer --------------------------------------------------------------------------------------------
+
+struct Renderer::Impl {
+    // What makes quads share a draw call.
+    struct BatchKey {
+        Texture* texture = nullptr;
+        Texture* texture2 = nullptr;
+        const ShaderProgram* program = nullptr;
+        BlendMode blend = BlendMode::Normal;
+        bool operator==(const BatchKey&) const = default;
+    };
+
+    std::shared_ptr<ShaderProgram> defaultProgram;
+    std::shared_ptr<Texture> white;
+    GLuint vertexBuffer = 0;
+    GLuint indexBuffer = 0;
+    std::size_t vertexCapacity = 0;  // bytes
+    std::size_t vertexOffset = 0;    // bytes used this frame
+
+    std::vector<Vertex> vertices;  // the batch being gathered
+    BatchKey batch;
+    std::function<void(const ShaderProgram&)> programSetup;
+
+    // GL state as last set, so a flush changes only what differs.
+    const ShaderProgram* boundProgram = nullptr;
+    GLuint boundTexture = 0;
+    GLuint boundTexture2 = 0;
+    int boundBlend = -1;
+
+    std::vector<Rect> clips;  // each already intersected with the one below
+    int viewport[4] = {0, 0, 0, 0};
+    Rect design;
+    float mvp[16] = {};
+
+    void SetProjection(const Rect& rect) {
+        std::fill(std::begin(mvp), std::end(mvp), 0.0f);
+        const float w = rect.size.width > 0 ? rect.size.width : 1.0f;
+        const float h = rect.size.height > 0 ? rect.size.height : 1.0f;
+        mvp[0] = 2.0f / w;
+        mvp[5] = 2.0f / h;
+        mvp[10] = -1.0f;
+        mvp[12] = -1.0f - 2.0f * rect.origin.x / w;
+        mvp[13] = -1.0f - 2.0f * rect.origin.y / h;
+        mvp[15] = 1.0f;
+    }
+
+    void ApplyScissor() const {
+        int x0 = viewport[0], y0 = viewport[1], x1 = viewport[0] + viewport[2], y1 = viewport[1] + viewport[3];
+        if (!clips.empty() && design.size.width > 0 && design.size.height > 0) {
+            const Rect& clip = clips.back();
+            const float sx = viewport[2] / design.size.width, sy = viewport[3] / design.size.height;
+            auto px = [&](float x) { return viewport[0] + static_cast<int>(std::lround((x - design.origin.x) * sx)); };
+            auto py = [&](float y) { return viewport[1] + static_cast<int>(std::lround((y - design.origin.y) * sy)); };
+            x0 = std::max(x0, px(clip.MinX()));
+            x1 = std::min(x1, px(clip.MaxX()));
+            y0 = std::max(y0, py(clip.MinY()));
+            y1 = std::min(y1, py(clip.MaxY()));
+        }
+        glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+    }
+
+    // Everything the renderer relies on, after a custom command or at the start of a frame.
+    void RestoreState() {
+        glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_STENCIL_TEST);
+        glEnable(GL_BLEND);
+        glEnable(GL_SCISSOR_TEST);
+        ApplyScissor();
+        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+        glEnableVertexAttribArray(kPosition);
+        glEnableVertexAttribArray(kTexCoord);
+        glEnableVertexAttribArray(kColor);
+        glActiveTexture(GL_TEXTURE0);
+        boundProgram = nullptr;
+        boundTexture = boundTexture2 = 0;
+        boundBlend = -1;
+    }
+
+    void UseProgram(const ShaderProgram& program) {
+        if (boundProgram != &program) {
+            glUseProgram(program.GlHandle());
+            glUniformMatrix4fv(program.mvp_, 1, GL_FALSE, mvp);
+            glUniform1i(program.texture_, 0);
+            if (program.texture2_ >= 0) glUniform1i(program.texture2_, 1);
+            boundProgram = &program;
+        }
+        if (&program != defaultProgram.get() && programSetup) programSetup(program);
+    }
+
+    void BindTextures() {
+        const GLuint first = batch.texture->GlHandle();
+        const GLuint second = batch.texture2 ? batch.texture2->GlHandle() : 0;
+        if (second != boundTexture2 && second != 0) {
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, second);
+            glActiveTexture(GL_TEXTURE0);
+            boundTexture2 = second;
+        }
+        if (first != boundTexture) {
+            glBindTexture(GL_TEXTURE_2D, first);
+            boundTexture = first;
+        }
+    }
+
+    void Upload(const void* data, std::size_t bytes) {
+        if (vertexOffset + bytes > vertexCapacity) {
+            // Grown (or started over) by a fresh store; what was drawn from the old one is done with.
+            vertexCapacity = std::max({vertexCapacity, bytes, kInitialVertexBytes});
+            if (bytes > vertexCapacity / 2) vertexCapacity *= 2;
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCapacity), nullptr, GL_STREAM_DRAW);
+            vertexOffset = 0;
+        }
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(vertexOffset), static_cast<GLsizeiptr>(bytes), data);
+        const auto at = [&](std::size_t field) {
+            return reinterpret_cast<const void*>(vertexOffset + field);  // NOLINT: GL takes offsets as pointers
+        };
+        glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, x)));
+        glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, u)));
+        glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, r)));
+        vertexOffset += bytes;
+    }
+};
+
+Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
+
+Renderer::~Renderer() {
+    if (impl_->vertexBuffer) glDeleteBuffers(1, &impl_->vertexBuffer);
+    if (impl_->indexBuffer) glDeleteBuffers(1, &impl_->indexBuffer);
+}
+
+bool Renderer::Init() {
+    Impl& m = *impl_;
+    m.defaultProgram = ShaderProgram::Create(kVertexSource, kFragmentSource);
+    if (!m.defaultProgram) return false;
+
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    m.white = Texture::FromImage(Image::FromRgba(1, 1, white));
+
+    // Every quad is two triangles over its corners (bottom left, bottom right, top left, top right);
+    // a strip's consecutive pairs of vertices make the same shape.
+    std::vector<std::uint16_t> indices(kMaxQuadsPerBatch * 6);
+    for (std::size_t q = 0; q < kMaxQuadsPerBatch; ++q) {
+        const auto base = static_cast<std::uint16_t>(q * 4);
+        const std::uint16_t corners[6] = {base,
+                                          static_cast<std::uint16_t>(base + 1),
+                                          static_cast<std::uint16_t>(base + 2),
+                                          static_cast<std::uint16_t>(base + 2),
+                                          static_cast<std::uint16_t>(base + 1),
+                                          static_cast<std::uint16_t>(base + 3)};
+        std::copy(std::begin(corners), std::end(corners), indices.begin() + static_cast<std::ptrdiff_t>(q * 6));
+    }
+    glGenBuffers(1, &m.indexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)),
+                 indices.data(), GL_STATIC_DRAW);
+    glGenBuffers(1, &m.vertexBuffer);
+    m.vertices.reserve(4096);
+    m.clips.reserve(8);
+    return glGetError() == GL_NO_ERROR;
+}
+
+void Renderer::BeginFrame(int viewportX, int viewportY, int viewportW, int viewportH, const Rect& designRect,
+                          Color4B clear) {
+    Impl& m = *impl_;
+    m.viewport[0] = viewportX;
+    m.viewport[1] = viewportY;
+    m.viewport[2] = viewportW;
+    m.viewport[3] = viewportH;
+    m.design = designRect;
+    m.SetProjection(designRect);
+    m.clips.clear();
+    m.vertices.clear();
+    m.vertexOffset = m.vertexCapacity;  // the first upload starts a fresh store
+    pixelsPerUnit_ = designRect.size.width > 0 ? viewportW / designRect.size.width : 1.0f;
+    current_ = {};
+
+    if (viewportX > 0 || viewportY > 0) {
+        // Letterbox bars stay black, whatever the scene clears to.
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    m.RestoreState();
+    glClearColor(clear.r / 255.0f, clear.g / 255.0f, clear.b / 255.0f, clear.a / 255.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Renderer::EndFrame() {
+    Flush();
+    last_ = current_;
+}
+
+void Renderer::Flush() {
+    Impl& m = *impl_;
+    if (m.vertices.empty()) return;
+    m.UseProgram(m.batch.program ? *m.batch.program : *m.defaultProgram);
+    m.BindTextures();
+    if (m.boundBlend != static_cast<int>(m.batch.blend)) {
+        ApplyBlend(m.batch.blend);
+        m.boundBlend = static_cast<int>(m.batch.blend);
+    }
+    m.Upload(m.vertices.data(), m.vertices.size() * sizeof(Vertex));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m.vertices.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+    ++current_.drawCalls;
+    m.vertices.clear();
+}
+
+bool Renderer::StartBatch(Texture* texture, Texture* secondTexture, BlendMode blend, const ShaderProgram* program) {
+    Impl& m = *impl_;
+    Texture* first = texture ? texture : m.white.get();
+    const Impl::BatchKey key{first, program ? secondTexture : nullptr, program, blend};
+    if (key == m.batch && !m.vertices.empty()) {
+        if (m.vertices.size() + 4 > kMaxQuadsPerBatch * 4) Flush();
+        return true;
+    }
+    Flush();
+    if (!first->Ensure()) return false;
+    m.batch = key;
+    if (m.batch.texture2 && !m.batch.texture2->Ensure()) m.batch.texture2 = nullptr;
+    return true;
+}
+
+void Renderer::DrawQuad(Texture* texture, const Quad& quad, BlendMode blend, const ShaderProgram* program,
+                        Texture* secondTexture) {
+    if (!StartBatch(texture, secondTexture, blend, program)) return;
+    Impl& m = *impl_;
+    for (const Vertex& v : quad.v) {
+        Vertex& out = m.vertices.emplace_back(v);
+        out.r = Premultiply(v.r, v.a);
+        out.g = Premultiply(v.g, v.a);
+        out.b = Premultiply(v.b, v.a);
+    }
+    ++current_.quads;
+}
+
+void Renderer::DrawStrip(Texture* texture, const Vertex* vertices, std::size_t count, BlendMode blend) {
+    // Each step of two vertices along the strip closes one quad with the pair before it.
+    for (std::size_t i = 0; i + 3 < count; i += 2) {
+        Quad quad;
+        std::copy(vertices + i, vertices + i + 4, quad.v);
+        DrawQuad(texture, quad, blend);
+    }
+}
+
+void Renderer::SetProgramSetup(std::function<void(const ShaderProgram&)> setup) {
+    impl_->programSetup = std::move(setup);
+}
+
+void Renderer::PushClip(const Rect& worldRect) {
+    Flush();
+    Impl& m = *impl_;
+    m.clips.push_back(m.clips.empty() ? worldRect : m.clips.back().Intersection(worldRect));
+    m.ApplyScissor();
+}
+
+void Renderer::PopClip() {
+    Flush();
+    Impl& m = *impl_;
+    if (!m.clips.empty()) m.clips.pop_back();
+    m.ApplyScissor();
+}
+
+void Renderer::AddCustomCommand(const std::function<void()>& command) {
+    Flush();
+    if (command) command();
+    impl_->RestoreState();
+}
+
+}  // namespace engine

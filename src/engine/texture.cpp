@@ -1,0 +1,363 @@
+#include "engine/texture.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/files.h"
+#include "engine/gl.h"
+#include "engine/log.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+
+// --- Image ----------------------------------------------------------------------------------------------
+
+Image Image::FromRgba(int w, int h, const std::uint8_t* data) {
+    Image image;
+    if (w <= 0 || h <= 0) return image;
+    image.width = w;
+    image.height = h;
+    const std::size_t bytes = static_cast<std::size_t>(w) * h * 4;
+    image.rgba = data ? std::vector<std::uint8_t>(data, data + bytes) : std::vector<std::uint8_t>(bytes, 0);
+    return image;
+}
+
+Image Image::Load(const std::string& path) {
+    Image image;
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return image;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return image;
+    image.width = rgba->w;
+    image.height = rgba->h;
+    const std::size_t stride = static_cast<std::size_t>(rgba->w) * 4;
+    image.rgba.resize(stride * rgba->h);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(image.rgba.data() + y * stride, static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                    stride);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return image;
+}
+
+bool Image::SavePng(const std::string& path) const {
+    if (Empty()) return false;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), width, height, 32,
+                                                              width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return false;
+    const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    if (!saved) Log("cannot write %s: %s", path.c_str(), SDL_GetError());
+    return saved;
+}
+
+// --- Texture --------------------------------------------------------------------------------------------
+
+std::shared_ptr<Texture> Texture::FromFile(std::string path, float unitsPerPixel) {
+    std::shared_ptr<Texture> texture(new Texture());
+    texture->path_ = std::move(path);
+    texture->unitsPerPixel_ = unitsPerPixel;
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::FromFile(std::string path, int pixelWidth, int pixelHeight, float unitsPerPixel) {
+    auto texture = FromFile(std::move(path), unitsPerPixel);
+    texture->width_ = std::max(0, pixelWidth);
+    texture->height_ = std::max(0, pixelHeight);
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::FromImage(const Image& image, float unitsPerPixel) {
+    std::shared_ptr<Texture> texture(new Texture());
+    texture->pending_ = std::make_unique<Image>(image);
+    texture->width_ = image.width;
+    texture->height_ = image.height;
+    texture->unitsPerPixel_ = unitsPerPixel;
+    texture->failed_ = image.Empty();
+    return texture;
+}
+
+Texture::~Texture() { Unload(); }
+
+Image Texture::Pixels() const { return pending_ ? *pending_ : Image::Load(path_); }
+
+bool Texture::Ensure() {
+    if (handle_ != 0 && contextGeneration_ == gl::ContextGeneration()) return true;
+    // A name from an earlier context is no longer ours to delete.
+    handle_ = 0;
+    if (failed_) return false;
+
+    Image pixels = Pixels();
+    if (pixels.Empty()) {
+        failed_ = true;
+        Log("cannot read picture %s", path_.empty() ? "(in memory)" : path_.c_str());
+        return false;
+    }
+    if (!pending_ && width_ > 0 && (pixels.width != width_ || pixels.height != height_))
+        Log("picture %s is %dx%d, not the %dx%d its atlas says", path_.c_str(), pixels.width, pixels.height, width_,
+            height_);
+    width_ = pixels.width;
+    height_ = pixels.height;
+
+    // Pages are straight alpha; premultiplying once here keeps linear filtering free of dark fringes.
+    for (std::size_t i = 0; i + 3 < pixels.rgba.size(); i += 4) {
+        const unsigned a = pixels.rgba[i + 3];
+        if (a == 255) continue;
+        for (int c = 0; c < 3; ++c)
+            pixels.rgba[i + c] = static_cast<std::uint8_t>((pixels.rgba[i + c] * a + 127) / 255);
+    }
+
+    GLuint handle = 0;
+    glGenTextures(1, &handle);
+    glBindTexture(GL_TEXTURE_2D, handle);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
+    handle_ = handle;
+    contextGeneration_ = gl::ContextGeneration();
+    return true;
+}
+
+void Texture::Unload() {
+    if (handle_ != 0 && contextGeneration_ == gl::ContextGeneration()) {
+        const GLuint handle = handle_;
+        glDeleteTextures(1, &handle);
+    }
+    handle_ = 0;
+}
+
+// --- Frames and atlases ---------------------------------------------------------------------------------
+
+Image PictureImage(const SpriteFrame& frame) {
+    Image picture;
+    if (!frame.texture) return picture;
+    const float unitsPerPixel = frame.texture->UnitsPerPixel();
+    const int width = static_cast<int>(std::lround(frame.originalSize.width / unitsPerPixel));
+    const int height = static_cast<int>(std::lround(frame.originalSize.height / unitsPerPixel));
+    picture = Image::FromRgba(width, height, nullptr);
+    if (picture.Empty()) return picture;
+    const Image page = frame.texture->Pixels();
+    if (page.Empty()) return {};
+    const int srcX = static_cast<int>(frame.pixelRect.origin.x), srcY = static_cast<int>(frame.pixelRect.origin.y);
+    const int dstX = static_cast<int>(std::lround(frame.trimOffset.x / unitsPerPixel));
+    const int dstY = static_cast<int>(std::lround(frame.trimOffset.y / unitsPerPixel));
+    const int w = static_cast<int>(frame.pixelRect.size.width), h = static_cast<int>(frame.pixelRect.size.height);
+    for (int row = 0; row < h; ++row) {
+        const int sy = srcY + row, dy = dstY + row;
+        if (sy < 0 || sy >= page.height || dy < 0 || dy >= height) continue;
+        for (int col = 0; col < w; ++col) {
+            const int sx = srcX + col, dx = dstX + col;
+            if (sx < 0 || sx >= page.width || dx < 0 || dx >= width) continue;
+            std::memcpy(&picture.rgba[(static_cast<std::size_t>(dy) * width + dx) * 4],
+                        &page.rgba[(static_cast<std::size_t>(sy) * page.width + sx) * 4], 4);
+        }
+    }
+    return picture;
+}
+
+namespace {
+
+bool ParseInt(const std::string& word, int* out) {
+    const char* end = word.data() + word.size();
+    auto [ptr, ec] = std::from_chars(word.data(), end, *out);
+    return ec == std::errc() && ptr == end;
+}
+
+std::vector<std::string> Words(const std::string& line) {
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    for (std::string word; in >> word;) words.push_back(std::move(word));
+    return words;
+}
+
+// Checks a frame line's numbers against the pages read so far; the reason, or "" when sound.
+std::string CheckFrame(const AtlasManifest::Frame& f, const std::vector<AtlasManifest::Page>& pages) {
+    if (f.page < 0 || f.page >= static_cast<int>(pages.size())) return "no such page";
+    if (f.w < 0 || f.h < 0 || f.width < 0 || f.height < 0) return "negative size";
+    const AtlasManifest::Page& page = pages[f.page];
+    if (f.x < 0 || f.y < 0 || f.x + f.w > page.width || f.y + f.h > page.height) return "outside its page";
+    if (f.offsetX < 0 || f.offsetY < 0 || f.offsetX + f.w > f.width || f.offsetY + f.h > f.height)
+        return "trimmed pixels outside the picture";
+    return {};
+}
+
+}  // namespace
+
+AtlasManifest ParseAtlasManifest(const std::string& text) {
+    AtlasManifest manifest;
+    std::istringstream in(text);
+    int lineNumber = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++lineNumber;
+        if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        const std::vector<std::string> words = Words(line);
+        if (words.empty()) continue;
+        auto damaged = [&](const std::string& why) {
+            manifest.errors.push_back("line " + std::to_string(lineNumber) + ": " + why);
+        };
+        if (words[0] == "page") {
+            AtlasManifest::Page page;
+            if (words.size() != 4 || !ParseInt(words[2], &page.width) || !ParseInt(words[3], &page.height) ||
+                page.width <= 0 || page.height <= 0) {
+                // Frames that follow count pages by position, so a damaged page still takes its place.
+                damaged("page needs a file and a positive width and height");
+            }
+            page.file = words.size() > 1 ? words[1] : std::string{};
+            manifest.pages.push_back(std::move(page));
+        } else if (words[0] == "frame") {
+            AtlasManifest::Frame f;
+            int* numbers[] = {&f.page, &f.x, &f.y, &f.w, &f.h, &f.offsetX, &f.offsetY, &f.width, &f.height};
+            bool read = words.size() == 2 + std::size(numbers);
+            for (std::size_t i = 0; read && i < std::size(numbers); ++i) read = ParseInt(words[2 + i], numbers[i]);
+            if (!read) {
+                damaged("frame needs a name and nine integers");
+                continue;
+            }
+            if (const std::string why = CheckFrame(f, manifest.pages); !why.empty()) {
+                damaged(words[1] + ": " + why);
+                continue;
+            }
+            f.name = words[1];
+            manifest.frames.push_back(std::move(f));
+        } else {
+            damaged("unknown entry '" + words[0] + "'");
+        }
+    }
+    return manifest;
+}
+
+SpriteFrameCache& SpriteFrameCache::Get() {
+    static SpriteFrameCache cache;
+    return cache;
+}
+
+bool SpriteFrameCache::LoadAtlases(const std::string& assetsDir) {
+    std::error_code ec;
+    const fs::path dir = fs::path(assetsDir) / "graphics";
+    std::vector<fs::path> manifests;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == ".atlas") manifests.push_back(it->path());
+    std::sort(manifests.begin(), manifests.end());
+    if (manifests.empty()) {
+        Log("no atlas manifests in %s", dir.c_str());
+        return false;
+    }
+
+    for (const fs::path& path : manifests) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream text;
+        if (!(text << in.rdbuf())) {
+            Log("cannot read %s", path.c_str());
+            continue;
+        }
+        const AtlasManifest manifest = ParseAtlasManifest(text.str());
+        for (const std::string& error : manifest.errors) Log("%s, %s: skipped", path.c_str(), error.c_str());
+
+        std::vector<TexturePtr> pages;
+        for (const AtlasManifest::Page& page : manifest.pages) {
+            pages.push_back(Texture::FromFile((dir / page.file).string(), page.width, page.height));
+            pages_.push_back(pages.back());
+        }
+        for (const AtlasManifest::Frame& f : manifest.frames) {
+            auto frame = std::make_shared<SpriteFrame>();
+            frame->name = f.name;
+            frame->texture = pages[f.page];
+            frame->pixelRect = Rect(f.x, f.y, f.w, f.h);
+            frame->trimOffset = Vec2(f.offsetX, f.offsetY);
+            frame->trimmedSize = Size(f.w, f.h);
+            frame->originalSize = Size(f.width, f.height);
+            if (!frames_.emplace(f.name, frame).second)
+                Log("%s: picture %s is baked twice", path.c_str(), f.name.c_str());
+        }
+    }
+    return true;
+}
+
+void SpriteFrameCache::Add(SpriteFramePtr frame) {
+    if (!frame) return;
+    const std::string name = frame->name;
+    frames_[name] = std::move(frame);
+}
+
+void SpriteFrameCache::Remove(const std::string& name) { frames_.erase(name); }
+
+bool SpriteFrameCache::Exists(const std::string& name) const {
+    return frames_.count(name) != 0 || Files::Get().Exists(name);
+}
+
+SpriteFramePtr SpriteFrameCache::Find(const std::string& name) {
+    if (auto it = frames_.find(name); it != frames_.end()) return it->second;
+    // A loose picture on the search path: an asset too, so one pixel per design unit.
+    const std::string path = Files::Get().FullPath(name);
+    const Image image = path.empty() ? Image{} : Image::Load(path);
+    if (image.Empty()) {
+        Files::Get().ReportMissing(name);
+        return nullptr;
+    }
+    auto frame = std::make_shared<SpriteFrame>();
+    frame->name = name;
+    frame->texture = Texture::FromImage(image);
+    frame->pixelRect = Rect(0, 0, image.width, image.height);
+    frame->trimmedSize = frame->originalSize = frame->texture->GetContentSize();
+    frames_.emplace(name, frame);
+    return frame;
+}
+
+void SpriteFrameCache::UnloadPages() {
+    for (const TexturePtr& page : pages_) page->Unload();
+    for (const auto& [name, frame] : frames_)
+        if (frame->texture) frame->texture->Unload();
+}
+
+// --- Loose pictures -------------------------------------------------------------------------------------
+
+TextureCache& TextureCache::Get() {
+    static TextureCache cache;
+    return cache;
+}
+
+TexturePtr TextureCache::Load(const std::string& path, float unitsPerPixel) {
+    if (auto it = cache_.find(path); it != cache_.end()) return it->second;
+    std::string full = Files::Get().FullPath(path);
+    std::error_code ec;
+    if (full.empty() && fs::is_regular_file(path, ec)) full = path;
+    const Image image = full.empty() ? Image{} : Image::Load(full);
+    if (image.Empty()) {
+        Log("cannot read picture %s", path.c_str());
+        return nullptr;
+    }
+    TexturePtr texture = Texture::FromImage(image, unitsPerPixel);
+    cache_.emplace(path, texture);
+    return texture;
+}
+
+void TextureCache::LoadAsync(const std::string& path, std::function<void(TexturePtr)> done) {
+    queued_.emplace_back(path, std::move(done));
+}
+
+void TextureCache::Forget(const std::string& path) { cache_.erase(path); }
+
+void TextureCache::Poll() {
+    if (queued_.empty()) return;
+    // A callback may queue another load; that one is delivered on the next Poll.
+    auto queued = std::move(queued_);
+    queued_.clear();
+    for (auto& [path, done] : queued) {
+        TexturePtr texture = Load(path, looseUnitsPerPixel_);
+        if (done) done(std::move(texture));
+    }
+}
+
+}  // namespace engine
