@@ -16,6 +16,7 @@ namespace engine {
 
 class Action;
 class Renderer;
+struct DumpEntry;
 
 // Tags and z-orders are game numbers; -1 is "none".
 constexpr int kNoTag = -1;
@@ -151,6 +152,19 @@ public:
     void SetUserValue(int v) { userValue_ = v; }
     int GetUserValue() const { return userValue_; }
 
+    // --- Inspection -------------------------------------------------------------------------------------
+    // A screen layer marks its root with its id, so that what it shows can be told apart; -1 is "not a layer".
+    void SetLayerId(int id) { layerId_ = id; }
+    int GetLayerId() const { return layerId_; }
+    // What this node shows, for the scene dump; false when it shows nothing of its own.
+    virtual bool Describe(DumpEntry& entry) const { return false; }
+    // True when this node's entry already tells what `child` shows (a button's pictures).
+    virtual bool FoldsChildIntoEntry(const Node& child) const { return false; }
+    // The rectangle, in this node's space, that this node and its children are clipped to.
+    virtual bool GetClipRect(Rect& local) const { return false; }
+    // Nodes alive in the whole program.
+    static std::size_t GetLiveCount();
+
 protected:
     virtual void OnColorChanged() {}
     virtual void OnContentSizeChanged() {}
@@ -171,6 +185,7 @@ private:
     int z_ = 0;
     int tag_ = kNoTag;
     int userValue_ = 0;
+    int layerId_ = -1;
     std::uint64_t orderOfArrival_ = 0;
     std::string name_;
     Color3B color_;

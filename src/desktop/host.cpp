@@ -1,0 +1,331 @@
+#include "desktop/host.h"
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <optional>
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include "engine/audio.h"
+#include "engine/clock.h"
+#include "engine/director.h"
+#include "engine/files.h"
+#include "engine/http.h"
+#include "engine/log.h"
+#include "engine/settings.h"
+#include "engine/texture.h"
+
+namespace desktop {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+// A wall-clock jump this much larger than the frame's own time means the computer slept.
+constexpr double kSleepGapSeconds = 10.0;
+constexpr const char* kSettingsFile = "settings.db";
+constexpr const char* kAssetIndex = "index.txt";
+constexpr const char* kIconPicture = "app_icon.png";
+constexpr engine::Color4B kLetterboxColor{0, 0, 0, 255};
+
+volatile std::sig_atomic_t g_signalled = 0;
+void OnSignal(int) { g_signalled = 1; }
+
+// The system clock, which can be held at a moment while the game saves on its way "to the background" after
+// the computer slept, so that the sleep counts as time away.
+class HostClock : public engine::Clock {
+public:
+    double Now() const override { return held_ ? *held_ : system_.Now(); }
+    double Monotonic() const override { return system_.Monotonic(); }
+    void Hold(double at) { held_ = at; }
+    void Release() { held_.reset(); }
+    double SystemNow() const { return system_.Now(); }
+
+private:
+    struct System : engine::Clock {
+        double Now() const override { return Wall(); }
+        double Monotonic() const override { return Steady(); }
+        static double Wall();
+        static double Steady();
+    } system_;
+    std::optional<double> held_;
+};
+
+double HostClock::System::Wall() {
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    return static_cast<double>(ts.tv_sec) + ts.tv_nsec * 1e-9;
+}
+
+double HostClock::System::Steady() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<double>(ts.tv_sec) + ts.tv_nsec * 1e-9;
+}
+
+HostClock* g_hostClock = nullptr;
+
+std::string ProgramFolder() {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string(".") : exe.parent_path().string();
+}
+
+std::optional<engine::Image> PictureImage(const std::string& name) {
+    engine::SpriteFramePtr frame = engine::SpriteFrameCache::Get().Find(name);
+    if (!frame || !frame->texture) return std::nullopt;
+    engine::Image page = engine::Image::Load(frame->texture->Path());
+    if (page.Empty()) return std::nullopt;
+    engine::Image out;
+    out.width = static_cast<int>(frame->originalSize.width);
+    out.height = static_cast<int>(frame->originalSize.height);
+    out.rgba.assign(static_cast<std::size_t>(out.width) * out.height * 4, 0);
+    const int sx = static_cast<int>(frame->pixelRect.origin.x), sy = static_cast<int>(frame->pixelRect.origin.y);
+    const int w = static_cast<int>(frame->pixelRect.size.width), h = static_cast<int>(frame->pixelRect.size.height);
+    const int dx = static_cast<int>(frame->trimOffset.x), dy = static_cast<int>(frame->trimOffset.y);
+    for (int row = 0; row < h; ++row) {
+        if (sy + row >= page.height || dy + row >= out.height) break;
+        const int count = std::min({w, page.width - sx, out.width - dx});
+        if (count <= 0) break;
+        const auto* src = &page.rgba[(static_cast<std::size_t>(sy + row) * page.width + sx) * 4];
+        auto* dst = &out.rgba[(static_cast<std::size_t>(dy + row) * out.width + dx) * 4];
+        std::copy(src, src + static_cast<std::size_t>(count) * 4, dst);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string FindAssetRoot() {
+    if (const char* env = std::getenv("MOLDACRE_ASSETS"); env && *env) return env;
+    return (fs::path(ProgramFolder()) / "assets").string();
+}
+
+Host::Host() = default;
+
+Host::~Host() {
+    if (!closed_ && app_) Quit();
+}
+
+bool Host::OpenDataFolder(const std::string& dir, std::string* error) {
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec || !fs::is_directory(dir)) {
+        *error = "cannot use the data folder " + dir + ": " + ec.message();
+        return false;
+    }
+    engine::Files::Get().SetDataDir(dir);
+    const std::string file = (fs::path(dir) / kSettingsFile).string();
+    switch (engine::Settings::Get().Open(file)) {
+        case engine::SettingsOpenResult::Locked:
+            *error = "Moldacre is already running on " + dir;
+            return false;
+        case engine::SettingsOpenResult::Failed:
+            *error = "cannot open the saved game in " + dir + ": " + engine::Settings::Get().Problem();
+            return false;
+        case engine::SettingsOpenResult::RestoredFromBackup:
+        case engine::SettingsOpenResult::DamagedNoBackup:
+            engine::Log("%s", engine::Settings::Get().Problem().c_str());
+            return true;
+        case engine::SettingsOpenResult::Fresh:
+        case engine::SettingsOpenResult::Loaded:
+            return true;
+    }
+    return true;
+}
+
+bool Host::OpenWindow(const HostConfig& config, std::string* error) {
+    engine::WindowOptions options;
+    options.width = config.options.width;
+    options.height = config.options.height;
+    options.fullscreen = config.options.fullscreen && !config.headless;
+    options.resizable = !config.headless;
+    window_ = engine::Window::Create(options, error);
+    if (!window_) return false;
+    engine::Director::Get().SetDesignSizeForWindow(config.options.width, config.options.height);
+    if (!renderer_.Init()) {
+        *error = "the graphics driver cannot draw the game (OpenGL ES 2 shaders failed)";
+        return false;
+    }
+    return true;
+}
+
+bool Host::LoadAssets(std::string* error) {
+    const std::string root = FindAssetRoot();
+    if (!fs::is_regular_file(fs::path(root) / kAssetIndex)) {
+        *error = "the game's pictures and sounds are missing from " + root + " (scripts/build bakes them)";
+        return false;
+    }
+    engine::Files& files = engine::Files::Get();
+    files.SetAssetRoot(root);
+    for (const char* path : {"graphics", "fonts", "music", "sounds"}) files.AddSearchPath(path);
+    if (!engine::SpriteFrameCache::Get().LoadAtlases(root)) {
+        *error = "the game's pictures in " + root + "/graphics cannot be read";
+        return false;
+    }
+    if (auto icon = PictureImage(kIconPicture)) window_->SetIcon(*icon);
+    return true;
+}
+
+bool Host::Start(const HostConfig& config, std::string* error) {
+    headless_ = config.headless;
+    if (!OpenDataFolder(config.options.dataDir, error)) return false;
+    if (!headless_) {
+        auto clock = std::make_unique<HostClock>();
+        g_hostClock = clock.get();
+        engine::Clock::Install(std::move(clock));
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        std::signal(SIGINT, OnSignal);
+        std::signal(SIGTERM, OnSignal);
+    }
+    if (!OpenWindow(config, error) || !LoadAssets(error)) return false;
+    if (!engine::Audio::Get().Init()) engine::Log("no sound device: the game runs silent");
+    app_ = config.makeApplication ? config.makeApplication() : nullptr;
+    if (!app_ || !app_->OnLaunched()) {
+        *error = "the game could not start";
+        return false;
+    }
+    return true;
+}
+
+void Host::Step(float dt, bool draw) {
+    const double start = engine::Clock::Get().Monotonic();
+    engine::HttpClient::Get().Poll();
+    engine::TextureCache::Get().Poll();
+    engine::Director::Get().Frame(dt);
+    // What the frame wrote reaches the disk as one transaction.
+    engine::Settings::Get().Commit();
+    const double updated = engine::Clock::Get().Monotonic();
+    times_.updateMs = (updated - start) * 1000.0;
+    if (draw) Draw();
+}
+
+void Host::Draw() {
+    const double start = engine::Clock::Get().Monotonic();
+    const engine::Viewport& vp = window_->GetLetterbox().GetViewport();
+    const engine::Rect design{{0, 0}, window_->DesignSize()};
+    renderer_.BeginFrame(vp.x, vp.y, vp.width, vp.height, design, kLetterboxColor);
+    engine::Director::Get().Draw(renderer_);
+    renderer_.EndFrame();
+    window_->Swap();
+    times_.drawMs = (engine::Clock::Get().Monotonic() - start) * 1000.0;
+}
+
+void Host::EnterBackground() {
+    if (background_) return;
+    background_ = true;
+    engine::Audio::Get().PauseAll();
+    if (app_) app_->OnEnterBackground();
+    engine::Settings::Get().Flush();
+}
+
+void Host::EnterForeground() {
+    if (!background_) return;
+    background_ = false;
+    resetDelta_ = true;
+    engine::Audio::Get().ResumeAll();
+    if (app_) app_->OnEnterForeground();
+    engine::Settings::Get().Commit();
+}
+
+void Host::Quit() {
+    if (closed_) return;
+    closed_ = true;
+    if (app_) app_->OnQuit(background_);
+    engine::Settings::Get().Flush();
+    engine::HttpClient::Get().Shutdown();
+    engine::Audio::Get().Shutdown();
+    app_.reset();
+    engine::Director::Get().Reset();
+    engine::Settings::Get().Close();
+    if (g_hostClock) {
+        engine::Clock::Install(nullptr);
+        g_hostClock = nullptr;
+    }
+}
+
+void Host::HandleWindowEvent(const SDL_Event& event) {
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            EnterBackground();
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+            EnterForeground();
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            window_->OnResized();
+            break;
+        default:
+            break;  // losing the focus is not going to the background
+    }
+}
+
+void Host::HandleEvent(const SDL_Event& event) {
+    engine::Director& director = engine::Director::Get();
+    switch (event.type) {
+        case SDL_QUIT:
+            quitting_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            HandleWindowEvent(event);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            mouseDown_ = true;
+            director.HandleTouchBegan(0, window_->ToDesign(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (mouseDown_) director.HandleTouchMoved(0, window_->ToDesign(event.motion.x, event.motion.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+            mouseDown_ = false;
+            director.HandleTouchEnded(0, window_->ToDesign(event.button.x, event.button.y));
+            break;
+        default:
+            break;
+    }
+}
+
+int Host::Run() {
+    double last = engine::Clock::Get().Monotonic();
+    double lastWall = g_hostClock ? g_hostClock->SystemNow() : 0.0;
+    while (!quitting_ && !g_signalled) {
+        SDL_Event event;
+        if (background_) {
+            // No frames and no CPU while minimised: sleep until the window comes back.
+            if (SDL_WaitEventTimeout(&event, 500)) HandleEvent(event);
+            continue;
+        }
+        while (SDL_PollEvent(&event)) HandleEvent(event);
+        if (quitting_ || g_signalled || background_) continue;
+
+        const double now = engine::Clock::Get().Monotonic();
+        if (g_hostClock) {
+            const double wall = g_hostClock->SystemNow();
+            if ((wall - lastWall) - (now - last) > kSleepGapSeconds) {
+                // The computer slept: save as of the moment it fell asleep, then come back as from the background.
+                g_hostClock->Hold(lastWall);
+                EnterBackground();
+                g_hostClock->Release();
+                EnterForeground();
+            }
+            lastWall = wall;
+        }
+        const float dt = resetDelta_ ? 0.0f : static_cast<float>(now - last);
+        resetDelta_ = false;
+        last = now;
+        Step(dt, true);
+
+        const double spent = engine::Clock::Get().Monotonic() - now;
+        if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
+    }
+    Quit();
+    return 0;
+}
+
+}  // namespace desktop

@@ -1,0 +1,81 @@
+// Runs the game on the desktop: data folder, stored settings, window, renderer, sound, assets, the frame
+// loop and the life cycle. The desktop program and the test harness both drive the game through this.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "desktop/options.h"
+#include "engine/application.h"
+#include "engine/renderer.h"
+#include "engine/window.h"
+
+union SDL_Event;
+
+namespace desktop {
+
+struct HostConfig {
+    Options options;
+    // The harness: SDL's offscreen driver, no frame limiter, frames only when asked.
+    bool headless = false;
+    std::function<std::unique_ptr<engine::Application>()> makeApplication;
+};
+
+// How long the last frames took, for the harness's "draw".
+struct FrameTimes {
+    double updateMs = 0.0;
+    double drawMs = 0.0;
+};
+
+class Host {
+public:
+    Host();
+    ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    // False, with one line for the player in `error`, when the game cannot start.
+    bool Start(const HostConfig& config, std::string* error);
+    // The desktop loop: frames until the window closes or a signal arrives. Returns the exit status.
+    int Run();
+
+    // One frame: services, updates, actions, the settings written during it, and a drawing if asked.
+    void Step(float dt, bool draw);
+    void Draw();
+    FrameTimes GetLastTimes() const { return times_; }
+
+    void EnterBackground();
+    void EnterForeground();
+    bool IsInBackground() const { return background_; }
+    // Saves as the background does (or only flushes, when already there) and closes down.
+    void Quit();
+
+    engine::Window& GetWindow() { return *window_; }
+    engine::Renderer& GetRenderer() { return renderer_; }
+    engine::Application* GetApplication() { return app_.get(); }
+
+private:
+    bool OpenDataFolder(const std::string& dir, std::string* error);
+    bool OpenWindow(const HostConfig& config, std::string* error);
+    bool LoadAssets(std::string* error);
+    void HandleEvent(const SDL_Event& event);
+    void HandleWindowEvent(const SDL_Event& event);
+
+    std::unique_ptr<engine::Window> window_;
+    engine::Renderer renderer_;
+    std::unique_ptr<engine::Application> app_;
+    FrameTimes times_;
+    bool headless_ = false;
+    bool background_ = false;
+    bool quitting_ = false;
+    bool closed_ = false;
+    bool mouseDown_ = false;
+    // The first frame after the background or a pause gets a delta of about 0.
+    bool resetDelta_ = true;
+};
+
+// The folder of baked assets: $MOLDACRE_ASSETS, or assets/ beside the program.
+std::string FindAssetRoot();
+
+}  // namespace desktop

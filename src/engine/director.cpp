@@ -1,0 +1,113 @@
+#include "engine/director.h"
+
+#include <algorithm>
+
+#include "engine/log.h"
+
+namespace engine {
+namespace {
+
+Director* gCurrent = nullptr;
+
+// Nodes that die while retired ones are let go may retire others; this many rounds is plenty.
+constexpr int kMaxReleaseRounds = 8;
+
+}  // namespace
+
+Director& Director::Get() {
+    static Director director;
+    return director;
+}
+
+Director* Director::Current() { return gCurrent; }
+
+Director::Director() { gCurrent = this; }
+
+Director::~Director() {
+    // The nodes go while the scheduler, the actions and the touches can still forget them.
+    Reset();
+    gCurrent = nullptr;
+}
+
+void Director::SetDesignSizeForWindow(int pixelWidth, int pixelHeight) {
+    if (designSizeChosen_) return;
+    if (pixelWidth <= 0 || pixelHeight <= 0) {
+        Log("director: window size %dx%d ignored", pixelWidth, pixelHeight);
+        return;
+    }
+    const float height = kDesignWidth * static_cast<float>(pixelHeight) / static_cast<float>(pixelWidth);
+    designSize_ = {kDesignWidth, std::clamp(height, kMinDesignHeight, kMaxDesignHeight)};
+    designSizeChosen_ = true;
+}
+
+void Director::RunWithScene(ScenePtr scene) {
+    if (!scene) return;
+    if (running_ || pending_) {
+        ReplaceScene(std::move(scene));
+        return;
+    }
+    running_ = std::move(scene);
+    running_->SetRunningRecursive(true);
+}
+
+void Director::ReplaceScene(ScenePtr scene) {
+    if (scene) pending_ = std::move(scene);
+}
+
+void Director::ApplyPendingScene() {
+    if (!pending_) return;
+    ScenePtr old = std::move(running_);
+    running_ = std::move(pending_);
+    pending_ = nullptr;
+    if (old) {
+        old->SetRunningRecursive(false);
+        Retire(std::move(old));
+    }
+    // The same scene asked for again stays as it is.
+    if (!running_->IsRunning()) running_->SetRunningRecursive(true);
+}
+
+void Director::Frame(float dt) {
+    ++frames_;
+    dt_ = std::max(0.0f, dt);
+    ApplyPendingScene();
+    if (!paused_) {
+        scheduler_.Update(dt_);
+        actions_.Update(dt_);
+    }
+    ReleaseRetired();
+}
+
+void Director::Draw(Renderer& renderer) {
+    if (running_) running_->Visit(renderer, Affine::Identity());
+}
+
+void Director::Retire(NodePtr node) {
+    if (node) retired_.push_back(std::move(node));
+}
+
+void Director::ReleaseRetired() {
+    for (int round = 0; round < kMaxReleaseRounds && !retired_.empty(); ++round) {
+        std::vector<NodePtr> dying;
+        dying.swap(retired_);
+    }
+}
+
+void Director::Reset() {
+    touches_.RemoveAllListeners();
+    if (running_ && running_->IsRunning()) running_->SetRunningRecursive(false);
+    running_ = nullptr;
+    pending_ = nullptr;
+    ReleaseRetired();
+    retired_.clear();
+    actions_.Clear();
+    scheduler_.Clear();
+    touches_.RemoveAllListeners();
+    designSize_ = {kDesignWidth, kMaxDesignHeight};
+    designSizeChosen_ = false;
+    frames_ = 0;
+    dt_ = 0.0f;
+    paused_ = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#include "engine/scene.h"
+
+#include "engine/director.h"
+
+namespace engine {
+
+bool Scene::init() {
+    SetContentSize(Director::Get().GetDesignSize());
+    return true;
+}
+
+}  // namespace engine
