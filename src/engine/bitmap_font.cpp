@@ -237,7 +237,8 @@ BitmapFontPtr BitmapFont::FromText(std::string_view text, const std::string& fol
             Log("font %s refused: its page %s is missing", name.c_str(), file.c_str());
             return nullptr;
         }
-        font->pages_.push_back(TextureCache::Get().Load(page.string(), 1.0f));
+        // Decoded when first drawn; its size is known already from the file.
+        font->pages_.push_back(Texture::FromFile(page.string(), font->data_.scaleW, font->data_.scaleH));
     }
     return font;
 }

@@ -121,6 +121,15 @@ private:
     std::vector<TextLine>& lines_;
 };
 
+void NoteMissing(const BitmapFontData& font, std::u32string_view text, std::u32string& missing) {
+    for (const char32_t c : text) {
+        if (IsFormatting(c) || font.Find(c)) continue;
+        if (missing.find(c) == std::u32string::npos) missing.push_back(c);
+    }
+}
+
+}  // namespace
+
 float AlignOffset(float room, TextAlign align) {
     switch (align) {
         case TextAlign::Left:
@@ -144,15 +153,6 @@ float AlignOffset(float room, VerticalAlign align) {
     }
     return 0.0f;
 }
-
-void NoteMissing(const BitmapFontData& font, std::u32string_view text, std::u32string& missing) {
-    for (const char32_t c : text) {
-        if (IsFormatting(c) || font.Find(c)) continue;
-        if (missing.find(c) == std::u32string::npos) missing.push_back(c);
-    }
-}
-
-}  // namespace
 
 void TextLayout::Clear() {
     glyphs.clear();

@@ -50,6 +50,11 @@ struct TextLayout {
     void Clear();
 };
 
+// Where a line or block of `room` less than its box starts: 0, half the room, or all of it. For the vertical
+// alignments the offset runs down from the box's top.
+float AlignOffset(float room, TextAlign align);
+float AlignOffset(float room, VerticalAlign align);
+
 // Fills `out`, reusing its storage.
 void LayOutText(const BitmapFontData& font, std::u32string_view text, const TextLayoutOptions& options,
                 TextLayout& out);

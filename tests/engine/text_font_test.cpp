@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/bitmap_font.h"
+#include "engine/files.h"
 #include "text_test_font.h"
 
 namespace engine {
@@ -89,6 +90,26 @@ TEST(BitmapFontParse, NamesTheDamagedLine) {
         "char id=97 x=0 y=0 width=4 height=4 xoffset=0 yoffset=0 xadvance=4 page=0\n"
         "char id=98 x=0 y=0 width=4 height=4 xoffset=0 yoffset=0 xadvance= page=0\n";
     EXPECT_EQ(ParseBitmapFont(text).error.rfind("line 5:", 0), 0u);
+}
+
+TEST(BitmapFont, LoadsOnceWithItsPagesBesideIt) {
+    const std::string file = test::kFontFolder + "/tiny.fnt";
+    const BitmapFontPtr font = BitmapFont::Load(file);
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(BitmapFont::Load(file), font);
+    ASSERT_NE(font->Page(0), nullptr);
+    EXPECT_EQ(font->Page(0)->Path(), test::kFontFolder + "/tiny.png");
+    EXPECT_EQ(font->Page(1), nullptr);
+}
+
+TEST(BitmapFont, RefusesAFontWhosePageIsMissingOrAFileThatIsNot) {
+    // The same font read from a folder without its page.
+    EXPECT_EQ(BitmapFont::FromText(test::TinyFontText(), MOLDACRE_TEST_DATA, "tiny.fnt"), nullptr);
+
+    const int missingBefore = Files::Get().MissingCount();
+    EXPECT_EQ(BitmapFont::Load("no_such_font.fnt"), nullptr);
+    EXPECT_EQ(BitmapFont::Load("no_such_font.fnt"), nullptr);
+    EXPECT_EQ(Files::Get().MissingCount(), missingBefore + 1);
 }
 
 }  // namespace
