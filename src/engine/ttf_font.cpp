@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <utility>
@@ -70,8 +71,9 @@ Image ToImage(SDL_Surface* rendered) {
     const auto rowBytes = static_cast<std::size_t>(rgba->w) * kBytesPerPixel;
     image.rgba.resize(rowBytes * static_cast<std::size_t>(rgba->h));
     const auto* source = static_cast<const std::uint8_t*>(rgba->pixels);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(image.rgba.data() + rowBytes * static_cast<std::size_t>(y), source + rgba->pitch * y, rowBytes);
+    const auto pitch = static_cast<std::size_t>(rgba->pitch);
+    for (std::size_t y = 0; y < static_cast<std::size_t>(rgba->h); ++y)
+        std::memcpy(image.rgba.data() + rowBytes * y, source + pitch * y, rowBytes);
     return image;
 }
 
