@@ -1,6 +1,7 @@
 #include "desktop/host.h"
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "engine/clock.h"
 #include "engine/director.h"
 #include "engine/files.h"
+#include "engine/gl.h"
 #include "engine/http.h"
 #include "engine/log.h"
 #include "engine/settings.h"
@@ -66,10 +68,21 @@ double HostClock::System::Steady() {
 
 HostClock* g_hostClock = nullptr;
 
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 std::string ProgramFolder() {
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     return ec ? std::string(".") : exe.parent_path().string();
+}
+
+}  // namespace
+
+std::string FindAssetRoot() {
+    if (const char* env = std::getenv("MOLDACRE_ASSETS"); env && *env) return env;
+    return (fs::path(ProgramFolder()) / "assets").string();
 }
 
 std::optional<engine::Image> PictureImage(const std::string& name) {
@@ -93,13 +106,6 @@ std::optional<engine::Image> PictureImage(const std::string& name) {
         std::copy(src, src + static_cast<std::size_t>(count) * 4, dst);
     }
     return out;
-}
-
-}  // namespace
-
-std::string FindAssetRoot() {
-    if (const char* env = std::getenv("MOLDACRE_ASSETS"); env && *env) return env;
-    return (fs::path(ProgramFolder()) / "assets").string();
 }
 
 Host::Host() = default;
@@ -181,6 +187,7 @@ bool Host::Start(const HostConfig& config, std::string* error) {
     }
     if (!OpenWindow(config, error) || !LoadAssets(error)) return false;
     if (!engine::Audio::Get().Init()) engine::Log("no sound device: the game runs silent");
+    if (config.beforeLaunch) config.beforeLaunch();
     app_ = config.makeApplication ? config.makeApplication() : nullptr;
     if (!app_ || !app_->OnLaunched()) {
         *error = "the game could not start";
@@ -190,26 +197,29 @@ bool Host::Start(const HostConfig& config, std::string* error) {
 }
 
 void Host::Step(float dt, bool draw) {
-    const double start = engine::Clock::Get().Monotonic();
+    const auto start = std::chrono::steady_clock::now();
     engine::HttpClient::Get().Poll();
     engine::TextureCache::Get().Poll();
     engine::Director::Get().Frame(dt);
     // What the frame wrote reaches the disk as one transaction.
     engine::Settings::Get().Commit();
-    const double updated = engine::Clock::Get().Monotonic();
-    times_.updateMs = (updated - start) * 1000.0;
+    times_.updateMs = MillisecondsSince(start);
     if (draw) Draw();
 }
 
 void Host::Draw() {
-    const double start = engine::Clock::Get().Monotonic();
+    const auto start = std::chrono::steady_clock::now();
     const engine::Viewport& vp = window_->GetLetterbox().GetViewport();
     const engine::Rect design{{0, 0}, window_->DesignSize()};
     renderer_.BeginFrame(vp.x, vp.y, vp.width, vp.height, design, kLetterboxColor);
     engine::Director::Get().Draw(renderer_);
     renderer_.EndFrame();
-    window_->Swap();
-    times_.drawMs = (engine::Clock::Get().Monotonic() - start) * 1000.0;
+    // The harness measures what the renderer really costs, so it waits for it; a window just swaps.
+    if (headless_)
+        glFinish();
+    else
+        window_->Swap();
+    times_.drawMs = MillisecondsSince(start);
 }
 
 void Host::EnterBackground() {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "desktop/options.h"
@@ -20,6 +21,8 @@ struct HostConfig {
     // The harness: SDL's offscreen driver, no frame limiter, frames only when asked.
     bool headless = false;
     std::function<std::unique_ptr<engine::Application>()> makeApplication;
+    // Runs once the stored settings are open, before the game is made (the harness presets keys here).
+    std::function<void()> beforeLaunch;
 };
 
 // How long the last frames took, for the harness's "draw".
@@ -77,5 +80,8 @@ private:
 
 // The folder of baked assets: $MOLDACRE_ASSETS, or assets/ beside the program.
 std::string FindAssetRoot();
+
+// A baked picture alone, at its full size with its transparency; nothing when it is not baked.
+std::optional<engine::Image> PictureImage(const std::string& name);
 
 }  // namespace desktop
