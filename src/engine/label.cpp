@@ -33,8 +33,6 @@ LabelPtr Label::CreateWithTTF(const std::string& text, const std::string& fontFi
 
 Label::Label() { SetAnchorPoint({0.5f, 0.5f}); }
 
-bool Label::init() { return Node::init(); }
-
 void Label::SetString(const std::string& text) {
     if (text == text_) return;
     text_ = text;

@@ -27,7 +27,6 @@ public:
                                                 VerticalAlign verticalAlign = VerticalAlign::Top);
 
     Label();
-    bool init() override;
 
     void SetString(const std::string& text);
     const std::string& GetString() const { return text_; }
@@ -46,6 +45,7 @@ public:
     void SetDimensions(float width, float height);
     Size GetDimensions() const { return options_.dimensions; }
 
+    // True when a TrueType face draws the text.
     bool IsTrueType() const { return ttfFont_ != nullptr; }
     const std::string& GetFontFile() const { return fontFile_; }
     // How often the text has been laid out, and (TrueType) rendered into a picture, since creation.

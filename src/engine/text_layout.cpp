@@ -31,7 +31,7 @@ public:
         float unused;
         Add(c, unused);
     }
-    // The advance (so spaces count, trailing ones too) or the last picture's right edge, whichever reaches further.
+    // The advance (so spaces count, trailing ones too) or the furthest picture edge, whichever reaches further.
     float Width() const { return std::max(x_, right_); }
 
 private:
