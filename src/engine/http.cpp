@@ -79,8 +79,7 @@ struct Transfer {
             // No "Expect: 100-continue": the body goes at once.
             headers.reset(curl_slist_append(nullptr, "Expect:"));
             const std::string type = "Content-Type: " + request.contentType;
-            if (headers && type.find_first_of("\r\n") == std::string::npos)
-                curl_slist_append(headers.get(), type.c_str());
+            if (headers) curl_slist_append(headers.get(), type.c_str());
             ok = ok && headers && curl_easy_setopt(e, CURLOPT_POST, 1L) == CURLE_OK &&
                  curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size())) ==
                      CURLE_OK &&
