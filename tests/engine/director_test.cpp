@@ -64,11 +64,12 @@ TEST_F(DirectorTest, ReplacedSceneTakesOverBeforeTheNextUpdate) {
     next->AddChild(make("new"));
     director().ReplaceScene(next);
     EXPECT_EQ(director().GetRunningScene(), scene.get());
+    scene = nullptr;  // the director holds the old scene alone
     calls.clear();
     director().Frame(kFrame);
     EXPECT_EQ(director().GetRunningScene(), next.get());
-    // The old scene's nodes still tick: the scheduler does not ask where a node is.
-    EXPECT_EQ(calls, (std::vector<std::string>{"old exit", "new enter", "old update", "new update"}));
+    // The old scene is gone before the update: none of it ticks again.
+    EXPECT_EQ(calls, (std::vector<std::string>{"old exit", "new enter", "new update"}));
     EXPECT_EQ(next->GetContentSize(), director().GetDesignSize());
     director().Reset();  // before `calls` goes
 }
