@@ -61,7 +61,7 @@ public:
 private:
     float duration_;
     float elapsed_ = 0.0f;
-    bool stepped_ = false;
+    bool ended_ = false;
 };
 
 using ActionPtr = std::shared_ptr<Action>;

@@ -59,10 +59,9 @@ void Director::ApplyPendingScene() {
     ScenePtr old = std::move(running_);
     running_ = std::move(pending_);
     pending_ = nullptr;
-    if (old) {
-        old->SetRunningRecursive(false);
-        Retire(std::move(old));
-    }
+    // Between frames nothing is inside a callback, so the old scene may go at once, before anything of it
+    // is updated again.
+    if (old && old != running_) old->SetRunningRecursive(false);
     // The same scene asked for again stays as it is.
     if (!running_->IsRunning()) running_->SetRunningRecursive(true);
 }

@@ -152,9 +152,10 @@ void TouchDispatcher::Deliver(int id, Vec2 point, Phase phase) {
     for (const std::weak_ptr<TouchListener>& weak : active.claimedBy) {
         const TouchListenerPtr listener = weak.lock();
         if (!listener || !listener->registered_) continue;
-        const auto& callback = phase == Phase::Moved   ? listener->onTouchMoved
-                               : phase == Phase::Ended ? listener->onTouchEnded
-                                                       : listener->onTouchCancelled;
+        // A copy: the callback may replace itself.
+        const auto callback = phase == Phase::Moved   ? listener->onTouchMoved
+                              : phase == Phase::Ended ? listener->onTouchEnded
+                                                      : listener->onTouchCancelled;
         if (callback) callback(active.touch);
     }
 }
