@@ -12,6 +12,8 @@
 namespace bake {
 namespace {
 
+constexpr int kSmallestPage = 256;
+
 // One page being filled: the free space as maximal rectangles, which may overlap each other.
 class Bin {
 public:
@@ -100,8 +102,8 @@ PackResult Pack(const std::vector<IntRect>& sizes, const PackLimits& limits) {
     // Each rectangle is padded by half the gutter on every side, so neighbours stay a full gutter apart.
     const int pad = limits.gutter;
     const int half = limits.gutter / 2;
-    std::vector<Bin> bins;
     std::vector<std::size_t> loners;
+    std::vector<std::size_t> shared;
     for (std::size_t i : order) {
         const IntRect& s = sizes[i];
         if (s.Empty()) continue;
@@ -110,13 +112,30 @@ PackResult Pack(const std::vector<IntRect>& sizes, const PackLimits& limits) {
                 throw Error(fmt::format("a picture of {} × {} is larger than the largest page ({} × {})", s.w, s.h,
                                         limits.largestPage, limits.largestPage));
             loners.push_back(i);
-            continue;
+        } else {
+            shared.push_back(i);
         }
+    }
+
+    // The smallest square that takes every picture, so that a page is not one long column; else full pages.
+    int binSize = std::min(kSmallestPage, limits.pageSize);
+    for (; binSize < limits.pageSize; binSize *= 2) {
+        Bin trial(binSize);
+        bool fits = true;
+        for (std::size_t k = 0; k < shared.size() && fits; ++k)
+            fits = trial.Insert(sizes[shared[k]].w + pad, sizes[shared[k]].h + pad).has_value();
+        if (fits) break;
+    }
+    binSize = std::min(binSize, limits.pageSize);
+
+    std::vector<Bin> bins;
+    for (std::size_t i : shared) {
+        const IntRect& s = sizes[i];
         std::optional<IntRect> spot;
         std::size_t b = 0;
         for (; b < bins.size() && !spot; ++b) spot = bins[b].Insert(s.w + pad, s.h + pad);
         if (!spot) {
-            bins.emplace_back(limits.pageSize);
+            bins.emplace_back(binSize);
             b = bins.size();
             spot = bins.back().Insert(s.w + pad, s.h + pad);
         }
