@@ -16,9 +16,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Where a picture meets its box, it goes on past the edge (a panel, a background). Its edge pixels are
-// repeated one pixel out into the gutter, so that filtering at the border samples the picture's own colour.
+// Where a picture meets its drawn box, it goes on past the edge (a panel, a background). Its edge pixels
+// are repeated one pixel out into the gutter, so that filtering at the border samples the picture's own
+// colour. A box found from the ink ends in soft edges, which stay as they are.
 void ExtrudeBoxEdges(Pixmap& page, const Picture& picture, int x, int y) {
+    if (!picture.canvas) return;
     const IntRect& t = picture.trim;
     const bool left = t.x == 0, top = t.y == 0;
     const bool right = t.Right() == picture.width, bottom = t.Bottom() == picture.height;

@@ -36,26 +36,26 @@ int ParseLength(const std::string& word) {
 
 class TrackReader {
 public:
-    TrackReader(Track& track, int barTicks) : track_(track), barTicks_(barTicks) {}
+    explicit TrackReader(int barTicks) : barTicks_(barTicks) {}
 
-    void Read(const std::string& token) {
+    void Read(Track& track, const std::string& token) {
         if (token == "|") {
             if (position_ % barTicks_ != 0)
                 throw Error(fmt::format("a bar line {} beats into a bar", Beats(position_ % barTicks_)));
         } else if (token == "[") {
-            repeats_.push_back({track_.notes.size(), position_});
+            repeats_.push_back({track.notes.size(), position_});
         } else if (token.starts_with("]")) {
-            CloseRepeat(token);
+            CloseRepeat(track, token);
         } else {
-            ReadNote(token);
+            ReadNote(track, token);
         }
     }
 
-    void Finish() {
+    void Finish(Track& track) {
         if (!repeats_.empty()) throw Error("a '[' is never closed");
         if (position_ % barTicks_ != 0)
             throw Error(fmt::format("ends {} beats into a bar", Beats(position_ % barTicks_)));
-        track_.length = position_;
+        track.length = position_;
     }
 
 private:
@@ -66,7 +66,7 @@ private:
 
     static double Beats(int ticks) { return static_cast<double>(ticks) / kTicksPerQuarter; }
 
-    void CloseRepeat(const std::string& token) {
+    void CloseRepeat(Track& track, const std::string& token) {
         if (repeats_.empty()) throw Error("a ']' without its '['");
         if (token.size() < 3 || token[1] != 'x')
             throw Error(fmt::format("'{}': a repeat closes as ']x2', ']x4'...", token));
@@ -75,18 +75,17 @@ private:
         const Repeat r = repeats_.back();
         repeats_.pop_back();
         const int span = position_ - r.start;
-        const std::vector<Note> once(track_.notes.begin() + static_cast<std::ptrdiff_t>(r.firstNote),
-                                     track_.notes.end());
+        const std::vector<Note> once(track.notes.begin() + static_cast<std::ptrdiff_t>(r.firstNote), track.notes.end());
         for (int k = 1; k < times; ++k)
             for (Note n : once) {
                 n.start += k * span;
-                track_.notes.push_back(std::move(n));
+                track.notes.push_back(std::move(n));
             }
         position_ += (times - 1) * span;
     }
 
     // "e4/8", "c4+e4+g4/2", "r/4", "x/16@0.5"; a note without a length keeps the one before.
-    void ReadNote(const std::string& token) {
+    void ReadNote(Track& track, const std::string& token) {
         std::string body = token;
         double velocity = 1.0;
         if (const auto at = body.find('@'); at != std::string::npos) {
@@ -106,10 +105,9 @@ private:
             while (std::getline(pitches, pitch, '+')) note.hz.push_back(ParseFrequency(pitch));
             if (note.hz.empty()) throw Error(fmt::format("'{}' is not a note", token));
         }
-        track_.notes.push_back(std::move(note));
+        track.notes.push_back(std::move(note));
     }
 
-    Track& track_;
     int barTicks_;
     int position_ = 0;
     int length_ = kTicksPerQuarter;
@@ -131,19 +129,15 @@ Score ParseScore(const std::string& text, const std::string& source) {
     std::istringstream lines(text);
     std::string line;
     Section section = Section::Top;
-    std::unique_ptr<TrackReader> reader;
+    // Tracks are finished at the end, when the instruments above can no longer move them in memory.
+    std::vector<TrackReader> readers;
     int number = 1;
-    auto finishTrack = [&] {
-        if (reader) reader->Finish();
-        reader.reset();
-    };
     try {
         for (; std::getline(lines, line); ++number) {
             const std::vector<std::string> w = SplitWords(line);
             if (w.empty()) continue;
             const std::string& key = w[0];
             if (key == "instrument" || key == "track") {
-                finishTrack();
                 if (key == "instrument") {
                     if (w.size() != 2) throw Error("'instrument' takes its name");
                     score.instruments.push_back({w[1], {}, 0, 0.9, false});
@@ -154,11 +148,11 @@ Score ParseScore(const std::string& text, const std::string& source) {
                                                    [&](const Instrument& i) { return i.name == w[2]; });
                     if (!known) throw Error(fmt::format("no instrument '{}' above", w[2]));
                     score.tracks.push_back({w[1], w[2], {}, 0});
-                    reader = std::make_unique<TrackReader>(score.tracks.back(), score.BarTicks());
+                    readers.emplace_back(score.BarTicks());
                     section = Section::Track;
                 }
             } else if (section == Section::Track) {
-                for (const std::string& token : w) reader->Read(token);
+                for (const std::string& token : w) readers.back().Read(score.tracks.back(), token);
             } else if (section == Section::Top) {
                 if (w.size() != 2) throw Error(fmt::format("'{}' takes one value", key));
                 if (key == "tempo")
@@ -181,9 +175,15 @@ Score ParseScore(const std::string& text, const std::string& source) {
                     throw Error(fmt::format("'{}' is not an instrument setting", key));
             }
         }
-        finishTrack();
     } catch (const Error& e) {
         throw Error(fmt::format("{}:{}: {}", source, number, e.what()));
+    }
+    for (std::size_t i = 0; i < readers.size(); ++i) {
+        try {
+            readers[i].Finish(score.tracks[i]);
+        } catch (const Error& e) {
+            throw Error(fmt::format("{}: track {}: {}", source, score.tracks[i].name, e.what()));
+        }
     }
     const int length = score.LengthTicks();
     if (length == 0) throw Error(fmt::format("{}: the score has no notes", source));

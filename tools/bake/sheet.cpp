@@ -177,7 +177,7 @@ Sheet LoadSheet(const std::string& path) {
 
     for (const PictureSource& source : sources) {
         const IntRect box = renderer.Box(source);
-        Picture picture{source.name, std::max(box.w, 0), std::max(box.h, 0), {}, {}};
+        Picture picture{source.name, std::max(box.w, 0), std::max(box.h, 0), {}, !source.canvasId.empty(), {}};
         const Pixmap full = renderer.Render(source.name, box);
         picture.trim = full.InkBounds();
         if (!picture.trim.Empty()) picture.pixels = full.Crop(picture.trim);
