@@ -1,0 +1,144 @@
+#include "bake/atlas.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "bake/error.h"
+#include "bake/files.h"
+#include "bake/packer.h"
+
+namespace bake {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Where a picture meets its drawn box, it goes on past the edge (a panel, a background). Its edge pixels
+// are repeated one pixel out into the gutter, so that filtering at the border samples the picture's own
+// colour. A box found from the ink ends in soft edges, which stay as they are.
+void ExtrudeBoxEdges(Pixmap& page, const Picture& picture, int x, int y) {
+    if (!picture.canvas) return;
+    const IntRect& t = picture.trim;
+    const bool left = t.x == 0, top = t.y == 0;
+    const bool right = t.Right() == picture.width, bottom = t.Bottom() == picture.height;
+    auto copy = [&](int fromX, int fromY, int toX, int toY) {
+        if (toX < 0 || toY < 0 || toX >= page.Width() || toY >= page.Height()) return;
+        page.Set(toX, toY, page.At(fromX, fromY));
+    };
+    for (int row = 0; row < t.h; ++row) {
+        if (left) copy(x, y + row, x - 1, y + row);
+        if (right) copy(x + t.w - 1, y + row, x + t.w, y + row);
+    }
+    for (int col = -1; col <= t.w; ++col) {
+        const int from = std::clamp(col, 0, t.w - 1);
+        if ((col < 0 && !left) || (col >= t.w && !right)) continue;
+        if (top) copy(x + from, y, x + col, y - 1);
+        if (bottom) copy(x + from, y + t.h - 1, x + col, y + t.h);
+    }
+}
+
+std::string PageFile(const std::string& sheet, int index) { return fmt::format("{}-{}.png", sheet, index); }
+
+}  // namespace
+
+void WriteManifest(std::ostream& out, const Atlas& atlas, const std::string& sheet) {
+    out << "# Atlas of the sheet " << sheet << ": pixels, one per design unit\n";
+    out << "# page <file> <width> <height>\n";
+    out << "# frame <name> <page> <x> <y> <w> <h> <offsetX> <offsetY> <width> <height>\n";
+    for (const AtlasPage& p : atlas.pages) out << fmt::format("page {} {} {}\n", p.file, p.width, p.height);
+    for (const AtlasFrame& f : atlas.frames)
+        out << fmt::format("frame {} {} {} {} {} {} {} {} {} {}\n", f.name, f.page, f.rect.x, f.rect.y, f.rect.w,
+                           f.rect.h, f.offsetX, f.offsetY, f.width, f.height);
+}
+
+Atlas ReadManifest(std::istream& in, const std::string& source) {
+    Atlas atlas;
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        std::istringstream words(line);
+        std::string kind;
+        if (!(words >> kind) || kind.front() == '#') continue;
+        bool ok = false;
+        if (kind == "page") {
+            AtlasPage p;
+            ok = static_cast<bool>(words >> p.file >> p.width >> p.height) && p.width > 0 && p.height > 0;
+            if (ok) atlas.pages.push_back(p);
+        } else if (kind == "frame") {
+            AtlasFrame f;
+            ok = static_cast<bool>(words >> f.name >> f.page >> f.rect.x >> f.rect.y >> f.rect.w >> f.rect.h >>
+                                   f.offsetX >> f.offsetY >> f.width >> f.height);
+            if (ok) atlas.frames.push_back(f);
+        }
+        std::string extra;
+        if (!ok || words >> extra)
+            throw Error(fmt::format("{}:{}: not a page or frame line: {}", source, number, line));
+    }
+    for (const AtlasFrame& f : atlas.frames)
+        if (f.page < 0 || (f.page >= static_cast<int>(atlas.pages.size()) && !f.rect.Empty()))
+            throw Error(fmt::format("{}: the frame {} is on page {}, which is not listed", source, f.name, f.page));
+    return atlas;
+}
+
+Atlas ReadManifestFile(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) throw Error(fmt::format("{}: cannot read the atlas", path));
+    return ReadManifest(in, path);
+}
+
+BakedAtlas PackSheet(const Sheet& sheet) {
+    std::vector<IntRect> sizes;
+    for (const Picture& p : sheet.pictures) sizes.push_back({0, 0, p.trim.w, p.trim.h});
+    PackResult packed;
+    try {
+        packed = Pack(sizes, PackLimits{});
+    } catch (const Error& e) {
+        throw Error(fmt::format("sheet {}: {}", sheet.name, e.what()));
+    }
+    // Frames refer to page 0 even when every picture is blank, so there is always one.
+    if (packed.pages.empty()) packed.pages.push_back({0, 0, 1, 1});
+
+    BakedAtlas baked;
+    for (std::size_t i = 0; i < packed.pages.size(); ++i) {
+        const IntRect& size = packed.pages[i];
+        baked.atlas.pages.push_back({PageFile(sheet.name, static_cast<int>(i)), size.w, size.h});
+        baked.pages.emplace_back(size.w, size.h);
+    }
+    for (std::size_t i = 0; i < sheet.pictures.size(); ++i) {
+        const Picture& p = sheet.pictures[i];
+        const Placement& at = packed.placements[i];
+        AtlasFrame frame{p.name, 0, {}, 0, 0, p.width, p.height};
+        if (!p.trim.Empty()) {
+            frame.page = at.page;
+            frame.rect = {at.x, at.y, p.trim.w, p.trim.h};
+            frame.offsetX = p.trim.x;
+            frame.offsetY = p.trim.y;
+            Pixmap& page = baked.pages[static_cast<std::size_t>(at.page)];
+            page.Blit(p.pixels, at.x, at.y);
+            ExtrudeBoxEdges(page, p, at.x, at.y);
+        }
+        baked.atlas.frames.push_back(std::move(frame));
+    }
+    std::sort(baked.atlas.frames.begin(), baked.atlas.frames.end(),
+              [](const AtlasFrame& a, const AtlasFrame& b) { return a.name < b.name; });
+    return baked;
+}
+
+std::string WriteAtlas(const BakedAtlas& baked, const std::string& sheet, const std::string& outDir) {
+    fs::create_directories(outDir);
+    for (std::size_t i = 0; i < baked.pages.size(); ++i)
+        baked.pages[i].WritePng((fs::path(outDir) / baked.atlas.pages[i].file).string());
+    for (int stale = static_cast<int>(baked.pages.size());; ++stale) {
+        std::error_code ignored;
+        if (!fs::remove(fs::path(outDir) / PageFile(sheet, stale), ignored)) break;
+    }
+    std::ostringstream text;
+    WriteManifest(text, baked.atlas, sheet);
+    const std::string path = (fs::path(outDir) / (sheet + ".atlas")).string();
+    WriteFileAtomically(path, text.str());
+    return path;
+}
+
+}  // namespace bake

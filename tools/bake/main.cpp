@@ -1,0 +1,137 @@
+// moldacre-bake: turns the sources under assets/ into the files the game loads.
+//
+//   moldacre-bake sheet SVG --out-dir DIR          atlas pages and manifest of one sheet
+//   moldacre-bake fonts --font OTF --out-dir DIR   font.fnt and font_outlined.fnt with their pages
+//   moldacre-bake sound RECIPE --out FILE.wav      one sound effect
+//   moldacre-bake music SCORE --out FILE.mp3       one piece of music
+//   moldacre-bake index --assets DIR --out FILE FILES...
+//   moldacre-bake contact --assets DIR --out FILE.png [--match REGEX] [--scale S]
+#include <fmt/format.h>
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+
+#include "bake/atlas.h"
+#include "bake/contact.h"
+#include "bake/error.h"
+#include "bake/files.h"
+#include "bake/font.h"
+#include "bake/index.h"
+#include "bake/mp3.h"
+#include "bake/score.h"
+#include "bake/sheet.h"
+#include "bake/sound.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void BakeFonts(const std::string& fontFile, const std::string& outDir) {
+    for (const bake::FontStyle& style : bake::GameFontStyles()) {
+        const bake::BakedFont font = bake::BakeFont(fontFile, style);
+        bake::WriteFont(font, style, outDir);
+        const bake::FontMetrics& m = font.metrics;
+        fmt::print("{}.fnt: line height {}, base {}, mean advance {:.1f}, space {}, {} characters, {} kerning pairs\n",
+                   style.name, m.lineHeight, m.base, m.meanAdvance, m.space, m.characters, m.kerningPairs);
+        for (char32_t c : font.missing)
+            fmt::print(stderr, "moldacre-bake: {}.fnt: the font has no U+{:04X}\n", style.name,
+                       static_cast<unsigned>(c));
+    }
+}
+
+void WarnIfLimited(const std::string& source, double peak, bool limited) {
+    if (limited)
+        fmt::print(stderr, "moldacre-bake: {}: the mix peaks at {:.2f} and was turned down; lower its gain\n", source,
+                   peak);
+}
+
+void BakeSound(const std::string& recipeFile, const std::string& out) {
+    const bake::Recipe recipe = bake::ParseRecipe(bake::ReadWholeFile(recipeFile), recipeFile);
+    const bake::Mixdown mix = bake::RenderRecipe(recipe);
+    WarnIfLimited(recipeFile, mix.peak, mix.limited);
+    bake::WriteFileAtomically(out, bake::EncodeWav(mix.samples));
+}
+
+void BakeMusic(const std::string& scoreFile, const std::string& out) {
+    const bake::Score score = bake::ParseScore(bake::ReadWholeFile(scoreFile), scoreFile);
+    const bake::StereoMix mix = bake::RenderScore(score);
+    WarnIfLimited(scoreFile, mix.peak, mix.limited);
+    bake::WriteFileAtomically(out, bake::EncodeMp3(mix.left, mix.right));
+    const int bars = score.LengthTicks() / score.BarTicks();
+    fmt::print("{}: {} bars, {:.1f} s\n", fs::path(out).filename().string(), bars, score.Seconds(score.LengthTicks()));
+}
+
+void WriteIndex(const std::string& assets, const std::string& out, const std::vector<std::string>& files, bool prune) {
+    if (prune)
+        for (const std::string& removed : bake::PruneStale(assets, files)) fmt::print("removed {}\n", removed);
+    std::string text;
+    for (const std::string& line : bake::IndexLines(files)) text += line + '\n';
+    bake::WriteFileAtomically(out, text);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Bakes Moldacre's pictures, fonts, sounds and music"};
+    app.require_subcommand(1);
+
+    std::string input, outDir, out, assets;
+    CLI::App* sheet = app.add_subcommand("sheet", "Bakes one SVG sheet into atlas pages and a manifest");
+    sheet->add_option("svg", input, "The sheet")->required()->check(CLI::ExistingFile);
+    sheet->add_option("--out-dir", outDir, "Where the pages and the manifest go")->required();
+
+    CLI::App* fonts = app.add_subcommand("fonts", "Bakes the game's bitmap fonts");
+    fonts->add_option("--font", input, "The OpenType font to render")->required()->check(CLI::ExistingFile);
+    fonts->add_option("--out-dir", outDir, "Where the .fnt files and their pages go")->required();
+
+    CLI::App* sound = app.add_subcommand("sound", "Synthesises a sound recipe into a WAV file");
+    sound->add_option("recipe", input, "The recipe")->required()->check(CLI::ExistingFile);
+    sound->add_option("--out", out, "The WAV file")->required();
+
+    CLI::App* music = app.add_subcommand("music", "Synthesises a score into an MP3 file");
+    music->add_option("score", input, "The score")->required()->check(CLI::ExistingFile);
+    music->add_option("--out", out, "The MP3 file")->required();
+
+    std::vector<std::string> files;
+    bool prune = false;
+    CLI::App* index = app.add_subcommand("index", "Lists the baked assets by the names the game asks for");
+    index->add_option("--assets", assets, "The baked assets' folder")->required();
+    index->add_option("--out", out, "The index file")->required();
+    index->add_flag("--prune", prune, "Remove baked files whose sources are gone");
+    index->add_option("files", files, "The baked .atlas, .fnt, .wav and .mp3 files");
+
+    bake::ContactOptions contact;
+    CLI::App* contactCmd =
+        app.add_subcommand("contact", "Lays out baked pictures with their names, for looking at art");
+    contactCmd->add_option("--assets", contact.assets, "The baked assets' folder")
+        ->required()
+        ->check(CLI::ExistingDirectory);
+    contactCmd->add_option("--out", contact.out, "The PNG to write")->required();
+    contactCmd->add_option("--match", contact.match, "Only the pictures whose names match this regular expression");
+    contactCmd->add_option("--scale", contact.scale, "Size of the pictures on the sheet (1 is one pixel a unit)");
+
+    CLI11_PARSE(app, argc, argv);
+    try {
+        if (sheet->parsed()) {
+            const bake::Sheet loaded = bake::LoadSheet(input);
+            bake::WriteAtlas(bake::PackSheet(loaded), loaded.name, outDir);
+        } else if (fonts->parsed()) {
+            BakeFonts(input, outDir);
+        } else if (sound->parsed()) {
+            BakeSound(input, out);
+        } else if (music->parsed()) {
+            BakeMusic(input, out);
+        } else if (index->parsed()) {
+            WriteIndex(assets, out, files, prune);
+        } else if (contactCmd->parsed()) {
+            const int laid = bake::WriteContactSheet(contact);
+            fmt::print("{}: {} pictures\n", contact.out, laid);
+        }
+    } catch (const std::exception& e) {
+        fmt::print(stderr, "moldacre-bake: {}\n", e.what());
+        return 1;
+    }
+    return 0;
+}
