@@ -86,26 +86,11 @@ std::string FindAssetRoot() {
 }
 
 std::optional<engine::Image> PictureImage(const std::string& name) {
-    engine::SpriteFramePtr frame = engine::SpriteFrameCache::Get().Find(name);
-    if (!frame || !frame->texture) return std::nullopt;
-    engine::Image page = engine::Image::Load(frame->texture->Path());
-    if (page.Empty()) return std::nullopt;
-    engine::Image out;
-    out.width = static_cast<int>(frame->originalSize.width);
-    out.height = static_cast<int>(frame->originalSize.height);
-    out.rgba.assign(static_cast<std::size_t>(out.width) * out.height * 4, 0);
-    const int sx = static_cast<int>(frame->pixelRect.origin.x), sy = static_cast<int>(frame->pixelRect.origin.y);
-    const int w = static_cast<int>(frame->pixelRect.size.width), h = static_cast<int>(frame->pixelRect.size.height);
-    const int dx = static_cast<int>(frame->trimOffset.x), dy = static_cast<int>(frame->trimOffset.y);
-    for (int row = 0; row < h; ++row) {
-        if (sy + row >= page.height || dy + row >= out.height) break;
-        const int count = std::min({w, page.width - sx, out.width - dx});
-        if (count <= 0) break;
-        const auto* src = &page.rgba[(static_cast<std::size_t>(sy + row) * page.width + sx) * 4];
-        auto* dst = &out.rgba[(static_cast<std::size_t>(dy + row) * out.width + dx) * 4];
-        std::copy(src, src + static_cast<std::size_t>(count) * 4, dst);
-    }
-    return out;
+    const engine::SpriteFramePtr frame = engine::SpriteFrameCache::Get().Find(name);
+    if (!frame) return std::nullopt;
+    engine::Image image = engine::PictureImage(*frame);
+    if (image.Empty()) return std::nullopt;
+    return image;
 }
 
 Host::Host() = default;
