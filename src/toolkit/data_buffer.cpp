@@ -9,8 +9,7 @@ constexpr std::uint8_t kNewline = '\n';
 
 }  // namespace
 
-int DataBuffer::GrownCapacity() const {
-    const int capacity = GetCapacity();
+int DataBuffer::Grown(int capacity) {
     return capacity == 0 ? kFirstCapacity : static_cast<int>(static_cast<float>(capacity) * kGrowthFactor);
 }
 
@@ -22,7 +21,7 @@ void DataBuffer::Reallocate(int capacity) {
 
 std::uint8_t* DataBuffer::Append(std::size_t count) {
     const int needed = size_ + static_cast<int>(count);
-    if (needed > GetCapacity()) Reallocate(std::max(needed, GrownCapacity()));
+    if (needed > GetCapacity()) Reallocate(std::max(needed, Grown(GetCapacity())));
     std::uint8_t* at = bytes_.data() + size_;
     size_ = needed;
     return at;
@@ -32,8 +31,7 @@ void DataBuffer::AppendBytes(const std::uint8_t* bytes, int count) {
     if (count <= 0) return;
     // One byte at a time would grow through every step; take the last of them at once.
     int capacity = GetCapacity();
-    while (capacity < size_ + count)
-        capacity = capacity == 0 ? kFirstCapacity : static_cast<int>(capacity * kGrowthFactor);
+    while (capacity < size_ + count) capacity = Grown(capacity);
     if (capacity != GetCapacity()) Reallocate(capacity);
     std::copy_n(bytes, count, bytes_.data() + size_);
     size_ += count;
@@ -152,7 +150,7 @@ bool DataBuffer::SetReadPos(int position) {
 }
 
 bool DataBuffer::Resize(int extra) {
-    Reallocate(std::max(GrownCapacity(), size_ + extra));
+    Reallocate(std::max(Grown(GetCapacity()), size_ + extra));
     return true;
 }
 

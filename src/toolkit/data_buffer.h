@@ -97,7 +97,8 @@ private:
     bool Remains(std::size_t count) const {
         return readPos_ <= size_ && count <= static_cast<std::size_t>(size_ - readPos_);
     }
-    int GrownCapacity() const;
+    // The capacity after one step of growth.
+    static int Grown(int capacity);
     void Reallocate(int capacity);
     // Room for `count` more bytes as one value; answers where they go.
     std::uint8_t* Append(std::size_t count);

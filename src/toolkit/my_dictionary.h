@@ -3,6 +3,7 @@
 // dictionaries and back out.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 

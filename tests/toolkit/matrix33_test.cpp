@@ -224,7 +224,7 @@ TEST(Matrix33, EulerAnglesAtTheGimbalLockRebuildTheMatrix) {
     }
 }
 
-TEST(Matrix33, EulerAnglesOfTheBriefExamples) {
+TEST(Matrix33, EulerAnglesOfKnownTurns) {
     Matrix33 m;
     m.FromEulerAnglesYXZ(0.3f, 0.2f, 0.1f);
     float a, b, c;
