@@ -4,6 +4,7 @@ offset, turned about its anchor and stacked in the game's draw order.
 
     preview.py zombie01 [--out x.png] [--scale 2]        rest, both extremes of the idle swing and two mixes
     preview.py --picture lab_zombie01_body.png zombie01  one picture of a sheet, as the baker cuts it
+    preview.py zombie01 --pictures                     the lab layers, icon, avatar... side by side
     preview.py --contact docs/zombies.png                every kind drawn so far, at rest, at playing size
 Needs rsvg-convert.
 """
@@ -130,6 +131,20 @@ def poses(base, out, scale):
     write_png(elements, cell_w * len(POSES), cell_h, out, scale)
 
 
+def pictures(base, out, scale):
+    """Every picture of the sheet made from the parts (lab layers, icon, avatar...), side by side."""
+    sheet = SHEETS / f"{base}.svg"
+    parts = ft.load_sheet(sheet)
+    x, elements, height = 10, [], 0
+    for gid, part in parts.items():
+        if gid.startswith(base + "_"):
+            continue
+        w, h = part.size
+        elements.append(image(render_picture(sheet, gid), w, h, f"translate({x} 10)"))
+        x, height = x + w + 10, max(height, h + 20)
+    write_png(elements, x, height, out, scale)
+
+
 def contact(out):
     """Every kind drawn so far, at rest, at playing size, with its name underneath."""
     kinds = sorted(k for k in (ft.parse_base(p.stem) for p in SHEETS.glob("*.svg")) if k)
@@ -158,12 +173,15 @@ def main():
     parser.add_argument("--out", default="/dev/stdout")
     parser.add_argument("--scale", type=float, default=1.0)
     parser.add_argument("--picture", help="render one picture of the sheet instead")
+    parser.add_argument("--pictures", action="store_true", help="show the pictures made from the parts")
     parser.add_argument("--contact", help="write a contact sheet of every kind to this PNG")
     args = parser.parse_args()
     if args.contact:
         contact(args.contact)
     elif args.picture:
         pathlib.Path(args.out).write_bytes(render_picture(SHEETS / f"{args.base}.svg", args.picture, args.scale))
+    elif args.pictures:
+        pictures(args.base, args.out, args.scale)
     elif args.base:
         poses(args.base, args.out, args.scale)
     else:
