@@ -339,6 +339,7 @@ def read_all(sheet_dir):
             rows.append(row)
         if errors:
             problems[path.name] = errors
+    rows.sort(key=lambda r: (r["kind"], r["index"]))
     return rows, problems
 
 
