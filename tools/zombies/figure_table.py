@@ -61,6 +61,18 @@ FIXED = {
     (2, 1): dict(body_x=0.35, head_anchor=(0.62, 0.22), arm1_anchor=(0.87, 0.84), arm2_anchor=(0.86, 0.81),
                  body_deco_anchor=(0.02, 0.14)),
 }
+# The body's squash half-period in seconds, fixed for every kind; regulars not listed take 0.3.
+REGULAR_PERIODS = {1: 0.6, 13: 0.6, 3: 0.4, 7: 0.4, 11: 0.4, 31: 0.4, 4: 0.35, 9: 0.35, 14: 0.35, 16: 0.35, 19: 0.35,
+                   5: 0.38, 40: 0.38, 6: 0.5, 21: 0.5, 37: 0.5, 8: 0.55, 15: 0.55, 23: 0.55, 27: 0.55, 12: 0.7,
+                   26: 0.7, 35: 0.7, 18: 0.8, 28: 0.8, 44: 0.8, 20: 0.65, 22: 0.25, 38: 0.25, 24: 0.75, 32: 0.75,
+                   25: 0.45, 29: 0.45, 33: 0.26, 34: 0.32, 41: 0.32, 36: 0.9, 39: 1.0, 42: 0.64}
+OTHER_PERIODS = {1: [0.4, 0.25, 0.35, 0.55, 0.4, 0.3, 0.7, 0.45, 0.8], 2: [0.33, 0.66, 0.4, 0.9, 0.5]}
+
+
+def body_period(kind, index):
+    return REGULAR_PERIODS.get(index, 0.3) if kind == 0 else OTHER_PERIODS[kind][index]
+
+
 # Arms that never swing (type, index): "both" or "arm2".
 STILL_ARMS = {(0, 20): "both", (0, 22): "both", (0, 25): "both", (2, 2): "both", (0, 30): "arm2", (1, 7): "arm2"}
 
@@ -171,7 +183,10 @@ def figure_row(kind, index, parts, errors):
     row["body_x"] = bx
     height = body.size[1]
     row["H"] = height
-    row["period"] = (body.numbers("data-period", 1) or (0.3,))[0]
+    period = body.numbers("data-period", 1)
+    row["period"] = period[0] if period else body_period(kind, index)
+    if abs(row["period"] - body_period(kind, index)) > 1e-6:
+        errors.append(f"body half-period {row['period']}, the kind's rhythm is {body_period(kind, index)}")
     from_feet = lambda p: (p[0] - feet[0], feet[1] - p[1])
 
     head = get("_head.png")
@@ -352,10 +367,16 @@ CPP_HEADER = """// Generated from the zombie sheets by the figure table tool; do
 """
 
 
+def literal(value):
+    """A float literal that C++ accepts: 0.5f, -1.0f."""
+    text = f"{round(value, 4):g}"
+    return (text if "." in text or "e" in text else text + ".0") + "f"
+
+
 def cpp_row(row):
-    pair = lambda key, none=(-1, -1): "{%gf, %gf}" % tuple(round(v, 4) for v in row.get(key, none))
-    swing = lambda key: "{%gf, %gf, %gf}" % tuple(row.get(key, (0, 0, 0)))
-    fields = [str(row["kind"]), str(row["index"]), "%gf" % round(row["body_x"], 4), "%gf" % row["period"],
+    pair = lambda key, none=(-1, -1): "{%s, %s}" % tuple(literal(v) for v in row.get(key, none))
+    swing = lambda key: "{%s, %s, %s}" % tuple(literal(v) for v in row.get(key, (0, 0, 0)))
+    fields = [str(row["kind"]), str(row["index"]), literal(row["body_x"]), literal(row["period"]),
               pair("head_anchor"), pair("arm1_anchor"), pair("arm2_anchor"), pair("body_deco_anchor"),
               pair("head_at", (0, 0)), pair("eyes", (0, 0)), pair("head_deco", (0, 0)),
               pair("arm1", (0, 0)), pair("arm2", (0, 0)), pair("body_deco", (0, 0)),

@@ -149,7 +149,7 @@ def contact(out):
     """Every kind drawn so far, at rest, at playing size, with its name underneath."""
     kinds = sorted(k for k in (ft.parse_base(p.stem) for p in SHEETS.glob("*.svg")) if k)
     columns = 6
-    cell_w, cell_h = 240, 300
+    cell_w, cell_h = 240, 330
     rows = (len(kinds) + columns - 1) // columns
     elements = []
     for i, (kind, index) in enumerate(kinds):
