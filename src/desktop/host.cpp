@@ -17,6 +17,7 @@
 #include "engine/http.h"
 #include "engine/log.h"
 #include "engine/settings.h"
+#include "engine/text_field.h"
 #include "engine/texture.h"
 
 namespace desktop {
@@ -78,6 +79,16 @@ std::string ProgramFolder() {
     return ec ? std::string(".") : exe.parent_path().string();
 }
 
+// SDL falls back to drivers that draw nowhere when there is no screen; a player would see nothing.
+bool ShowsOnAScreen() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    const std::string name = driver;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const bool askedForIt = asked && name == asked;
+    return askedForIt || (name != "offscreen" && name != "dummy" && name != "evdev");
+}
+
 }  // namespace
 
 std::string FindAssetRoot() {
@@ -86,26 +97,11 @@ std::string FindAssetRoot() {
 }
 
 std::optional<engine::Image> PictureImage(const std::string& name) {
-    engine::SpriteFramePtr frame = engine::SpriteFrameCache::Get().Find(name);
-    if (!frame || !frame->texture) return std::nullopt;
-    engine::Image page = engine::Image::Load(frame->texture->Path());
-    if (page.Empty()) return std::nullopt;
-    engine::Image out;
-    out.width = static_cast<int>(frame->originalSize.width);
-    out.height = static_cast<int>(frame->originalSize.height);
-    out.rgba.assign(static_cast<std::size_t>(out.width) * out.height * 4, 0);
-    const int sx = static_cast<int>(frame->pixelRect.origin.x), sy = static_cast<int>(frame->pixelRect.origin.y);
-    const int w = static_cast<int>(frame->pixelRect.size.width), h = static_cast<int>(frame->pixelRect.size.height);
-    const int dx = static_cast<int>(frame->trimOffset.x), dy = static_cast<int>(frame->trimOffset.y);
-    for (int row = 0; row < h; ++row) {
-        if (sy + row >= page.height || dy + row >= out.height) break;
-        const int count = std::min({w, page.width - sx, out.width - dx});
-        if (count <= 0) break;
-        const auto* src = &page.rgba[(static_cast<std::size_t>(sy + row) * page.width + sx) * 4];
-        auto* dst = &out.rgba[(static_cast<std::size_t>(dy + row) * out.width + dx) * 4];
-        std::copy(src, src + static_cast<std::size_t>(count) * 4, dst);
-    }
-    return out;
+    const engine::SpriteFramePtr frame = engine::SpriteFrameCache::Get().Find(name);
+    if (!frame) return std::nullopt;
+    engine::Image image = engine::PictureImage(*frame);
+    if (image.Empty()) return std::nullopt;
+    return image;
 }
 
 Host::Host() = default;
@@ -149,6 +145,10 @@ bool Host::OpenWindow(const HostConfig& config, std::string* error) {
     options.resizable = !config.headless;
     window_ = engine::Window::Create(options, error);
     if (!window_) return false;
+    if (!config.headless && !ShowsOnAScreen()) {
+        *error = "no display: set DISPLAY or WAYLAND_DISPLAY to the screen to play on";
+        return false;
+    }
     engine::Director::Get().SetDesignSizeForWindow(config.options.width, config.options.height);
     if (!renderer_.Init()) {
         *error = "the graphics driver cannot draw the game (OpenGL ES 2 shaders failed)";
@@ -275,6 +275,8 @@ void Host::HandleWindowEvent(const SDL_Event& event) {
 }
 
 void Host::HandleEvent(const SDL_Event& event) {
+    // Typing goes to the name field that has the keyboard, if any.
+    if (engine::TextField::RouteEvent(event)) return;
     engine::Director& director = engine::Director::Get();
     switch (event.type) {
         case SDL_QUIT:

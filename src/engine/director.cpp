@@ -1,5 +1,7 @@
 #include "engine/director.h"
 
+#include "engine/window.h"
+
 #include <algorithm>
 
 #include "engine/log.h"
@@ -35,8 +37,7 @@ void Director::SetDesignSizeForWindow(int pixelWidth, int pixelHeight) {
         Log("director: window size %dx%d ignored", pixelWidth, pixelHeight);
         return;
     }
-    const float height = kDesignWidth * static_cast<float>(pixelHeight) / static_cast<float>(pixelWidth);
-    designSize_ = {kDesignWidth, std::clamp(height, kMinDesignHeight, kMaxDesignHeight)};
+    designSize_ = DesignSizeForWindow(pixelWidth, pixelHeight);
     designSizeChosen_ = true;
 }
 

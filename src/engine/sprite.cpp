@@ -1,5 +1,7 @@
 #include "engine/sprite.h"
 
+#include "engine/dump.h"
+
 #include <algorithm>
 #include <tuple>
 #include <utility>
@@ -114,6 +116,13 @@ void Sprite::UpdateLocalQuad() {
     localQuad_.v[2] = {x0, y1, u0, v0, c.r, c.g, c.b, a};
     localQuad_.v[3] = {x1, y1, u1, v0, c.r, c.g, c.b, a};
     drawable_ = true;
+}
+
+bool Sprite::Describe(DumpEntry& entry) const {
+    if (!frame_) return false;
+    entry.kind = DumpKind::Sprite;
+    entry.image = frame_->name;
+    return true;
 }
 
 void Sprite::Draw(Renderer& renderer, const Affine& transform) {

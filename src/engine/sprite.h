@@ -48,6 +48,8 @@ public:
     const std::shared_ptr<ShaderProgram>& GetShaderProgram() const { return program_; }
 
     void Draw(Renderer& renderer, const Affine& transform) override;
+    // A sprite and its picture's name; one without a picture shows nothing.
+    bool Describe(DumpEntry& entry) const override;
 
 protected:
     void OnColorChanged() override { quadDirty_ = true; }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/dump.h"
 #include "engine/files.h"
 #include "engine/sprite.h"
 #include "render_fixture.h"
@@ -134,6 +135,17 @@ TEST_F(SpriteDraws, TintAndOpacityReachThePixelsWhenChanged) {
     const Image frame = Draw(*sprite);
     EXPECT_NEAR(Local(frame, 2, 2).r, 128, 2) << "the quad made for the first draw was made again";
     EXPECT_EQ(Local(frame, 2, 2).g, 0);
+}
+
+TEST_F(SpriteDraws, TheDumpNamesThePictureShown) {
+    auto root = Node::Make<Node>();
+    root->AddChild(Sprite::Create("bar.png"));
+    root->AddChild(Sprite::Create("not_there.png"));
+    const std::vector<DumpEntry> entries = DumpVisible(*root);
+    ASSERT_EQ(entries.size(), 1u) << "a sprite without its picture shows nothing";
+    EXPECT_EQ(entries[0].kind, DumpKind::Sprite);
+    EXPECT_EQ(entries[0].image, "bar.png");
+    EXPECT_EQ(entries[0].box, Rect(-16, -4, 32, 8));
 }
 
 TEST_F(SpriteDraws, AMissingPictureGivesAnEmptySpriteReportedOnce) {

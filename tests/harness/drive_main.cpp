@@ -27,13 +27,15 @@ json Error(const std::string& message) { return {{"ok", false}, {"error", messag
 json DumpJson(const std::vector<engine::DumpEntry>& entries) {
     json nodes = json::array();
     for (const engine::DumpEntry& e : entries) {
-        json node = {{"kind", e.kind}, {"layer", e.layer}, {"tag", e.tag},
+        json node = {{"kind", engine::DumpKindName(e.kind)},
+                     {"layer", e.layer},
+                     {"tag", e.tag},
                      {"box", {e.box.origin.x, e.box.origin.y, e.box.size.width, e.box.size.height}}};
-        if (e.kind == "label")
+        if (e.kind == engine::DumpKind::Label)
             node["text"] = e.text;
         else
             node["image"] = e.image;
-        if (e.kind == "button") node["enabled"] = e.enabled;
+        if (e.kind == engine::DumpKind::Button) node["enabled"] = e.enabled;
         nodes.push_back(std::move(node));
     }
     return nodes;
@@ -135,7 +137,10 @@ private:
              const auto id = harness_.Overlay();
              return Ok({{"id", id ? json(*id) : json(nullptr)}});
          }},
-        {"dump", [this](Args&) { return Ok({{"nodes", DumpJson(harness_.Dump())}}); }},
+        {"dump",
+         [this](Args&) {
+             return Ok({{"nodes", DumpJson(harness_.Dump())}});
+         }},
         {"shot",
          [this](Args& args) {
              const std::string file = Rest(args);
@@ -148,8 +153,8 @@ private:
              int frames = 0;
              if (!(args >> frames) || frames < 1) return Error("wants a number of frames");
              const harness::DrawFigures f = harness_.Draw(frames);
-             return Ok({{"update_ms", f.updateMs}, {"draw_ms", f.drawMs}, {"draw_calls", f.drawCalls},
-                        {"quads", f.quads}});
+             return Ok(
+                 {{"update_ms", f.updateMs}, {"draw_ms", f.drawMs}, {"draw_calls", f.drawCalls}, {"quads", f.quads}});
          }},
         {"stats",
          [this](Args&) {
@@ -187,10 +192,9 @@ bool ParseDriveOptions(int argc, char** argv, harness::DriveOptions& options, in
     }
     const auto parsedStore = desktop::ParseStore(store);
     const auto parsedServer = desktop::ParseServer(server);
-    const std::unordered_map<std::string, harness::VideoChoice> videos{
-        {"complete", harness::VideoChoice::Complete},
-        {"skip", harness::VideoChoice::Skip},
-        {"none", harness::VideoChoice::None}};
+    const std::unordered_map<std::string, harness::VideoChoice> videos{{"complete", harness::VideoChoice::Complete},
+                                                                       {"skip", harness::VideoChoice::Skip},
+                                                                       {"none", harness::VideoChoice::None}};
     const auto parsedVideo = videos.find(video);
     if (!desktop::ParseSize(size, options.width, options.height) || !parsedStore || !parsedServer ||
         parsedVideo == videos.end()) {
@@ -216,7 +220,8 @@ int main(int argc, char** argv) {
     while (std::getline(std::cin, line)) {
         if (line.empty()) continue;
         const json reply = driver.Run(line);
-        std::cout << reply.dump() << std::endl;
+        // Text from the game may hold broken UTF-8; it must not end the conversation.
+        std::cout << reply.dump(-1, ' ', false, json::error_handler_t::replace) << std::endl;
         if (line == "quit") break;
     }
     driver.Quit();

@@ -156,7 +156,7 @@ DrawFigures Harness::Draw(int frames) {
 Stats Harness::TakeStats() {
     Stats stats;
     stats.now = engine::Clock::Get().Now();
-    stats.nodes = engine::Node::AliveCount();
+    stats.nodes = engine::Node::GetLiveCount();
     stats.missing = engine::Files::Get().MissingCount();
     stats.sounds = engine::Audio::Get().TakeStartedNames();
     return stats;

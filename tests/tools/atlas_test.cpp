@@ -43,6 +43,7 @@ TEST(Sheet, TrimsMarginsAndKeepsThePictureSize) {
         {"framed.png", 64, 48, {10, 6, 20, 30}},  // a canvas bigger than the ink, under a moved parent
         {"panel.png", 30, 20, {0, 0, 30, 20}},    // the canvas's own stroke is never drawn
         {"blank.png", 16, 16, {0, 0, 0, 0}},      // wholly transparent
+        {"nothing.png", 0, 0, {0, 0, 0, 0}},
     };
     ASSERT_EQ(atlas.frames.size(), std::size(cases));
     for (const Case& c : cases) {

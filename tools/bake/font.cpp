@@ -24,6 +24,7 @@ constexpr char32_t kTypographicMarks[] = {U'\u2018', U'\u2019', U'\u201C', U'\u2
                                           U'\u2013', U'\u2014', U'\u20AC', U'\u00D7'};
 constexpr int kGlyphGutter = 2;
 
+// FreeType, open for as long as the bake.
 struct FreeTypeLibrary {
     FT_Library library = nullptr;
     FreeTypeLibrary() {

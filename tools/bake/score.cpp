@@ -34,6 +34,7 @@ int ParseLength(const std::string& word) {
     return kWholeTicks / division * numerator / denominator;
 }
 
+// Reads a track's notes token by token, keeping its place in ticks and its open repeats.
 class TrackReader {
 public:
     explicit TrackReader(int barTicks) : barTicks_(barTicks) {}

@@ -85,6 +85,7 @@ std::vector<PictureSource> FindPictures(pugi::xml_document& doc, const std::stri
     return found;
 }
 
+// One sheet opened for drawing: the boxes of its pictures, and each picture alone.
 class Renderer {
 public:
     Renderer(const std::string& path, const std::string& sheet, const std::string& svgText) : sheet_(sheet) {

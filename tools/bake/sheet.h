@@ -17,7 +17,7 @@ struct Picture {
     std::string name;  // "ui_close.png"
     int width = 0;     // the box, design units
     int height = 0;
-    IntRect trim;  // the trimmed pixels within the box; empty for a wholly transparent picture
+    IntRect trim;         // the trimmed pixels within the box; empty for a wholly transparent picture
     bool canvas = false;  // the box was drawn, not found from the ink
     Pixmap pixels;
 };

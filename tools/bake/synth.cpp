@@ -21,6 +21,7 @@ constexpr double kDefaultPitch = 440.0;
 
 double Curve(double x) { return (1 - std::exp(-kCurve * x)) / (1 - std::exp(-kCurve)); }
 
+// How loud a voice is over its life: attack, decay, sustain while gated, then release.
 class AmplitudeEnvelope {
 public:
     AmplitudeEnvelope(const Envelope& e, double gate)
