@@ -1,9 +1,8 @@
 #include "app/game_manager.h"
 
-#include <cstdio>
-
 #include "app/big_number_text.h"
 #include "app/cloud_store_manager.h"
+#include "app/console.h"
 #include "app/loading_scene.h"
 #include "app/menu_layer.h"
 #include "app/menu_scene.h"
@@ -23,15 +22,15 @@ constexpr const char* kNeedsFacebookAppMessage = "FB Dialog share need fb app";
 constexpr float kMusicVolume = 0.25f;
 
 void PrintSaveBanner() {
-    std::puts("========================");
-    std::puts("========================");
-    std::puts("");
-    std::puts("");
-    std::puts("* * * * * * * * SaveState() end * * * * * * * *");
-    std::puts("");
-    std::puts("");
-    std::puts("========================");
-    std::puts("========================");
+    ConsolePrint("========================\n");
+    ConsolePrint("========================\n");
+    ConsolePrint("\n");
+    ConsolePrint("\n");
+    ConsolePrint("* * * * * * * * SaveState() end * * * * * * * *\n");
+    ConsolePrint("\n");
+    ConsolePrint("\n");
+    ConsolePrint("========================\n");
+    ConsolePrint("========================\n");
 }
 
 }  // namespace
@@ -189,7 +188,7 @@ void GameManager::OnNativeFacebookShareResult(bool success, const std::string& m
 }
 
 void GameManager::OnScoreSubmitted(const std::string& leaderboard, long long score) {
-    std::printf("onScoreSubmitted: %s, %lli\n", leaderboard.c_str(), score);
+    ConsolePrint("onScoreSubmitted: %s, %lli\n", leaderboard.c_str(), score);
 }
 
 std::string GameManager::FormatBigNumberTextShortWithPostfix(const engine::BigNumber& value, bool multiplyBy100,

@@ -1,9 +1,9 @@
 #include "app/game_manager_base.h"
 
 #include <chrono>
-#include <cstdio>
 
 #include "app/app_config.h"
+#include "app/console.h"
 #include "app/loading_scene.h"
 #include "app/localization_manager.h"
 #include "app/menu_scene.h"
@@ -64,14 +64,14 @@ CommonScene* GameManagerBase::RunningGameScene() const {
 }
 
 void GameManagerBase::OnApplicationEnterBackground() {
-    std::puts("GameManagerBase::OnApplicationEnterBackground()");
+    ConsolePrint("GameManagerBase::OnApplicationEnterBackground()\n");
     inBackground_ = true;
     PauseAllAudio();
     if (CommonScene* scene = RunningGameScene()) scene->OnApplicationEnterBackground();
 }
 
 void GameManagerBase::OnApplicationEnterForeground() {
-    std::puts("GameManagerBase::OnApplicationEnterForeground()");
+    ConsolePrint("GameManagerBase::OnApplicationEnterForeground()\n");
     if (!inBackground_) return;
     inBackground_ = false;
     ReloadInBackgroundLoadedSprites();

@@ -5,6 +5,8 @@
 #include "app/menu_scene.h"
 #include "app/menu_table.h"
 #include "app/message_window_layer.h"
+#include "engine/director.h"
+#include "engine/sprite.h"
 
 std::shared_ptr<MainLayer> MainLayer::create() { return Make<MainLayer>(); }
 
@@ -33,7 +35,13 @@ bool MainLayer::onTouchBegan(const engine::Touch& touch) {
 
 void MainLayer::OnOverlayMenuHide(int menuId) {}  // TODO
 
-void MainLayer::Setup() {}  // TODO: the farm and the HUD.
+void MainLayer::Setup() {
+    // TODO: the farm and the HUD. Until they are drawn the splash stands in for the farm.
+    auto stand = engine::Sprite::Create("loading.png");
+    const engine::Size size = engine::Director::Get().GetDesignSize();
+    stand->SetPosition(size.width / 2.0f, size.height / 2.0f);
+    AddChild(std::move(stand));
+}
 
 void MainLayer::LoadState(bool fromCloud) {}  // TODO
 
