@@ -109,8 +109,8 @@ bool Measure(const std::string& soundsDir, const std::vector<std::string>& loops
     if (!music.empty()) {
         const bake::StereoSamples piece = bake::DecodeMp3(bake::ReadWholeFile(music), music);
         const bake::LoopMeasure loop = bake::MeasureLoop(piece.left, piece.right);
-        fmt::print("\n{}: {:.1f} s, seam {:.4f} (usual step {:.4f}), edges {:.0f} dB (quiet moments {:.0f} dB)\n",
-                   music, loop.seconds, loop.seam, loop.usualStep, loop.edgeLevel, loop.quietLevel);
+        fmt::print("\n{}: {:.1f} s, seam {:.4f} (usual step {:.4f}), edges {:.0f} dB, gap {:.2f} s\n", music,
+                   loop.seconds, loop.seam, loop.usualStep, loop.edgeLevel, loop.gap);
         if (loop.Seam()) faults.push_back(music + ": the loop has a seam");
         if (loop.Gap()) faults.push_back(music + ": a gap where the loop meets itself");
     }

@@ -21,8 +21,9 @@ constexpr double kTailSeconds = 0.01;
 constexpr double kOnsetFraction = 0.25;
 constexpr std::size_t kFingerprintFft = 2048;
 constexpr double kLowestBand = 60, kHighestBand = 16000;
-constexpr double kAudibleBand = -60;  // dB: a fingerprint cell quieter than this is not compared
-constexpr double kSameLength = 0.05;  // two sounds whose lengths differ more than this part are not one
+constexpr double kAudibleBand = -60;    // dB: a fingerprint cell quieter than this is not compared
+constexpr double kGapBelowMedian = 30;  // dB
+constexpr double kSameLength = 0.05;    // two sounds whose lengths differ more than this part are not one
 
 double Db(double power) { return power > 0 ? 10 * std::log10(power) : kSilenceDb; }
 
@@ -80,6 +81,11 @@ Fingerprint MakeFingerprint(const std::vector<float>& samples) {
         }
         for (std::size_t b = 0; b < bands; ++b) print[t][b] = static_cast<float>(Db(power[b]));
     }
+    // Relative to its loudest cell: the same sound played louder is still the same sound.
+    float loudest = -1000;
+    for (const auto& slice : print) loudest = std::max(loudest, *std::max_element(slice.begin(), slice.end()));
+    for (auto& slice : print)
+        for (float& cell : slice) cell -= loudest;
     return print;
 }
 
@@ -163,9 +169,14 @@ LoopMeasure MeasureLoop(const std::vector<float>& left, const std::vector<float>
     m.edgeLevel = std::min(level(0), level(left.size() - edge));
     std::vector<double> windows;
     for (std::size_t at = 0; edge > 0 && at + edge <= left.size(); at += edge) windows.push_back(level(at));
-    const auto quiet = windows.begin() + static_cast<std::ptrdiff_t>(windows.size() / 20);
-    std::nth_element(windows.begin(), quiet, windows.end());
-    m.quietLevel = windows.empty() ? kSilenceDb : *quiet;
+    if (windows.empty()) return m;
+    std::vector<double> sorted = windows;
+    std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2), sorted.end());
+    const double silence = sorted[sorted.size() / 2] - kGapBelowMedian;
+    const auto loud = [silence](double db) { return db >= silence; };
+    const auto head = std::find_if(windows.begin(), windows.end(), loud) - windows.begin();
+    const auto tail = std::find_if(windows.rbegin(), windows.rend(), loud) - windows.rbegin();
+    m.gap = static_cast<double>(head + tail) * kTailSeconds;
     return m;
 }
 

@@ -18,7 +18,8 @@ double LoudnessGain(const std::vector<float>& samples, double targetDb);
 // the sound are silence. Bin k is k × 44100 / size Hz.
 std::vector<double> Spectrum(const std::vector<float>& samples, long long from, std::size_t size);
 
-// A coarse picture of a sound: the energy in dB of 12 bands from 60 Hz to 16 kHz, in 24 slices of its length.
+// A coarse picture of a sound: the energy of 12 bands from 60 Hz to 16 kHz, in 24 slices of its length, in dB
+// under its loudest.
 using Fingerprint = std::array<std::array<float, 12>, 24>;
 
 struct SoundMeasure {
@@ -56,12 +57,11 @@ struct Limits {
 
 struct LoopMeasure {
     double seconds = 0;
-    double seam = 0;           // the step from the last sample to the first, either channel
-    double usualStep = 0;      // the step from one sample to the next that 99 in 100 stay under
-    double edgeLevel = -120;   // dB: the quieter of the first and last 10 ms
-    double quietLevel = -120;  // dB: the piece's quiet moments, 10 ms that 19 in 20 are louder than
-    // A gap: where the loop meets itself is much quieter than the music ever usually is.
-    bool Gap() const { return edgeLevel < quietLevel - 6; }
+    double seam = 0;          // the step from the last sample to the first, either channel
+    double usualStep = 0;     // the step from one sample to the next that 99 in 100 stay under
+    double edgeLevel = -120;  // dB: the quieter of the first and last 10 ms
+    double gap = 0;           // seconds of near silence (30 dB under the piece's median) where the loop meets itself
+    bool Gap() const { return gap > 0.1; }
     // A seam: the step from end to start is one the music rarely takes.
     bool Seam() const { return seam > usualStep; }
 };
