@@ -25,6 +25,7 @@ HttpServer::HttpServer(GameServer& game, int workers) : http_(std::make_unique<h
     // The server deletes the queue it is handed.
     http_->new_task_queue = [workers] { return new httplib::ThreadPool(static_cast<std::size_t>(workers)); };
     http_->set_payload_max_length(kMaxBodyBytes);
+    http_->set_tcp_nodelay(true);  // a reply's head and body leave at once
     http_->set_keep_alive_max_count(kRequestsPerConnection);
     http_->set_read_timeout(kTimeoutSeconds, 0);
     http_->set_write_timeout(kTimeoutSeconds, 0);
