@@ -17,6 +17,7 @@
 #include "engine/http.h"
 #include "engine/log.h"
 #include "engine/settings.h"
+#include "engine/text_field.h"
 #include "engine/texture.h"
 
 namespace desktop {
@@ -260,6 +261,8 @@ void Host::HandleWindowEvent(const SDL_Event& event) {
 }
 
 void Host::HandleEvent(const SDL_Event& event) {
+    // Typing goes to the name field that has the keyboard, if any.
+    if (engine::TextField::RouteEvent(event)) return;
     engine::Director& director = engine::Director::Get();
     switch (event.type) {
         case SDL_QUIT:

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/dump.h"
 #include "engine/utf8.h"
 
 namespace engine {
@@ -147,6 +148,13 @@ void Label::OnColorChanged() {
             v.b = c.b;
             v.a = a;
         }
+}
+
+bool Label::Describe(DumpEntry& entry) const {
+    if (text_.empty()) return false;
+    entry.kind = DumpKind::Label;
+    entry.text = text_;
+    return true;
 }
 
 void Label::Draw(Renderer& renderer, const Affine& transform) {

@@ -53,6 +53,8 @@ public:
     int GetRenderCount() const { return renderCount_; }
 
     void Draw(Renderer& renderer, const Affine& transform) override;
+    // A label with text, missing font or not, is listed with its text.
+    bool Describe(DumpEntry& entry) const override;
 
 protected:
     void OnColorChanged() override;

@@ -9,9 +9,10 @@
 namespace engine {
 namespace {
 
-constexpr float kBlinkPeriod = 1.0f;  // seconds; the cursor shows for the first half
-constexpr float kCursorGap = 2.0f;    // design units between the text and the cursor
-constexpr const char* kCursorText = "|";
+constexpr float kBlinkPeriod = 1.0f;        // seconds; the cursor shows for the first half
+constexpr float kCursorGap = 2.0f;          // design units between the text and the cursor
+constexpr float kCursorWidth = 3.0f;        // design units
+constexpr float kCursorHeightShare = 0.8f;  // of the line
 
 TextField* focused = nullptr;
 
@@ -60,9 +61,8 @@ void TextEntry::Set(std::string_view utf8) {
 std::shared_ptr<TextField> TextField::Create(const std::string& placeholder, const std::string& fontFile, float size) {
     auto field = Node::Make<TextField>();
     field->placeholder_ = placeholder;
+    field->fontSize_ = size;
     field->label_ = field->Add(Label::CreateWithTTF(placeholder, fontFile, size));
-    field->cursor_ = field->Add(Label::CreateWithTTF(kCursorText, fontFile, size));
-    field->cursor_->SetVisible(false);
     field->Refresh();
     return field;
 }
@@ -105,10 +105,7 @@ void TextField::SetMaxLength(std::size_t characters) {
     Refresh();
 }
 
-void TextField::SetCursorEnabled(bool enabled) {
-    cursorEnabled_ = enabled;
-    if (cursor_) cursor_->SetVisible(enabled && IsAttached());
-}
+void TextField::SetCursorEnabled(bool enabled) { cursorEnabled_ = enabled; }
 
 bool TextField::InsertText(std::string_view utf8) {
     if (!entry_.Insert(utf8)) return false;
@@ -137,7 +134,6 @@ void TextField::Attach() {
     focused = this;
     SDL_StartTextInput();
     blinkTime_ = 0.0f;
-    if (cursor_) cursor_->SetVisible(cursorEnabled_);
     ScheduleUpdate();
     Notify(Event::Attach);
 }
@@ -146,7 +142,6 @@ void TextField::Detach() {
     if (focused != this) return;
     focused = nullptr;
     SDL_StopTextInput();
-    if (cursor_) cursor_->SetVisible(false);
     UnscheduleUpdate();
     Notify(Event::Detach);
 }
@@ -186,10 +181,22 @@ bool TextField::RouteEvent(const SDL_Event& event) {
     }
 }
 
-void TextField::update(float dt) {
-    if (!cursor_ || !cursorEnabled_ || !IsAttached()) return;
-    blinkTime_ = std::fmod(blinkTime_ + dt, kBlinkPeriod);
-    cursor_->SetVisible(blinkTime_ < kBlinkPeriod * 0.5f);
+void TextField::update(float dt) { blinkTime_ = std::fmod(blinkTime_ + dt, kBlinkPeriod); }
+
+bool TextField::CursorShown() const { return cursorEnabled_ && IsAttached() && blinkTime_ < kBlinkPeriod * 0.5f; }
+
+void TextField::Draw(Renderer& renderer, const Affine& transform) {
+    if (!CursorShown() || GetOpacity() == 0) return;
+    const Color3B c = textColor_;
+    const std::uint8_t a = GetOpacity();
+    const Rect& r = cursorRect_;
+    const Vec2 corners[4] = {{r.MinX(), r.MinY()}, {r.MaxX(), r.MinY()}, {r.MinX(), r.MaxY()}, {r.MaxX(), r.MaxY()}};
+    Quad quad;
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 p = transform.Apply(corners[i]);
+        quad.v[i] = {p.x, p.y, 0.0f, 0.0f, c.r, c.g, c.b, a};
+    }
+    renderer.DrawQuad(nullptr, quad);
 }
 
 void TextField::onExit() {
@@ -198,17 +205,17 @@ void TextField::onExit() {
 }
 
 void TextField::Refresh() {
-    if (!label_ || !cursor_) return;
+    if (!label_) return;
     const bool empty = entry_.Empty();
     label_->SetString(empty ? placeholder_ : entry_.Text());
     label_->SetColor(empty ? placeholderColor_ : textColor_);
-    cursor_->SetColor(textColor_);
     const Size size = label_->GetContentSize();
     SetContentSize(size);
     label_->SetPosition(size.width * 0.5f, size.height * 0.5f);
     // The cursor stands after the text, or before the placeholder.
-    cursor_->SetAnchorPoint({empty ? 1.0f : 0.0f, 0.5f});
-    cursor_->SetPosition(empty ? -kCursorGap : size.width + kCursorGap, size.height * 0.5f);
+    const float height = (size.height > 0.0f ? size.height : fontSize_) * kCursorHeightShare;
+    const float x = empty ? -kCursorGap - kCursorWidth : size.width + kCursorGap;
+    cursorRect_ = Rect(x, size.height * 0.5f - height * 0.5f, kCursorWidth, height);
 }
 
 void TextField::Notify(Event event) {

@@ -82,17 +82,21 @@ public:
 
     void update(float dt) override;
     void onExit() override;
+    // The cursor: a bar in the text's colour, blinking while the field is attached.
+    void Draw(Renderer& renderer, const Affine& transform) override;
 
 private:
     void Refresh();
     void Notify(Event event);
+    bool CursorShown() const;
 
     TextEntry entry_;
     std::string placeholder_;
     Color3B textColor_ = Color3B::White();
     Color3B placeholderColor_{166, 166, 166};
     Label* label_ = nullptr;
-    Label* cursor_ = nullptr;
+    float fontSize_ = 0.0f;
+    Rect cursorRect_;  // in the field's own space
     float blinkTime_ = 0.0f;
     bool cursorEnabled_ = true;
     std::function<void(TextField&, Event)> onEvent_;

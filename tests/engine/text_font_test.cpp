@@ -112,5 +112,20 @@ TEST(BitmapFont, RefusesAFontWhosePageIsMissingOrAFileThatIsNot) {
     EXPECT_EQ(Files::Get().MissingCount(), missingBefore + 1);
 }
 
+// The baked game fonts, where the build has made them: every printable ASCII character is there, and case
+// tells letters apart.
+TEST(BitmapFont, ReadsTheBakedGameFonts) {
+    for (const char* name : {"font.fnt", "font_outlined.fnt"}) {
+        const std::string file = std::string(MOLDACRE_ASSETS) + "/fonts/" + name;
+        if (!Files::Get().Exists(file)) GTEST_SKIP() << "the fonts are not baked";
+        const BitmapFontPtr font = BitmapFont::Load(file);
+        ASSERT_NE(font, nullptr) << name;
+        const BitmapFontData& data = font->Data();
+        EXPECT_NEAR(data.lineHeight, 76, 8) << name;
+        for (char32_t c = 0x20; c < 0x7F; ++c) EXPECT_NE(data.Find(c), nullptr) << name << " lacks " << char(c);
+        EXPECT_NE(data.Find(U'a')->xAdvance, data.Find(U'A')->xAdvance) << name;
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/dump.h"
 #include "engine/label.h"
 #include "engine/text_field.h"
 #include "render_fixture.h"
@@ -78,6 +79,22 @@ TEST(BitmapLabel, AMissingFontGivesAnEmptyLabel) {
     EXPECT_EQ(label->GetString(), "GO");
 }
 
+TEST(BitmapLabel, IsListedWithItsTextInTheDump) {
+    const NodePtr root = Node::Make();
+    root->Add(Label::CreateWithBMFont("ab", kTinyFont))->SetPosition(20, 20);
+    root->Add(Label::CreateWithBMFont("", kTinyFont));
+    const TextFieldPtr field = TextField::Create("<type your name here>", "no_face.ttf", 40);
+    root->Add(field);
+    field->Attach();
+    const std::vector<DumpEntry> entries = DumpVisible(*root);
+    field->Detach();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].kind, DumpKind::Label);
+    EXPECT_EQ(entries[0].text, "ab");
+    EXPECT_EQ(entries[0].box, Rect(15, 15, 10, 10));
+    EXPECT_EQ(entries[1].text, "<type your name here>") << "the field's own label, and no cursor";
+}
+
 using LabelDrawing = testing::OffscreenFrame;
 
 TEST_F(LabelDrawing, GlyphsLandInTheirPlaceTintedAsOneBatch) {
@@ -95,6 +112,24 @@ TEST_F(LabelDrawing, GlyphsLandInTheirPlaceTintedAsOneBatch) {
     EXPECT_EQ(At(frame, 17, 22), black) << "above the a";
     EXPECT_EQ(At(frame, 22, 22), red) << "b: 8 high";
     EXPECT_EQ(At(frame, 26, 17), black) << "past the text";
+}
+
+TEST_F(LabelDrawing, TheCursorShowsOnlyWhileTheFieldIsAttached) {
+    // Without a face the field is empty and 0 wide, so its cursor bar stands just left of its position.
+    const TextFieldPtr field = TextField::Create("", "no_face.ttf", 20);
+    field->SetTextColor({0, 255, 0});
+    field->SetPosition(32, 32);
+    const auto cursorPixel = [&] {
+        Begin();
+        field->Visit(*renderer_, Affine::Identity());
+        return At(End(), 28, 32);
+    };
+    EXPECT_EQ(cursorPixel(), (Color4B{0, 0, 0, 255}));
+    field->Attach();
+    EXPECT_EQ(cursorPixel(), (Color4B{0, 255, 0, 255}));
+    field->SetCursorEnabled(false);
+    EXPECT_EQ(cursorPixel(), (Color4B{0, 0, 0, 255}));
+    field->Detach();
 }
 
 class TrueTypeLabel : public ::testing::Test {

@@ -16,12 +16,17 @@ trap cleanup EXIT
 
 Xvfb "$display" -screen 0 1600x1200x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
-export DISPLAY=$display SDL_AUDIODRIVER=dummy
+# A real X window, whatever driver the rest of the tests run on.
+export DISPLAY=$display SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
 "$showcase" --data-dir "$work/data" --size 1280x720 >"$work/out.txt" 2>"$work/err.txt" &
 app_pid=$!
-window=$(timeout 20 xdotool search --sync --name '^Moldacre$' | head -1)
+window=$(timeout 20 xdotool search --sync --name '^Moldacre$' | head -1) || true
+if [ -z "$window" ]; then
+  echo "no window titled Moldacre appeared:"; cat "$work/err.txt"
+  exit 1
+fi
 
 # Clicks the button, whose centre is at design (1420, 326) of a 2048 x 1152 picture, in a window of WxH.
 click_button() {
