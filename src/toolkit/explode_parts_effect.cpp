@@ -13,10 +13,10 @@ constexpr float kRadiansPerDegree = 0.017453292f;
 // Below or at this, a spin turns one way; above it, the other (of 100).
 constexpr int kClockwiseChance = 48;
 
-float Draw() { return static_cast<float>(engine::Random::Unit()); }
-float Between(float min, float max) { return min + (max - min) * Draw(); }
+float RandomUnit() { return static_cast<float>(engine::Random::Unit()); }
+float Between(float min, float max) { return min + (max - min) * RandomUnit(); }
 // angle ± variance
-float Around(float value, float variance) { return value + (2.0f * variance * Draw() - variance); }
+float Around(float value, float variance) { return value + (2.0f * variance * RandomUnit() - variance); }
 
 }  // namespace
 
