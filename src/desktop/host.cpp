@@ -79,6 +79,16 @@ std::string ProgramFolder() {
     return ec ? std::string(".") : exe.parent_path().string();
 }
 
+// SDL falls back to drivers that draw nowhere when there is no screen; a player would see nothing.
+bool ShowsOnAScreen() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    const std::string name = driver;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const bool askedForIt = asked && name == asked;
+    return askedForIt || (name != "offscreen" && name != "dummy" && name != "evdev");
+}
+
 }  // namespace
 
 std::string FindAssetRoot() {
@@ -135,6 +145,10 @@ bool Host::OpenWindow(const HostConfig& config, std::string* error) {
     options.resizable = !config.headless;
     window_ = engine::Window::Create(options, error);
     if (!window_) return false;
+    if (!config.headless && !ShowsOnAScreen()) {
+        *error = "no display: set DISPLAY or WAYLAND_DISPLAY to the screen to play on";
+        return false;
+    }
     engine::Director::Get().SetDesignSizeForWindow(config.options.width, config.options.height);
     if (!renderer_.Init()) {
         *error = "the graphics driver cannot draw the game (OpenGL ES 2 shaders failed)";
