@@ -15,6 +15,7 @@
 #include "toolkit/collision_shape.h"
 
 class CollisionBox;
+class MyAnimate;
 
 class GameObject : public engine::Node {
 public:
@@ -115,6 +116,12 @@ public:
     bool IsFrameDisplayed(const std::string& frameName, const engine::Sprite* sprite) const;
     bool IsFrameDisplayed(const engine::SpriteFramePtr& frame) const;
     bool IsFrameDisplayed(const engine::SpriteFramePtr& frame, const engine::Sprite* sprite) const;
+
+    // --- Frame animations on a sprite, found by action tag (also inside a repeat without end) ------------
+    static MyAnimate* GetSpriteMyAnimate(const engine::Sprite* sprite, int tag);
+    static void SetSpriteAnimCurrentFrame(const engine::Sprite* sprite, int tag, int frame, float elapsed);
+    // -1 when the sprite runs no such animation.
+    static int GetSpriteAnimCurrentFrame(const engine::Sprite* sprite, int tag);
 
     // --- Screen ---------------------------------------------------------------------------------------------
     // True once the position has been inside the window since the last Setup.
