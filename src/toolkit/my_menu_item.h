@@ -27,6 +27,10 @@ public:
     static std::shared_ptr<MyMenuItem> create(engine::NodePtr normal, engine::NodePtr selected,
                                               engine::NodePtr disabled, Callback callback);
     static std::shared_ptr<MyMenuItem> create(engine::NodePtr normal, engine::NodePtr selected, Callback callback);
+    // No disabled image and no callback (a literal null would fit both forms above).
+    static std::shared_ptr<MyMenuItem> create(engine::NodePtr normal, engine::NodePtr selected, std::nullptr_t) {
+        return create(std::move(normal), std::move(selected), engine::NodePtr{}, Callback{});
+    }
 
     // Called with the button after it is pressed down, and after it is let go.
     void SetOnPressedCallback(Callback callback) { onPressed_ = std::move(callback); }
