@@ -11,11 +11,6 @@ namespace {
 
 constexpr float kFullTurn = 360.0f;
 
-GameObjectHost*& InstalledHost() {
-    static GameObjectHost* host = nullptr;
-    return host;
-}
-
 engine::Vec2 Truncated(engine::Vec2 p) { return {std::trunc(p.x), std::trunc(p.y)}; }
 
 engine::Rect Window() { return engine::Director::Get().GetVisibleRect(); }
@@ -64,16 +59,6 @@ bool Inside(const engine::Rect& a, const engine::Rect& window) {
 }
 
 }  // namespace
-
-// --- Host -------------------------------------------------------------------------------------------------
-
-GameObjectHost& GameObjectHost::Get() {
-    static GameObjectHost fallback;
-    GameObjectHost* host = InstalledHost();
-    return host ? *host : fallback;
-}
-
-void GameObjectHost::Install(GameObjectHost* host) { InstalledHost() = host; }
 
 // --- Life cycle -------------------------------------------------------------------------------------------
 

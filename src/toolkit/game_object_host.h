@@ -1,7 +1,6 @@
 // What a game object asks of the game around it: whether the game is paused, a unique id, and someone to take
-// it back when it is done. The game manager answers in play and hands finished objects to the main screen's
-// pools. Without one installed, objects are never paused, draw their ids from a counter here, and are simply
-// cleaned up when done.
+// it back when it is done. Unless another host is installed (a test's), the game manager answers, and hands
+// finished objects to the main screen's pools.
 #pragma once
 
 class CollisionBox;
@@ -11,6 +10,7 @@ class GameObjectHost {
 public:
     virtual ~GameObjectHost() = default;
 
+    // A host of one's own starts from these answers: never paused, nothing taken back, ids from a counter.
     virtual bool IsGamePaused() const { return false; }
     // Takes back an object whose time is up; the object is kept alive during the call.
     virtual void MoveToTrash(GameObject& object) {}
@@ -20,7 +20,7 @@ public:
     virtual int GenGameObjectUniqueId() { return nextUniqueId_++; }
 
     static GameObjectHost& Get();
-    // The host stays the caller's; null restores the one that answers as above.
+    // The host stays the caller's; null restores the game manager.
     static void Install(GameObjectHost* host);
 
 private:

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "app/loading_scene.h"
 #include "engine/label.h"
-#include "toolkit/align.h"
 
 class TextButton : public engine::Node {
 public:

@@ -150,16 +150,19 @@ TEST_F(GameObjectTest, ReuseKeepsTheUniqueIdAndStartsAfresh) {
 }
 
 TEST_F(GameObjectTest, ObjectsNoPoolKnowsAreCleanedUpWhenDone) {
-    host.poolsCleanUp = false;
-    auto drop = MakeDrop(true);
-    engine::Sprite* sprite = drop->GetBaseSprite();
-    drop->finished = true;
-    Frames(1);
-    EXPECT_TRUE(drop->IsTrashed());
-    EXPECT_EQ(sprite->GetParent(), nullptr);
-    const int ticks = drop->ticks;
-    Frames(3);
-    EXPECT_EQ(drop->ticks, ticks) << "no longer scheduled";
+    for (bool throughTheGameManager : {false, true}) {
+        host.poolsCleanUp = false;
+        if (throughTheGameManager) GameObjectHost::Install(nullptr);
+        auto drop = MakeDrop(true);
+        engine::Sprite* sprite = drop->GetBaseSprite();
+        drop->finished = true;
+        Frames(1);
+        EXPECT_TRUE(drop->IsTrashed());
+        EXPECT_EQ(sprite->GetParent(), nullptr);
+        const int ticks = drop->ticks;
+        Frames(3);
+        EXPECT_EQ(drop->ticks, ticks) << "no longer scheduled";
+    }
 }
 
 TEST_F(GameObjectTest, APoolThatLetsGoOfTheObjectDuringTheHandBackCausesNoHarm) {
