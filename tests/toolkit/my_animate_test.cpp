@@ -75,8 +75,9 @@ TEST_F(MyAnimateTest, ANewDurationKeepsTheFrameInItsPlace) {
     EXPECT_NEAR(walk->GetElapsedTime(), 1.0f, 1e-4);
     Frames(1);
     EXPECT_EQ(walk->GetCurrentFrame(), 4);
-    Frames(60);  // a second more at half the speed: half a loop on
-    EXPECT_EQ(walk->GetCurrentFrame(), 7);
+    Frames(60);  // a second more at half the speed: half a loop on, to the end
+    EXPECT_EQ(sprite->GetPictureName(), FrameName(7));
+    EXPECT_EQ(sprite->GetNumberOfRunningActions(), 0);
 }
 
 TEST_F(MyAnimateTest, GameObjectsFindTheAnimationAlsoInsideARepeat) {
