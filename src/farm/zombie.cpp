@@ -388,8 +388,10 @@ bool Zombie::IsPointInside(Vec2 point, bool body, bool head, bool firstArm, bool
     const Vec2 inFigure = NodeToParentTransform().Inverse().Apply(point);
     const auto hit = [&](bool selected, const Sprite* part) {
         if (!selected || !part || !part->IsVisible()) return false;
+        const engine::Size size = part->GetContentSize();
+        if (size.width <= 0.0f || size.height <= 0.0f) return false;  // a missing picture shows nothing to touch
         const Vec2 inPart = part->NodeToParentTransform().Inverse().Apply(inFigure);
-        return engine::Rect({}, part->GetContentSize()).Contains(inPart);
+        return engine::Rect({}, size).Contains(inPart);
     };
     return hit(body, body_) || hit(head, head_) || hit(firstArm, arm1_) || hit(secondArm, arm2_) ||
            hit(headDeco, headDeco_) || hit(bodyDeco, bodyDeco_);

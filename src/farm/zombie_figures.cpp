@@ -7,7 +7,7 @@ namespace {
 
 // The rows worked out from the sheets at build time, one per drawn kind.
 const std::vector<ZombieFigureRow> kDrawnRows{
-#include "farm/zombie_figure_table.inc"
+#include "farm/zombie_figures.inc"
 };
 
 // The body's squash half-period in seconds, the same whether or not a kind is drawn yet.
