@@ -33,13 +33,16 @@ public:
         }
     }
     Pictures& Part(const std::string& suffix, float w, float h) {
-        auto& cache = engine::SpriteFrameCache::Get();
-        const std::string name = base_ + suffix;
-        if (!saved_.count(name)) saved_[name] = cache.Exists(name) ? cache.Find(name) : nullptr;
+        const std::string name = Save(suffix);
         auto frame = std::make_shared<engine::SpriteFrame>();
         frame->name = name;
         frame->trimmedSize = frame->originalSize = {w, h};
-        cache.Add(frame);
+        engine::SpriteFrameCache::Get().Add(frame);
+        return *this;
+    }
+    // A part the kind is shown without, whether or not it is drawn.
+    Pictures& Without(const std::string& suffix) {
+        engine::SpriteFrameCache::Get().Remove(Save(suffix));
         return *this;
     }
     // Every part a kind may have, the eyes as a pair.
@@ -55,6 +58,13 @@ public:
     }
 
 private:
+    std::string Save(const std::string& suffix) {
+        auto& cache = engine::SpriteFrameCache::Get();
+        const std::string name = base_ + suffix;
+        if (!saved_.count(name)) saved_[name] = cache.Exists(name) ? cache.Find(name) : nullptr;
+        return name;
+    }
+
     std::string base_;
     std::map<std::string, engine::SpriteFramePtr> saved_;
 };
@@ -138,7 +148,7 @@ TEST_F(ZombieFigure, PartsStackInTheKindsDrawOrder) {
     for (const Case& c : cases) {
         Pictures pictures(ZombieFileBaseName(c.type, c.index));
         pictures.Everything();
-        if (c.head < 0) engine::SpriteFrameCache::Get().Remove(ZombieFileBaseName(c.type, c.index) + "_head.png");
+        if (c.head < 0) pictures.Without("_head.png");
         Zombie& zombie = Figure(c.type, c.index);
         SCOPED_TRACE(zombie.GetFileBaseName());
         EXPECT_EQ(zombie.GetBody()->GetLocalZOrder(), 18);
@@ -155,6 +165,7 @@ TEST_F(ZombieFigure, PartsStackInTheKindsDrawOrder) {
 TEST_F(ZombieFigure, OptionalPartsAreMadeOnlyFromTheirPictures) {
     Pictures pictures("zombie05");
     pictures.Part("_body.png", 60, 100).Part("_arm1.png", 20, 50).Part("_eyes.png", 40, 20);
+    for (const char* part : {"_head.png", "_arm2.png", "_head_deco.png", "_body_deco.png"}) pictures.Without(part);
     Zombie& zombie = Figure(ZombieType::Regular, 4);
     EXPECT_NE(zombie.GetBody(), nullptr);
     EXPECT_NE(zombie.GetFirstArm(), nullptr);
@@ -212,8 +223,7 @@ TEST_F(ZombieFigure, TallScreensDrawThePartsCloserButKeepTheNeckOnTheBody) {
 
 TEST_F(ZombieFigure, AHeadlessKindIsPlacedAnimatedAndTouchedWithoutAHead) {
     Pictures pictures("animal_zombie04");
-    pictures.Everything();
-    engine::SpriteFrameCache::Get().Remove("animal_zombie04_head.png");
+    pictures.Everything().Without("_head.png");
     Zombie& zombie = Figure(ZombieType::Animal, 3);
     ASSERT_EQ(zombie.GetHead(), nullptr);
     zombie.GetBody()->StopAllActions();
@@ -242,6 +252,7 @@ TEST_F(ZombieFigure, AHeadlessKindIsPlacedAnimatedAndTouchedWithoutAHead) {
 TEST_F(ZombieFigure, KindsWithPaintedEyesNeverBlink) {
     Pictures pictures("zombie03");
     pictures.Part("_body.png", 60, 100).Part("_head.png", 80, 120).Part("_arm1.png", 20, 50);
+    for (const char* part : {"_eyes.png", "_eyes_blink.png"}) pictures.Without(part);
     Zombie& zombie = Figure(ZombieType::Regular, 2);
     EXPECT_FALSE(zombie.HasEyes());
     EXPECT_FALSE(zombie.CanEyesBlink());
@@ -440,9 +451,7 @@ TEST_F(ZombieFigure, TouchesFindTheSelectedPartsOnly) {
 
 TEST_F(ZombieFigure, ReachLeftAndRightScalesWithTheFigure) {
     Pictures pictures("zombie01");
-    pictures.Everything();
-    engine::SpriteFrameCache::Get().Remove("zombie01_head_deco.png");
-    engine::SpriteFrameCache::Get().Remove("zombie01_body_deco.png");
+    pictures.Everything().Without("_head_deco.png").Without("_body_deco.png");
     Zombie& zombie = Figure(ZombieType::Regular, 0);
     // The second arm (30 wide, shoulder at 0.93, 15 left of the feet) reaches furthest left, the head
     // (80 wide, neck at 0.45) furthest right.
