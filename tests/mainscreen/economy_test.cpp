@@ -1,6 +1,7 @@
 // The farm's numbers as the player meets them: plot and zombie prices, production, skips and the time away.
 #include <gtest/gtest.h>
 
+#include "app/big_number_text.h"
 #include "mainscreen/economy/offline.h"
 #include "mainscreen/economy/plots.h"
 #include "mainscreen/economy/production.h"
@@ -203,4 +204,16 @@ TEST(CollectBonus, BaseAndZombies) {
     EXPECT_EQ(GetCollectBonusBase(100000), BigNumber(4294967295ULL));
     EXPECT_EQ(GetCollectBonusZombiesFactor(9), 1u);
     EXPECT_EQ(GetCollectBonusZombiesFactor(10), 4u);
+}
+
+TEST(PlotPrices, TheLabelsReadAsThePlayerSeesThem) {
+    const char* labels[] = {"0", "60", "720", "45K", "20M", "3.5B", "730B", "1aa", "30bb"};
+    for (int plot = 0; plot < kPlots; ++plot) {
+        EXPECT_EQ(FormatBigNumberTextShortWithPostfix(GetZombiePlotPurchasePrice(plot, 1), false, true), labels[plot]);
+    }
+    const char* afterNine[] = {"2.2T", "60aa", "900bb"};
+    for (int plot = 6; plot < kPlots; ++plot) {
+        EXPECT_EQ(FormatBigNumberTextShortWithPostfix(GetZombiePlotPurchasePrice(plot, 9), false, true),
+                  afterNine[plot - 6]);
+    }
 }
