@@ -9,6 +9,8 @@
 #include "app/menu_scene.h"
 #include "app/message_window_layer.h"
 #include "app/overlay_layer.h"
+#include "dialogs/welcome_back_layer.h"
+#include "dialogs/welcome_to_moldacre_layer.h"
 #include "engine/node.h"
 #include "mainscreen/main_layer.h"
 #include "menu/main_menu_layer.h"
@@ -36,7 +38,7 @@ std::vector<Row> Rows() {
         {MENU_MAIN, [] { return MainLayer::create(); }},
         {MENU_MAIN_MENU, [] { return MainMenuLayer::create(); }},
         {MENU_CHOOSE_ZOMBIE, Pending()},
-        {MENU_WELCOME_BACK, Pending()},
+        {MENU_WELCOME_BACK, Standard<WelcomeBackLayer>()},
         {MENU_SACRIFICE, Pending()},
         {MENU_SACRIFICE_RESULTS, Pending()},
         {MENU_SACRIFICE_NOT_ALLOWED, Pending()},
@@ -69,7 +71,7 @@ std::vector<Row> Rows() {
         {MENU_PLEASE_WAIT, Standard<PleaseWaitLayer>()},
         {MENU_CONFIRM_HEAD_UPGRADE, Pending()},
         {MENU_CLOUD_SYNC, Pending()},
-        {MENU_WELCOME_TO_MOLDACRE, Pending()},
+        {MENU_WELCOME_TO_MOLDACRE, Standard<WelcomeToMoldacreLayer>()},
         {MENU_TELL_A_FRIEND, Pending()},
         {MENU_MULTIPLAYER, Pending()},
         {MENU_WAR_SEASON_ENDED, Pending()},

@@ -1,0 +1,166 @@
+// The per-frame update of the farm: one short list of steps, in the order in which they must run. Every step
+// guards itself and does nothing when it does not apply. Steps of features still to come are named here and
+// marked for the feature that fills them in.
+#include "app/game_app.h"
+#include "app/game_manager.h"
+#include "app/menu_scene.h"
+#include "app/menu_table.h"
+#include "engine/settings.h"
+#include "mainscreen/economy/tickets.h"
+#include "mainscreen/main_layer.h"
+
+namespace {
+
+// The game saves at most once a minute, and not in the first minute after the screen came back.
+constexpr double kAutosaveInterval = 60.0;
+// A tutorial message on the late steps fades after it has been read for this long.
+constexpr double kTutorialMessageReadTime = 15.0;
+
+double Now() { return GameManagerBase::GetTimeIntervalSinceOSRefDate(); }
+
+}  // namespace
+
+void MainLayer::update(float dt) {
+    MenuLayer::update(dt);
+    shownOnce_ = true;
+    KeepServicesAlive(dt);
+    modeElapsedTime_ += dt;
+    UpdateAutosave();
+    UpdateServerSession();
+    UpdateHUDCounters();
+    UpdateHUDBadges(dt);
+    OfferFeeding();
+    UpdateCollectorFlights(dt);
+    UpdateMessageTimers(dt);
+    UpdateZombiePlots(dt);
+    UpdateSpawnMode();
+    UpdateSacrificeAndFeeding(dt);
+    OfferCommandoDialogs();
+    UpdateVisitors(dt);
+    UpdateServedCocktail(dt);
+    OfferWarSeasonEnd();
+    OfferHavingFunQuestion();
+    UpdateTimeSkipOffer();
+    OfferUpdateGameWarning();
+    OfferFeatureAnnouncement(dt);
+    UpdateTutorial(dt);
+    OfferCloudSync();
+    if (HasTutorialStepProgressInfo(state_.tutorial.CurrentTutorialStep)) UpdateTutorialProgress();
+    OfferDailyRewards();
+    UpdateVideoForZomboxTickets(dt);
+}
+
+bool MainLayer::IsOverlayUp() const {
+    const MenuScene* scene = GameApp::sharedGameManager()->GetMenuScene();
+    return scene && scene->IsOverlayMenuVisible(-1);
+}
+
+void MainLayer::KeepServicesAlive(float) {
+    // TODO(ads): AdManager::Update once the ad mediation keeps its own timers.
+    GameApp::sharedGameManager()->ValidateLoopedAudioWrappers();
+}
+
+void MainLayer::UpdateAutosave() {
+    const double now = Now();
+    if (now <= state_.timers.LastSaveTimestamp + kAutosaveInterval) return;
+    if (now <= state_.timers.ShowTimestamp + kAutosaveInterval) return;
+    SaveState(false);
+    engine::Settings::Get().Flush();
+}
+
+// TODO(online): the score, name and avatar updates, the session restarts, the daily-rewards and date requests
+// and the own war rank, each on its own timer.
+void MainLayer::UpdateServerSession() {}
+
+// TODO(hud): the virus, head, cell, gold and fed-level counters and the hunger pulse, on the HUD's labels.
+void MainLayer::UpdateHUDCounters() {}
+
+// TODO(hud): the menu, multiplayer and extract badges, the viruses-per-second refresh and its flash.
+void MainLayer::UpdateHUDBadges(float) {}
+
+void MainLayer::OfferFeeding() {
+    // Offered again on the next frame for as long as the zombies starve.
+    if (state_.feeding.ZombiesFedLevel > 0.0 || GetGameMode() != GameMode::Normal || IsOverlayUp()) return;
+    ShowOverlayMenu(MENU_FEED, -1, -1);
+}
+
+// TODO(plots): the level-up stars, the extracted cells and the time-skip stacks flying to the HUD.
+void MainLayer::UpdateCollectorFlights(float) {}
+
+// TODO(hud): the HUD message and its status line counting down.
+void MainLayer::UpdateMessageTimers(float) {}
+
+// TODO(plots): ZombiePlot::Update on plots 0 to 8, in index order.
+void MainLayer::UpdateZombiePlots(double) {}
+
+// TODO(hud): in spawn mode, the level-up buttons that cannot be paid show their disabled picture.
+void MainLayer::UpdateSpawnMode() {}
+
+// TODO(sacrifice, feeding): the sacrifice results, the hams of feed mode and the fed level falling.
+void MainLayer::UpdateSacrificeAndFeeding(float) {}
+
+// TODO(commandos): the commandos' introduction and the raid's aftermath.
+void MainLayer::OfferCommandoDialogs() {}
+
+// TODO(visitors): roses, the popcorn stand and the belly dancer, corn, the cats, the signs, the cinema's
+// tickets, the arcade, the ambient sounds and the cocktail ingredients.
+void MainLayer::UpdateVisitors(float) {}
+
+// TODO(cocktails): the served cocktail's flight, the drink, and the zombie lab afterwards.
+void MainLayer::UpdateServedCocktail(float) {}
+
+// TODO(online): the dialogs of a war season that ended or was missed.
+void MainLayer::OfferWarSeasonEnd() {}
+
+void MainLayer::OfferHavingFunQuestion() {
+    Rating& rating = state_.rating;
+    // Any text of at most one character means that the game was never rated.
+    if (!rating.HavingFunOfferPending || IsOverlayUp() || rating.RateGameDoneForBuild.size() > 1) return;
+    rating.HavingFunOfferPending = false;
+    ShowOverlayMenu(MENU_HAVING_FUN_QUESTION, -1, -1);
+}
+
+// TODO(time skips): the video time-skip offer, at most once an hour and up for two hours.
+void MainLayer::UpdateTimeSkipOffer() {}
+
+// TODO(online): the warning that a newer build is needed.
+void MainLayer::OfferUpdateGameWarning() {}
+
+void MainLayer::OfferFeatureAnnouncement(float dt) {
+    Session& session = state_.session;
+    if (session.PendingFeatureUnlocked == -1 || IsOverlayUp()) return;
+    // TODO(cats): wait while the gift cat opens its gift.
+    session.FeatureUnlockedDelay -= dt;
+    if (session.FeatureUnlockedDelay > 0.0) return;
+    // TODO(zomboxes): the zombox announcement brings one free zombox; the dialog is told its feature.
+    session.PendingFeatureUnlocked = -1;
+    ShowOverlayMenu(MENU_FEATURE_UNLOCKED, -1, -1);
+    GameApp::sharedGameManager()->PlayAudio("feature_unlocked", false, 1.0f, false);
+}
+
+void MainLayer::UpdateTutorial(float dt) {
+    Tutorial& tutorial = state_.tutorial;
+    // TODO(hud): at step 3 the hand moves to the close button once plot 0's level-up button is disabled.
+    if (IsOverlayUp() || GetGameMode() != GameMode::Normal) return;
+    tutorial.TutorialMessageTime += dt;
+    const int step = tutorial.CurrentTutorialStep;
+    const bool lateStep = step == 0 || (step >= 9 && step != 10);
+    if (tutorial.TutorialMessageTime < kTutorialMessageReadTime || !lateStep) return;
+    if (!tutorialMessage_ || !tutorialMessageLabel_ || !tutorialMessageLabel_->IsVisible()) return;
+    if (tutorialMessageLabel_->GetOpacity() != 255 || tutorialMessageLabel_->GetNumberOfRunningActions() > 0) return;
+    FadeOutTutorialMessage();
+}
+
+// TODO(cloud): the cloud sync introduction once plot 8 holds a zombie and the cloud store is there.
+void MainLayer::OfferCloudSync() {}
+
+// TODO(calendar): the daily rewards, once a new one waits.
+void MainLayer::OfferDailyRewards() {}
+
+void MainLayer::UpdateVideoForZomboxTickets(double seconds) {
+    Tickets& tickets = state_.tickets;
+    const economy::TicketRefill refill = economy::RefillTickets(
+        {tickets.VideoForZomboxTickets, tickets.VideoForZomboxAddTicketTimeLeft}, seconds, kVideoForZomboxMaxTickets);
+    tickets.VideoForZomboxTickets = refill.tickets;
+    tickets.VideoForZomboxAddTicketTimeLeft = refill.timeLeft;
+}
