@@ -1,0 +1,11 @@
+// The mediation's surroundings in the running game: the configuration, the store build and the game
+// manager's ad hooks.
+#pragma once
+
+#include "online/ads/ad_config.h"
+
+namespace online {
+
+AdSurroundings& GameAdSurroundings();
+
+}  // namespace online
