@@ -1,8 +1,24 @@
-// The desktop program: reads the command line, then hands over to the host that runs the game.
+// The desktop program: reads the command line, installs the phone's services for the desktop, then hands over
+// to the host that runs the game.
+#include <cstdio>
+
+#include "app/game_app.h"
+#include "desktop/game_services.h"
+#include "desktop/host.h"
 #include "desktop/options.h"
 
 int main(int argc, char** argv) {
     const desktop::ParseResult parsed = desktop::ParseOptions(argc, argv);
     if (!parsed.options) return parsed.exitCode;
-    return 0;  // TODO: the host that opens the window and runs the game
+    desktop::Host host;
+    desktop::HostConfig config;
+    config.options = *parsed.options;
+    config.beforeLaunch = [&config] { desktop::InstallGameServices(config.options, desktop::PushQuitEvent); };
+    config.makeApplication = [] { return std::make_unique<GameApp>(); };
+    std::string error;
+    if (!host.Start(config, &error)) {
+        std::fprintf(stderr, "moldacre: %s\n", error.c_str());
+        return 1;
+    }
+    return host.Run();
 }

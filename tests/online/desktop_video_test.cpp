@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ad_fixture.h"
-#include "platform/desktop/services.h"
+#include "platform/desktop/online_services.h"
 
 namespace online::testing {
 namespace {
@@ -17,11 +17,11 @@ protected:
         hooks.pauseForVideos = true;
     }
     void TearDown() override {
-        platform::desktop::UninstallServices();
+        platform::desktop::UninstallOnlineServices();
         AdStage::TearDown();
     }
     AdManager& Start(VideoAnswer answer) {
-        platform::desktop::InstallServices({answer});
+        platform::desktop::InstallOnlineServices({answer});
         AdManager& ads = StartAds();
         Frames(3);  // the networks load on later frames
         return ads;
@@ -64,7 +64,7 @@ TEST_F(DesktopVideo, WatchedToTheEndItPaysOnceAndTheGameGoesOn) {
         Seconds(3.0f);
         EXPECT_TRUE(ads.CanShowVideoAd()) << c.list;
         AdManager::Destroy();
-        platform::desktop::UninstallServices();
+        platform::desktop::UninstallOnlineServices();
     }
 }
 

@@ -7,18 +7,18 @@
 
 namespace platform::desktop {
 
-struct ServicesConfig {
+struct OnlineServicesConfig {
     VideoAnswer video = VideoAnswer::Complete;
     LoginAnswer login = LoginAnswer::Accept;
 };
 
 // Rewarded videos on all four ad networks, the local social login and the system's links. Local
 // notifications keep their stand-in: the desktop shows no reminders.
-void InstallServices(const ServicesConfig& config);
+void InstallOnlineServices(const OnlineServicesConfig& config);
 // Puts every stand-in back.
-void UninstallServices();
+void UninstallOnlineServices();
 
-// The cartoon that the ad networks share; null before InstallServices.
+// The cartoon that the ad networks share; null before InstallOnlineServices.
 IntermissionPlayer* GetIntermissionPlayer();
 
 }  // namespace platform::desktop

@@ -1,0 +1,27 @@
+// The application object: the host launches it, tells it of the background and the foreground, and of the end.
+#pragma once
+
+#include "engine/application.h"
+
+class GameManager;
+
+class GameApp : public engine::Application {
+public:
+    static constexpr const char* kTitle = "Moldacre";
+    // The art was drawn for a 1334-pixel-wide screen over the 2048 design units.
+    static constexpr float kContentScaleFactor = 1334.0f / 2048.0f;
+
+    GameApp();
+    ~GameApp() override;
+
+    static GameApp* sharedGameApp();
+    // The one game manager, made on first use.
+    static GameManager* sharedGameManager();
+
+    bool OnLaunched() override;
+    void OnEnterBackground() override;
+    void OnEnterForeground() override;
+    // Quitting saves as going to the background does; once in the background a flush is enough, since a
+    // second save would lose the time away.
+    void OnQuit(bool inBackground) override;
+};

@@ -1,0 +1,401 @@
+#include "app/game_manager_base.h"
+
+#include <chrono>
+
+#include "app/app_config.h"
+#include "app/console.h"
+#include "app/loading_scene.h"
+#include "app/localization_manager.h"
+#include "app/menu_scene.h"
+#include "engine/audio.h"
+#include "engine/clock.h"
+#include "engine/director.h"
+#include "engine/files.h"
+#include "engine/log.h"
+#include "engine/menu.h"
+#include "engine/settings.h"
+#include "online/ad_manager.h"
+#include "online/facebook_manager.h"
+#include "online/social_gaming_manager.h"
+#include "platform/services.h"
+
+namespace {
+
+constexpr const char* kMusicOnKey = "MusicOn";
+constexpr const char* kSoundsOnKey = "SoundsOn";
+constexpr double kSecondsPerDay = 86400.0;
+
+platform::Device* Device() { return platform::Services().device.get(); }
+engine::Audio& Audio() { return engine::Audio::Get(); }
+
+}  // namespace
+
+GameManagerBase::GameManagerBase() = default;
+GameManagerBase::~GameManagerBase() = default;
+
+// --- Life cycle -----------------------------------------------------------------------------------------------
+
+void GameManagerBase::PreInit() {
+    if (AppConfig::Get()->getEnableFacebook()) FacebookManager::Get()->Init();
+}
+
+bool GameManagerBase::Init() {
+    musicOn_ = engine::Settings::Get().GetBool(kMusicOnKey, true);
+    soundsOn_ = engine::Settings::Get().GetBool(kSoundsOnKey, true);
+    scaleFactor_ = 1.0f;
+    const AppConfig& config = *AppConfig::Get();
+    if (config.getEnableVideoAds() || config.getEnableInterstitialAds() || config.getEnableBannerAds() ||
+        config.getEnableTappxInterstitialAds())
+        AdManager::Get()->Init();
+    return true;
+}
+
+void GameManagerBase::SaveUserDefault(bool flush) {
+    if (flush) engine::Settings::Get().Flush();
+}
+
+void GameManagerBase::QuitApplication() {
+    OnApplicationQuit();
+    if (Device()) Device()->Quit();
+}
+
+CommonScene* GameManagerBase::RunningGameScene() const {
+    return menuScene_ && IsSceneRunning(SCENE_MENU) ? menuScene_.get() : nullptr;
+}
+
+void GameManagerBase::OnApplicationEnterBackground() {
+    ConsolePrint("GameManagerBase::OnApplicationEnterBackground()\n");
+    inBackground_ = true;
+    PauseAllAudio();
+    if (CommonScene* scene = RunningGameScene()) scene->OnApplicationEnterBackground();
+}
+
+void GameManagerBase::OnApplicationEnterForeground() {
+    ConsolePrint("GameManagerBase::OnApplicationEnterForeground()\n");
+    if (!inBackground_) return;
+    inBackground_ = false;
+    ReloadInBackgroundLoadedSprites();
+    ResumeAllAudio();
+    if (CommonScene* scene = RunningGameScene()) scene->OnApplicationEnterForeground();
+    if (engine::Director::Get().IsPaused()) engine::Director::Get().Resume();
+}
+
+// --- Scenes ---------------------------------------------------------------------------------------------------
+
+void GameManagerBase::RunSceneWithId(int sceneId, int param) {
+    if (IsSceneRunning(SCENE_MENU)) menuScene_->OnHide();
+    engine::ScenePtr target;
+    if (sceneId == SCENE_MENU && menuScene_) {
+        menuScene_->OnSceneRun(param);
+        target = menuScene_;
+    } else if (sceneId == SCENE_LOADING && loadingScene_) {
+        target = loadingScene_;
+    }
+    // The game scene is never made, and a scene that does not exist yet is not run.
+    if (!target) return;
+    engine::Director& director = engine::Director::Get();
+    if (director.GetRunningScene())
+        director.ReplaceScene(std::move(target));
+    else
+        director.RunWithScene(std::move(target));
+}
+
+bool GameManagerBase::IsSceneRunning(int sceneId) const {
+    const engine::Scene* running = engine::Director::Get().GetRunningScene();
+    if (!running) return false;
+    switch (sceneId) {
+        case SCENE_LOADING:
+            return running == loadingScene_.get();
+        case SCENE_MENU:
+            return running == menuScene_.get();
+        default:
+            return false;
+    }
+}
+
+void GameManagerBase::ChangeLanguage(int language) {
+    LocalizationManager& texts = *LocalizationManager::Get();
+    const int old = texts.GetCurrentLanguage();
+    texts.SetCurrentLanguage(language);
+    if (menuScene_) menuScene_->OnLanguageChanged(old, language);
+    // TODO: free and release the floating texts once the toolkit has them.
+}
+
+// --- Relays ---------------------------------------------------------------------------------------------------
+
+void GameManagerBase::OnFullscreenStateChanged(bool fullscreen) {
+    if (menuScene_) menuScene_->OnFullscreenStateChanged(fullscreen);
+}
+void GameManagerBase::OnBannerAdLoaded() {
+    if (CommonScene* scene = RunningGameScene()) scene->OnBannerAdLoaded();
+}
+void GameManagerBase::OnBannerAdExpanded() {
+    if (CommonScene* scene = RunningGameScene()) scene->OnBannerAdExpanded();
+}
+void GameManagerBase::OnBannerAdCollapsed() {
+    if (CommonScene* scene = RunningGameScene()) scene->OnBannerAdCollapsed();
+}
+void GameManagerBase::OnInterstitialAdLoaded() {
+    if (CommonScene* scene = RunningGameScene()) scene->OnInterstitialAdLoaded();
+}
+void GameManagerBase::OnInterstitialAdShow() {
+    engine::Director::Get().Pause();
+    PauseAllAudio();
+}
+void GameManagerBase::OnInterstitialAdClosed() {
+    ResumeAllAudio();
+    engine::Director::Get().Resume();
+    if (CommonScene* scene = RunningGameScene()) scene->OnInterstitialAdClosed();
+}
+void GameManagerBase::OnVideoAdLoaded() {
+    if (menuScene_) menuScene_->OnVideoAdLoaded();
+}
+void GameManagerBase::OnVideoAdLoadFailed() {
+    if (menuScene_) menuScene_->OnVideoAdLoadFailed();
+}
+void GameManagerBase::OnVideoAdDidShow() {
+    PauseAllAudio();
+    engine::Director::Get().Pause();
+}
+void GameManagerBase::OnVideoAdDidHide() {
+    if (engine::Director::Get().IsPaused()) {
+        engine::Director::Get().Resume();
+        ResumeAllAudio();
+    }
+    if (CommonScene* scene = RunningGameScene()) scene->OnVideoAdDidHide();
+}
+void GameManagerBase::OnVideoAdVideoCompleted(bool skipped) {
+    if (CommonScene* scene = RunningGameScene()) scene->OnVideoAdVideoCompleted(skipped);
+}
+void GameManagerBase::OnSocialShareDone(int result) {
+    if (menuScene_) menuScene_->OnSocialShareDone(static_cast<EShareResult>(result));
+}
+void GameManagerBase::EnableLayerDrawScissor(bool on) {
+    if (menuScene_) menuScene_->EnableLayerDrawScissor(on);
+}
+
+// --- Device ---------------------------------------------------------------------------------------------------
+
+bool GameManagerBase::IsTablet() const { return Device() && Device()->IsTablet(); }
+std::string GameManagerBase::GetAppVersionString() const { return Device() ? Device()->AppVersion() : ""; }
+std::string GameManagerBase::GetAppBuildString() const { return Device() ? Device()->AppBuild() : ""; }
+std::string GameManagerBase::GenerateUUID() const { return Device() ? Device()->UniqueId() : ""; }
+
+// --- Audio ----------------------------------------------------------------------------------------------------
+
+void GameManagerBase::SetMusicOn(bool on) {
+    if (on == musicOn_) return;
+    musicOn_ = on;
+    engine::Settings::Get().SetBool(kMusicOnKey, on);
+    SaveUserDefault(false);
+}
+
+void GameManagerBase::SetSoundsOn(bool on) {
+    if (on == soundsOn_) return;
+    soundsOn_ = on;
+    engine::Settings::Get().SetBool(kSoundsOnKey, on);
+    SaveUserDefault(false);
+}
+
+int GameManagerBase::PlayAudio(const std::string& file, bool loop, float volume, bool isMusic) {
+    if (!(isMusic ? musicOn_ : soundsOn_)) return GetInvalidAudioId();
+    const std::string name =
+        file.find('.') == std::string::npos ? file + (isMusic ? musicExtension_ : soundExtension_) : file;
+    const int id = Audio().Play(name, loop, volume);
+    if (id != GetInvalidAudioId() && loop && !restarting_) loops_.push_back({name, id, volume, isMusic});
+    return id;
+}
+
+int GameManagerBase::PlayRandomAudio(const std::string& prefix, int count, const std::string& suffix) {
+    if (count < 1) return GetInvalidAudioId();
+    const int pick = engine::Random::Next() % count + 1;
+    return PlayAudio(prefix + std::to_string(pick) + suffix, false, 1.0f, false);
+}
+
+void GameManagerBase::PauseAudio(int id) { Audio().Pause(id); }
+void GameManagerBase::ResumeAudio(int id) { Audio().Resume(id); }
+void GameManagerBase::StopAudio(int id) { Audio().Stop(id); }
+void GameManagerBase::PauseAllAudio() { Audio().PauseAll(); }
+void GameManagerBase::ResumeAllAudio() { Audio().ResumeAll(); }
+void GameManagerBase::StopAllAudio() { Audio().StopAll(); }
+void GameManagerBase::EndAudio() { Audio().Shutdown(); }
+
+void GameManagerBase::PreloadAudio(const std::string& file, bool isMusic) {
+    Audio().Preload(file.find('.') == std::string::npos ? file + (isMusic ? musicExtension_ : soundExtension_) : file);
+}
+
+LoopedAudioWrapper* GameManagerBase::GetLoopedAudioWrapper(int id) {
+    if (id == GetInvalidAudioId()) return nullptr;
+    for (LoopedAudioWrapper& loop : loops_)
+        if (loop.audioId == id) return &loop;
+    return nullptr;
+}
+
+void GameManagerBase::StopLoopedAudio(LoopedAudioWrapper* wrapper) {
+    if (!wrapper) return;
+    StopAudio(wrapper->audioId);
+    loops_.remove_if([wrapper](const LoopedAudioWrapper& loop) { return &loop == wrapper; });
+}
+
+void GameManagerBase::ValidateLoopedAudioWrappers() {
+    restarting_ = true;
+    for (LoopedAudioWrapper& loop : loops_)
+        if (Audio().GetState(loop.audioId) == engine::AudioState::Error)
+            loop.audioId = PlayAudio(loop.file, true, loop.volume, loop.isMusic);
+    restarting_ = false;
+}
+
+// --- Sprites, hit tests, fonts ----------------------------------------------------------------------------------
+
+void GameManagerBase::SpriteSetTexture(engine::Sprite* sprite, const std::string& file) {
+    if (!inBackground_) {
+        sprite->SetPicture(file);
+        return;
+    }
+    engine::Log("SpriteSetTexture in background: %s\n", file.c_str());
+    // Held, so that a sprite removed meanwhile is not used after it is gone.
+    reloads_[sprite] = {sprite->Self(), file};
+}
+
+std::shared_ptr<engine::Sprite> GameManagerBase::SpriteCreate(const std::string& file) {
+    if (!inBackground_) return engine::SpriteFrameCache::Get().Exists(file) ? engine::Sprite::Create(file) : nullptr;
+    auto sprite = engine::Node::Make<engine::Sprite>();
+    reloads_[sprite.get()] = {sprite, file};
+    return sprite;
+}
+
+void GameManagerBase::ReloadInBackgroundLoadedSprites() {
+    auto reloads = std::move(reloads_);
+    reloads_.clear();
+    for (auto& [sprite, entry] : reloads) {
+        engine::Log("ReloadInBackgroundLoadedSprite: %s\n", entry.second.c_str());
+        sprite->SetPicture(entry.second);
+    }
+}
+
+bool GameManagerBase::IsPointInNode(engine::Vec2 point, const engine::Node* node, bool onlyIfVisible,
+                                    const engine::Node* parent) const {
+    if (!node || (onlyIfVisible && !node->IsVisible())) return false;
+    const float sx = parent ? parent->GetScaleX() : 1.0f, sy = parent ? parent->GetScaleY() : 1.0f;
+    const engine::Size size = node->GetContentSize();
+    const float w = sx * size.width * node->GetScaleX(), h = sy * size.height * node->GetScaleY();
+    const engine::Vec2 pos = node->GetPosition(), anchor = node->GetAnchorPoint();
+    const engine::Vec2 origin = parent ? parent->GetPosition() : engine::Vec2{};
+    const float left = sx * pos.x + origin.x - w * anchor.x;
+    const float bottom = sy * pos.y + origin.y - h * anchor.y;
+    return point.x >= left && point.x <= left + w && point.y >= bottom && point.y <= bottom + h;
+}
+
+bool GameManagerBase::IsPointInNode(engine::Vec2 point, const engine::Node* node, bool onlyIfVisible,
+                                    bool inParentSpace) const {
+    return IsPointInNode(point, node, onlyIfVisible, inParentSpace && node ? node->GetParent() : nullptr);
+}
+
+bool GameManagerBase::IsPointInMenuItem(engine::Vec2 point, const engine::Node* item) const {
+    return item && item->IsVisible() && IsPointInNode(point, item, false, static_cast<const engine::Node*>(nullptr));
+}
+
+std::string GameManagerBase::GetFontNameForLanguage(int language) {
+    switch (language) {
+        case LANGUAGE_CHINESE:
+            return "font_cn.fnt";
+        case LANGUAGE_RUSSIAN:
+            return "font_ru.fnt";
+        case LANGUAGE_KOREAN:
+            return "font_kr.fnt";
+        case LANGUAGE_JAPANESE:
+            return "font_jp.fnt";
+        default:
+            return "font.fnt";
+    }
+}
+
+std::string GameManagerBase::GetFontNameForLanguageNoOutline(int language) {
+    switch (language) {
+        case LANGUAGE_CHINESE:
+            return "font_nooutline_cn.fnt";
+        case LANGUAGE_RUSSIAN:
+            return "font_nooutline_ru.fnt";
+        case LANGUAGE_KOREAN:
+            return "font_nooutline_kr.fnt";
+        case LANGUAGE_JAPANESE:
+            return "font_nooutline_jp.fnt";
+        default:
+            return "font_nooutline.fnt";
+    }
+}
+
+std::string GameManagerBase::GetFontNameForCurrentLanguage() const {
+    return GetFontNameForLanguage(LocalizationManager::Get()->GetCurrentLanguage());
+}
+
+std::string GameManagerBase::GetFontNameForCurrentLanguageNoOutline() const {
+    return GetFontNameForLanguageNoOutline(LocalizationManager::Get()->GetCurrentLanguage());
+}
+
+// --- Platform services ------------------------------------------------------------------------------------------
+
+double GameManagerBase::GetTimeIntervalSinceOSRefDate() { return engine::Clock::Get().Now(); }
+
+double GameManagerBase::GetTimeIntervalFromDateInLocalTime(const std::string& date, const std::string& second) const {
+    if (date.empty() || second.empty() || !Device()) return 0.0;
+    return Device()->TimeFromDate(date, second);
+}
+
+double GameManagerBase::GetTimeIntervalBetweenDates(const std::string& a, const std::string& b) const {
+    if (a.empty() || b.empty() || !Device()) return 0.0;
+    return Device()->SecondsBetweenDates(a, b);
+}
+
+int GameManagerBase::GetDaysBetweenDateTimes(const std::string& a, const std::string& b) const {
+    const std::size_t blankA = a.find(' '), blankB = b.find(' ');
+    if (blankA == std::string::npos || blankB == std::string::npos) return -1;
+    const double seconds =
+        GetTimeIntervalBetweenDates(a.substr(0, blankA) + " 00:00:00", b.substr(0, blankB) + " 00:00:00");
+    return seconds < 0 ? -1 : static_cast<int>(seconds / kSecondsPerDay);
+}
+
+std::string GameManagerBase::FormatTimeToDate(double seconds) const {
+    return Device() ? Device()->DateFromTime(seconds) : "";
+}
+
+void GameManagerBase::UpdateAchievement(const std::string& name, float percent, bool unlockOnly) {
+    if (!(percent > 0.0f) || (unlockOnly && percent < 100.0f)) return;
+    SocialGamingManager& games = *SocialGamingManager::Get();
+    if (!AppConfig::Get()->getEnableSocialGaming() || !games.IsAvailable() || !games.IsSignedIn()) return;
+    if (unlockOnly)
+        games.UnlockAchievement(name);
+    else
+        games.SubmitAchievement(name, percent);
+}
+
+void GameManagerBase::UpdateAchievement(const std::string& name, int current, int total, bool unlockOnly) {
+    if (total < 1) return;
+    const double percent = std::clamp(100.0 * current / total, 0.0, 100.0);
+    UpdateAchievement(name, static_cast<float>(percent), unlockOnly);
+}
+
+std::string GameManagerBase::GetAchievementUserDefaultKeyName(const std::string& name) {
+    // Keys are kept short, as any stored key is.
+    return ("Achievement_" + name).substr(0, 255);
+}
+
+bool GameManagerBase::GetAchievementAlreadyUnlocked(const std::string& name) const {
+    return engine::Settings::Get().GetBool(GetAchievementUserDefaultKeyName(name), false);
+}
+
+void GameManagerBase::SetAchievementAlreadyUnlocked(const std::string& name) {
+    engine::Settings::Get().SetBool(GetAchievementUserDefaultKeyName(name), true);
+}
+
+void GameManagerBase::RateAppByUserDidSignificantEvent() {
+    if (auto& review = platform::Services().review) review->SignificantEvent();
+}
+
+void GameManagerBase::RateApp() {
+    if (auto& review = platform::Services().review) review->Prompt();
+}
+
+void GameManagerBase::SendEmail(const std::string& recipient, const std::string& subject, const std::string& body) {
+    if (Device()) Device()->SendEmail(recipient, subject, body);
+}

@@ -1,0 +1,100 @@
+#include "app/loading_scene.h"
+
+#include "app/game_app.h"
+#include "app/game_manager.h"
+#include "engine/director.h"
+#include "engine/files.h"
+#include "engine/sprite.h"
+
+namespace {
+
+// The first splash picture that exists.
+constexpr const char* kSplashes[] = {"loading.pvr", "loading.png"};
+
+engine::Vec2 HalfWindow() {
+    const engine::Size size = engine::Director::Get().GetDesignSize();
+    return {static_cast<float>(static_cast<int>(size.width) / 2),
+            static_cast<float>(static_cast<int>(size.height) / 2)};
+}
+
+bool SplashExists(const std::string& name) {
+    return engine::SpriteFrameCache::Get().Exists(name) || engine::Files::Get().Exists(name);
+}
+
+}  // namespace
+
+bool LoadingLayer::init() {
+    if (!CommonLayer::init()) return false;
+    for (const char* name : kSplashes) {
+        if (!SplashExists(name)) continue;
+        auto sprite = engine::Sprite::Create(name);
+        sprite->SetPosition(HalfWindow());
+        splash_ = Add(std::move(sprite));
+        break;
+    }
+    align_ = ALIGN_NONE;
+    return true;
+}
+
+void LoadingLayer::SetAlign(int align) {
+    if (align == align_) return;
+    align_ = align;
+    if (!splash_ || static_cast<unsigned>(align) > ALIGN_BOTTOM) return;
+    const engine::Vec2 half = HalfWindow();
+    const engine::Vec2 full = half * 2.0f;
+    struct Placement {
+        engine::Vec2 anchor, position;
+    };
+    const Placement placements[] = {
+        {{0.5f, 0.5f}, half},
+        {{0.5f, 0.5f}, half},
+        {{0.0f, 0.5f}, {0.0f, half.y}},
+        {{1.0f, 0.5f}, {full.x, half.y}},
+        {{0.5f, 1.0f}, {half.x, full.y}},
+        {{0.5f, 0.0f}, {half.x, 0.0f}},
+    };
+    splash_->SetAnchorPoint(placements[align].anchor);
+    splash_->SetPosition(placements[align].position);
+}
+
+void LoadingLayer::SetAnchorPoint(engine::Vec2 point) {
+    if (splash_) splash_->SetAnchorPoint(point);
+}
+
+bool LoadingScene::init() {
+    if (!CommonScene::init()) return false;
+    layer_ = nullptr;
+    frames_ = 0;
+    ScheduleUpdate();
+    if (auto layer = Make<LoadingLayer>()) {
+        layer_ = layer.get();
+        layer->SetAlign(ALIGN_CENTER);
+        AddChild(std::move(layer));
+    }
+    return true;
+}
+
+void LoadingScene::update(float) {
+    if (frames_ >= 1) {
+        GameManager* manager = GameApp::sharedGameManager();
+        manager->Init();
+        manager->RunSceneWithId(SCENE_MENU, -1);
+    }
+    ++frames_;
+}
+
+void LoadingScene::onExit() {
+    CommonScene::onExit();
+    RemoveAllChildren();
+    layer_ = nullptr;
+    UnscheduleUpdate();
+    GameApp::sharedGameManager()->OnLoadingSceneDone();
+}
+
+void LoadingScene::SetAlign(int align) {
+    if (layer_) layer_->SetAlign(align);
+}
+
+void LoadingScene::SetAnchorPoint(engine::Vec2 point) {
+    if (layer_) layer_->SetAnchorPoint(point);
+}

@@ -1,0 +1,167 @@
+#include "app/menu_scene.h"
+
+#include "app/game_app.h"
+#include "app/game_manager.h"
+#include "app/menu_layer.h"
+#include "engine/director.h"
+
+namespace {
+constexpr int kOverlayZ = 1;
+}
+
+bool CommonScene::init() {
+    if (!Scene::init()) return false;
+    backgroundLayer_ = nullptr;
+    defaultMenuId_ = -1;
+    firstRun_ = true;
+    return true;
+}
+
+void CommonScene::onEnter() {
+    Scene::onEnter();
+    if (!firstRun_) return;
+    firstRun_ = false;
+    GameApp::sharedGameManager()->OnSceneFirstRun(this);
+}
+
+void CommonScene::OnSceneRun() {
+    if (backgroundLayer_ && !backgroundLayer_->IsVisible()) backgroundLayer_->OnShow();
+}
+
+void CommonScene::OnHide() {
+    if (backgroundLayer_ && backgroundLayer_->IsVisible()) backgroundLayer_->OnHide();
+}
+
+void CommonScene::AddBackgroundLayer(CommonLayer* layer, int zOrder) {
+    backgroundLayer_ = layer;
+    layer->SetVisible(false);
+    AddChild(layer->Self(), zOrder);
+}
+
+void CommonScene::RemoveBackgroundLayer() {
+    if (!backgroundLayer_) return;
+    RemoveChild(backgroundLayer_);
+    backgroundLayer_ = nullptr;
+}
+
+template <typename Fn>
+void CommonScene::ForEachLayer(bool visibleOnly, Fn&& fn) {
+    // Copied: a layer may change the scene's children while it is told.
+    const auto children = GetChildren();
+    for (const auto& child : children) {
+        auto* layer = dynamic_cast<CommonLayer*>(child.get());
+        if (layer && (!visibleOnly || layer->IsVisible())) fn(*layer);
+    }
+}
+
+void CommonScene::EnableLayerDrawScissor(bool on) {
+    ForEachLayer(false, [on](CommonLayer& l) { l.SetDrawScissor(on); });
+}
+void CommonScene::OnBannerAdLoaded() {
+    ForEachLayer(false, [](CommonLayer& l) { l.OnBannerAdLoaded(); });
+}
+void CommonScene::OnBannerAdExpanded() {
+    ForEachLayer(false, [](CommonLayer& l) { l.OnBannerAdExpanded(); });
+}
+void CommonScene::OnBannerAdCollapsed() {
+    ForEachLayer(false, [](CommonLayer& l) { l.OnBannerAdCollapsed(); });
+}
+void CommonScene::OnInterstitialAdLoaded() {
+    ForEachLayer(false, [](CommonLayer& l) { l.OnInterstitialAdLoaded(); });
+}
+void CommonScene::OnInterstitialAdClosed() {
+    ForEachLayer(false, [](CommonLayer& l) { l.OnInterstitialAdClosed(); });
+}
+void CommonScene::OnVideoAdLoaded() {
+    ForEachLayer(false, [](CommonLayer& l) { l.OnVideoAdLoaded(); });
+}
+void CommonScene::OnVideoAdLoadFailed() {
+    ForEachLayer(false, [](CommonLayer& l) { l.OnVideoAdLoadFailed(); });
+}
+void CommonScene::OnSocialShareDone(EShareResult result) {
+    ForEachLayer(false, [result](CommonLayer& l) { l.OnSocialShareDone(result); });
+}
+void CommonScene::OnLanguageChanged(int oldLanguage, int newLanguage) {
+    ForEachLayer(false, [=](CommonLayer& l) { l.OnLanguageChanged(oldLanguage, newLanguage); });
+}
+void CommonScene::OnVideoAdDidHide() {
+    ForEachLayer(true, [](CommonLayer& l) { l.OnVideoAdDidHide(); });
+}
+void CommonScene::OnVideoAdVideoCompleted(bool skipped) {
+    ForEachLayer(true, [skipped](CommonLayer& l) { l.OnVideoAdVideoCompleted(skipped); });
+}
+void CommonScene::OnApplicationEnterBackground() {
+    ForEachLayer(true, [](CommonLayer& l) { l.OnApplicationEnterBackground(); });
+}
+void CommonScene::OnApplicationEnterForeground() {
+    ForEachLayer(true, [](CommonLayer& l) { l.OnApplicationEnterForeground(); });
+}
+
+void CommonScene::OnFullscreenStateChanged(bool) {
+    const engine::Size size = engine::Director::Get().GetDesignSize();
+    ForEachLayer(false, [size](CommonLayer& l) { l.OnScreenResolutionChanged(size.width, size.height); });
+    if (backgroundLayer_) backgroundLayer_->OnScreenResolutionChanged(size.width, size.height);
+}
+
+void MenuScene::AddMenuLayer(std::shared_ptr<MenuLayer> layer, int menuId, bool isOverlay) {
+    layer->SetVisible(false);
+    layer->SetLayerId(menuId);
+    AddChild(std::move(layer), isOverlay ? kOverlayZ : 0, menuId);
+}
+
+MenuLayer* MenuScene::GetMenuLayer(int menuId) const {
+    if (menuId == -1) return nullptr;
+    return dynamic_cast<MenuLayer*>(GetChildByTag(menuId));
+}
+
+bool MenuScene::IsOverlayMenuVisible(int menuId) const {
+    return menuId == -1 ? overlayId_ != -1 : overlayId_ == menuId;
+}
+
+void MenuScene::OnSceneRun(int menuId) {
+    ShowMenu(menuId == -1 ? GetDefaultMenuId() : menuId);
+    CommonScene::OnSceneRun();
+}
+
+void MenuScene::ShowMenu(int menuId) {
+    MenuLayer* layer = GetMenuLayer(menuId);
+    if (!layer) return;
+    MenuLayer* base = GetMenuLayer(basePageId_);
+    if (layer->GetLocalZOrder() < kOverlayZ) {
+        if (base) base->OnHide();
+        basePageId_ = menuId;
+        layer->OnShow();
+        return;
+    }
+    const int old = overlayId_;
+    if (MenuLayer* shown = GetMenuLayer(old)) {
+        shown->OnHide();
+        shown->OnOverlayMenuHideAndShowOther(old);
+        if (base) base->OnOverlayMenuHideAndShowOther(old);
+    }
+    overlayId_ = menuId;
+    layer->OnShow();
+    if (old == -1 && base) base->OnOverlayMenuShow(menuId);
+}
+
+void MenuScene::HideOverlayMenu(bool silent) {
+    MenuLayer* shown = GetMenuLayer(overlayId_);
+    if (!shown) return;
+    shown->OnHide();
+    const int old = overlayId_;
+    overlayId_ = -1;
+    if (MenuLayer* base = GetMenuLayer(basePageId_); base && !silent) base->OnOverlayMenuHide(old);
+}
+
+void MenuScene::OnHide() {
+    if (MenuLayer* base = GetMenuLayer(basePageId_)) base->OnHide();
+    if (MenuLayer* shown = GetMenuLayer(overlayId_)) shown->OnHide();
+    basePageId_ = overlayId_ = -1;
+    CommonScene::OnHide();
+}
+
+void MenuScene::OnFullscreenStateChanged(bool fullscreen) { CommonScene::OnFullscreenStateChanged(fullscreen); }
+
+void MenuScene::OnCloseQHGAd() {
+    if (MenuLayer* base = GetMenuLayer(basePageId_)) base->OnCloseQHGAd();
+}

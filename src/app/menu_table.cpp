@@ -1,0 +1,105 @@
+// The one place that names every screen of the game. A dialog that is not built yet stands as an empty dialog,
+// so that every id has its layer and the scene's events reach the layers in their order.
+#include "app/menu_table.h"
+
+#include <functional>
+
+#include "app/game_app.h"
+#include "app/game_manager.h"
+#include "app/menu_scene.h"
+#include "app/message_window_layer.h"
+#include "app/overlay_layer.h"
+#include "engine/node.h"
+#include "mainscreen/main_layer.h"
+#include "menu/main_menu_layer.h"
+
+namespace {
+
+using Factory = std::function<std::shared_ptr<MenuLayer>()>;
+
+template <typename T>
+Factory Standard() {
+    return [] { return engine::Node::Make<T>(); };
+}
+
+// Until its issue fills in the row.
+Factory Pending() { return Standard<OverlayLayer>(); }
+
+struct Row {
+    EMenuId id;
+    Factory create;
+};
+
+// In the order of creation.
+std::vector<Row> Rows() {
+    return {
+        {MENU_MAIN, [] { return MainLayer::create(); }},
+        {MENU_MAIN_MENU, [] { return MainMenuLayer::create(); }},
+        {MENU_CHOOSE_ZOMBIE, Pending()},
+        {MENU_WELCOME_BACK, Pending()},
+        {MENU_SACRIFICE, Pending()},
+        {MENU_SACRIFICE_RESULTS, Pending()},
+        {MENU_SACRIFICE_NOT_ALLOWED, Pending()},
+        {MENU_ZOMBIE_HEADS, Pending()},
+        {MENU_FEED, Pending()},
+        {MENU_COMMANDOS_INTRO, Pending()},
+        {MENU_COMMANDO_ATTACK_AFTERMATH, Pending()},
+        {MENU_NEXT_COMMANDO_ATTACK, Pending()},
+        {MENU_POPCORN, Pending()},
+        {MENU_BELLY_DANCE, Pending()},
+        {MENU_NOT_ENOUGH_GOLD, Pending()},
+        {MENU_SPIN_AND_WIN, Pending()},
+        {MENU_RURUZIVURA, Pending()},
+        {MENU_CHOOSE_PET, Pending()},
+        {MENU_CLAIM_ZOMBIE_PART, Pending()},
+        {MENU_INFECTION_MAP, Pending()},
+        {MENU_CELLS, Pending()},
+        {MENU_RANK_UP_CELLS_EXTRACTOR, Pending()},
+        {MENU_CREDITS, Pending()},
+        {MENU_STATS, Pending()},
+        {MENU_REVIVE, Pending()},
+        {MENU_PET, Pending()},
+        {MENU_PET2, Pending()},
+        {MENU_CORN, Pending()},
+        {MENU_BRAIN_COCKTAILS, Pending()},
+        {MENU_BRAIN_COCKTAILS_LOCKED, Pending()},
+        {MENU_HAVING_FUN_QUESTION, Pending()},
+        {MENU_RATE_GAME, Pending()},
+        {MENU_NOT_HAVING_FUN, Pending()},
+        {MENU_PLEASE_WAIT, Standard<PleaseWaitLayer>()},
+        {MENU_CONFIRM_HEAD_UPGRADE, Pending()},
+        {MENU_CLOUD_SYNC, Pending()},
+        {MENU_WELCOME_TO_MOLDACRE, Pending()},
+        {MENU_TELL_A_FRIEND, Pending()},
+        {MENU_MULTIPLAYER, Pending()},
+        {MENU_WAR_SEASON_ENDED, Pending()},
+        {MENU_WAR_SEASON_MISSED, Pending()},
+        {MENU_CHOOSE_AVATAR, Pending()},
+        {MENU_UPDATE_GAME_WARNING, Pending()},
+        {MENU_MESSAGE_BOX, Standard<MessageBoxLayer>()},
+        {MENU_DAILY_REWARDS, Pending()},
+        {MENU_EPIC_MEMORY_GAME, Pending()},
+        {MENU_EPIC_MEMORY_GAME_LOCKED, Pending()},
+        {MENU_RESET, Pending()},
+        {MENU_FEATURE_UNLOCKED, Pending()},
+        {MENU_DOUBLE_CAT_GIFT, Pending()},
+    };
+}
+
+}  // namespace
+
+std::vector<MenuLayerEntry> CreateMenuLayers() {
+    std::vector<MenuLayerEntry> layers;
+    for (Row& row : Rows())
+        if (auto layer = row.create()) layers.push_back({row.id, std::move(layer)});
+    return layers;
+}
+
+MainMenuLayer* GameManager::GetMainMenuLayer() const {
+    return menuScene_ ? dynamic_cast<MainMenuLayer*>(menuScene_->GetMenuLayer(MENU_MAIN_MENU)) : nullptr;
+}
+
+int GetMainMenuSelectedTab() {
+    const MainMenuLayer* menu = GameApp::sharedGameManager()->GetMainMenuLayer();
+    return menu ? menu->GetSelectedTab() : -1;
+}

@@ -1,0 +1,448 @@
+#include "app/overlay_layer.h"
+
+#include <array>
+
+#include "app/game_app.h"
+#include "app/game_manager.h"
+#include "app/image_resample.h"
+#include "app/menu_item_tags.h"
+#include "app/menu_scene.h"
+#include "engine/actions.h"
+#include "engine/director.h"
+#include "engine/ease.h"
+#include "engine/files.h"
+#include "engine/label.h"
+#include "engine/log.h"
+#include "engine/menu.h"
+#include "engine/sprite.h"
+#include "mainscreen/main_layer.h"
+#include "online/facebook_manager.h"
+#include "platform/services.h"
+
+namespace {
+
+constexpr engine::Color3B kBackdropColor{9, 6, 25};
+constexpr std::uint8_t kBackdropOpacity = 237;
+constexpr engine::Vec2 kCloseOffset{140.0f, 130.0f};
+constexpr float kCloseSlideSeconds = 0.2f;
+constexpr engine::Vec2 kLabelOffset{0.0f, 6.0f};
+constexpr float kLabelPressedDrop = 8.0f;
+constexpr float kIconGap = 10.0f;
+constexpr engine::Vec2 kBragLabelOffset{80.0f, 6.0f};
+constexpr float kBragIconLeft = 250.0f;
+constexpr float kBragIconUp = 56.0f;
+constexpr float kBragIconUpPressed = 48.0f;
+constexpr float kRewardIconUp = 6.0f;
+constexpr float kRewardIconUpPressed = -2.0f;
+constexpr float kScaleBackPerSecond = 0.5f;
+constexpr int kShareWidth = 1000;
+constexpr float kShareLogoScale = 0.8f;
+constexpr int kBragScore = 300;
+constexpr int kVideoScore = 30;
+constexpr const char* kCaptureFile = "screenshot.png";
+constexpr const char* kShareFile = "share.png";
+
+// The tags whose buttons click when pressed.
+constexpr std::array<std::pair<int, int>, 11> kTapSoundTags{{{5, 5},
+                                                             {9, 12},
+                                                             {46, 51},
+                                                             {87, 92},
+                                                             {96, 98},
+                                                             {100, 100},
+                                                             {115, 131},
+                                                             {133, 136},
+                                                             {140, 144},
+                                                             {146, 147},
+                                                             {150, 150}}};
+
+GameManager* Manager() { return GameApp::sharedGameManager(); }
+float S() { return Manager()->GetScaleUnitFactor(); }
+engine::Size Window() { return engine::Director::Get().GetDesignSize(); }
+
+std::string WritablePath(const std::string& file) { return engine::Files::Get().DataDir() + "/" + file; }
+
+// The label of a dialog button, placed over its centre.
+engine::Label* ButtonLabel(engine::MenuItemImage* button) {
+    return button->GetChildren().empty() ? nullptr : dynamic_cast<engine::Label*>(button->GetChildByName("label"));
+}
+
+}  // namespace
+
+std::string BragShareText(int kind) {
+    switch (kind) {
+        case BRAG_INVITE:
+            return "Let's play this awesome idle zombie game!";
+        case BRAG_STATS:
+            return "Look at my stats! Who's the boss?";
+        case BRAG_NEW_ZOMBIE:
+            return "I unlocked a new zombie!";
+        case BRAG_ZOMBIE_RANK:
+            return "My zombie has a new rank!";
+        case BRAG_ANIMAL_ZOMBIE:
+            return "Oh yeah, an animal zombie joined my horde!";
+        case BRAG_BABE_RANK:
+            return "Look, my babe ranked up!";
+        case BRAG_NEW_PET:
+            return "I unlocked a new pet!";
+        case BRAG_PET_RANK:
+            return "My pet has a bigger rank!";
+        case BRAG_WAR_SEASON:
+            return "";
+        default:
+            return "Write something cool.";
+    }
+}
+
+bool OverlayLayer::TagPlaysTapSound(int tag) {
+    for (const auto& [first, last] : kTapSoundTags)
+        if (tag >= first && tag <= last) return true;
+    return false;
+}
+
+bool OverlayLayer::init() {
+    if (!MenuLayer::init()) return false;
+    const engine::Size window = Window();
+    auto backdrop = engine::Sprite::Create("empty_texture.png");
+    backdrop->SetColor(kBackdropColor);
+    backdrop->SetAnchorPoint({0.0f, 0.0f});
+    backdrop->SetOpacity(kBackdropOpacity);
+    backdrop->SetTextureRect({{0.0f, 0.0f}, window});
+    backdrop_ = Add(std::move(backdrop), kZBackdrop);
+
+    MainLayer* main = GetMainLayer();
+    const engine::Vec2 offset{main ? main->GetContentDeltaX() : 0.0f, main ? main->GetContentDeltaY() : 0.0f};
+    auto close = engine::Sprite::Create("ui_close.png");
+    close->SetPosition(offset + kCloseOffset * S());
+    close_ = Add(std::move(close), kZWindow, MENU_ITEM_CLOSE);
+
+    MenuItems items;
+    CreateMenuItems(items);
+    if (!items.empty()) {
+        auto menu = engine::Menu::Create(std::move(items));
+        menu->SetPosition(0.0f, 0.0f);
+        menu_ = menu.get();
+        GetMenuParent()->AddChild(std::move(menu), kZMenu);
+    }
+    return true;
+}
+
+void OverlayLayer::OnShow() {
+    MenuLayer::OnShow();
+    registerTouchEventListener();
+    ShowCloseButton();
+    UpdateBragMenuItem();
+    capturePending_ = false;
+}
+
+void OverlayLayer::OnHide() {
+    MenuLayer::OnHide();
+    for (engine::Node* node : forShow_) node->RemoveFromParent();
+    forShow_.clear();
+}
+
+void OverlayLayer::ShowCloseButton() {
+    MainLayer* main = GetMainLayer();
+    const float offsetY = main ? main->GetContentDeltaY() : 0.0f;
+    const float height = Window().height;
+    const float half = GetSpriteHalfHeight(close_);
+    close_->StopAllActions();
+    close_->SetVisible(true);
+    const float x = close_->GetPosition().x;
+    if (close_->GetPosition().y < height / 2.0f) {
+        close_->SetPosition(x, -half);
+        close_->Run(engine::MoveTo(kCloseSlideSeconds, {x, offsetY + kCloseOffset.y * S()}));
+    } else {
+        close_->SetPosition(x, height + half);
+        close_->Run(engine::MoveTo(kCloseSlideSeconds, {x, height - (offsetY + kCloseOffset.y * S())}));
+    }
+}
+
+void OverlayLayer::MenuOnSelectedCallback(engine::Node* item) {
+    if (dynamic_cast<engine::MenuItem*>(item) && TagPlaysTapSound(item->GetTag()))
+        Manager()->PlayAudio("tap_button", false, 1.0f, false);
+}
+
+void OverlayLayer::MenuCallback(engine::Node* item) {
+    if (!item) return;
+    switch (item->GetTag()) {
+        case MENU_ITEM_BRAG:
+            capturePending_ = true;
+            HideBragMenuItem();
+            break;
+        case MENU_ITEM_CLOSE:
+            OnClose();
+            OnBack(true);
+            Manager()->PlayAudio("tap_hud", false, 1.0f, false);
+            break;
+        default:
+            break;
+    }
+}
+
+void OverlayLayer::OnBack(bool byUser) {
+    if (MainLayer* main = GetMainLayer(); main && byUser) main->SetIgnoreNextTouch(true);
+    if (MenuScene* scene = Manager()->GetMenuScene()) scene->HideOverlayMenu(false);
+}
+
+MainLayer* OverlayLayer::GetMainLayer() const { return Manager()->GetMainLayer(); }
+
+void OverlayLayer::ScaleBackSprite(engine::Node* sprite, float target) {
+    if (sprite->GetScale() < target)
+        sprite->SetScale(std::min(target, sprite->GetScale() + GetFrameDelta() * kScaleBackPerSecond));
+}
+
+// --- Rewarded video ---------------------------------------------------------------------------------------
+
+void OverlayLayer::ShowVideoAd() {
+    if (!Manager()->CanShowVideoAd()) return;
+    videoRequested_ = true;
+    // Until the video reports that it was watched to the end, it counts as skipped.
+    videoSkipped_ = true;
+    Manager()->ShowVideoAd();
+}
+
+void OverlayLayer::OnVideoAdVideoCompleted(bool skipped) {
+    if (IsVisible() && videoRequested_) videoSkipped_ = skipped;
+}
+
+void OverlayLayer::OnVideoAdDidHide() {
+    if (!IsVisible() || !videoRequested_ || videoSkipped_) return;
+    // Paid once: a repeated close finds nothing requested.
+    videoRequested_ = false;
+    HandleVideoAdDidHide();
+}
+
+void OverlayLayer::HandleVideoAdDidHide() {
+    if (MainLayer* main = GetMainLayer()) {
+        main->AddScore(kVideoScore, false);
+        main->VideoAdWatchedNow(GetVideoAdWatchLogParam());
+    }
+}
+
+// --- Builders ---------------------------------------------------------------------------------------------
+
+engine::Label* OverlayLayer::AddLabel(const std::string& text, engine::Vec2 position, float scale,
+                                      engine::Color3B color, const std::string& font, int z) {
+    auto label = engine::Label::CreateWithBMFont(text, font);
+    label->SetPosition(position);
+    label->SetScale(scale);
+    label->SetColor(color);
+    engine::Label* raw = label.get();
+    AddToContent(std::move(label), z);
+    return raw;
+}
+
+engine::Sprite* OverlayLayer::AddPicture(const std::string& name, engine::Vec2 position, int z) {
+    auto sprite = engine::Sprite::Create(name);
+    sprite->SetPosition(position);
+    engine::Sprite* raw = sprite.get();
+    AddToContent(std::move(sprite), z);
+    return raw;
+}
+
+engine::MenuItemImage* OverlayLayer::AddButton(MenuItems& items, int tag, const std::string& label,
+                                               engine::Vec2 position, const ButtonStyle& style) {
+    const std::string base = style.pictures;
+    // TODO: the game's own button, once the toolkit has it: hold-repeat, the label dropping while pressed, and
+    // the press sound on the press itself rather than on the release.
+    auto button = engine::MenuItemImage::Create(base + "_normal.png", base + "_selected.png", base + "_disabled.png",
+                                                [this](engine::MenuItem* item) {
+                                                    MenuOnSelectedCallback(item);
+                                                    MenuCallback(item);
+                                                });
+    button->SetTag(tag);
+    button->SetPosition(position);
+    const engine::Size size = button->GetContentSize();
+    auto text = engine::Label::CreateWithBMFont(label, style.font);
+    text->SetName("label");
+    text->SetScale(style.labelScale * S());
+    text->SetColor(style.labelColor);
+    text->SetPosition(engine::Vec2{size.width / 2.0f, size.height / 2.0f} + kLabelOffset * S());
+    button->AddChild(std::move(text), 1);
+    engine::MenuItemImage* raw = button.get();
+    items.push_back(std::move(button));
+    return raw;
+}
+
+engine::MenuItemImage* OverlayLayer::AddPriceButton(MenuItems& items, int tag, const std::string& price,
+                                                    const std::string& icon, engine::Vec2 position,
+                                                    const ButtonStyle& style) {
+    engine::MenuItemImage* button = AddButton(items, tag, price, position, style);
+    engine::Label* label = ButtonLabel(button);
+    auto picture = engine::Sprite::Create(icon);
+    const float labelWidth = label->GetContentSize().width * label->GetScaleX();
+    const float iconWidth = picture->GetContentSize().width;
+    // The label and the icon are centred together as one row.
+    const float left = button->GetContentSize().width / 2.0f - (labelWidth + kIconGap * S() + iconWidth) / 2.0f;
+    label->SetPositionX(left + labelWidth / 2.0f);
+    picture->SetPosition(left + labelWidth + kIconGap * S() + iconWidth / 2.0f, label->GetPosition().y);
+    picture->SetName("icon");
+    button->AddChild(std::move(picture), 1);
+    return button;
+}
+
+engine::MenuItemImage* OverlayLayer::AddVideoButton(MenuItems& items, int tag, const std::string& label,
+                                                    engine::Vec2 position, const ButtonStyle& style) {
+    return AddPriceButton(items, tag, label, "btn_icon_videoad.png", position, style);
+}
+
+// --- Brag -------------------------------------------------------------------------------------------------
+
+void OverlayLayer::CreateBragMenuItem(MenuItems& items, engine::Vec2 position) {
+    bragButton_ = AddButton(items, MENU_ITEM_BRAG, "Brag and earn 1", position);
+    bragLabel_ = ButtonLabel(bragButton_);
+    const engine::Size size = bragButton_->GetContentSize();
+    bragLabel_->SetPosition(engine::Vec2{size.width / 2.0f, size.height / 2.0f} + kBragLabelOffset * S());
+    bragIcon_ = Add(engine::Sprite::Create("icon_big_brag.png"), kZBragIcons);
+    bragIcon_->SetPosition(position.x - kBragIconLeft * S(), position.y + kBragIconUp * S());
+    auto reward = engine::Sprite::Create("btn_icon_gold.png");
+    reward->SetAnchorPoint({1.0f, 0.5f});
+    rewardIcon_ = Add(std::move(reward), kZBragIcons);
+    bragReward_ = BRAG_REWARD_GOLD;
+}
+
+void OverlayLayer::ShowBragIcons() {
+    bragButton_->SetVisible(true);
+    bragIcon_->SetVisible(true);
+    rewardIcon_->SetVisible(bragReward_ != BRAG_REWARD_NONE);
+}
+
+void OverlayLayer::ShowBragMenuItem(EBragKind kind, EBragReward reward) {
+    if (!bragButton_) return;
+    bragKind_ = kind;
+    bragReward_ = reward;
+    ShowBragIcons();
+    if (reward != BRAG_REWARD_NONE)
+        rewardIcon_->SetPicture(reward == BRAG_REWARD_EPIC_COINS ? "icon_epic_coin.png" : "btn_icon_gold.png");
+    bragIcon_->SetScale(0.0f);
+    bragIcon_->Run(engine::EaseBackOut(engine::ScaleTo(0.5f, 1.0f)));
+}
+
+void OverlayLayer::HideBragMenuItem() {
+    if (!bragButton_) return;
+    bragButton_->SetVisible(false);
+    bragIcon_->SetVisible(false);
+    rewardIcon_->SetVisible(false);
+}
+
+void OverlayLayer::UpdateBragMenuItem() {
+    if (!bragButton_) return;
+    rewardIcon_->SetVisible(bragReward_ != BRAG_REWARD_NONE && bragButton_->IsVisible());
+    if (bragReward_ == BRAG_REWARD_NONE) {
+        bragLabel_->SetString("Brag");
+        return;
+    }
+    MainLayer* main = GetMainLayer();
+    bragLabel_->SetString("Brag & earn +" + std::to_string(main ? main->GetBragRewardCount(bragReward_) : 0));
+    const engine::Vec2 button = bragButton_->GetPosition();
+    const float labelWidth = bragLabel_->GetContentSize().width * bragLabel_->GetScaleX();
+    rewardIcon_->SetPosition(button.x + kBragLabelOffset.x * S() + labelWidth / 2.0f + kIconGap * S() +
+                                 rewardIcon_->GetContentSize().width * rewardIcon_->GetScaleX(),
+                             button.y + kRewardIconUp * S());
+}
+
+void OverlayLayer::FollowBragPress() {
+    if (!bragButton_ || !bragButton_->IsVisible()) return;
+    const bool pressed = bragButton_->IsSelected();
+    const float y = bragButton_->GetPosition().y;
+    bragIcon_->SetPositionY(y + (pressed ? kBragIconUpPressed : kBragIconUp) * S());
+    rewardIcon_->SetPositionY(y + (pressed ? kRewardIconUpPressed : kRewardIconUp) * S());
+}
+
+void OverlayLayer::update(float dt) {
+    if (capturePending_) {
+        capturePending_ = false;
+        auto logo = engine::Sprite::Create("logo_share.png");
+        MainLayer* main = GetMainLayer();
+        const engine::Size logoSize = logo->GetContentSize();
+        logo->SetScale(kShareLogoScale);
+        logo->SetPosition(Window().width - (logoSize.width / 2.0f + (main ? main->GetContentDeltaX() : 0.0f)),
+                          logoSize.height / 2.0f + (main ? main->GetContentDeltaY() : 0.0f));
+        shareLogo_ = Add(std::move(logo), kZBragIcons);
+        // TODO: the engine's screen capture into kCaptureFile; until then the capture fails.
+        OnScreenCaptured(false, WritablePath(kCaptureFile));
+    }
+    FollowBragPress();
+    if (bragReenableCountdown_ > 0.0f) {
+        bragReenableCountdown_ -= dt;
+        if (bragReenableCountdown_ <= 0.0f && bragButton_) {
+            bragButton_->SetEnabled(true);
+            ShowBragIcons();
+            UpdateBragMenuItem();
+        }
+    }
+    SendPendingAppEvent();
+    MenuLayer::update(dt);
+}
+
+void OverlayLayer::SendPendingAppEvent() {
+    if (pendingAppEvent_.empty()) return;
+    if (FacebookManager::Get()->IsLoggedIn()) FacebookManager::Get()->OnAppEvent(pendingAppEvent_);
+    pendingAppEvent_.clear();
+}
+
+void OverlayLayer::OnScreenCaptured(bool succeeded, const std::string& file) {
+    bool shared = false;
+    if (succeeded) {
+        // A capture that cannot be read, or a share picture that cannot be written, is a failed capture: an old
+        // picture is never shared.
+        const engine::Image captured = engine::Image::Load(file);
+        if (!captured.Empty()) {
+            const engine::Image picture =
+                captured.width > kShareWidth
+                    ? ResizeImage(PixelView::Of(captured), kShareWidth, captured.height * kShareWidth / captured.width)
+                    : captured;
+            if (!picture.Empty() && picture.SavePng(WritablePath(kShareFile))) {
+                Share();
+                shared = true;
+            }
+        }
+        if (!shared) engine::Log("the screen capture cannot be shared: %s", file.c_str());
+    }
+    if (shareLogo_) shareLogo_->RemoveFromParent();
+    shareLogo_ = nullptr;
+}
+
+void OverlayLayer::Share() {
+    GameManager* manager = Manager();
+    manager->SetShareInProgress(true);
+    // A platform picked in an earlier share does not count for this one.
+    manager->SetChosenSharePlatform(0);
+    sharing_ = true;
+    if (MainLayer* main = GetMainLayer()) main->OnExternalTaskBegin(true);
+    platform::ShareRequest request;
+    request.imageFile = WritablePath(kShareFile);
+    request.link = manager->GetAppLinkToShare();
+    request.showDialog = true;
+    request.target = bragKind_ == BRAG_INVITE ? platform::ShareRequest::Target::NativeSheet
+                                              : platform::ShareRequest::Target::Everywhere;
+    request.text = BragShareText(bragKind_);
+    if (bragKind_ == BRAG_INVITE) request.title = "Join me on Moldacre - The Zombie Farm";
+    if (auto& share = platform::Services().share) share->Send(request);
+}
+
+void OverlayLayer::OnSocialShareDone(EShareResult result) {
+    // Only the dialog that started the share hears its result.
+    if (!sharing_) return;
+    sharing_ = false;
+    if (!IsVisible()) return;
+    if (result != SHARE_DONE) {
+        if (bragButton_) ShowBragIcons();
+        return;
+    }
+    MainLayer* main = GetMainLayer();
+    if (main && bragReward_ != BRAG_REWARD_NONE) {
+        const int count = main->GetBragRewardCount(bragReward_);
+        main->AddScore(kBragScore, false);
+        const bool epic = bragReward_ == BRAG_REWARD_EPIC_COINS;
+        if (epic)
+            main->AddEpicCoins(count);
+        else
+            main->AddGold(count, true);
+        main->SpawnItemCollect(this, bragButton_ ? bragButton_->GetPosition() : engine::Vec2{},
+                               "+" + std::to_string(count), epic ? "icon_epic_coin.png" : "icon_gold.png");
+        Manager()->PlayAudio("collect_gold", false, 1.0f, false);
+    }
+    if (main && bragKind_ == BRAG_STATS && bragReward_ != BRAG_REWARD_GOLD) main->OnRewardStatsBragNow();
+    if (FacebookManager::Get()->IsLoggedIn()) FacebookManager::Get()->OnAppEvent("Brag");
+}

@@ -1,0 +1,159 @@
+// The base of every dialog: a dim backdrop, a close sprite that slides in, the dialog's buttons in one menu, the
+// close and back flow, the rewarded-video gate, and the brag button that captures the screen and shares it.
+//
+// A dialog is a short file: it builds its texts, pictures and buttons with the builders below, and what it adds
+// for one showing with AddForShow goes away again when it is hidden.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/menu_layer.h"
+#include "engine/geometry.h"
+
+namespace engine {
+class Label;
+class Menu;
+class MenuItem;
+class MenuItemImage;
+class Sprite;
+}  // namespace engine
+
+class MainLayer;
+
+// What a brag shares.
+enum EBragKind {
+    BRAG_INVITE = 0,
+    BRAG_STATS = 1,
+    BRAG_NEW_ZOMBIE = 2,
+    BRAG_ZOMBIE_RANK = 3,
+    BRAG_ANIMAL_ZOMBIE = 4,
+    BRAG_BABE_RANK = 5,
+    BRAG_NEW_PET = 6,
+    BRAG_PET_RANK = 7,
+    BRAG_WAR_SEASON = 8,
+};
+
+// What a successful brag pays.
+enum EBragReward {
+    BRAG_REWARD_NONE = -1,
+    BRAG_REWARD_GOLD = 0,
+    BRAG_REWARD_EPIC_COINS = 1,
+};
+
+using MenuItems = std::vector<std::shared_ptr<engine::MenuItem>>;
+
+// The look of a dialog button; its pictures are "<name>_normal.png", "_selected.png" and "_disabled.png".
+struct ButtonStyle {
+    const char* pictures = "btn_big";
+    const char* font = "font.fnt";
+    float labelScale = 0.7f;
+    engine::Color3B labelColor{59, 117, 36};
+    engine::Color3B disabledColor{75, 75, 75};
+};
+
+// The text of a share, by kind.
+std::string BragShareText(int kind);
+
+class OverlayLayer : public MenuLayer {
+public:
+    static constexpr int kZChanceBadge = 89;
+    static constexpr int kZBackdrop = 90;
+    static constexpr int kZWindow = 93;
+    static constexpr int kZContent = 94;
+    static constexpr int kZMenu = 101;
+    static constexpr int kZBragIcons = 102;
+
+    bool init() override;
+    void update(float dt) override;
+    void OnShow() override;
+    void OnHide() override;
+    void OnVideoAdDidHide() override;
+    void OnVideoAdVideoCompleted(bool skipped) override;
+    void OnSocialShareDone(EShareResult result) override;
+    void MenuCallback(engine::Node* item) override;
+
+    // The press sound of the dialogs' buttons.
+    virtual void MenuOnSelectedCallback(engine::Node* item);
+    virtual void CreateMenuItems(MenuItems& items) {}
+    virtual void OnBack(bool byUser);
+    virtual void HandleVideoAdDidHide();
+    virtual void OnClose() {}
+    virtual engine::Node* GetMenuParent() { return this; }
+    virtual std::string GetVideoAdWatchLogParam() { return {}; }
+
+    void ShowCloseButton();
+    void ShowVideoAd();
+    MainLayer* GetMainLayer() const;
+    // Grows a shrunken sprite back towards its scale at 0.5 a second.
+    void ScaleBackSprite(engine::Node* sprite, float target);
+
+    void CreateBragMenuItem(MenuItems& items, engine::Vec2 position);
+    void ShowBragMenuItem(EBragKind kind, EBragReward reward);
+    void HideBragMenuItem();
+    void UpdateBragMenuItem();
+    void Share();
+    void OnScreenCaptured(bool succeeded, const std::string& file);
+
+    // --- Builders -----------------------------------------------------------------------------------------
+    // In the dialog's content (the window of a message window), at the content's draw order unless given.
+    engine::Label* AddLabel(const std::string& text, engine::Vec2 position, float scale = 0.8f,
+                            engine::Color3B color = engine::Color3B::White(), const std::string& font = "font.fnt",
+                            int z = kZContent);
+    engine::Sprite* AddPicture(const std::string& name, engine::Vec2 position, int z = kZContent);
+    // A button that calls MenuCallback with its tag, its label 6 units above the centre, dropping 8 when pressed.
+    engine::MenuItemImage* AddButton(MenuItems& items, int tag, const std::string& label, engine::Vec2 position,
+                                     const ButtonStyle& style = {});
+    // The same with an icon right of its label: a price's currency ("btn_icon_gold.png") or the video icon.
+    engine::MenuItemImage* AddPriceButton(MenuItems& items, int tag, const std::string& price, const std::string& icon,
+                                          engine::Vec2 position, const ButtonStyle& style = {});
+    engine::MenuItemImage* AddVideoButton(MenuItems& items, int tag, const std::string& label, engine::Vec2 position,
+                                          const ButtonStyle& style = {});
+    // Adds a node for this showing only: OnHide removes it.
+    template <typename T>
+    T* AddForShow(std::shared_ptr<T> node, int z = kZContent) {
+        T* raw = node.get();
+        AddToContent(node, z);
+        forShow_.push_back(raw);
+        return raw;
+    }
+    virtual void AddToContent(std::shared_ptr<engine::Node> node, int z) { GetMenuParent()->AddChild(node, z); }
+
+    engine::Sprite* GetBackdrop() const { return backdrop_; }
+    engine::Sprite* GetCloseSprite() const { return close_; }
+    engine::Menu* GetMenu() const { return menu_; }
+    bool IsVideoRequested() const { return videoRequested_; }
+    bool IsVideoSkipped() const { return videoSkipped_; }
+    engine::MenuItemImage* GetBragButton() const { return bragButton_; }
+
+protected:
+    // The sound a tag's button makes when pressed.
+    static bool TagPlaysTapSound(int tag);
+    void SetPendingAppEvent(std::string name) { pendingAppEvent_ = std::move(name); }
+
+    bool videoRequested_ = false;
+    bool videoSkipped_ = false;
+    bool capturePending_ = false;
+    EBragKind bragKind_ = BRAG_INVITE;
+    EBragReward bragReward_ = BRAG_REWARD_GOLD;
+    float bragReenableCountdown_ = 0.0f;
+
+private:
+    void ShowBragIcons();
+    void FollowBragPress();
+    void SendPendingAppEvent();
+
+    engine::Menu* menu_ = nullptr;
+    engine::Sprite* backdrop_ = nullptr;
+    engine::Sprite* close_ = nullptr;
+    engine::MenuItemImage* bragButton_ = nullptr;
+    engine::Label* bragLabel_ = nullptr;
+    engine::Sprite* bragIcon_ = nullptr;
+    engine::Sprite* rewardIcon_ = nullptr;
+    engine::Sprite* shareLogo_ = nullptr;
+    std::string pendingAppEvent_;
+    // This dialog started the share that is under way.
+    bool sharing_ = false;
+    std::vector<engine::Node*> forShow_;
+};

@@ -1,0 +1,37 @@
+#include "desktop/game_services.h"
+
+#include <SDL.h>
+
+#include "platform/desktop/desktop_services.h"
+
+namespace desktop {
+namespace {
+
+platform::desktop::StoreBuild BuildOf(Store store) {
+    switch (store) {
+        case Store::Amazon:
+            return platform::desktop::StoreBuild::Amazon;
+        case Store::Samsung:
+            return platform::desktop::StoreBuild::Samsung;
+        case Store::Opera:
+            return platform::desktop::StoreBuild::Opera;
+        case Store::Google:
+            break;
+    }
+    return platform::desktop::StoreBuild::Google;
+}
+
+}  // namespace
+
+void InstallGameServices(const Options& options, std::function<void()> quit) {
+    platform::InstallServices(
+        platform::desktop::MakeDesktopServices({options.dataDir, BuildOf(options.store), std::move(quit)}));
+}
+
+void PushQuitEvent() {
+    SDL_Event event{};
+    event.type = SDL_QUIT;
+    SDL_PushEvent(&event);
+}
+
+}  // namespace desktop

@@ -1,0 +1,15 @@
+// The phone's services for a desktop run, chosen by the command line.
+#pragma once
+
+#include <functional>
+
+#include "desktop/options.h"
+
+namespace desktop {
+
+// Installs the desktop stand-ins of the phone's services; `quit` is how the game asks to close.
+void InstallGameServices(const Options& options, std::function<void()> quit);
+// Asks the window's loop to close the game, as the close button does.
+void PushQuitEvent();
+
+}  // namespace desktop

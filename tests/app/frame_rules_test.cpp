@@ -1,0 +1,207 @@
+// The frame's rules where they once went wrong: the order of dialog notifications, listeners, the video gate,
+// who hears a share, sounds, achievements, pictures set in the background, and dates.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "app/game_app.h"
+#include "app/game_manager.h"
+#include "app/menu_scene.h"
+#include "app/overlay_layer.h"
+#include "engine/director.h"
+#include "engine/menu.h"
+#include "engine/sprite.h"
+#include "harness/harness.h"
+#include "platform/services.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+std::vector<std::string> g_calls;
+
+// A dialog that writes down what it hears.
+class Recorder : public OverlayLayer {
+public:
+    explicit Recorder(std::string name, bool brags = false) : name_(std::move(name)), brags_(brags) {}
+    void CreateMenuItems(MenuItems& items) override {
+        if (brags_) CreateBragMenuItem(items, {1024, 300});
+    }
+    void OnShow() override {
+        OverlayLayer::OnShow();
+        g_calls.push_back(name_ + " show");
+    }
+    void OnHide() override {
+        OverlayLayer::OnHide();
+        g_calls.push_back(name_ + " hide");
+    }
+    void OnOverlayMenuShow(int id) override { g_calls.push_back(name_ + " over " + std::to_string(id)); }
+    void OnOverlayMenuHide(int id) override { g_calls.push_back(name_ + " gone " + std::to_string(id)); }
+    void OnOverlayMenuHideAndShowOther(int id) override {
+        g_calls.push_back(name_ + " replaced " + std::to_string(id));
+    }
+    void HandleVideoAdDidHide() override { ++paid; }
+    void RequestVideo() {
+        // As ShowVideoAd does once a video is to be had.
+        videoRequested_ = true;
+        videoSkipped_ = true;
+    }
+    void StartShare() { Share(); }
+    bool BragShown() const { return GetBragButton() && GetBragButton()->IsVisible(); }
+    int paid = 0;
+
+private:
+    std::string name_;
+    bool brags_;
+};
+
+class FrameRules : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("moldacre-rules-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        harness::DriveOptions options;
+        options.dataDir = dir_.string();
+        game_ = std::make_unique<harness::Harness>(options);
+        std::string error;
+        ASSERT_TRUE(game_->Launch(&error)) << error;
+        g_calls.clear();
+    }
+    void TearDown() override {
+        game_.reset();
+        fs::remove_all(dir_);
+    }
+    // A scene of the test's own: a base page and two dialogs.
+    void BuildScene() {
+        scene_ = MenuScene::Create();
+        for (auto [name, id] : {std::pair{"base", 0}, {"a", 21}, {"b", 23}}) {
+            auto layer = std::make_shared<Recorder>(name);
+            ASSERT_TRUE(layer->init());
+            layers_.push_back(layer.get());
+            scene_->AddMenuLayer(layer, id, id != 0);
+        }
+        scene_->SetDefaultMenuId(0);
+        scene_->OnSceneRun(-1);
+        g_calls.clear();
+    }
+    fs::path dir_;
+    std::unique_ptr<harness::Harness> game_;
+    std::shared_ptr<MenuScene> scene_;
+    std::vector<Recorder*> layers_;
+};
+
+TEST_F(FrameRules, DialogsComeAndGoWithTheirNotificationsInOrder) {
+    BuildScene();
+    scene_->ShowMenu(21);
+    scene_->ShowMenu(23);
+    scene_->ShowMenu(23);
+    scene_->HideOverlayMenu(false);
+    scene_->ShowMenu(21);
+    scene_->HideOverlayMenu(true);
+    scene_->ShowMenu(99);
+    scene_->HideOverlayMenu(false);
+    const std::vector<std::string> expected{"a show",           "base over 21", "a hide", "a replaced 21",
+                                            "base replaced 21", "b show",       "b hide", "b replaced 23",
+                                            "base replaced 23", "b show",       "b hide", "base gone 23",
+                                            "a show",           "base over 21", "a hide"};
+    EXPECT_EQ(g_calls, expected);
+}
+
+TEST_F(FrameRules, AShownDialogHoldsOneListenerHowEverOftenItIsShown) {
+    BuildScene();
+    auto& touches = engine::Director::Get().GetTouchDispatcher();
+    const std::size_t before = touches.GetListenerCount();
+    layers_[1]->OnShow();
+    layers_[1]->OnShow();
+    EXPECT_EQ(touches.GetListenerCount(), before + 1);
+    layers_[1]->OnHide();
+    EXPECT_EQ(touches.GetListenerCount(), before);
+}
+
+TEST_F(FrameRules, AVideoPaysOnceAndOnlyWhenWatchedToTheEnd) {
+    BuildScene();
+    scene_->ShowMenu(21);
+    Recorder& dialog = *layers_[1];
+    const auto play = [&](std::optional<bool> completedSkipped) {
+        if (completedSkipped) scene_->OnVideoAdVideoCompleted(*completedSkipped);
+        scene_->OnVideoAdDidHide();
+    };
+    dialog.RequestVideo();
+    play(std::nullopt);  // closed without a report
+    EXPECT_EQ(dialog.paid, 0);
+    play(false);  // the late report still pays, once
+    play(false);
+    EXPECT_EQ(dialog.paid, 1);
+    dialog.RequestVideo();
+    play(true);
+    EXPECT_EQ(dialog.paid, 1);
+    // A hidden dialog hears nothing of the video.
+    dialog.RequestVideo();
+    scene_->HideOverlayMenu(false);
+    play(false);
+    EXPECT_EQ(dialog.paid, 1);
+}
+
+TEST_F(FrameRules, OnlyTheDialogThatSharedHearsTheResult) {
+    BuildScene();
+    GameManager& manager = *GameApp::sharedGameManager();
+    // The scene of the game hears the share result: put our dialogs there.
+    MenuScene& game = *manager.GetMenuScene();
+    auto sharer = std::make_shared<Recorder>("sharer", true);
+    auto other = std::make_shared<Recorder>("other", true);
+    for (auto* layer : {sharer.get(), other.get()}) ASSERT_TRUE(layer->init());
+    game.AddMenuLayer(sharer, 90, true);
+    game.AddMenuLayer(other, 91, true);
+    sharer->OnShow();
+    other->OnShow();
+    sharer->HideBragMenuItem();
+    other->HideBragMenuItem();
+    manager.SetChosenSharePlatform(1);
+    sharer->StartShare();
+    EXPECT_EQ(manager.GetChosenSharePlatform(), 0);
+    manager.OnShareState({platform::ShareReport::kCancelled, "", 0});
+    EXPECT_TRUE(sharer->BragShown());
+    EXPECT_FALSE(other->BragShown());
+    EXPECT_FALSE(manager.IsShareInProgress());
+    // A late report of the same share is dropped.
+    sharer->HideBragMenuItem();
+    manager.OnShareState({platform::ShareReport::kCancelled, "", 0});
+    EXPECT_FALSE(sharer->BragShown());
+}
+
+TEST_F(FrameRules, SoundsWithoutAFileOrAnIdPlayNothing) {
+    GameManager& manager = *GameApp::sharedGameManager();
+    EXPECT_EQ(manager.PlayRandomAudio("girl_dance_start", 0, ""), -1);
+    EXPECT_EQ(manager.GetLoopedAudioWrapper(-1), nullptr);
+    manager.SetSoundsOn(false);
+    EXPECT_EQ(manager.PlayAudio("tap_button", false, 1.0f, false), -1);
+    manager.SetSoundsOn(true);
+}
+
+TEST_F(FrameRules, APictureSetInTheBackgroundOutlivesItsSprite) {
+    GameManager& manager = *GameApp::sharedGameManager();
+    game_->GetHost().EnterBackground();
+    std::weak_ptr<engine::Node> watch;
+    {
+        auto sprite = engine::Sprite::Create("star.png");
+        watch = sprite;
+        manager.SpriteSetTexture(sprite.get(), "ui_close.png");
+        manager.SpriteSetTexture(sprite.get(), "icon_gold.png");
+    }
+    ASSERT_FALSE(watch.expired());
+    game_->GetHost().EnterForeground();
+    EXPECT_TRUE(watch.expired());
+}
+
+TEST_F(FrameRules, DaysCountCalendarDates) {
+    GameManager& manager = *GameApp::sharedGameManager();
+    EXPECT_EQ(manager.GetDaysBetweenDateTimes("2027-01-01 23:59:59", "2027-01-02 00:00:01"), 1);
+    EXPECT_EQ(manager.GetDaysBetweenDateTimes("2027-01-02 00:00:01", "2027-01-01 23:59:59"), -1);
+    EXPECT_EQ(manager.GetDaysBetweenDateTimes("2027-01-01", "2027-01-02 00:00:01"), -1);
+    EXPECT_EQ(manager.FormatTimeToDate(1800000000.0), "2027-01-15 08:00:00");
+}
+
+}  // namespace

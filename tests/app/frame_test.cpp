@@ -1,0 +1,135 @@
+// The frame played through the harness: start-up, dialogs one at a time, closing by the close sprite, and saving
+// on the way out.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include <unistd.h>
+
+#include "app/game_app.h"
+#include "app/game_manager.h"
+#include "app/loading_scene.h"
+#include "app/menu_scene.h"
+#include "app/menu_table.h"
+#include "app/message_window_layer.h"
+#include "engine/director.h"
+#include "engine/sprite.h"
+#include "harness/harness.h"
+#include "mainscreen/main_layer.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+class Frame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("moldacre-frame-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+    }
+    void TearDown() override {
+        game_.reset();
+        fs::remove_all(dir_);
+    }
+    harness::Harness& Launch(int width = 1920, int height = 1080) {
+        harness::DriveOptions options;
+        options.dataDir = dir_.string();
+        options.width = width;
+        options.height = height;
+        game_ = std::make_unique<harness::Harness>(options);
+        std::string error;
+        EXPECT_TRUE(game_->Launch(&error)) << error;
+        return *game_;
+    }
+    static GameManager& Manager() { return *GameApp::sharedGameManager(); }
+    static MenuScene& Scene() { return *Manager().GetMenuScene(); }
+
+    fs::path dir_;
+    std::unique_ptr<harness::Harness> game_;
+};
+
+TEST_F(Frame, TheScreenIs2048WideAndAsTallAsTheWindowsShape) {
+    const std::pair<engine::Vec2, float> cases[] = {{{1920, 1080}, 1152.0f}, {{1600, 1200}, 1536.0f}};
+    for (const auto& [window, height] : cases) {
+        Launch(static_cast<int>(window.x), static_cast<int>(window.y));
+        EXPECT_EQ(engine::Director::Get().GetDesignSize(), (engine::Size{2048.0f, height}));
+        // Every screen of the table stands in the one scene, only the farm as the base page.
+        EXPECT_EQ(Scene().GetChildrenCount(), 50u);
+        EXPECT_EQ(Scene().GetBasePageId(), MENU_MAIN);
+        EXPECT_EQ(Scene().GetMenuLayer(MENU_MAIN)->GetLocalZOrder(), 0);
+        game_.reset();
+    }
+}
+
+TEST_F(Frame, TheSplashShowsForTwoFramesThenTheFarm) {
+    harness::DriveOptions options;
+    options.dataDir = dir_.string();
+    harness::Harness game(options);
+    // Launch itself runs frames until the farm is up; the loading scene counts them.
+    std::string error;
+    ASSERT_TRUE(game.Launch(&error)) << error;
+    EXPECT_TRUE(Manager().IsSceneRunning(SCENE_MENU));
+    EXPECT_EQ(Manager().GetLoadingScene()->GetChildrenCount(), 0u);  // dropped on leaving the stage
+    EXPECT_EQ(engine::Director::Get().GetFrameCount(), 3u);
+}
+
+TEST_F(Frame, AMessageWindowSlidesInAndTheCloseSpriteClosesIt) {
+    harness::Harness& game = Launch();
+    const float height = engine::Director::Get().GetDesignSize().height;
+    std::string error;
+    ASSERT_TRUE(game.Show(MENU_MESSAGE_BOX, &error)) << error;
+    auto* box = dynamic_cast<MessageBoxLayer*>(Scene().GetMenuLayer(MENU_MESSAGE_BOX));
+    ASSERT_NE(box, nullptr);
+    EXPECT_GT(box->GetWindow()->GetPosition().y, height * 0.8f);
+    EXPECT_LT(box->GetCloseSprite()->GetPosition().y, 0.0f);  // it slides up from below the screen
+    game.Wait(0.2);
+    EXPECT_EQ(box->GetWindow()->GetPosition(), (engine::Vec2{0.0f, 0.0f}));
+    EXPECT_EQ(box->GetCloseSprite()->GetPosition(), (engine::Vec2{140.0f, 130.0f}));
+
+    // A second dialog replaces the first.
+    ASSERT_TRUE(game.Show(MENU_PLEASE_WAIT, &error)) << error;
+    EXPECT_EQ(game.Overlay(), MENU_PLEASE_WAIT);
+    EXPECT_FALSE(box->IsVisible());
+    ASSERT_TRUE(game.Show(MENU_MESSAGE_BOX, &error)) << error;
+    game.Wait(0.2);
+
+    game.TakeStats();
+    game.Tap({140.0f, 130.0f});
+    EXPECT_EQ(game.Overlay(), std::nullopt);
+    EXPECT_FALSE(box->IsVisible());
+    const auto sounds = game.TakeStats().sounds;
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "tap_hud.wav"), sounds.end());
+    // The closing touch went on to the farm, which let it pass without acting.
+    EXPECT_FALSE(Manager().GetMainLayer()->GetIgnoreNextTouch());
+}
+
+TEST_F(Frame, PleaseWaitCannotBeClosedByThePlayer) {
+    harness::Harness& game = Launch();
+    std::string error;
+    ASSERT_TRUE(game.Show(MENU_PLEASE_WAIT, &error)) << error;
+    game.Wait(0.3);
+    game.Tap({140.0f, 130.0f});
+    EXPECT_EQ(game.Overlay(), MENU_PLEASE_WAIT);
+}
+
+TEST_F(Frame, QuittingSavesAndQuittingFromTheBackgroundOnlyFlushes) {
+    harness::Harness& game = Launch();
+    game.Wait(5.0);
+    const double closedAt = GameManagerBase::GetTimeIntervalSinceOSRefDate();
+    game.Quit();
+    game_.reset();
+
+    harness::Harness& again = Launch();
+    const auto saved = again.Get("LastSaveTimestamp");
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_NEAR(std::stod(*saved), closedAt, 0.02);
+
+    // Going to the background saves; closing from there keeps the time away.
+    again.GetHost().EnterBackground();
+    const std::string inBackground = *again.Get("LastSaveTimestamp");
+    again.Quit();
+    game_.reset();
+    EXPECT_EQ(Launch().Get("LastSaveTimestamp"), inBackground);
+}
+
+}  // namespace

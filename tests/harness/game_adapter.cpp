@@ -1,0 +1,56 @@
+// The harness's game: the real one, with the desktop's stand-ins for the phone's services.
+#include "app/console.h"
+#include "app/game_app.h"
+#include "app/game_manager.h"
+#include "app/menu_scene.h"
+#include "desktop/game_services.h"
+#include "harness/harness.h"
+#include "mainscreen/main_layer.h"
+
+namespace harness {
+namespace {
+
+class GameAdapterForGame : public GameAdapter {
+public:
+    std::unique_ptr<engine::Application> MakeApplication(const DriveOptions& options) override {
+        desktop::Options desktopOptions;
+        desktopOptions.dataDir = options.dataDir;
+        desktopOptions.store = options.store;
+        // The harness ends a run with "quit"; the game's own wish to close is only noted.
+        desktop::InstallGameServices(desktopOptions, [] {});
+        // The standard output is the protocol's: the game's own lines go to the standard error.
+        SetConsoleStream(stderr);
+        return std::make_unique<GameApp>();
+    }
+
+    bool IsMainScreenShown() override {
+        const MainLayer* main = GameApp::sharedGameManager()->GetMainLayer();
+        return main && main->IsShownOnce();
+    }
+
+    bool ShowMenu(int menuId, std::string* error) override {
+        GameManager* manager = GameApp::sharedGameManager();
+        MainLayer* main = manager->GetMainLayer();
+        MenuScene* scene = manager->GetMenuScene();
+        if (!main || !scene || menuId == 0 || !scene->GetMenuLayer(menuId)) {
+            *error = "no dialog has the menu id " + std::to_string(menuId);
+            return false;
+        }
+        main->ShowOverlayMenu(menuId, -1, -1);
+        return true;
+    }
+
+    std::optional<int> VisibleOverlay() override {
+        const MenuScene* scene = GameApp::sharedGameManager()->GetMenuScene();
+        if (!scene || scene->GetOverlayId() == -1) return std::nullopt;
+        return scene->GetOverlayId();
+    }
+
+    void Save() override { GameApp::sharedGameManager()->SaveState(false, false); }
+};
+
+}  // namespace
+
+std::unique_ptr<GameAdapter> MakeGameAdapter() { return std::make_unique<GameAdapterForGame>(); }
+
+}  // namespace harness
