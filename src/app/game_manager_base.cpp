@@ -14,7 +14,7 @@
 #include "engine/log.h"
 #include "engine/menu.h"
 #include "engine/settings.h"
-#include "online/ad_manager.h"
+#include "online/ads/ad_manager.h"
 #include "online/facebook_manager.h"
 #include "online/social_gaming_manager.h"
 #include "platform/services.h"

@@ -24,7 +24,7 @@ inline const char* const kAmazonVideoList = "Chartboost,AdColony";
 class RecordedHooks final : public AdSurroundings {
 public:
     AdConfig config;
-    EAndroidPlatform store = kStoreGooglePlay;
+    EAndroidPlatform store = ANDROID_PLATFORM_GOOGLE_PLAY;
     float framePixelWidth = 1920.0f;
     std::vector<std::string> calls;
     // The game manager pauses the frame loop for a video, as the running game does.
@@ -163,7 +163,7 @@ protected:
     }
     // The mediation as the game starts it: the first ready network shows the video.
     AdManager& StartAds() {
-        AdManager& ads = AdManager::Shared();
+        AdManager& ads = *AdManager::Get();
         ads.SetSurroundings(&hooks);
         ads.SetVideoAdProviderSelectionMode(kSelectFirstReady);
         ads.Init();

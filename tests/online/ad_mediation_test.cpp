@@ -59,7 +59,7 @@ TEST_F(Mediation, TheFirstReadyNetworkInListOrderShowsTheVideo) {
 
 TEST_F(Mediation, AmazonBuildStartsOnlyItsNetworksAndCachesTheChartboostVideo) {
     hooks.config.videoAdProviders = kAmazonVideoList;
-    hooks.store = kStoreAmazon;
+    hooks.store = ANDROID_PLATFORM_AMAZON;
     InstallFakeNetworks();
     StartAds();
     EXPECT_EQ(networks.asked, (Strings{"AdColony init", "Chartboost init", "Chartboost cache VideoAd"}));

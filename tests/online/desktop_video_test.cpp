@@ -37,9 +37,9 @@ TEST_F(DesktopVideo, WatchedToTheEndItPaysOnceAndTheGameGoesOn) {
         const char* list;
         Strings heard;
     } cases[] = {
-        {kStoreGooglePlay, kGoogleVideoList, {"show", "completed(false)", "hide"}},
+        {ANDROID_PLATFORM_GOOGLE_PLAY, kGoogleVideoList, {"show", "completed(false)", "hide"}},
         // Chartboost reports the reward, then the close before the dismissal.
-        {kStoreAmazon, kAmazonVideoList, {"show", "completed(false)", "completed(false)", "hide"}},
+        {ANDROID_PLATFORM_AMAZON, kAmazonVideoList, {"show", "completed(false)", "completed(false)", "hide"}},
     };
     for (const auto& c : cases) {
         hooks.store = c.store;

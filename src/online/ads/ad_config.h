@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace online {
+#include "app/store_build.h"
 
 // The ad switches and account values of the configuration. Provider lists are names joined by commas.
 struct AdConfig {
@@ -23,13 +23,12 @@ struct AdConfig {
     std::string amazonAdsAppID;
 };
 
-// The store build, as the game reads it from the package name.
-enum EAndroidPlatform { kStoreGooglePlay = 1, kStoreAmazon = 2, kStoreSamsung = 3, kStoreOpera = 4 };
-
 class AdSurroundings {
 public:
     virtual ~AdSurroundings() = default;
 
+    // Reads the configuration again; the mediation does so when it starts, since it is fixed after launch.
+    virtual void ReadAdConfig() {}
     virtual const AdConfig& GetAdConfig() const = 0;
     virtual EAndroidPlatform GetAndroidPlatform() const = 0;
     // The screen's width in pixels and the design width, for turning a banner's pixels into design units.
@@ -48,5 +47,3 @@ public:
     // True when no reward is due.
     virtual void OnVideoAdVideoCompleted(bool notRewarded) = 0;
 };
-
-}  // namespace online

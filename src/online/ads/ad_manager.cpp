@@ -11,7 +11,6 @@
 #include "online/ads/java_ad_bridge.h"
 #include "platform/app_ad_networks.h"
 
-namespace online {
 namespace {
 
 // Provider names, compared whole and with their case.
@@ -63,9 +62,9 @@ std::unique_ptr<AdManager>& Owner() {
 }
 }  // namespace
 
-AdManager& AdManager::Shared() {
+AdManager* AdManager::Get() {
     if (!Singleton) Owner() = std::make_unique<AdManager>();
-    return *Singleton;
+    return Singleton;
 }
 
 void AdManager::Destroy() { Owner().reset(); }
@@ -95,13 +94,14 @@ void AppendProviderList(const std::string& text, std::vector<std::string>& list)
 }
 
 void AdManager::Init() {
+    Hooks().ReadAdConfig();
     const AdConfig& config = Config();
     AppendProviderList(config.videoAdProviders, videoAdProviders);
     AppendProviderList(config.interstitialAdProviders, interstitialAdProviders);
     AppendProviderList(config.bannerAdProviders, bannerAdProviders);
     platform::AppAds::Get().SetListener(&JavaAdBridge::Get());
 
-    if (config.enableTappxInterstitialAds && Hooks().GetAndroidPlatform() == kStoreGooglePlay) InitTappx();
+    if (config.enableTappxInterstitialAds && Hooks().GetAndroidPlatform() == ANDROID_PLATFORM_GOOGLE_PLAY) InitTappx();
     if (config.enablePollfish) InitPollfish();
 
     if (IsProviderEnabed(kAdMob)) {
@@ -159,7 +159,7 @@ void AdManager::RunRequest(const ScheduledAdRequest& request) {
 
 // --- Configuration questions ----------------------------------------------------------------------------------
 
-bool AdManager::IsTappxSupported() const { return Hooks().GetAndroidPlatform() == kStoreGooglePlay; }
+bool AdManager::IsTappxSupported() const { return Hooks().GetAndroidPlatform() == ANDROID_PLATFORM_GOOGLE_PLAY; }
 
 bool AdManager::IsProviderEnabed(const std::string& provider) const {
     const AdConfig& config = Config();
@@ -608,5 +608,3 @@ void AdManager::TickVideoOnScreen(float dt) {
     ReportVideoCompleted(true);
     ReportVideoHidden();
 }
-
-}  // namespace online

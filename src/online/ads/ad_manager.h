@@ -16,8 +16,6 @@
 #include "online/ads/video_outcome.h"
 #include "platform/ads.h"
 
-namespace online {
-
 // The kinds of ad, as every network and the queue name them.
 inline constexpr const char* kVideoAd = "VideoAd";
 inline constexpr const char* kInterstitialAd = "InterstitialAd";
@@ -42,7 +40,7 @@ class AdManager : public platform::AdMobListener,
 public:
     static AdManager* Singleton;
     // The mediation, made on first use.
-    static AdManager& Shared();
+    static AdManager* Get();
     // Ends the mediation (tests, and the end of the run).
     static void Destroy();
 
@@ -204,5 +202,3 @@ private:
 
 // Splits a provider list's text at each comma, nothing trimmed; a final comma gives an empty last entry.
 void AppendProviderList(const std::string& text, std::vector<std::string>& list);
-
-}  // namespace online

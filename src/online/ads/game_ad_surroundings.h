@@ -4,8 +4,4 @@
 
 #include "online/ads/ad_config.h"
 
-namespace online {
-
 AdSurroundings& GameAdSurroundings();
-
-}  // namespace online

@@ -14,21 +14,21 @@ enum class AdShown { Video, Interstitial, Neither };
 // Which kind of ad a show or hide report is about. Vungle names its placement, which is compared with the
 // interstitial placement first, so that equal ids count as the interstitial.
 AdShown KindOf(const std::string& provider, const std::string& what) {
-    const online::AdConfig& config = online::AdManager::Shared().GetSurroundings().GetAdConfig();
+    const AdConfig& config = AdManager::Get()->GetSurroundings().GetAdConfig();
     if (provider == kVungle) {
         if (what == config.vungleInterstitialPlacementID) return AdShown::Interstitial;
         if (what == config.vungleDefaultPlacementID) return AdShown::Video;
         return AdShown::Neither;
     }
-    if (what == online::kVideoAd) return AdShown::Video;
-    if (what == online::kInterstitialAd) return AdShown::Interstitial;
+    if (what == kVideoAd) return AdShown::Video;
+    if (what == kInterstitialAd) return AdShown::Interstitial;
     return AdShown::Neither;
 }
 
 }  // namespace
 
 void Java_com_quillhop_android_AdManager_nativeOnAdShow(const std::string& provider, const std::string& what) {
-    online::AdManager& ads = online::AdManager::Shared();
+    AdManager& ads = *AdManager::Get();
     switch (KindOf(provider, what)) {
         case AdShown::Video:
             ads.ReportVideoShown();
@@ -42,7 +42,7 @@ void Java_com_quillhop_android_AdManager_nativeOnAdShow(const std::string& provi
 }
 
 void Java_com_quillhop_android_AdManager_nativeOnAdHide(const std::string& provider, const std::string& what) {
-    online::AdManager& ads = online::AdManager::Shared();
+    AdManager& ads = *AdManager::Get();
     switch (KindOf(provider, what)) {
         case AdShown::Video:
             ads.ReportVideoHidden();
@@ -53,39 +53,34 @@ void Java_com_quillhop_android_AdManager_nativeOnAdHide(const std::string& provi
         case AdShown::Neither:
             break;
     }
-    if (provider == kTappx) ads.ScheduleAdRequest(kTappx, online::kInterstitialAd, kRetryDelay);
+    if (provider == kTappx) ads.ScheduleAdRequest(kTappx, kInterstitialAd, kRetryDelay);
 }
 
 void Java_com_quillhop_android_AdManager_nativeOnVideoAdCompleted(bool notRewarded) {
-    online::AdManager::Shared().ReportVideoCompleted(notRewarded);
+    AdManager::Get()->ReportVideoCompleted(notRewarded);
 }
 
-void Java_com_quillhop_android_AdManager_nativeOnVungleInitialized() {
-    online::AdManager::Shared().OnVungleInitialized();
-}
+void Java_com_quillhop_android_AdManager_nativeOnVungleInitialized() { AdManager::Get()->OnVungleInitialized(); }
 
 void Java_com_quillhop_android_AdManager_nativeOnVungleAdCompleted(bool notRewarded, const std::string& placement) {
-    online::AdManager& ads = online::AdManager::Shared();
+    AdManager& ads = *AdManager::Get();
     if (placement == ads.GetSurroundings().GetAdConfig().vungleDefaultPlacementID)
         ads.ReportVideoCompleted(notRewarded);
 }
 
 void Java_com_quillhop_android_AdManager_nativeOnAdLoaded(const std::string&, const std::string& kind) {
-    online::AdSurroundings& hooks = online::AdManager::Shared().GetSurroundings();
-    if (kind == online::kVideoAd)
+    AdSurroundings& hooks = AdManager::Get()->GetSurroundings();
+    if (kind == kVideoAd)
         hooks.OnVideoAdLoaded();
-    else if (kind == online::kInterstitialAd)
+    else if (kind == kInterstitialAd)
         hooks.OnInterstitialAdLoaded();
-    else if (kind == online::kBannerAd)
+    else if (kind == kBannerAd)
         hooks.OnBannerAdLoaded();
 }
 
 void Java_com_quillhop_android_AdManager_nativeOnAdLoadFailed(const std::string& provider, const std::string& kind) {
-    if (provider == kTappx || provider == kAmazon)
-        online::AdManager::Shared().ScheduleAdRequest(provider, kind, kRetryDelay);
+    if (provider == kTappx || provider == kAmazon) AdManager::Get()->ScheduleAdRequest(provider, kind, kRetryDelay);
 }
-
-namespace online {
 
 void JavaAdBridge::OnAdShow(const std::string& provider, const std::string& what) {
     Java_com_quillhop_android_AdManager_nativeOnAdShow(provider, what);
@@ -111,5 +106,3 @@ JavaAdBridge& JavaAdBridge::Get() {
     static JavaAdBridge bridge;
     return bridge;
 }
-
-}  // namespace online

@@ -16,8 +16,6 @@ void Java_com_quillhop_android_AdManager_nativeOnVungleAdCompleted(bool notRewar
 void Java_com_quillhop_android_AdManager_nativeOnAdLoaded(const std::string& provider, const std::string& kind);
 void Java_com_quillhop_android_AdManager_nativeOnAdLoadFailed(const std::string& provider, const std::string& kind);
 
-namespace online {
-
 // Hands the app's reports to the functions above.
 class JavaAdBridge final : public platform::AppAdListener {
 public:
@@ -32,5 +30,3 @@ public:
     // The one bridge, given to the app's ad class when the mediation starts.
     static JavaAdBridge& Get();
 };
-
-}  // namespace online

@@ -1,7 +1,5 @@
 #include "online/ads/video_outcome.h"
 
-namespace online {
-
 VideoOutcome::Pass VideoOutcome::Shown() {
     // A second start of the same video would pause the game a second time.
     if (onScreen_) return Pass::Drop;
@@ -35,5 +33,3 @@ bool VideoOutcome::Tick(float dt) {
     onScreenFor_ += dt;
     return onScreenFor_ >= kGiveUpSeconds;
 }
-
-}  // namespace online

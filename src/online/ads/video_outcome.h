@@ -8,8 +8,6 @@
 // or never close a video it started: after kGiveUpSeconds on screen the video counts as closed, unpaid.
 #pragma once
 
-namespace online {
-
 class VideoOutcome {
 public:
     // The longest a video may stay on screen before the game takes it as closed.
@@ -40,5 +38,3 @@ private:
     bool paid_ = false;
     float onScreenFor_ = 0.0f;
 };
-
-}  // namespace online
