@@ -13,17 +13,22 @@ namespace {
 using engine::Vec2;
 
 constexpr engine::Color3B kButtonLabel{0x3b, 0x75, 0x24};
+constexpr engine::Color3B kNight{0x14, 0x0c, 0x33};
+constexpr engine::Color3B kInk{0x1d, 0x12, 0x30};
 
 // Where the cast stands, measured from the middle of the screen, so that 16:9 and 4:3 both show it whole.
 constexpr float kGroundBelowCentre = 250.0f;
 constexpr float kBrainStartX = -140.0f;
 constexpr float kBrainStopX = 1430.0f;
 constexpr float kZombieStartX = -420.0f;
-constexpr float kZombieStopX = 740.0f;
+constexpr float kZombieStopX = 700.0f;
+// The cast is drawn a little larger than its pictures, so that it fills a tall screen too.
+constexpr float kZombieScale = 1.3f;
+constexpr float kBrainScale = 1.25f;
 // The head sits on the body's neck, in the zombie's own space.
 constexpr Vec2 kNeck{6.0f, 286.0f};
 // The brain's top, where the head lands, in the zombie's space once it has stopped.
-constexpr Vec2 kBite{kBrainStopX - kZombieStopX, 118.0f};
+constexpr Vec2 kBite{(kBrainStopX - kZombieStopX) / kZombieScale, 118.0f * kBrainScale / kZombieScale};
 
 // The story, in seconds from the start.
 constexpr float kFadeIn = 0.3f;
@@ -92,7 +97,15 @@ void Intermission::BuildScenery() {
     const engine::Size screen = GetContentSize();
     sky_ = stage_->Add(engine::Sprite::Create("intermission_sky.png"), 0);
     sky_->SetPosition(screen.width / 2, screen.height / 2);
-    sky_->SetOpacity(0);
+    // The night falls over the game at once and lifts from the meadow.
+    curtain_ = stage_->Add(engine::Sprite::Create("empty_texture.png"), 9);
+    curtain_->SetColor(kNight);
+    curtain_->SetPosition(screen.width / 2, screen.height / 2);
+    const engine::Size pixel = curtain_->GetContentSize();
+    if (pixel.width > 0 && pixel.height > 0) {
+        curtain_->SetScaleX(screen.width / pixel.width);
+        curtain_->SetScaleY(screen.height / pixel.height);
+    }
 }
 
 void Intermission::BuildCast() {
@@ -101,9 +114,11 @@ void Intermission::BuildCast() {
     brain_ = stage_->Add(engine::Sprite::Create("intermission_brain.png"), 2);
     brain_->SetAnchorPoint({0.5f, 0.0f});
     brain_->SetPosition(kBrainStartX, ground);
+    brain_->SetScale(kBrainScale);
 
     zombie_ = stage_->Add(engine::Node::Make(), 3);
     zombie_->SetPosition(kZombieStartX, ground);
+    zombie_->SetScale(kZombieScale);
     body_ = zombie_->Add(engine::Sprite::Create("intermission_zombie_body.png"), 0);
     body_->SetAnchorPoint({0.5f, 0.0f});
     head_ = zombie_->Add(engine::Sprite::Create("intermission_zombie_head.png"), 1);
@@ -132,7 +147,7 @@ void Intermission::StartStory() {
     using namespace engine;
     const float ground = GetContentSize().height / 2 - kGroundBelowCentre;
 
-    Play(sky_, FadeIn(kFadeIn));
+    Play(curtain_, FadeOut(kFadeIn));
 
     // The brain runs off in little frightened hops.
     Play(brain_, After(kBrainRunsAt, JumpTo(kBrainRunFor, {kBrainStopX, ground}, 70.0f, 8)));
@@ -153,17 +168,19 @@ void Intermission::StartStory() {
                          Repeat(Sequence(MoveBy(kStep / 2, {0, 12}), MoveBy(kStep / 2, {0, -12})), kSteps),
                          DelayTime(kLungeAt + 0.05f - kZombieWalksAt - kZombieWalkFor),
                          // ... and his head flies off and lands on the brain: caught!
-                         Spawn(BezierTo(kHeadFlightFor, {{180, 760}, {kBite.x - 120, 820}, kBite}),
+                         Spawn(BezierTo(kHeadFlightFor, {{180, 460}, {kBite.x - 120, 500}, kBite}),
                                RotateBy(kHeadFlightFor, 360.0f)),
                          CallFunc([this] {
                              head_->SetPicture("intermission_zombie_head_happy.png");
                              brain_->SetVisible(false);
-                             BurstOfSparkles(zombie_->GetPosition() + kBite);
+                             BurstOfSparkles(zombie_->GetPosition() + kBite * kZombieScale);
                          }),
                          ScaleTo(0.1f, 1.15f, 0.85f), ScaleTo(0.1f, 1.0f),
                          // It hops home with its prize.
-                         BezierTo(kHeadReturnFor, {{kBite.x - 80, 640}, {160, 640}, kNeck}), CallFunc([this] {
-                             FloatHearts(zombie_->GetPosition() + kNeck + Vec2{0, 200});
+                         BezierTo(kHeadReturnFor, {{kBite.x - 80, 400}, {160, 420}, kNeck}), CallFunc([this] {
+                             const Vec2 overHead = zombie_->GetPosition() + (kNeck + Vec2{0, 250}) * kZombieScale;
+                             FloatHearts(overHead);
+                             SayYum(overHead + Vec2{300, -60});
                          })));
     Play(zombie_, After(kCheerAt, JumpBy(0.9f, {0, 0}, 60.0f, 2)));
 }
@@ -171,9 +188,9 @@ void Intermission::StartStory() {
 void Intermission::BurstOfSparkles(Vec2 at) {
     using namespace engine;
     auto* dust = stage_->Add(Sprite::Create("intermission_dust.png"), 4);
-    dust->SetPosition(at + Vec2{0, -40});
-    dust->SetScale(0.4f);
-    Play(dust, Sequence(Spawn(EaseOut(ScaleTo(0.35f, 1.2f), 2.0f), FadeOut(0.45f)), RemoveSelf()));
+    dust->SetPosition(at + Vec2{0, -60});
+    dust->SetScale(0.6f);
+    Play(dust, Sequence(Spawn(EaseOut(ScaleTo(0.35f, 1.8f), 2.0f), After(0.15f, FadeOut(0.35f))), RemoveSelf()));
     for (int i = 0; i < kSparkles; ++i) {
         const float angle = 0.3f + 2.55f * static_cast<float>(i) / (kSparkles - 1);
         const Vec2 away{std::cos(angle) * 230.0f, std::sin(angle) * 200.0f};
@@ -197,6 +214,17 @@ void Intermission::FloatHearts(Vec2 from) {
                           Spawn(MoveBy(0.9f, {static_cast<float>(i - 1) * 40.0f, 230}), ScaleTo(0.4f, 1.0f),
                                 Sequence(FadeIn(0.15f), DelayTime(0.45f), FadeOut(0.3f)))));
     }
+}
+
+void Intermission::SayYum(Vec2 at) {
+    using namespace engine;
+    auto* bubble = stage_->Add(Sprite::Create("intermission_bubble.png"), 6);
+    bubble->SetPosition(at);
+    bubble->SetScale(0.0f);
+    auto* word = bubble->Add(Label::CreateWithBMFont("Yum!", "font.fnt"));
+    word->SetColor(kInk);
+    word->SetPosition(bubble->GetContentSize().width / 2, bubble->GetContentSize().height / 2 + 14.0f);
+    Play(bubble, Sequence(EaseOut(ScaleTo(0.15f, 1.15f), 2.0f), ScaleTo(0.1f, 1.0f)));
 }
 
 void Intermission::update(float dt) {

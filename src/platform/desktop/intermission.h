@@ -46,6 +46,8 @@ private:
     void Play(engine::Node* node, engine::ActionPtr action);
     void BurstOfSparkles(engine::Vec2 at);
     void FloatHearts(engine::Vec2 from);
+    // A speech bubble: the zombie is pleased with his dinner.
+    void SayYum(engine::Vec2 at);
     void Finish(bool completed);
 
     Started started_;
@@ -60,6 +62,7 @@ private:
 
     engine::Node* stage_ = nullptr;
     engine::Sprite* sky_ = nullptr;
+    engine::Sprite* curtain_ = nullptr;
     engine::Node* zombie_ = nullptr;
     engine::Sprite* body_ = nullptr;
     engine::Sprite* head_ = nullptr;
