@@ -359,8 +359,13 @@ void OverlayLayer::update(float dt) {
         logo->SetPosition(Window().width - (logoSize.width / 2.0f + (main ? main->GetContentDeltaX() : 0.0f)),
                           logoSize.height / 2.0f + (main ? main->GetContentDeltaY() : 0.0f));
         shareLogo_ = Add(std::move(logo), kZBragIcons);
-        // TODO: the engine's screen capture into kCaptureFile; until then the capture fails.
-        OnScreenCaptured(false, WritablePath(kCaptureFile));
+        // The next frame drawn shows the logo; its picture is the capture.
+        std::weak_ptr<engine::Node> self = weak_from_this();
+        engine::Director::Get().CaptureNextFrame([self, this](const engine::Image& picture) {
+            if (self.expired()) return;
+            const std::string file = WritablePath(kCaptureFile);
+            OnScreenCaptured(!picture.Empty() && picture.SavePng(file), file);
+        });
     }
     FollowBragPress();
     if (bragReenableCountdown_ > 0.0f) {

@@ -204,7 +204,8 @@ void Host::Step(float dt, bool draw) {
     // What the frame wrote reaches the disk as one transaction.
     engine::Settings::Get().Commit();
     times_.updateMs = MillisecondsSince(start);
-    if (draw) Draw();
+    // A frame that somebody wants a picture of is drawn even when nobody watches.
+    if (draw || engine::Director::Get().HasCaptureRequests()) Draw();
 }
 
 void Host::Draw() {
@@ -214,12 +215,20 @@ void Host::Draw() {
     renderer_.BeginFrame(vp.x, vp.y, vp.width, vp.height, design, kLetterboxColor);
     engine::Director::Get().Draw(renderer_);
     renderer_.EndFrame();
+    ServeCaptures();
     // The harness measures what the renderer really costs, so it waits for it; a window just swaps.
     if (headless_)
         glFinish();
     else
         window_->Swap();
     times_.drawMs = MillisecondsSince(start);
+}
+
+void Host::ServeCaptures() {
+    auto requests = engine::Director::Get().TakeCaptureRequests();
+    if (requests.empty()) return;
+    const engine::Image picture = window_->Capture();
+    for (auto& done : requests) done(picture);
 }
 
 void Host::EnterBackground() {

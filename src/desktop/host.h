@@ -64,6 +64,7 @@ private:
     bool LoadAssets(std::string* error);
     void HandleEvent(const SDL_Event& event);
     void HandleWindowEvent(const SDL_Event& event);
+    void ServeCaptures();
 
     std::unique_ptr<engine::Window> window_;
     engine::Renderer renderer_;

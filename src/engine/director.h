@@ -6,13 +6,16 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/action_manager.h"
 #include "engine/geometry.h"
 #include "engine/scene.h"
 #include "engine/scheduler.h"
+#include "engine/texture.h"
 #include "engine/touch.h"
 
 namespace engine {
@@ -62,6 +65,13 @@ public:
     // Keeps a removed node alive until the end of the frame.
     void Retire(NodePtr node);
 
+    // Screen capture: `done` receives the next frame that is drawn, as the player sees it (an empty image when
+    // the picture cannot be read). The window's owner serves the requests after drawing.
+    using CaptureCallback = std::function<void(const Image&)>;
+    void CaptureNextFrame(CaptureCallback done) { captures_.push_back(std::move(done)); }
+    bool HasCaptureRequests() const { return !captures_.empty(); }
+    std::vector<CaptureCallback> TakeCaptureRequests() { return std::exchange(captures_, {}); }
+
     // Frames run since start.
     std::uint64_t GetFrameCount() const { return frames_; }
     // The delta of the frame being run.
@@ -90,6 +100,7 @@ private:
     ScenePtr running_;
     ScenePtr pending_;
     std::vector<NodePtr> retired_;
+    std::vector<CaptureCallback> captures_;
     Size designSize_{kDesignWidth, kMaxDesignHeight};
     std::uint64_t frames_ = 0;
     float dt_ = 0.0f;

@@ -244,6 +244,8 @@ SpriteFrameCache& SpriteFrameCache::Get() {
 }
 
 bool SpriteFrameCache::LoadAtlases(const std::string& assetsDir) {
+    // A second run in the same process (the tests launch the game many times) finds them already known.
+    if (std::find(loadedDirs_.begin(), loadedDirs_.end(), assetsDir) != loadedDirs_.end()) return true;
     std::error_code ec;
     const fs::path dir = fs::path(assetsDir) / "graphics";
     std::vector<fs::path> manifests;
@@ -282,6 +284,7 @@ bool SpriteFrameCache::LoadAtlases(const std::string& assetsDir) {
                 Log("%s: picture %s is baked twice", path.c_str(), f.name.c_str());
         }
     }
+    loadedDirs_.push_back(assetsDir);
     return true;
 }
 

@@ -129,6 +129,7 @@ public:
 private:
     std::unordered_map<std::string, SpriteFramePtr> frames_;
     std::vector<TexturePtr> pages_;
+    std::vector<std::string> loadedDirs_;
 };
 
 // Loose pictures by file path, with an asynchronous load that always calls back (with null on failure),

@@ -1,2 +1,90 @@
-// The game server's entry point.
-int main() { return 0; }  // TODO: the game server
+// The game server: moldacre-server --listen HOST:PORT --db FILE [--season-days N], with the signing secret that it
+// shares with the game in MOLDACRE_SECRET.
+#include <fmt/format.h>
+#include <signal.h>
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <exception>
+#include <string>
+#include <thread>
+
+#include "server/game_server.h"
+#include "server/http_server.h"
+#include "server/wire.h"
+
+namespace {
+
+constexpr int kExitUsage = 2;
+constexpr int kExitFailure = 1;
+constexpr int kWorkers = 32;  // more than the clients that keep a connection open at once
+constexpr int kMaxPort = 65535;
+
+struct Address {
+    std::string host;
+    int port = 0;
+};
+
+// HOST:PORT, with a port of 1 to 65535.
+std::optional<Address> ParseAddress(const std::string& text) {
+    const std::size_t colon = text.rfind(':');
+    if (colon == std::string::npos || colon == 0) return std::nullopt;
+    const auto port = server::ParseInteger(std::string_view(text).substr(colon + 1), 1, kMaxPort);
+    if (!port) return std::nullopt;
+    return Address{text.substr(0, colon), static_cast<int>(*port)};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Moldacre's game server: daily rewards, the featured zombies and the war seasons."};
+    std::string listen = "127.0.0.1:8080";
+    std::string db;
+    std::int64_t seasonDays = server::kDefaultSeasonDays;
+    app.add_option("--listen", listen, "address to serve, HOST:PORT")->capture_default_str();
+    app.add_option("--db", db, "the server's data file (SQLite)")->required();
+    app.add_option("--season-days", seasonDays, "length of a war season in days")
+        ->capture_default_str()
+        ->check(CLI::Range(std::int64_t{1}, server::kMaxSeasonDays));
+    CLI11_PARSE(app, argc, argv);
+
+    const auto address = ParseAddress(listen);
+    if (!address) {
+        fmt::print(stderr, "moldacre-server: --listen wants HOST:PORT, not \"{}\"\n", listen);
+        return kExitUsage;
+    }
+    const char* secret = std::getenv("MOLDACRE_SECRET");
+    if (const std::string problem = server::SecretProblem(secret ? secret : ""); !problem.empty()) {
+        fmt::print(stderr, "moldacre-server: {}\n", problem);
+        return kExitUsage;
+    }
+
+    // SIGINT and SIGTERM end the server through one waiting thread; every other thread has them blocked.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    try {
+        server::GameServer game({db, secret, seasonDays, {}});
+        server::HttpServer http(game, kWorkers);
+        if (http.Bind(address->host, address->port) < 0) {
+            fmt::print(stderr, "moldacre-server: cannot listen on {}\n", listen);
+            return kExitFailure;
+        }
+        std::thread stopper([&] {
+            int signal = 0;
+            sigwait(&stopSignals, &signal);
+            http.Stop();
+        });
+        fmt::print(stderr, "moldacre-server: serving on {}\n", listen);
+        const bool served = http.Serve();
+        kill(getpid(), SIGTERM);  // releases the waiting thread when serving ended without a signal
+        stopper.join();
+        return served ? EXIT_SUCCESS : kExitFailure;
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "moldacre-server: {}\n", failure.what());
+        return kExitFailure;
+    }
+}

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <type_traits>
 
 #include "bake/error.h"
 #include "bake/synth.h"
@@ -19,6 +20,10 @@ constexpr int kChunk = 8192;    // samples a channel handed to the encoder at a 
 struct LameDeleter {
     void operator()(lame_global_flags* l) const { lame_close(l); }
 };
+struct HipDeleter {
+    void operator()(hip_t h) const { hip_decode_exit(h); }
+};
+constexpr int kDecoderDelay = 529;  // samples every layer III decoder adds before the first one encoded
 
 struct FrameHeader {
     int bytes = 0;
@@ -129,7 +134,15 @@ std::string EncodeMp3(const std::vector<float>& left, const std::vector<float>& 
     return out;
 }
 
-double Mp3Seconds(const std::string& bytes, const std::string& source) {
+namespace {
+
+struct Mp3Layout {
+    int sampleRate = 0;
+    long long samples = 0;  // of sound, delay and padding left out
+    InfoTag tag;
+};
+
+Mp3Layout ReadLayout(const std::string& bytes, const std::string& source) {
     std::size_t at = SkipId3(bytes);
     long long samples = 0;
     int sampleRate = 0;
@@ -152,8 +165,50 @@ double Mp3Seconds(const std::string& bytes, const std::string& source) {
         at += static_cast<std::size_t>(h.bytes);
     }
     if (sampleRate == 0) throw Error(fmt::format("{}: no MPEG audio in it", source));
-    samples = std::max(0LL, samples - tag.delay - tag.padding);
-    return static_cast<double>(samples) / sampleRate;
+    return {sampleRate, std::max(0LL, samples - tag.delay - tag.padding), tag};
+}
+
+}  // namespace
+
+double Mp3Seconds(const std::string& bytes, const std::string& source) {
+    const Mp3Layout layout = ReadLayout(bytes, source);
+    return static_cast<double>(layout.samples) / layout.sampleRate;
+}
+
+StereoSamples DecodeMp3(const std::string& bytes, const std::string& source) {
+    const Mp3Layout layout = ReadLayout(bytes, source);
+    std::unique_ptr<std::remove_pointer_t<hip_t>, HipDeleter> hip(hip_decode_init());
+    if (!hip) throw Error("cannot start the MP3 decoder");
+    constexpr std::size_t kMostPerCall = 1152 * 64;
+    std::vector<short> left(kMostPerCall), right(kMostPerCall);
+    StereoSamples out;
+    auto take = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            out.left.push_back(left[static_cast<std::size_t>(i)] / 32768.0f);
+            out.right.push_back(right[static_cast<std::size_t>(i)] / 32768.0f);
+        }
+    };
+    std::vector<unsigned char> data(bytes.begin(), bytes.end());
+    constexpr std::size_t kFeed = 1024;
+    for (std::size_t at = 0; at < data.size(); at += kFeed) {
+        const std::size_t n = std::min(kFeed, data.size() - at);
+        int got = hip_decode(hip.get(), data.data() + at, n, left.data(), right.data());
+        if (got < 0) throw Error(fmt::format("{}: does not decode", source));
+        take(got);
+        // The decoder may hold more frames than one call returns.
+        while ((got = hip_decode(hip.get(), data.data(), 0, left.data(), right.data())) > 0) take(got);
+    }
+    const auto skip = static_cast<std::size_t>(layout.tag.present ? layout.tag.delay + kDecoderDelay : 0);
+    const auto keep = static_cast<std::size_t>(layout.samples);
+    if (out.left.size() < skip + keep) {
+        out.left.resize(skip + keep);  // the decoder's own tail comes short by its delay: silence
+        out.right.resize(skip + keep);
+    }
+    out.left = {out.left.begin() + static_cast<std::ptrdiff_t>(skip),
+                out.left.begin() + static_cast<std::ptrdiff_t>(skip + keep)};
+    out.right = {out.right.begin() + static_cast<std::ptrdiff_t>(skip),
+                 out.right.begin() + static_cast<std::ptrdiff_t>(skip + keep)};
+    return out;
 }
 
 }  // namespace bake

@@ -14,4 +14,12 @@ std::string EncodeMp3(const std::vector<float>& left, const std::vector<float>& 
 // bytes hold no MPEG audio frame.
 double Mp3Seconds(const std::string& bytes, const std::string& source);
 
+struct StereoSamples {
+    std::vector<float> left, right;
+};
+
+// Decodes an MP3 file, leaving out the encoder's delay and padding as a gapless player does: what comes out
+// is the mix that went in, to the sample. Throws an Error when the bytes do not decode.
+StereoSamples DecodeMp3(const std::string& bytes, const std::string& source);
+
 }  // namespace bake

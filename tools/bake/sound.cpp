@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "bake/error.h"
+#include "bake/measure.h"
 
 namespace bake {
 namespace {
@@ -57,6 +58,7 @@ Chunk FindChunk(const std::string& b, std::string_view id, const std::string& so
 
 Recipe ParseRecipe(const std::string& text, const std::string& source) {
     Recipe recipe;
+    bool gainSet = false;
     std::istringstream lines(text);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
@@ -67,10 +69,18 @@ Recipe ParseRecipe(const std::string& text, const std::string& source) {
                 if (words.size() != 1) throw Error("'voice' takes no values");
                 recipe.voices.emplace_back();
             } else if (recipe.voices.empty()) {
-                if (words[0] != "gain" || words.size() != 2)
-                    throw Error(
-                        fmt::format("'{}' before the first 'voice' (only the sound's 'gain' goes there)", words[0]));
-                recipe.gain = ParseGain(words[1]);
+                const bool level = words[0] == "gain" || words[0] == "loudness";
+                if (!level || words.size() != 2)
+                    throw Error(fmt::format(
+                        "'{}' before the first 'voice' (only the sound's 'gain' or 'loudness' goes there)", words[0]));
+                if (words[0] == "gain") {
+                    recipe.gain = ParseGain(words[1]);
+                    gainSet = true;
+                } else {
+                    recipe.loudness = ParseDecibels(words[1]);
+                }
+                if (gainSet && recipe.loudness)
+                    throw Error("'gain' and 'loudness' both set the sound's level: keep one");
             } else if (!ParseVoiceSetting(recipe.voices.back(), words)) {
                 throw Error(fmt::format("'{}' is not a voice setting", words[0]));
             }
@@ -87,15 +97,21 @@ Mixdown RenderRecipe(const Recipe& recipe) {
     for (const VoiceSpec& v : recipe.voices) start = std::min(start, v.at);
 
     Mixdown mix;
-    for (const VoiceSpec& v : recipe.voices) {
-        const Envelope& e = v.envelope;
-        const std::vector<float> voice = RenderVoice(v, e.attack + e.decay + e.hold);
-        const auto offset = static_cast<std::size_t>(std::lround((v.at - start) * kSampleRate));
-        if (mix.samples.size() < offset + voice.size()) mix.samples.resize(offset + voice.size());
-        for (std::size_t i = 0; i < voice.size(); ++i) mix.samples[offset + i] += voice[i];
+    for (const VoiceSpec& spec : recipe.voices) {
+        const Envelope& e = spec.envelope;
+        VoiceSpec v = spec;
+        double at = v.at, gap = v.repeatEvery;
+        for (int k = 0; k < v.repeats; ++k, at += gap, gap *= v.repeatGrowth) {
+            v.seed = spec.seed + static_cast<std::uint32_t>(k);  // each repeat its own noise
+            const std::vector<float> voice = RenderVoice(v, e.attack + e.decay + e.hold);
+            const auto offset = static_cast<std::size_t>(std::lround((at - start) * kSampleRate));
+            if (mix.samples.size() < offset + voice.size()) mix.samples.resize(offset + voice.size());
+            for (std::size_t i = 0; i < voice.size(); ++i) mix.samples[offset + i] += voice[i];
+        }
     }
+    const double level = recipe.loudness ? LoudnessGain(mix.samples, *recipe.loudness) : recipe.gain;
     for (float& s : mix.samples) {
-        s = static_cast<float>(s * recipe.gain);
+        s = static_cast<float>(s * level);
         mix.peak = std::max(mix.peak, static_cast<double>(std::abs(s)));
     }
     if (mix.peak > kCeiling) {

@@ -2,6 +2,7 @@
 // 44.1 kHz, 16-bit mono WAV.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@ namespace bake {
 
 struct Recipe {
     double gain = 1.0;
+    // When set, the mix is scaled to this loudness (dB, as `Loudness` measures it) in place of `gain`, so
+    // that the sounds of a family stand level with one another.
+    std::optional<double> loudness;
     std::vector<VoiceSpec> voices;
 };
 

@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <optional>
 
 #include "bake/error.h"
 
@@ -77,10 +79,12 @@ double PolyBlep(double phase, double dt) {
 
 double Wrap(double phase) { return phase - std::floor(phase); }
 
-// A state-variable filter, trapezoidal: stable while its cutoff moves.
+enum class Pass { Low, High, Band };
+
+// A state-variable filter, trapezoidal: stable while its cutoff moves. The band pass peaks at unity.
 class Filter {
 public:
-    double Process(double in, double cutoff, double q, bool high) {
+    double Process(double in, double cutoff, double q, Pass pass) {
         const double g = std::tan(std::numbers::pi * std::min(cutoff, 0.45 * kSampleRate) / kSampleRate);
         const double k = 1 / std::max(q, 0.1);
         const double a1 = 1 / (1 + g * (g + k));
@@ -91,7 +95,15 @@ public:
         const double v2 = ic2_ + a2 * ic1_ + a3 * v3;
         ic1_ = 2 * v1 - ic1_;
         ic2_ = 2 * v2 - ic2_;
-        return high ? in - k * v1 - v2 : v2;
+        switch (pass) {
+            case Pass::Low:
+                return v2;
+            case Pass::High:
+                return in - k * v1 - v2;
+            case Pass::Band:
+                return k * v1;
+        }
+        return v2;
     }
 
 private:
@@ -113,16 +125,107 @@ private:
     std::uint32_t state_;
 };
 
+// A slow, smooth random walk of the pitch, semitones: a voice that is never quite steady.
+class Wobble {
+public:
+    Wobble(double rate, double depth, std::uint32_t seed)
+        : rate_(rate), depth_(depth), noise_(seed * 2654435761u + 7), from_(noise_.Next()), to_(noise_.Next()) {}
+    double At(double t) {
+        if (depth_ <= 0 || rate_ <= 0) return 0;
+        const double step = t * rate_;
+        while (step >= next_) from_ = to_, to_ = noise_.Next(), next_ += 1;
+        const double x = 1 - (next_ - step);  // 0 to 1 between two points
+        const double smooth = 0.5 - 0.5 * std::cos(std::numbers::pi * x);
+        return depth_ * (from_ + (to_ - from_) * smooth);
+    }
+
+private:
+    double rate_, depth_;
+    Noise noise_;
+    double from_, to_;
+    double next_ = 1;
+};
+
+// A plucked string: a delay line one period long, fed back through a gentle average, started with a burst
+// of noise. The pitch may move; the line is read between samples.
+class PluckedString {
+public:
+    PluckedString(double lowestHz, std::uint32_t seed)
+        : line_(static_cast<std::size_t>(kSampleRate / std::max(lowestHz, 20.0)) + 4), noise_(seed) {}
+    double Next(double hz) {
+        const double period = std::clamp(kSampleRate / hz, 2.0, static_cast<double>(line_.size() - 3));
+        const double excite = excited_ < period ? noise_.Next() : 0.0;
+        excited_ += 1;
+        const double read = static_cast<double>(write_) + static_cast<double>(line_.size()) - period;
+        const auto i = static_cast<std::size_t>(read);
+        const double frac = read - std::floor(read);
+        const double a = line_[i % line_.size()], b = line_[(i + 1) % line_.size()];
+        const double delayed = a + (b - a) * frac;
+        const double out = excite + kFeedback * 0.5 * (delayed + last_);
+        last_ = delayed;
+        line_[write_] = out;
+        write_ = (write_ + 1) % line_.size();
+        return out;
+    }
+
+private:
+    static constexpr double kFeedback = 0.996;
+    std::vector<double> line_;
+    Noise noise_;
+    std::size_t write_ = 0;
+    double excited_ = 0;
+    double last_ = 0;
+};
+
+// Formants move between the points of the vowel curve, each frequency gliding exponentially.
+Formants FormantsAt(const std::vector<VowelPoint>& points, double t, double scale) {
+    auto scaled = [scale](const Formants& f) { return Formants{f.f1 * scale, f.f2 * scale, f.f3 * scale}; };
+    if (t <= points.front().time) return scaled(points.front().formants);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const VowelPoint& a = points[i - 1];
+        const VowelPoint& b = points[i];
+        if (t >= b.time) continue;
+        const double x = b.time > a.time ? (t - a.time) / (b.time - a.time) : 1.0;
+        auto glide = [x](double from, double to) { return from * std::pow(to / from, x); };
+        return scaled({glide(a.formants.f1, b.formants.f1), glide(a.formants.f2, b.formants.f2),
+                       glide(a.formants.f3, b.formants.f3)});
+    }
+    return scaled(points.back().formants);
+}
+
+// Three band passes in parallel, the upper ones quieter, as a throat shapes a buzz into a vowel.
+class FormantFilter {
+public:
+    double Process(double in, const Formants& f) {
+        static constexpr std::array kLevels{1.0, 0.63, 0.32};
+        static constexpr std::array kBandwidths{90.0, 120.0, 170.0};  // Hz, widened with the formant
+        const std::array hz{f.f1, f.f2, f.f3};
+        double out = 0;
+        for (std::size_t k = 0; k < bands_.size(); ++k) {
+            const double q = hz[k] / (kBandwidths[k] * std::max(1.0, hz[k] / 1000.0));
+            out += kLevels[k] * bands_[k].Process(in, hz[k], q, Pass::Band);
+        }
+        return out * kMakeUp;
+    }
+
+private:
+    static constexpr double kMakeUp = 2.0;  // a buzz loses most of its strength to the narrow bands
+    std::array<Filter, 3> bands_;
+};
+
 double SweepAt(const Cutoff& c, double t, double length) {
     if (c.to <= 0 || length <= 0) return c.from;
     return c.from * std::pow(c.to / c.from, std::clamp(t / length, 0.0, 1.0));
 }
 
-const std::map<std::string, Wave, std::less<>> kWaves{{"sine", Wave::Sine},
-                                                      {"square", Wave::Square},
-                                                      {"saw", Wave::Saw},
-                                                      {"triangle", Wave::Triangle},
-                                                      {"noise", Wave::Noise}};
+const std::map<std::string, Wave, std::less<>> kWaves{{"sine", Wave::Sine},   {"square", Wave::Square},
+                                                      {"saw", Wave::Saw},     {"triangle", Wave::Triangle},
+                                                      {"noise", Wave::Noise}, {"pluck", Wave::Pluck}};
+
+// Adult speaking formants; a cartoon creature moves them with `formants`.
+const std::map<std::string, Formants, std::less<>> kVowels{
+    {"a", {730, 1090, 2440}}, {"e", {530, 1840, 2480}},  {"i", {270, 2290, 3010}}, {"o", {570, 840, 2410}},
+    {"u", {300, 870, 2240}},  {"uh", {520, 1190, 2390}}, {"aw", {640, 1000, 2500}}};
 
 void Expect(const std::vector<std::string>& words, std::size_t least, std::size_t most) {
     const std::size_t values = words.size() - 1;
@@ -170,6 +273,11 @@ double ParseGain(const std::string& word) {
     return NonNegative(word);
 }
 
+double ParseDecibels(const std::string& word) {
+    constexpr std::string_view kDecibels = "dB";
+    return ParseNumber(word.ends_with(kDecibels) ? word.substr(0, word.size() - kDecibels.size()) : word);
+}
+
 double ParseFrequency(const std::string& word) {
     static const std::map<char, int> kSemitones{{'c', -9}, {'d', -7}, {'e', -5}, {'f', -4},
                                                 {'g', -2}, {'a', 0},  {'b', 2}};
@@ -192,6 +300,12 @@ double ParseFrequency(const std::string& word) {
     return hz;
 }
 
+Formants VowelFormants(const std::string& name) {
+    const auto found = kVowels.find(name);
+    if (found == kVowels.end()) throw Error(fmt::format("'{}' is not a vowel (a, e, i, o, u, uh, aw)", name));
+    return found->second;
+}
+
 bool ParseVoiceSetting(VoiceSpec& v, const std::vector<std::string>& w) {
     const std::string& key = w[0];
     Envelope& e = v.envelope;
@@ -199,7 +313,7 @@ bool ParseVoiceSetting(VoiceSpec& v, const std::vector<std::string>& w) {
         Expect(w, 1, 1);
         const auto found = kWaves.find(w[1]);
         if (found == kWaves.end())
-            throw Error(fmt::format("'{}' is not a wave (sine, square, saw, triangle, noise)", w[1]));
+            throw Error(fmt::format("'{}' is not a wave (sine, square, saw, triangle, noise, pluck)", w[1]));
         v.wave = found->second;
     } else if (key == "at") {
         Expect(w, 1, 1), v.at = NonNegative(w[1]);
@@ -239,9 +353,37 @@ bool ParseVoiceSetting(VoiceSpec& v, const std::vector<std::string>& w) {
         Expect(w, 1, 1), e.hold = NonNegative(w[1]);
     } else if (key == "release") {
         Expect(w, 1, 1), e.release = NonNegative(w[1]);
-    } else if (key == "lowpass" || key == "highpass") {
+    } else if (key == "vowel") {
+        // "vowel o" starts on a vowel; "vowel 0.3 a" reaches another by then.
         Expect(w, 1, 2);
-        Cutoff& c = key == "lowpass" ? v.lowpass : v.highpass;
+        const VowelPoint point =
+            w.size() == 2 ? VowelPoint{0, VowelFormants(w[1])} : VowelPoint{NonNegative(w[1]), VowelFormants(w[2])};
+        if (w.size() == 2) {
+            v.vowels.erase(
+                std::remove_if(v.vowels.begin(), v.vowels.end(), [](const VowelPoint& p) { return p.time == 0; }),
+                v.vowels.end());
+            v.vowels.insert(v.vowels.begin(), point);
+        } else {
+            if (!v.vowels.empty() && point.time < v.vowels.back().time) throw Error("'vowel' goes back in time");
+            if (v.vowels.empty()) v.vowels.push_back({0, point.formants});
+            v.vowels.push_back(point);
+        }
+    } else if (key == "formants") {
+        Expect(w, 1, 1);
+        v.formantScale = ParseNumber(w[1]);
+        if (v.formantScale <= 0) throw Error(fmt::format("'{}' is not a formant scale", w[1]));
+    } else if (key == "wobble") {
+        Expect(w, 2, 2), v.wobbleRate = NonNegative(w[1]), v.wobbleDepth = NonNegative(w[2]);
+    } else if (key == "repeat") {
+        Expect(w, 2, 3);
+        const double times = ParseNumber(w[1]);
+        if (times < 1 || times != std::floor(times)) throw Error(fmt::format("'{}' is not a count", w[1]));
+        v.repeats = static_cast<int>(times);
+        v.repeatEvery = NonNegative(w[2]);
+        v.repeatGrowth = w.size() > 3 ? NonNegative(w[3]) : 1.0;
+    } else if (key == "lowpass" || key == "highpass" || key == "bandpass") {
+        Expect(w, 1, 2);
+        Cutoff& c = key == "lowpass" ? v.lowpass : key == "highpass" ? v.highpass : v.bandpass;
         c = {ParseFrequency(w[1]), w.size() > 2 ? ParseFrequency(w[2]) : 0.0};
     } else if (key == "resonance") {
         Expect(w, 1, 1), v.resonance = std::max(NonNegative(w[1]), 0.1);
@@ -262,7 +404,13 @@ std::vector<float> RenderVoice(const VoiceSpec& v, double gate, double pitchScal
     std::vector<float> out(samples);
 
     Noise noise(v.seed);
-    Filter low, high;
+    Filter low, high, band;
+    FormantFilter throat;
+    Wobble wobble(v.wobbleRate, v.wobbleDepth, v.seed);
+    double lowest = PitchAt(v.pitch, 0, pitchScale);
+    for (const PitchPoint& point : v.pitch) lowest = std::min(lowest, point.hz * pitchScale);
+    std::optional<PluckedString> string;
+    if (v.wave == Wave::Pluck) string.emplace(lowest / std::pow(2.0, (v.vibratoDepth + v.wobbleDepth) / 12), v.seed);
     double phase = 0, modPhase = 0, held = noise.Next();
     // Noise with a pitch of its own is held for a cycle at a time: the crunch of a small old machine.
     const bool heldNoise = v.wave == Wave::Noise && !v.pitch.empty();
@@ -271,6 +419,7 @@ std::vector<float> RenderVoice(const VoiceSpec& v, double gate, double pitchScal
         const double t = static_cast<double>(i) / kSampleRate;
         double hz = PitchAt(v.pitch, t, pitchScale);
         if (v.vibratoDepth > 0) hz *= std::pow(2.0, v.vibratoDepth / 12 * std::sin(kTau * v.vibratoRate * t));
+        if (v.wobbleDepth > 0) hz *= std::pow(2.0, wobble.At(t) / 12);
         const double dt = std::min(hz / kSampleRate, 0.5);
         const double p = v.fmRatio > 0 ? Wrap(phase + v.fmIndex / kTau * std::sin(kTau * modPhase)) : phase;
 
@@ -291,6 +440,9 @@ std::vector<float> RenderVoice(const VoiceSpec& v, double gate, double pitchScal
             case Wave::Noise:
                 s = heldNoise ? held : noise.Next();
                 break;
+            case Wave::Pluck:
+                s = string->Next(hz);
+                break;
         }
         phase += dt;
         if (phase >= 1) {
@@ -300,8 +452,10 @@ std::vector<float> RenderVoice(const VoiceSpec& v, double gate, double pitchScal
         modPhase = Wrap(modPhase + dt * v.fmRatio);
 
         if (v.drive > 0) s = std::tanh(v.drive * s) / drive;
-        if (v.lowpass.On()) s = low.Process(s, SweepAt(v.lowpass, t, length), v.resonance, false);
-        if (v.highpass.On()) s = high.Process(s, SweepAt(v.highpass, t, length), v.resonance, true);
+        if (!v.vowels.empty()) s = throat.Process(s, FormantsAt(v.vowels, t, v.formantScale));
+        if (v.lowpass.On()) s = low.Process(s, SweepAt(v.lowpass, t, length), v.resonance, Pass::Low);
+        if (v.highpass.On()) s = high.Process(s, SweepAt(v.highpass, t, length), v.resonance, Pass::High);
+        if (v.bandpass.On()) s = band.Process(s, SweepAt(v.bandpass, t, length), v.resonance, Pass::Band);
         double amp = envelope.At(t) * v.gain;
         if (v.tremoloDepth > 0) amp *= 1 - v.tremoloDepth * (0.5 - 0.5 * std::cos(kTau * v.tremoloRate * t));
         out[i] = static_cast<float>(s * amp);

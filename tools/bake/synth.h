@@ -1,5 +1,6 @@
-// The synthesiser behind every sound effect and every note of the music: one voice is an oscillator with a
-// pitch curve, vibrato, frequency modulation, drive, filters and an amplitude envelope.
+// The synthesiser behind every sound effect and every note of the music: one voice is an oscillator (or a
+// plucked string) with a pitch curve, vibrato, wobble, frequency modulation, drive, a vowel of formants,
+// filters and an amplitude envelope.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +11,18 @@ namespace bake {
 
 constexpr int kSampleRate = 44100;
 
-enum class Wave { Sine, Square, Saw, Triangle, Noise };
+enum class Wave { Sine, Square, Saw, Triangle, Noise, Pluck };
+
+// The three resonances of a voiced sound, Hz: what makes a groan say "oh" and a moo say "oo".
+struct Formants {
+    double f1 = 0, f2 = 0, f3 = 0;
+};
+
+// A point of the vowel curve: the formants are reached at `time` seconds, gliding from the point before.
+struct VowelPoint {
+    double time = 0;
+    Formants formants;
+};
 
 // A point of the pitch curve, seconds from the voice's start. The curve glides to a point exponentially,
 // or jumps to it.
@@ -48,12 +60,25 @@ struct VoiceSpec {
     double fmIndex = 0;
     double drive = 0;  // soft saturation; 0 is clean
     Envelope envelope;
+    std::vector<VowelPoint> vowels;  // none: no formant filter
+    double formantScale = 1.0;       // above 1 a smaller throat, below 1 a bigger one
+    double wobbleRate = 0;           // Hz: how often the pitch wanders somewhere new
+    double wobbleDepth = 0;          // semitones
     Cutoff lowpass;
     Cutoff highpass;
+    Cutoff bandpass;
     double resonance = 0.707;
     double gain = 1.0;
     std::uint32_t seed = 1;  // of the noise
+    // Sound effects only: the voice sounds `repeats` times, `repeatEvery` seconds apart at first, each gap
+    // `repeatGrowth` times the one before (above 1 slows down, like a wheel coming to rest).
+    int repeats = 1;
+    double repeatEvery = 0;
+    double repeatGrowth = 1;
 };
+
+// The named vowels: a, e, i, o, u, uh (as in "but") and aw. Throws an Error for another name.
+Formants VowelFormants(const std::string& name);
 
 // Reads one line of a voice ("wave saw", "glide 0.1 220"...) into `voice`. False for a word that is not a
 // voice setting; throws an Error for a setting with wrong values.
@@ -66,6 +91,7 @@ std::vector<float> RenderVoice(const VoiceSpec& voice, double gate, double pitch
 std::vector<std::string> SplitWords(const std::string& line);  // drops a comment: '#' at the start of a word
 double ParseNumber(const std::string& word);                   // throws an Error
 double ParseGain(const std::string& word);                     // "0.5" or "-6dB"
+double ParseDecibels(const std::string& word);                 // "-18" or "-18dB"
 double ParseFrequency(const std::string& word);                // "440" or a note such as "a4", "c#5", "eb3"
 
 }  // namespace bake

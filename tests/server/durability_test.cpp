@@ -1,0 +1,153 @@
+// The server program itself: what it says without a secret, and that an acknowledged write outlives kill -9.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "server_client.h"
+
+extern char** environ;
+
+namespace server::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kProgram = std::string(MOLDACRE_BUILD_DIR) + "/moldacre-server";
+constexpr int kReadyTries = 200;
+constexpr auto kReadyPause = std::chrono::milliseconds(25);
+
+// A loopback port that is free now.
+int FreePort() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(fd);
+    return ntohs(address.sin_port);
+}
+
+// The server program as a child process, with the given secret (none: unset) and its standard error in a file.
+class ServerProcess {
+public:
+    ServerProcess(const std::vector<std::string>& arguments, const char* secret, const fs::path& errors) {
+        std::vector<std::string> environment;
+        for (char** variable = environ; *variable; ++variable)
+            if (std::string(*variable).rfind("MOLDACRE_SECRET=", 0) != 0) environment.emplace_back(*variable);
+        if (secret) environment.push_back(std::string("MOLDACRE_SECRET=") + secret);
+        std::vector<char*> argv{const_cast<char*>(kProgram.c_str())};
+        for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        std::vector<char*> envp;
+        for (std::string& variable : environment) envp.push_back(variable.data());
+        envp.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        EXPECT_EQ(posix_spawn(&pid_, kProgram.c_str(), &actions, nullptr, argv.data(), envp.data()), 0);
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    ~ServerProcess() {
+        if (pid_ > 0) Kill(SIGKILL);
+    }
+    // Waits for the end; its exit code, or -1 when a signal ended it.
+    int Wait() {
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+        pid_ = 0;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    void Kill(int signal) {
+        ::kill(pid_, signal);
+        Wait();
+    }
+
+private:
+    pid_t pid_ = 0;
+};
+
+class Program : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() / ("moldacre-server-program-" + std::to_string(::getpid()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    std::string Errors() const {
+        std::ifstream file(folder_ / "errors.txt");
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+    std::vector<std::string> Arguments(int port) const {
+        return {"--listen", "127.0.0.1:" + std::to_string(port), "--db", (folder_ / "server.db").string()};
+    }
+    // Starts the program and waits until it answers.
+    std::unique_ptr<ServerProcess> Launch(int port) {
+        auto process = std::make_unique<ServerProcess>(Arguments(port), kTestSecret, folder_ / "errors.txt");
+        for (int i = 0; i < kReadyTries && Post(port, "cmd=datetime").status != 200; ++i)
+            std::this_thread::sleep_for(kReadyPause);
+        return process;
+    }
+
+    fs::path folder_;
+};
+
+TEST_F(Program, RefusesToStartWithoutAProperSecret) {
+    struct Case {
+        const char* secret;
+        const char* says;
+    };
+    for (const Case& c : {Case{nullptr, "MOLDACRE_SECRET is not set"}, Case{"", "MOLDACRE_SECRET is not set"},
+                          Case{"too-short", "exactly 15 characters"}}) {
+        ServerProcess process(Arguments(FreePort()), c.secret, folder_ / "errors.txt");
+        EXPECT_EQ(process.Wait(), 2);
+        EXPECT_NE(Errors().find(c.says), std::string::npos) << Errors();
+        EXPECT_EQ(Errors().find("too-short"), std::string::npos);  // a secret is never shown
+    }
+    EXPECT_FALSE(fs::exists(folder_ / "server.db"));
+}
+
+TEST_F(Program, AnAcknowledgedWriteSurvivesKillNine) {
+    const int port = FreePort();
+    auto server = Launch(port);
+    auto send = [port](const std::string& command, const Fields& fields) {
+        return Post(port, SignedBody(command, fields)).body;
+    };
+    const std::string session = send(
+        "startsession", {{"userid", "ann"}, {"fbid", ""}, {"version", "1"}, {"os", "3"}, {"cs", "0"}, {"cl", "0"}});
+    const std::string cookie = CookieOf(session);
+    ASSERT_FALSE(cookie.empty()) << session;
+    ASSERT_EQ(send("updatename", {{"userid", "ann"}, {"name", "Ann"}}), "OK");
+    ASSERT_EQ(send("submitscore", {{"userid", "ann"}, {"score", "7"}, {"score2", "42"}, {"cookie", cookie}}), "OK");
+    server->Kill(SIGKILL);
+
+    server = Launch(port);
+    EXPECT_EQ(send("getwarseasonscores", {{"userid", "ann"}, {"top", "10"}}), "n=Ann&fb=&s=42&a=0&os=3&me=1");
+    EXPECT_EQ(CookieOf(send("restartsession", {{"userid", "ann"}, {"cs", "0"}, {"cl", "0"}})), cookie);
+    // A second server on the same data refuses, and says why.
+    ServerProcess second(Arguments(FreePort()), kTestSecret, folder_ / "errors.txt");
+    EXPECT_EQ(second.Wait(), 1);
+    EXPECT_NE(Errors().find("in use by another server"), std::string::npos) << Errors();
+    server->Kill(SIGTERM);
+}
+
+}  // namespace
+}  // namespace server::testing
