@@ -15,6 +15,7 @@
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "harness/harness.h"
+#include "mainscreen/main_layer.h"
 #include "online/ads/ad_manager.h"
 #include "platform/desktop/online_services.h"
 
@@ -89,6 +90,8 @@ protected:
 TEST_F(VideoInGame, WatchedToTheEndThePausedGamePaysTheDialogOnce) {
     harness::Harness& game = Launch(harness::VideoChoice::Complete);
     ASSERT_TRUE(GameApp::sharedGameManager()->CanShowVideoAd());
+    const auto score = [] { return GameApp::sharedGameManager()->GetMainLayer()->State().online.Score; };
+    const auto scoreBefore = score();
     const int music = engine::Audio::Get().Play("music.mp3", true);
     TapWatch();
     game.Wait(0.1);
@@ -103,19 +106,23 @@ TEST_F(VideoInGame, WatchedToTheEndThePausedGamePaysTheDialogOnce) {
     EXPECT_EQ(Cartoon(), nullptr);
     EXPECT_FALSE(Paused());
     EXPECT_EQ(dialog_->rewards, 1);
+    EXPECT_EQ(score() - scoreBefore, 30);
     // Nothing more arrives later to pay again.
     game.Wait(5.0);
     EXPECT_EQ(dialog_->rewards, 1);
+    EXPECT_EQ(score() - scoreBefore, 30);
 }
 
 TEST_F(VideoInGame, SkippedOrNotToBeHadItPaysNothingAndNeverHangs) {
     for (const auto choice : {harness::VideoChoice::Skip, harness::VideoChoice::None}) {
         harness::Harness& game = Launch(choice);
+        const auto scoreBefore = GameApp::sharedGameManager()->GetMainLayer()->State().online.Score;
         TapWatch();
         game.Wait(1.0);
         EXPECT_EQ(Cartoon(), nullptr);
         EXPECT_FALSE(Paused());
         EXPECT_EQ(dialog_->rewards, 0);
+        EXPECT_EQ(GameApp::sharedGameManager()->GetMainLayer()->State().online.Score, scoreBefore);
         EXPECT_EQ(GameApp::sharedGameManager()->CanShowVideoAd(), choice == harness::VideoChoice::Skip);
         TearDown();
     }
