@@ -118,7 +118,9 @@ void GameManagerBase::ChangeLanguage(int language) {
     const int old = texts.GetCurrentLanguage();
     texts.SetCurrentLanguage(language);
     if (menuScene_) menuScene_->OnLanguageChanged(old, language);
-    // TODO: free and release the floating texts once the toolkit has them.
+    // Texts on show were made in the old language's font; they go, and are made again as needed.
+    FreeAllTextMessages();
+    ReleaseAllTextMessages();
 }
 
 // --- Relays ---------------------------------------------------------------------------------------------------

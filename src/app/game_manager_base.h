@@ -13,6 +13,7 @@
 #include "app/user_store.h"
 #include "engine/geometry.h"
 #include "engine/sprite.h"
+#include "toolkit/text_message.h"
 
 class CommonScene;
 class GameObject;
@@ -60,6 +61,20 @@ public:
     MenuScene* GetMenuScene() const { return menuScene_.get(); }
     LoadingScene* GetLoadingScene() const { return loadingScene_.get(); }
     virtual void ChangeLanguage(int language);
+
+    // Floating texts: shown at a point of any node, drifting and fading, handed back when their time is up.
+    virtual TextMessage* CreateTextMessage(const std::string& text, engine::Vec2 position, float duration,
+                                           engine::Node* parent, int z) {
+        return textMessages_.CreateTextMessage(text, position, duration, parent, z);
+    }
+    virtual TextMessage* CreateTextMessage(const std::string& text, const std::string& fontFile, engine::Vec2 position,
+                                           float duration, engine::Node* parent, int z) {
+        return textMessages_.CreateTextMessage(text, fontFile, position, duration, parent, z);
+    }
+    virtual void FreeTextMessage(TextMessage* message) { textMessages_.FreeTextMessage(message); }
+    virtual void FreeAllTextMessages() { textMessages_.FreeAllTextMessages(); }
+    virtual void ReleaseAllTextMessages() { textMessages_.ReleaseAllTextMessages(); }
+    TextMessagePool& GetTextMessages() { return textMessages_; }
 
     // --- Relays of the platform's events ------------------------------------------------------------------
     virtual void OnFullscreenStateChanged(bool fullscreen);
@@ -212,6 +227,7 @@ protected:
     std::string musicExtension_ = ".mp3";
 
 private:
+    TextMessagePool textMessages_;
     // The menu scene when it is the one on screen.
     CommonScene* RunningGameScene() const;
 

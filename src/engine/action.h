@@ -30,6 +30,8 @@ public:
     Node* GetTarget() const { return target_; }
     void SetTag(int tag) { tag_ = tag; }
     int GetTag() const { return tag_; }
+    // The action that this one runs over and over, for a repeat without end; null otherwise.
+    virtual Action* GetInnerAction() const { return nullptr; }
 
 protected:
     Node* target_ = nullptr;
@@ -57,6 +59,12 @@ public:
     std::shared_ptr<FiniteTimeAction> CloneFinite() const {
         return std::static_pointer_cast<FiniteTimeAction>(Clone());
     }
+
+protected:
+    // For an action whose length changes while it runs (a frame animation told a new speed).
+    void SetDuration(float duration) { duration_ = duration > 0.0f ? duration : 0.0f; }
+    float GetElapsed() const { return elapsed_; }
+    void SetElapsed(float elapsed) { elapsed_ = elapsed > 0.0f ? elapsed : 0.0f; }
 
 private:
     float duration_;

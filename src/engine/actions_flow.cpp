@@ -219,6 +219,7 @@ public:
     }
 
     bool IsDone() const override { return false; }
+    Action* GetInnerAction() const override { return action_.get(); }
 
     void Stop() override {
         if (target_) action_->Stop();

@@ -57,7 +57,8 @@ public:
     std::shared_ptr<Node> Self() { return shared_from_this(); }
 
     // --- Properties -------------------------------------------------------------------------------------
-    void SetPosition(Vec2 p);
+    // Virtual so that a node may keep its position on whole units (buttons); the other setters come here.
+    virtual void SetPosition(Vec2 p);
     void SetPosition(float x, float y) { SetPosition({x, y}); }
     Vec2 GetPosition() const { return position_; }
     void SetPositionX(float x) { SetPosition({x, position_.y}); }

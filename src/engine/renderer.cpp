@@ -120,6 +120,10 @@ ShaderProgram::~ShaderProgram() {
 
 int ShaderProgram::Uniform(const char* name) const { return glGetUniformLocation(program_, name); }
 
+void ShaderProgram::SetFloat(int location, float value) const {
+    if (location >= 0) glUniform1f(location, value);
+}
+
 // --- Renderer --------------------------------------------------------------------------------------------
 
 struct Renderer::Impl {
@@ -210,6 +214,7 @@ struct Renderer::Impl {
             boundProgram = &program;
         }
         if (&program != defaultProgram.get() && programSetup) programSetup(program);
+        if (program.uniformSetup_) program.uniformSetup_(program);
     }
 
     void BindTextures() {

@@ -47,10 +47,15 @@ public:
     ~ShaderProgram();
     unsigned GlHandle() const { return program_; }
     int Uniform(const char* name) const;
+    // The program's own uniforms, set just before each batch drawn with it (after the renderer's setup).
+    void SetUniformSetup(std::function<void(const ShaderProgram&)> setup) { uniformSetup_ = std::move(setup); }
+    // Sets a float uniform; only while the program draws, that is from its uniform setup.
+    void SetFloat(int location, float value) const;
 
 private:
     friend class Renderer;
     ShaderProgram() = default;
+    std::function<void(const ShaderProgram&)> uniformSetup_;
     unsigned program_ = 0;
     int mvp_ = -1;
     int texture_ = -1;

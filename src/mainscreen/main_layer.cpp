@@ -25,8 +25,8 @@ void MainLayer::update(float dt) {
 }
 
 bool MainLayer::onTouchBegan(const engine::Touch& touch) {
-    if (ignoreNextTouch_) {
-        ignoreNextTouch_ = false;
+    if (state_.session.IgnoreNextTouch) {
+        state_.session.IgnoreNextTouch = false;
         return true;
     }
     // TODO: collecting along the swipe.
@@ -41,14 +41,6 @@ void MainLayer::Setup() {
     const engine::Size size = engine::Director::Get().GetDesignSize();
     stand->SetPosition(size.width / 2.0f, size.height / 2.0f);
     AddChild(std::move(stand));
-}
-
-void MainLayer::LoadState(bool fromCloud) {}  // TODO
-
-void MainLayer::SaveState(bool toCloud) {
-    // TODO: every saved value of the game; for now the save's time stamp.
-    GameApp::sharedGameManager()->UserStoreSetDoubleForKey("LastSaveTimestamp",
-                                                           GameManagerBase::GetTimeIntervalSinceOSRefDate(), toCloud);
 }
 
 void MainLayer::MoveToTrash(GameObject*) {}   // TODO
@@ -73,10 +65,4 @@ void MainLayer::ShowMessageBox(const std::string& title, const std::string& text
     ShowOverlayMenu(MENU_MESSAGE_BOX, returnMenuId, returnTab);
 }
 
-void MainLayer::AddScore(int, bool) {}                                                                    // TODO
-void MainLayer::AddGold(int, bool) {}                                                                     // TODO
-void MainLayer::AddEpicCoins(int) {}                                                                      // TODO
-int MainLayer::GetBragRewardCount(int) const { return 1; }                                                // TODO
-void MainLayer::VideoAdWatchedNow(const std::string&) {}                                                  // TODO
-void MainLayer::OnRewardStatsBragNow() {}                                                                 // TODO
 void MainLayer::SpawnItemCollect(engine::Node*, engine::Vec2, const std::string&, const std::string&) {}  // TODO

@@ -1,54 +1,245 @@
 // The screen on which the game is played: the farm, its HUD and the whole game state.
+//
+// The state lies in plain structs by concern (state/*.h, gathered in GameState); the rules that need no node
+// are free functions in economy/ and the records in catalogue/. The methods are grouped below by what the
+// player would call them, each group in the source file named above it. Overrides of the engine and the
+// frame's hooks are declared with the group that defines them.
 #pragma once
 
+#include <array>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "app/menu_layer.h"
+#include "engine/big_number.h"
 #include "engine/geometry.h"
+#include "mainscreen/state/game_state.h"
 
+class BellyDancer;
+class Cat;
+class CellsExtractor;
+class Commando;
 class GameObject;
+class HUDCollector;
+class Ham;
+class Pet;
+class PopcornStand;
+class Purchasable;
+class SaveStore;
+class ZombiePlot;
 
 class MainLayer : public MenuLayer {
 public:
+    // --- Creation, set-up and the screen's life (main_layer.cpp) ---------------------------------------------
     static std::shared_ptr<MainLayer> create();
-
     bool init() override;
-    void OnShow() override;
-    bool onTouchBegan(const engine::Touch& touch) override;
-    void OnOverlayMenuHide(int menuId) override;
-
+    // The nine plots and the visitors, with the new-game values; again before a reset and a cloud restore.
     void Setup();
-    void LoadState(bool fromCloud);
-    void SaveState(bool toCloud);
-    void MoveToTrash(GameObject* object);
-    void OnAppStoreClosed();
-    void OnExternalTaskBegin(bool sharing);
+    void OnShow() override;
+    void PrepareForOnShow();
+    void OnExternalTaskBegin(bool endsOnForeground);
     void OnExternalTaskEnd();
-
+    void OnVisitFacebookFanpage() { state_.session.FanpageVisited = true; }
+    void OnAppStoreClosed();
+    // The screen has had its first frame.
+    bool IsShownOnce() const { return shownOnce_; }
     // Where the content area starts inside the screen.
     float GetContentDeltaX() const;
     float GetContentDeltaY() const;
-    // The touch that closed a dialog goes on to the farm; this makes the farm ignore it.
-    void SetIgnoreNextTouch(bool on) { ignoreNextTouch_ = on; }
-    bool GetIgnoreNextTouch() const { return ignoreNextTouch_; }
 
-    void ShowOverlayMenu(int menuId, int returnMenuId, int returnTab);
-    void ShowMessageBox(const std::string& title, const std::string& text, int returnMenuId, int returnTab);
+    // --- Saving and loading (main_layer_saving.cpp) ----------------------------------------------------------
+    void SaveState(bool toCloud);
+    void LoadState(bool fromCloud);
+    void Autosave() { SaveState(false); }
+    void ResetGame();
+    void SetupFromCloud();
+    // The keys of the main screen alone, through any store (the plots and visitors save themselves).
+    void SaveMainScreenState(SaveStore& store, bool toCloud);
+    void LoadMainScreenState(SaveStore& store, bool fromCloud);
 
-    void AddScore(int points, bool withSound);
-    void AddGold(int gold, bool withSound);
+    // --- Currencies, score and production (main_layer_economy.cpp) -------------------------------------------
+    void AddViruses(const engine::BigNumber& amount);
+    void SubViruses(const engine::BigNumber& amount);
+    void OnVirusesChanged();
+    void AcquireZombieHeads(const engine::BigNumber& heads);
+    void SubZombieHeads(const engine::BigNumber& heads, bool countAsSpent);
+    void AddGold(int gold, bool logEvent);
+    void SubGold(int gold, const std::string& reason);
     void AddEpicCoins(int coins);
+    void SubEpicCoins(int coins);
+    void AddAnimalCards(int cards);
+    void SubAnimalCards(int cards);
+    void AddInfectiousCells(std::uint64_t cells);
+    void AddScore(int points, bool withSound);
+    void IncrementAchievement(int group, std::uint64_t amount);
+    void IncrementAchievement(int group, const engine::BigNumber& amount);
+    void OnAchievementChanged();
+    void PlayerLevelUp();
+    int GetPlayerNextLevelCounter() const;
+    int GetBabeRank(int babe) const;
+    int GetPetRank(int pet) const;
+    int GetZombieRank(int zombie) const;
+    // Cached until an upgrade, a babe or the heads change.
+    double GetPurchasedUpgradesProductionSpeedMultiplier();
+    const engine::BigNumber& GetPurchasedUpgradesOnlyAllProductionMultiplier();
+    engine::BigNumber GetPurchasedUpgradesProductionMultiplier(int plot);
+    bool IsPurchasedAutomateProductionUpgrade(int plot) const;
+    int GetZombieHeadsProductionBonusPerHead();
+    const engine::BigNumber& GetZombieHeadsTotalProductionBonus();
+    // The production of the plots with zombies (only the automated ones unless `allPlots`) over `seconds`.
+    engine::BigNumber GetVirusProductionPerTime(int seconds, bool allPlots);
+    engine::BigNumber CalcSacrificeZombieHeads();
+    bool CanSacrifice() const;
+    double GetNextSacrificeWaitTime() const;
+    engine::BigNumber GetZombiePlotPurchasePrice(int plot) const;
+    engine::BigNumber GetExchangeVirusForZomboxPrice();
+    void ResetUpgrades();
     int GetBragRewardCount(int reward) const;
     void VideoAdWatchedNow(const std::string& placement);
     void OnRewardStatsBragNow();
-    void SpawnItemCollect(engine::Node* parent, engine::Vec2 position, const std::string& text,
-                          const std::string& icon);
+    bool CanRewardStatsBrag() const;
+    // Shop purchases: charges the price in the item's currency and applies it; false when short.
+    bool BuyPurchasable(Purchasable* item, engine::Vec2 point);
+    void ShowConfirmHeadUpgradePurchase(Purchasable* item, int page, engine::Vec2 point);
+    void ConfirmHeadUpgradePurchase();
 
-    // The screen has had its first frame.
-    bool IsShownOnce() const { return shownOnce_; }
+    // --- The per-frame update (main_layer_loop.cpp) ----------------------------------------------------------
+    // A short list of named steps: plots, autosave, timers, payouts, visitors, modes, offers.
     void update(float dt) override;
 
+    // --- The time away (main_layer_offline.cpp) --------------------------------------------------------------
+    void CalcDeltaState();
+    bool IsDoubleOfflineVirusesAvailable() const;
+    void DoubleOfflineVirusesDone();
+    void OnDoubleOfflineViruses();
+    void CancelLocalPushNotifications();
+    void SetNextFreeSpinAndWinTime(bool schedule, bool shortWait);
+    void SetNextFreeEpicMemGameTime(bool schedule, bool shortWait);
+
+    // --- Touches and the HUD's buttons (main_layer_input.cpp) ------------------------------------------------
+    // Also onTouchMoved, onTouchEnded and MenuCallback overrides, defined there.
+    bool onTouchBegan(const engine::Touch& touch) override;
+    // The touch that closed a dialog goes on to the farm; this makes the farm ignore it.
+    void SetIgnoreNextTouch(bool on) { state_.session.IgnoreNextTouch = on; }
+    bool GetIgnoreNextTouch() const { return state_.session.IgnoreNextTouch; }
+    void CollectVirusesBelowPoint(engine::Vec2 point);
+
+    // --- The HUD (main_layer_hud.cpp) ------------------------------------------------------------------------
+    void UpdateHUDVirusesPerSec(bool cheap);
+    void UpdateHUDVirusesPerSecChangeState(bool stop);
+    void UpdateHUDPlayerLevel(bool animate);
+    void UpdateScoreLabel();
+    void UpdateSpawnPriceInfo(int plot);
+    void UpdateHUDSpawnMod();
+    void SetEnabledLevelUpMenuItem(int plot, bool enabled);
+    void ShowHUDElement(engine::Node* node, float position, bool vertical, bool instant);
+    void ShowMessage(const std::string& title, const std::string& text, const std::string& status, float duration);
+    void UpdateMessageStatus(const std::string& status);
+
+    // --- Dialogs (main_layer_dialogs.cpp) --------------------------------------------------------------------
+    // Also the OnVideoAdDidHide, OnVideoAdVideoCompleted and OnSocialShareDone overrides, defined there.
+    void ShowOverlayMenu(int menuId, int returnMenuId, int returnTab);
+    void OnOverlayMenuHide(int menuId) override;
+    void ShowMessageBox(const std::string& title, const std::string& text, int returnMenuId, int returnTab);
+    void ShowMainMenu(int page);
+    void ShowNotEnoughGold(int returnMenuId, int returnTab);
+    void ShowPleaseWait(int returnMenuId, int returnTab);
+
+    // --- The tutorial and hints (main_layer_tutorial.cpp) ----------------------------------------------------
+    void SetupTutorialStep(bool advance, bool showMessage);
+    void ShowTutorialProgress();
+    void UpdateTutorialProgress();
+    void ShowTutorialMessage(const std::string& text);
+    void ShowTutorialHand(engine::Vec2 position, bool flipped);
+    void ShowHand(engine::Vec2 position, int kind, bool flipped);
+    bool CanShowHand() const;
+    void ShowMessageBubble(engine::Vec2 position, const std::string& text);
+    void HideMessageBubble();
+
+    // --- The plots (main_layer_plots.cpp) --------------------------------------------------------------------
+    ZombiePlot* GetZombiePlot(int plot) const;
+    engine::Vec2 GetZombiePlotPosition(int plot) const;
+    int GetZombiePlotZOrder(int plot) const;
+    void OnCollectViruses(int plot);
+    void OnVirusCollectBonus(int plot, const engine::BigNumber& bonus);
+    void OnStackChanged(int plot);
+    void OnCollectWarPoints(int points);
+    void OnSpawnWarPointsCollector(engine::Vec2 from);
+    void OnHUDCollectorDone(HUDCollector* collector);
+    void OnSpawnEvent(int plot);
+    void OnZombieSpawned(int plot);
+    void OnZombieCountChanged();
+    void OnMilestoneProductionSpeedChange();
+    void OnMilestoneProductionChange(int factor);
+    void OnChooseZombieForPlot(int plot, int zombieType, int zombieIndex);
+    bool HasZombies() const;
+    bool HasPlotZombies(int plot) const;
+    int GetZombiesCountOnPlots() const;
+    bool IsSomeZombiePlotRIP() const;
+    void SetGameMode(GameMode mode);
+    GameMode GetGameMode() const { return state_.session.Mode; }
+
+    // --- Pooled short-lived objects (main_layer_pools.cpp) ---------------------------------------------------
+    void MoveToTrash(GameObject* object);
+    void SpawnItemCollect(engine::Node* parent, engine::Vec2 position, const std::string& text,
+                          const std::string& icon);
+    void AcquireZombox(bool quiet, const std::string& source);
+    void AcquireZombox(int count, const std::string& source);
+
+    // --- The zombie collection (main_layer_collection.cpp) ---------------------------------------------------
+    bool IsZombieUnlocked(int zombie) const;
+    void UnlockZombie(int zombie);
+    void RankUpZombie(int zombie);
+    void AcquireZombiePart(int zombie, int part);
+    bool IsNonRegularZombiePieceUnlocked(int type, int index, int piece) const;
+    bool IsNonRegularZombieUnlocked(int type, int index) const;
+    void UnlockNonRegularZombiePiece(int type, int index, int piece);
+    void ClaimZombiePart(bool unique);
+
+    // --- Side features: sacrifice, feeding, popcorn, pets, corn, cells, cocktails, infection ------------------
+    // (main_layer_sacrifice.cpp, main_layer_feeding.cpp, main_layer_pets.cpp, main_layer_cells.cpp,
+    // main_layer_cocktails.cpp, main_layer_infection.cpp)
+    void StartSacrifice();
+    void Sacrifice(bool instant);
+    void StartFeed();
+    void EndFeed();
+    bool IsServingPopcorn() const { return state_.timers.PopcornStandActivatedRemainingTime > 0.0; }
+    bool IsBellyDancing() const { return state_.timers.BellyDanceRemainingTime > 0.0; }
+    void UpdateCorn(double seconds);
+    void UpdateCellsExtraction(double seconds);
+    void UpdateBrainCocktailIngredients(double seconds);
+    void InfectContinent(int continent);
+
+    // --- Tickets, time skips and videos (main_layer_tickets.cpp) ---------------------------------------------
+    void UpdateRuruzivuraTickets(double seconds);
+    void UpdateTimeSkipWithVideoAdViruses();
+
+    // --- Daily rewards (main_layer_calendar.cpp) -------------------------------------------------------------
+    bool HasNewDailyReward() const;
+    int GetDailyRewardsCurrentDay() const;
+    void ClaimDailyReward();
+
+    // --- Online play: the server client's hooks, war and Facebook (main_layer_online.cpp) ---------------------
+    bool CanParticipateInWar() const;
+    void CollectWarAward();
+
+    // --- Visitors: cats, the belly dancer, the commandos (main_layer_visitors.cpp) ---------------------------
+    void OnCatGiftBoxOpen(engine::Vec2 point);
+
+    // The whole game state, by concern. Dialogs and menus read and change it here.
+    GameState& State() { return state_; }
+    const GameState& State() const { return state_; }
+
 private:
-    bool ignoreNextTouch_ = false;
+    GameState state_;
     bool shownOnce_ = false;
+
+    // Made by Setup, kept for the whole run.
+    std::array<std::shared_ptr<ZombiePlot>, kPlotCount> zombiePlots_{};
+    std::array<std::shared_ptr<Commando>, kCommandos> commandos_{};
+    std::shared_ptr<BellyDancer> bellyDancer_;
+    std::shared_ptr<CellsExtractor> cellsExtractor_;
+    std::shared_ptr<Pet> pet_;
+    std::shared_ptr<PopcornStand> popcornStand_;
 };

@@ -101,12 +101,18 @@ def build(path):
                          (tx, ty)))
     # Icon: the head with its eyes and decoration, filling the square.
     head_ids = [base + s for s in ("_head.png", "_eyes.png", "_head_deco.png")]
-    head_ids = [i for i in head_ids if i in parts] or figure
+    flying_head = f"{base}_head_sacrifice.png"
+    if base + "_head.png" in parts:
+        head_ids = [i for i in head_ids if i in parts]
+    elif flying_head in parts:
+        head_ids = [flying_head]  # a kind whose head is part of its body is framed by its flying head
+    else:
+        head_ids = figure
     hx, hy, hw, hh = union(parts, head_ids)
     zoom = float(attr("data-icon-zoom", "1"))
     s = zoom * (ICON - 2 * ICON_MARGIN) / max(hw, hh)
     ix, iy = x0 + lw + 20, 10
-    content = placed(uses([i for i in order if i in head_ids], parts), hx + hw / 2, hy + hh / 2, s,
+    content = placed(uses([i for i in order if i in head_ids] or head_ids, parts), hx + hw / 2, hy + hh / 2, s,
                      ix + ICON / 2, iy + ICON / 2)
     out.append(group(f"icon_{base}.png", ix, iy, ICON, ICON, content))
     # Avatar: head and shoulders before a night sky, square.

@@ -22,6 +22,8 @@ import figure_table as ft  # noqa: E402
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 SHEETS = ROOT / "assets/art/zombies"
 BACKDROP = "#2a1c55"
+CONTACT_MARGIN = 40  # room for the tails of the right-hand column
+CONTACT_SCALE = 0.6  # keeps the contact sheet light; figures are judged at full size in the pose view
 INK = "#1d1230"
 # (body y scale, head, first arm, second arm rotation): rest, the two ends of the idle swing, and crossings.
 POSES = [(1.0, 0, 0, 0), (0.95, -5, -5, -5), (1.2, 22, 5, 5), (1.2, -5, 5, -5), (0.95, 22, -5, 5)]
@@ -148,7 +150,7 @@ def pictures(base, out, scale):
 def contact(out):
     """Every kind drawn so far, at rest, at playing size, with its name underneath."""
     kinds = sorted(k for k in (ft.parse_base(p.stem) for p in SHEETS.glob("*.svg")) if k)
-    columns = 6
+    columns = 8
     cell_w, cell_h = 240, 330
     rows = (len(kinds) + columns - 1) // columns
     elements = []
@@ -159,12 +161,25 @@ def contact(out):
         name = NAMES.get((kind, index), ft.base_name(kind, index))
         elements.append(f'<text x="{x}" y="{y + 30}" font-family="Dosis" font-weight="800" font-size="20" '
                         f'fill="#fff" text-anchor="middle">{name}</text>')
-    write_png(elements, columns * cell_w if rows > 1 else len(kinds) * cell_w, rows * cell_h, out)
+    width = (columns if rows > 1 else len(kinds)) * cell_w + CONTACT_MARGIN
+    write_png(elements, width, rows * cell_h, out, CONTACT_SCALE)
 
 
-NAMES = {(0, 0): "Jayjay", (0, 1): "Farmer Freddy", (0, 2): "Idle Miner", (0, 3): "Mechanic Jason", (0, 4): "Mommy",
-         (0, 5): "Deaddy", (0, 6): "Mr. Walker", (0, 7): "Tumor Tommy", (0, 8): "Zombimary",
-         (1, 0): "Crocky Deadee", (2, 0): "Minotaur"}
+NAMES = {
+    (0, 0): "Jayjay", (0, 1): "Farmer Freddy", (0, 2): "Idle Miner", (0, 3): "Mechanic Jason", (0, 4): "Mommy",
+    (0, 5): "Deaddy", (0, 6): "Mr. Walker", (0, 7): "Tumor Tommy", (0, 8): "Zombimary", (0, 9): "Zombisitter",
+    (0, 10): "Chickenheart", (0, 11): "Milla", (0, 12): "Granny", (0, 13): "Piroshka", (0, 14): "Angry Chuck",
+    (0, 15): "Bandage Bob", (0, 16): "Newkid da Rapper", (0, 17): "Molly", (0, 18): "Zanta Klauz",
+    (0, 19): "Vera Braindead", (0, 20): "Scherriff", (0, 21): "Firestarter", (0, 22): "Chainsaw Max",
+    (0, 23): "Officer Olly", (0, 24): "Woodcutter Coby", (0, 25): "Mad Marx", (0, 26): "Black Bart",
+    (0, 27): "Gustav Orangebeard", (0, 28): "Astro Zed", (0, 29): "Sir DeadKnight", (0, 30): "Alejandro",
+    (0, 31): "Julia and Teddy", (0, 32): "Builder Joe", (0, 33): "Askuwheteau", (0, 34): "Wormeye Billy",
+    (0, 35): "Monsieur Chef", (0, 36): "Picazza", (0, 37): "Bashful Bert", (0, 38): "Pippi",
+    (0, 39): "Bandito Banderas", (0, 40): "Zourinho", (0, 41): "Private Ryan", (0, 42): "Butcher Barry",
+    (0, 43): "Fisherman Franz", (0, 44): "Gravedigger",
+    (1, 0): "Crocky Deadee", (1, 1): "Bullzomb", (1, 2): "Wolfzee", (1, 3): "Bigeye Strigiform", (1, 4): "Zombi Bunny",
+    (1, 5): "Hungry Jaws", (1, 6): "Koolsnail", (1, 7): "Ground Zog", (1, 8): "Herr Zhino",
+    (2, 0): "Minotaur", (2, 1): "Unicorn", (2, 2): "Baba Yaga", (2, 3): "Dracula", (2, 4): "Little Red Cap"}
 
 
 def main():

@@ -1,0 +1,27 @@
+// The nine plots' economy as the farm is set up: prices, production per zombie, growth and cycle time.
+#pragma once
+
+#include <string_view>
+
+#include "engine/big_number.h"
+
+namespace economy {
+
+inline constexpr int kPlots = 9;
+
+// Amounts are decimal texts in hundredths of a virus.
+struct PlotSetup {
+    std::string_view purchasePrice;
+    std::string_view baseSpawnPrice;
+    std::string_view baseVirusesPerZombie;
+    int priceGrowthPercent;
+    double baseCycleTime;  // seconds
+};
+
+const PlotSetup& GetPlotSetup(int plot);
+// What the plot costs, as its label shows it. Once all nine are owned, the last three cost more.
+engine::BigNumber GetZombiePlotPurchasePrice(int plot, int plotsUnlocked);
+// The draw order of a plot: the nearer plots are drawn over the farther; -1 for no plot.
+int GetZombiePlotZOrder(int plot);
+
+}  // namespace economy

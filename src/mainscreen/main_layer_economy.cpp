@@ -1,0 +1,206 @@
+// The currencies, the score, and the production factors of the bought upgrades and the heads.
+#include "app/game_app.h"
+#include "app/game_manager.h"
+#include "mainscreen/economy/plots.h"
+#include "mainscreen/economy/score.h"
+#include "mainscreen/economy/upgrades.h"
+#include "mainscreen/main_layer.h"
+
+namespace {
+
+constexpr int kScorePerGoldSpent = 15;
+constexpr int kScorePerLevel = 100;
+constexpr int kBragReward = 3;
+constexpr double kSacrificeWait = 86400.0;
+constexpr double kStatsBragWait = 86400.0;
+
+double Now() { return GameManagerBase::GetTimeIntervalSinceOSRefDate(); }
+
+void PlaySound(const char* name) {
+    if (GameManager* manager = GameApp::sharedGameManager()) manager->PlayAudio(name, false, 1.0f, false);
+}
+
+}  // namespace
+
+void MainLayer::AddViruses(const engine::BigNumber& amount) {
+    state_.wallet.Viruses += amount;
+    state_.wallet.SeasonViruses += amount;
+    state_.wallet.LifetimeViruses += amount;
+    IncrementAchievement(ACHIEVEMENT_EARNINGS, amount);
+}
+
+void MainLayer::SubViruses(const engine::BigNumber& amount) { state_.wallet.Viruses -= amount; }
+
+void MainLayer::AcquireZombieHeads(const engine::BigNumber& heads) {
+    state_.wallet.ZombieHeads += heads;
+    state_.wallet.SeasonAcquiredZombieHeads += heads;
+    // The new heads count for production at once.
+    state_.production.ZombieHeadsTotalProductionBonusDirty = true;
+}
+
+void MainLayer::SubZombieHeads(const engine::BigNumber& heads, bool countAsSpent) {
+    state_.wallet.ZombieHeads -= heads;
+    if (countAsSpent) state_.wallet.SeasonSpentZombieHeads += heads;
+    state_.production.ZombieHeadsTotalProductionBonusDirty = true;
+}
+
+void MainLayer::AddGold(int gold, bool logEvent) { state_.wallet.Gold += gold; }
+
+void MainLayer::SubGold(int gold, const std::string& reason) {
+    state_.wallet.Gold -= gold;
+    AddScore(kScorePerGoldSpent * gold, false);
+}
+
+void MainLayer::AddEpicCoins(int coins) { state_.wallet.EpicCoins += coins; }
+void MainLayer::SubEpicCoins(int coins) { state_.wallet.EpicCoins -= coins; }
+void MainLayer::AddAnimalCards(int cards) { state_.wallet.AnimalCards += cards; }
+void MainLayer::SubAnimalCards(int cards) { state_.wallet.AnimalCards -= cards; }
+void MainLayer::AddInfectiousCells(std::uint64_t cells) { state_.wallet.InfectiousCells += cells; }
+
+void MainLayer::AddScore(int points, bool withSound) {
+    OnlineProfile& online = state_.online;
+    online.Score += points;
+    const bool inWar = online.WarSeason != 0 && (!online.PlayerName.empty() || !online.FBUserId.empty());
+    if (inWar && !online.ServerCookie.empty()) online.WarScore += points;
+    if (withSound) PlaySound("collect_score");
+}
+
+void MainLayer::IncrementAchievement(int group, std::uint64_t amount) {
+    if (group < 0 || group >= kAchievementGroupCount) return;
+    state_.achievements[group].Increment(amount);
+    OnAchievementChanged();
+}
+
+void MainLayer::IncrementAchievement(int group, const engine::BigNumber& amount) {
+    if (group < 0 || group >= kAchievementGroupCount) return;
+    state_.achievements[group].Increment(amount);
+    OnAchievementChanged();
+}
+
+void MainLayer::OnAchievementChanged() {
+    state_.session.MenuNews[MENU_NEWS_ACHIEVEMENT] = HasNewlyUnlockedAchievement(state_.achievements);
+}
+
+void MainLayer::PlayerLevelUp() {
+    // Stars beyond the target are not carried over.
+    state_.progress.PlayerLevelCounter = 0;
+    ++state_.progress.PlayerLevel;
+    AddScore(kScorePerLevel, false);
+    IncrementAchievement(ACHIEVEMENT_PLAYER_LEVEL, 1);
+}
+
+int MainLayer::GetPlayerNextLevelCounter() const {
+    return economy::GetPlayerNextLevelCounter(state_.progress.PlayerLevel);
+}
+
+int MainLayer::GetBabeRank(int babe) const {
+    const auto& babes = state_.catalogue.BabeItems;
+    return babe < 0 || babe >= static_cast<int>(babes.size()) ? 0 : babes[babe].rank;
+}
+
+int MainLayer::GetPetRank(int pet) const {
+    const auto& pets = state_.catalogue.PetItems;
+    return pet < 0 || pet >= static_cast<int>(pets.size()) ? PetItem::kNotOwned : pets[pet].rank;
+}
+
+int MainLayer::GetZombieRank(int zombie) const {
+    const auto& ranks = state_.collection.ZombieRank;
+    return zombie < 0 || zombie >= static_cast<int>(ranks.size()) ? kLockedZombie : ranks[zombie];
+}
+
+double MainLayer::GetPurchasedUpgradesProductionSpeedMultiplier() {
+    ProductionCache& cache = state_.production;
+    if (cache.SpeedMultiplierDirty) {
+        cache.SpeedMultiplier = economy::GetPurchasedUpgradesProductionSpeedMultiplier(state_.catalogue);
+        cache.SpeedMultiplierDirty = false;
+        cache.ProductionCacheChanged = true;
+    }
+    return cache.SpeedMultiplier;
+}
+
+const engine::BigNumber& MainLayer::GetPurchasedUpgradesOnlyAllProductionMultiplier() {
+    ProductionCache& cache = state_.production;
+    if (cache.AllUpgradesMultiplierDirty) {
+        cache.AllUpgradesMultiplier = economy::GetPurchasedUpgradesOnlyAllProductionMultiplier(state_.catalogue);
+        cache.AllUpgradesMultiplierDirty = false;
+        cache.ProductionCacheChanged = true;
+    }
+    return cache.AllUpgradesMultiplier;
+}
+
+engine::BigNumber MainLayer::GetPurchasedUpgradesProductionMultiplier(int plot) {
+    if (plot < 0 || plot >= kPlotCount) return GetPurchasedUpgradesOnlyAllProductionMultiplier();
+    ProductionCache& cache = state_.production;
+    if (cache.PlotUpgradesMultiplierDirty[plot]) {
+        cache.PlotUpgradesMultiplier[plot] = economy::GetPurchasedUpgradesPlotOnlyMultiplier(state_.catalogue, plot);
+        cache.PlotUpgradesMultiplierDirty[plot] = false;
+        cache.ProductionCacheChanged = true;
+    }
+    return cache.PlotUpgradesMultiplier[plot] * GetPurchasedUpgradesOnlyAllProductionMultiplier();
+}
+
+bool MainLayer::IsPurchasedAutomateProductionUpgrade(int plot) const {
+    return economy::IsPurchasedAutomateProductionUpgrade(state_.catalogue, plot);
+}
+
+int MainLayer::GetZombieHeadsProductionBonusPerHead() {
+    ProductionCache& cache = state_.production;
+    if (cache.ZombieHeadsBonusPerHeadDirty) {
+        cache.ZombieHeadsBonusPerHead = economy::GetZombieHeadsProductionBonusPerHead(state_.catalogue);
+        cache.ZombieHeadsBonusPerHeadDirty = false;
+        cache.ProductionCacheChanged = true;
+    }
+    return cache.ZombieHeadsBonusPerHead;
+}
+
+const engine::BigNumber& MainLayer::GetZombieHeadsTotalProductionBonus() {
+    ProductionCache& cache = state_.production;
+    if (cache.ZombieHeadsTotalProductionBonusDirty || cache.ZombieHeadsBonusPerHeadDirty) {
+        if (state_.wallet.ZombieHeads.IsZero()) {
+            cache.ZombieHeadsTotalProductionBonus = engine::BigNumber();
+        } else {
+            cache.ZombieHeadsTotalProductionBonus = economy::GetZombieHeadsTotalProductionBonus(
+                GetZombieHeadsProductionBonusPerHead(), state_.wallet.ZombieHeads);
+        }
+        cache.ZombieHeadsTotalProductionBonusDirty = false;
+        cache.ProductionCacheChanged = true;
+    }
+    return cache.ZombieHeadsTotalProductionBonus;
+}
+
+engine::BigNumber MainLayer::CalcSacrificeZombieHeads() {
+    return economy::CalcSacrificeZombieHeads(state_.wallet.LifetimeViruses, state_.wallet.ZombieHeads);
+}
+
+bool MainLayer::CanSacrifice() const {
+    const bool yields =
+        !economy::CalcSacrificeZombieHeads(state_.wallet.LifetimeViruses, state_.wallet.ZombieHeads).IsZero();
+    return yields && Now() > state_.timers.LastSacrificeTime + kSacrificeWait;
+}
+
+double MainLayer::GetNextSacrificeWaitTime() const { return state_.timers.LastSacrificeTime + kSacrificeWait - Now(); }
+
+engine::BigNumber MainLayer::GetZombiePlotPurchasePrice(int plot) const {
+    return economy::GetZombiePlotPurchasePrice(plot, state_.progress.ZombiePlotsUnlocked);
+}
+
+engine::BigNumber MainLayer::GetExchangeVirusForZomboxPrice() {
+    return economy::GetExchangeVirusForZomboxPrice(state_.progress.ExchangeVirusForZomboxCount);
+}
+
+void MainLayer::ResetUpgrades() {
+    state_.catalogue.ForEachOneTimeList([](std::vector<Upgrade>& list) {
+        for (Upgrade& upgrade : list) upgrade.purchased = upgrade.affordable = false;
+    });
+    ProductionCache& cache = state_.production;
+    cache.SpeedMultiplierDirty = cache.AllUpgradesMultiplierDirty = true;
+    cache.PlotUpgradesMultiplierDirty.fill(true);
+}
+
+int MainLayer::GetBragRewardCount(int reward) const { return reward == 0 || reward == 1 ? kBragReward : 0; }
+
+void MainLayer::VideoAdWatchedNow(const std::string& placement) { state_.timers.VideoAdWatchedLastTime = Now(); }
+
+void MainLayer::OnRewardStatsBragNow() { state_.timers.LastRewardStatsBragTime = Now(); }
+
+bool MainLayer::CanRewardStatsBrag() const { return Now() >= state_.timers.LastRewardStatsBragTime + kStatsBragWait; }

@@ -1,0 +1,90 @@
+// Saving and loading the game: the main screen's keys through the user store, then the plots and visitors.
+#include "app/game_app.h"
+#include "app/game_manager.h"
+#include "mainscreen/main_layer.h"
+#include "mainscreen/state/archive.h"
+
+namespace {
+
+// The user store with the cloud flag of one save or load.
+class UserStoreAdapter : public SaveStore {
+public:
+    UserStoreAdapter(GameManagerBase& manager, bool cloud) : manager_(manager), cloud_(cloud) {}
+
+    bool GetBool(const std::string& key, bool fallback) override {
+        return manager_.UserStoreGetBoolForKey(key, fallback, cloud_);
+    }
+    int GetInteger(const std::string& key, int fallback) override {
+        return manager_.UserStoreGetIntegerForKey(key, fallback, cloud_);
+    }
+    float GetFloat(const std::string& key, float fallback) override {
+        return manager_.UserStoreGetFloatForKey(key, fallback, cloud_);
+    }
+    double GetDouble(const std::string& key, double fallback) override {
+        return manager_.UserStoreGetDoubleForKey(key, fallback, cloud_);
+    }
+    std::string GetString(const std::string& key, const std::string& fallback) override {
+        return manager_.UserStoreGetStringForKey(key, fallback, cloud_);
+    }
+    void SetBool(const std::string& key, bool value) override { manager_.UserStoreSetBoolForKey(key, value, cloud_); }
+    void SetInteger(const std::string& key, int value) override {
+        manager_.UserStoreSetIntegerForKey(key, value, cloud_);
+    }
+    void SetFloat(const std::string& key, float value) override {
+        manager_.UserStoreSetFloatForKey(key, value, cloud_);
+    }
+    void SetDouble(const std::string& key, double value) override {
+        manager_.UserStoreSetDoubleForKey(key, value, cloud_);
+    }
+    void SetString(const std::string& key, const std::string& value) override {
+        manager_.UserStoreSetStringForKey(key, value, cloud_);
+    }
+
+private:
+    GameManagerBase& manager_;
+    bool cloud_;
+};
+
+}  // namespace
+
+void MainLayer::SaveState(bool toCloud) {
+    GameManager* manager = GameApp::sharedGameManager();
+    if (!manager) return;
+    manager->ClearUserStoreStats();
+    UserStoreAdapter store(*manager, toCloud);
+    SaveMainScreenState(store, toCloud);
+    // The plots, the commandos, the belly dancer and the cells extractor save themselves after these keys.
+}
+
+void MainLayer::LoadState(bool fromCloud) {
+    GameManager* manager = GameApp::sharedGameManager();
+    if (!manager) return;
+    UserStoreAdapter store(*manager, fromCloud);
+    LoadMainScreenState(store, fromCloud);
+    // The plots, the belly dancer and the cells extractor load themselves after these keys; then the screen
+    // is brought into the state they describe (tutorial overlay, pet corner, plot 0 for sale).
+}
+
+void MainLayer::SaveMainScreenState(SaveStore& store, bool toCloud) {
+    state_.timers.LastSaveTimestamp = GameManagerBase::GetTimeIntervalSinceOSRefDate();
+    if (toCloud) ++state_.progress.CSCounter;
+    Archive archive = Archive::Saving(store);
+    state_.Persist(archive);
+}
+
+void MainLayer::LoadMainScreenState(SaveStore& store, bool fromCloud) {
+    state_.session.LoadStateRunning = true;
+    Archive archive = Archive::Loading(store);
+    state_.Persist(archive);
+    if (fromCloud) {
+        state_.online.WSCL = true;
+        ++state_.progress.CLCounter;
+    }
+    state_.production.MarkAllDirty();
+    state_.session.MenuNews[MENU_NEWS_ACHIEVEMENT] = HasNewlyUnlockedAchievement(state_.achievements);
+    if (state_.progress.PlayTimeStartTime == 0.0) {
+        state_.progress.PlayTimeStartTime = GameManagerBase::GetTimeIntervalSinceOSRefDate();
+    }
+    if (state_.timers.LastSaveTimestamp == 0.0) SetNextFreeSpinAndWinTime(true, true);
+    state_.session.LoadStateRunning = false;
+}

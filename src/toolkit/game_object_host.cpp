@@ -1,0 +1,33 @@
+#include "toolkit/game_object_host.h"
+
+#include "app/game_app.h"
+#include "app/game_manager.h"
+
+namespace {
+
+// In play the game manager answers, and the main screen's pools take finished objects back.
+class GameManagerHost final : public GameObjectHost {
+public:
+    bool IsGamePaused() const override { return Manager().IsGamePaused(); }
+    void MoveToTrash(GameObject& object) override { Manager().MoveToTrash(&object); }
+    void AddCollisionBox(CollisionBox& box) override { Manager().AddCollisionBox(&box); }
+    int GenGameObjectUniqueId() override { return Manager().GenGameObjectUniqueId(); }
+
+private:
+    static GameManager& Manager() { return *GameApp::sharedGameManager(); }
+};
+
+GameObjectHost*& InstalledHost() {
+    static GameObjectHost* host = nullptr;
+    return host;
+}
+
+}  // namespace
+
+GameObjectHost& GameObjectHost::Get() {
+    static GameManagerHost manager;
+    GameObjectHost* host = InstalledHost();
+    return host ? *host : manager;
+}
+
+void GameObjectHost::Install(GameObjectHost* host) { InstalledHost() = host; }
