@@ -15,9 +15,17 @@ TEST(MPReplies, NumbersAreReadFromTheStartAndThoseWithoutDigitsOrOutOfRangeAreNo
         std::optional<std::int32_t> value;
     };
     const Case cases[] = {
-        {"42", 42},           {"  -7", -7},       {"+5", 5},       {"12abc", 12},   {"2147483647", 2147483647},
-        {"-2147483648", std::numeric_limits<std::int32_t>::min()}, {"2147483648", std::nullopt},
-        {"", std::nullopt},   {"abc", std::nullopt}, {"-", std::nullopt}, {"+-5", std::nullopt},
+        {"42", 42},
+        {"  -7", -7},
+        {"+5", 5},
+        {"12abc", 12},
+        {"2147483647", 2147483647},
+        {"-2147483648", std::numeric_limits<std::int32_t>::min()},
+        {"2147483648", std::nullopt},
+        {"", std::nullopt},
+        {"abc", std::nullopt},
+        {"-", std::nullopt},
+        {"+-5", std::nullopt},
         {"99999999999999999999999", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(mp::ReadInt(c.text), c.value) << c.text;
@@ -162,8 +170,8 @@ TEST(MPRequests, ValuesArePercentEncodedAndTheCodeCoversTheRawValuesAndTheSecret
     form.Plain("game", "moldacre").Signed("userid", "u-1").Signed("name", "A&cmd=x");
     const std::string secret = "fifteen-chars!!";
     const std::string body = form.SignedWith(secret);
-    EXPECT_EQ(body, "cmd=updatename&game=moldacre&userid=u-1&name=A%26cmd%3Dx&code=" +
-                        HashString("u-1A&cmd=x", secret));
+    EXPECT_EQ(body,
+              "cmd=updatename&game=moldacre&userid=u-1&name=A%26cmd%3Dx&code=" + HashString("u-1A&cmd=x", secret));
     EXPECT_EQ(body.find(secret), std::string::npos);
 }
 
