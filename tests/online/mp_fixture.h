@@ -124,6 +124,7 @@ protected:
     }
     void TearDown() override {
         Finish();
+        engine::HttpClient::Get().Shutdown();  // as the game does before it stops its server
         SetGameServerLink({});
         engine::Clock::Install(nullptr);
     }
@@ -152,7 +153,6 @@ protected:
     }
     void TearDown() override {
         ClientTest::TearDown();
-        engine::HttpClient::Get().Shutdown();  // as the game does before it stops its server
         server_.Stop();
         std::filesystem::remove_all(folder_);
     }
