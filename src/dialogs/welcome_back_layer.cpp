@@ -82,7 +82,7 @@ void WelcomeBackLayer::OnShow() {
     amount_->SetString(GameManager::FormatBigNumberTextShortWithPostfix(viruses_, false, true));
     PlaceAmountRow();
     time_->SetString(FormatTimeText2(timeAway_, true));
-    auto header = Manager().SpriteCreate("ui_welcome_back.png");
+    auto header = engine::Sprite::Create("ui_welcome_back.png");
     header->SetPosition(GetWindowCenter() + kHeaderOffset * S());
     AddForShow(std::move(header), kZWindow);
     plus_->StopAllActions();

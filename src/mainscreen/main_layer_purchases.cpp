@@ -80,6 +80,8 @@ bool MainLayer::BuyPurchasable(Purchasable* item, engine::Vec2 point) {
     auto* upgrade = dynamic_cast<Upgrade*>(item);
     auto* pet = dynamic_cast<PetItem*>(item);
     auto* babe = dynamic_cast<BabeItem*>(item);
+    // A babe or pet at the top rank has nothing left to sell (its next price reads 0).
+    if ((babe && babe->rank >= BabeItem::kTopRank) || (pet && pet->rank >= PetItem::kTopRank)) return false;
     Wallet& wallet = state_.wallet;
     switch (item->currency) {
         case Currency::Gold:
@@ -145,6 +147,7 @@ bool MainLayer::BuyPurchasable(Purchasable* item, engine::Vec2 point) {
         OnBuyBabeItem(*babe);
         if (babe->kind == kHeadsBabe) cache.ZombieHeadsBonusPerHeadDirty = true;
         // TODO(plots): babe 4 rescales the running cycle of each plot (ZombiePlot::OnVirusProductionSpeedChange).
+        AddScore(kScorePerBabe, false);
     }
     // TODO(menu): the main menu rebuilds the pages the item is on.
 

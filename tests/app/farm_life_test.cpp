@@ -1,0 +1,226 @@
+// The farm's life played through the harness: the first run's welcome and the tutorial it starts, the
+// autosave's minute, the time away with its hunger, the closing touch of a dialog, the swipe's streak and the
+// shop's prices.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "app/game_app.h"
+#include "app/game_manager.h"
+#include "app/menu_scene.h"
+#include "app/menu_table.h"
+#include "app/overlay_layer.h"
+#include "engine/director.h"
+#include "engine/label.h"
+#include "engine/sprite.h"
+#include "harness/harness.h"
+#include "mainscreen/main_layer.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+constexpr double kStart = 1800000000.0;
+constexpr int kTutorialOver = 13;
+
+class FarmLife : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("moldacre-farm-life-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+    }
+    void TearDown() override {
+        game_.reset();
+        fs::remove_all(dir_);
+    }
+    // A farm past the tutorial, last saved at the moment of the launch, with these values stored as well.
+    harness::Harness& Launch(std::initializer_list<std::pair<std::string, std::string>> values = {},
+                             bool newGame = false) {
+        harness::DriveOptions options;
+        options.dataDir = dir_.string();
+        options.now = kStart;
+        game_ = std::make_unique<harness::Harness>(options);
+        if (!newGame) {
+            game_->Set("CurrentTutorialStep", std::to_string(kTutorialOver));
+            game_->Set("LastSaveTimestamp", std::to_string(kStart));
+        }
+        for (const auto& [key, value] : values) game_->Set(key, value);
+        std::string error;
+        EXPECT_TRUE(game_->Launch(&error)) << error;
+        return *game_;
+    }
+    static MainLayer& Main() { return *GameApp::sharedGameManager()->GetMainLayer(); }
+    static OverlayLayer& Dialog(int id) {
+        return *dynamic_cast<OverlayLayer*>(GameApp::sharedGameManager()->GetMenuScene()->GetMenuLayer(id));
+    }
+    static engine::Vec2 ScreenCentre() {
+        const engine::Size size = engine::Director::Get().GetDesignSize();
+        return {size.width / 2.0f, size.height / 2.0f};
+    }
+
+    fs::path dir_;
+    std::unique_ptr<harness::Harness> game_;
+};
+
+TEST_F(FarmLife, AFirstRunIsWelcomedAndYesStartsTheTutorial) {
+    harness::Harness& game = Launch({}, true);
+    game.Wait(0.5);
+    ASSERT_EQ(game.Overlay(), MENU_WELCOME_TO_MOLDACRE);
+    // Left through its button only.
+    EXPECT_FALSE(Dialog(MENU_WELCOME_TO_MOLDACRE).GetCloseSprite()->IsVisible());
+
+    game.Tap(ScreenCentre() + engine::Vec2{0.0f, -402.0f});
+    game.Wait(0.5);
+    EXPECT_EQ(game.Overlay(), std::nullopt);
+    EXPECT_EQ(Main().State().tutorial.CurrentTutorialStep, 1);
+    ASSERT_NE(Main().GetTutorialMessageLabel(), nullptr);
+    EXPECT_EQ(Main().GetTutorialMessageLabel()->GetString(), "Spawn a zombie! Tap on the first plot to choose one.");
+    EXPECT_TRUE(Main().IsTutorialHandVisible());
+    EXPECT_EQ(Main().GetTutorialHand()->GetPosition(), (Main().GetZombiePlotPosition(0) + engine::Vec2{40.0f, 0.0f}));
+
+    // The next start shows the step's hint again, not the welcome.
+    game.Save();
+    game_.reset();
+    harness::Harness& again = Launch({}, true);
+    again.Wait(0.5);
+    EXPECT_EQ(again.Overlay(), std::nullopt);
+    EXPECT_EQ(Main().State().tutorial.CurrentTutorialStep, 1);
+    EXPECT_TRUE(Main().GetTutorialMessageLabel()->IsVisible());
+}
+
+TEST_F(FarmLife, TheAutosaveWaitsAMinuteAfterTheScreenCameBack) {
+    // The last save is an hour old; the screen has just been shown.
+    harness::Harness& game = Launch({{"LastSaveTimestamp", std::to_string(kStart - 3600.0)}});
+    game.Wait(30.0);
+    EXPECT_EQ(Main().State().timers.LastSaveTimestamp, kStart - 3600.0);
+    game.Wait(31.0);
+    const double saved = Main().State().timers.LastSaveTimestamp;
+    EXPECT_GT(saved, kStart + 60.0);
+    // Flushed: the stored value is the new one.
+    EXPECT_NEAR(std::stod(game.Get("LastSaveTimestamp").value_or("0")), saved, 1e-3);
+    // And then at most once a minute.
+    game.Wait(30.0);
+    EXPECT_EQ(Main().State().timers.LastSaveTimestamp, saved);
+}
+
+TEST_F(FarmLife, TheTimeAwayFeedsTheZombiesAndTheHungryAskForFood) {
+    struct Case {
+        const char* plotsUnlocked;
+        double fedLevel;
+        double away;
+        double fedAfter;
+        bool feedingOffered;
+    };
+    const Case cases[] = {
+        // An hour eats 1/24 of a level.
+        {"1", 0.25, 3600.0, 0.25 - 3600.0 * 1.157407407e-5, false},
+        // The food runs out on the way: production stops there, and the zombies ask for food.
+        {"1", 0.25, 100000.0, 0.0, true},
+        // Before the first zombie nobody eats.
+        {"0", 0.25, 100000.0, 0.25, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.away);
+        harness::Harness& game =
+            Launch({{"ZombiePlotsUnlocked", c.plotsUnlocked}, {"ZombiesFedLevel", std::to_string(c.fedLevel)}});
+        game.Away(c.away);
+        EXPECT_NEAR(Main().State().feeding.ZombiesFedLevel, c.fedAfter, 1e-6);
+        EXPECT_EQ(game.Overlay() == MENU_FEED, c.feedingOffered);
+        game_.reset();
+        fs::remove_all(dir_);
+    }
+}
+
+TEST_F(FarmLife, AClockSetBackTakesNothingAway) {
+    harness::Harness& game = Launch({{"ZombiePlotsUnlocked", "1"},
+                                     {"ZombiesFedLevel", "0.5"},
+                                     {"LastSaveTimestamp", std::to_string(kStart + 86400.0)},
+                                     {"VideoForZomboxTickets", "1"},
+                                     {"VideoForZomboxAddTicketTimeLeft", "3600"}});
+    game.Wait(0.1);
+    EXPECT_EQ(Main().State().feeding.ZombiesFedLevel, 0.5);
+    EXPECT_EQ(Main().State().tickets.VideoForZomboxTickets, 1);
+    EXPECT_EQ(game.Overlay(), std::nullopt);
+}
+
+TEST_F(FarmLife, TheStarvingAreOfferedFoodAgainUntilFed) {
+    harness::Harness& game = Launch({{"ZombiePlotsUnlocked", "1"}, {"ZombiesFedLevel", "0"}});
+    game.Wait(0.1);
+    ASSERT_EQ(game.Overlay(), MENU_FEED);
+    GameApp::sharedGameManager()->GetMenuScene()->HideOverlayMenu(false);
+    game.Wait(0.1);
+    EXPECT_EQ(game.Overlay(), MENU_FEED);
+}
+
+TEST_F(FarmLife, TheTouchThatClosesADialogIsNotTheFarmsEvenWhenAnotherDialogFollows) {
+    // Closing the welcome-back with starving zombies opens the feeding dialog at once.
+    harness::Harness& game = Launch({{"ZombiePlotsUnlocked", "1"}, {"ZombiesFedLevel", "0.5"}});
+    Main().State().feeding.ZombiesFedLevel = 0.0;
+    std::string error;
+    ASSERT_TRUE(game.Show(MENU_WELCOME_BACK, &error)) << error;
+    game.Wait(0.5);
+    game.Tap(Dialog(MENU_WELCOME_BACK).GetCloseSprite()->GetPosition());
+    EXPECT_EQ(game.Overlay(), MENU_FEED);
+    // The closing touch itself was ignored; the player's next touch on the farm is not.
+    EXPECT_FALSE(Main().GetIgnoreNextTouch());
+}
+
+TEST_F(FarmLife, ASwipeLeavesOneWhiteStreakThatFollowsTheFinger) {
+    harness::Harness& game = Launch();
+    game.Wait(0.1);
+    for (int swipe = 0; swipe < 2; ++swipe) {
+        game.Press({300.0f, 300.0f});
+        game.Move({400.0f, 320.0f});
+        game.Move({500.0f, 340.0f});
+        game.Release({500.0f, 340.0f});
+    }
+    engine::Node* streak = Main().GetSwipeStreak();
+    ASSERT_NE(streak, nullptr);
+    EXPECT_EQ(streak->GetPosition(), (engine::Vec2{500.0f, 340.0f}));
+    EXPECT_EQ(streak->GetColor(), engine::Color3B::White());
+    EXPECT_EQ(streak->GetLocalZOrder(), 83);
+    int streaks = 0;
+    for (const auto& child : Main().GetChildren()) streaks += child.get() == streak ? 1 : 0;
+    EXPECT_EQ(streaks, 1);
+}
+
+TEST_F(FarmLife, BabesAndPetsCostTheirRanksInGoldAndStopAtTheTop) {
+    harness::Harness& game = Launch({{"Gold", "1000"}});
+    game.Wait(0.1);
+    GameState& state = Main().State();
+    const int scoreBefore = state.online.Score;
+    BabeItem& babe = state.catalogue.BabeItems[0];
+    PetItem& pet = state.catalogue.PetItems[0];
+    for (int rank = 0; rank < BabeItem::kTopRank; ++rank) EXPECT_TRUE(Main().BuyPurchasable(&babe, {}));
+    for (int rank = 0; rank <= PetItem::kTopRank; ++rank) EXPECT_TRUE(Main().BuyPurchasable(&pet, {}));
+    // 10 + 15 + ... + 50 for the babe, 15 + 3 + 6 + 9 + 12 + 15 for the pet.
+    const int spent = 270 + 60;
+    EXPECT_EQ(state.wallet.Gold, 1000 - spent);
+    EXPECT_EQ(babe.rank, BabeItem::kTopRank);
+    EXPECT_EQ(pet.rank, PetItem::kTopRank);
+    // 15 points a gold, 100 a babe rank, 50 a pet rank.
+    EXPECT_EQ(state.online.Score - scoreBefore, 15 * spent + 100 * 9 + 50 * 6);
+    // Nothing is left to buy at the top rank.
+    EXPECT_FALSE(Main().BuyPurchasable(&babe, {}));
+    EXPECT_FALSE(Main().BuyPurchasable(&pet, {}));
+    EXPECT_EQ(state.wallet.Gold, 1000 - spent);
+}
+
+TEST_F(FarmLife, ATimeSkipOfFiveHoursCostsTenGoldAndCountsFiveHours) {
+    harness::Harness& game = Launch({{"Gold", "10"}});
+    game.Wait(0.1);
+    GameState& state = Main().State();
+    const int scoreBefore = state.online.Score;
+    Upgrade& skip = state.catalogue.GoldUpgrades[0];
+    ASSERT_EQ(skip.kind, UpgradeType::TimeSkip5Hours);
+    EXPECT_TRUE(Main().BuyPurchasable(&skip, {}));
+    EXPECT_EQ(state.wallet.Gold, 0);
+    EXPECT_EQ(state.online.Score - scoreBefore, 150);
+    EXPECT_EQ(state.achievements[ACHIEVEMENT_SKIP_TIME].GetProgressCounter(), 5u);
+    EXPECT_EQ(state.achievements[ACHIEVEMENT_GOLD_UPGRADES].GetProgressCounter(), 1u);
+    EXPECT_FALSE(Main().BuyPurchasable(&skip, {}));
+}
+
+}  // namespace
