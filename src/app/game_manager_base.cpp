@@ -105,7 +105,11 @@ void GameManagerBase::OnApplicationEnterForeground() {
     ReloadInBackgroundLoadedSprites();
     ResumeAllAudio();
     if (CommonScene* scene = RunningGameScene()) scene->OnApplicationEnterForeground();
-    if (engine::Director::Get().IsPaused()) engine::Director::Get().Resume();
+    // The pause of a video still on screen is its own, and outlasts a trip to the background.
+    if (AdManager::Get()->IsVideoOnScreen())
+        PauseAllAudio();
+    else if (engine::Director::Get().IsPaused())
+        engine::Director::Get().Resume();
 }
 
 // --- Scenes ---------------------------------------------------------------------------------------------------

@@ -113,6 +113,19 @@ TEST_F(VideoInGame, WatchedToTheEndThePausedGamePaysTheDialogOnce) {
     EXPECT_EQ(score() - scoreBefore, 30);
 }
 
+TEST_F(VideoInGame, ATripToTheBackgroundDuringAVideoKeepsTheGamePausedUnderIt) {
+    harness::Harness& game = Launch(harness::VideoChoice::Complete);
+    TapWatch();
+    game.Wait(1.0);
+    game.Away(600);
+    EXPECT_NE(Cartoon(), nullptr);
+    EXPECT_TRUE(Paused());
+    game.Wait(4.5);
+    EXPECT_EQ(Cartoon(), nullptr);
+    EXPECT_FALSE(Paused());
+    EXPECT_EQ(dialog_->rewards, 1);
+}
+
 TEST_F(VideoInGame, SkippedOrNotToBeHadItPaysNothingAndNeverHangs) {
     for (const auto choice : {harness::VideoChoice::Skip, harness::VideoChoice::None}) {
         harness::Harness& game = Launch(choice);
