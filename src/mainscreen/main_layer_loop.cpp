@@ -8,6 +8,7 @@
 #include "engine/settings.h"
 #include "mainscreen/economy/tickets.h"
 #include "mainscreen/main_layer.h"
+#include "online/ads/ad_manager.h"
 
 namespace {
 
@@ -55,8 +56,8 @@ bool MainLayer::IsOverlayUp() const {
     return scene && scene->IsOverlayMenuVisible(-1);
 }
 
-void MainLayer::KeepServicesAlive(float) {
-    // TODO(ads): AdManager::Update once the ad mediation keeps its own timers.
+void MainLayer::KeepServicesAlive(float dt) {
+    AdManager::Get()->Update(dt);
     GameApp::sharedGameManager()->ValidateLoopedAudioWrappers();
 }
 
