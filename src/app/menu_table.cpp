@@ -9,6 +9,7 @@
 #include "app/menu_scene.h"
 #include "app/message_window_layer.h"
 #include "app/overlay_layer.h"
+#include "dialogs/choose_zombie_layer.h"
 #include "dialogs/welcome_back_layer.h"
 #include "dialogs/welcome_to_moldacre_layer.h"
 #include "engine/node.h"
@@ -37,7 +38,7 @@ std::vector<Row> Rows() {
     return {
         {MENU_MAIN, [] { return MainLayer::create(); }},
         {MENU_MAIN_MENU, [] { return MainMenuLayer::create(); }},
-        {MENU_CHOOSE_ZOMBIE, Pending()},
+        {MENU_CHOOSE_ZOMBIE, Standard<ChooseZombieLayer>()},
         {MENU_WELCOME_BACK, Standard<WelcomeBackLayer>()},
         {MENU_SACRIFICE, Pending()},
         {MENU_SACRIFICE_RESULTS, Pending()},

@@ -294,6 +294,8 @@ public:
     void OnMilestoneProductionSpeedChange();
     void OnMilestoneProductionChange(int factor);
     void OnChooseZombieForPlot(int plot, int zombieType, int zombieIndex);
+    // Bought: holding zombies, or killed and waiting to start over.
+    bool IsZombiePlotBought(int plot) const;
     bool HasZombies() const;
     bool HasPlotZombies(int plot) const;
     int GetZombiesCountOnPlots() const;

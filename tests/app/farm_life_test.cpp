@@ -13,9 +13,11 @@
 #include "app/menu_scene.h"
 #include "app/menu_table.h"
 #include "app/overlay_layer.h"
+#include "dialogs/choose_zombie_layer.h"
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
+#include "farm/zombie.h"
 #include "harness/harness.h"
 #include "mainscreen/main_layer.h"
 
@@ -221,6 +223,48 @@ TEST_F(FarmLife, ATimeSkipOfFiveHoursCostsTenGoldAndCountsFiveHours) {
     EXPECT_EQ(state.achievements[ACHIEVEMENT_SKIP_TIME].GetProgressCounter(), 5u);
     EXPECT_EQ(state.achievements[ACHIEVEMENT_GOLD_UPGRADES].GetProgressCounter(), 1u);
     EXPECT_FALSE(Main().BuyPurchasable(&skip, {}));
+}
+
+}  // namespace
+
+namespace {
+
+int CountShown(const ChooseZombieLayer& picker, const std::string& picture) {
+    int count = 0;
+    for (engine::Node* node : picker.GetShownNodes()) {
+        const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
+        if (sprite && sprite->GetPictureName() == picture) ++count;
+    }
+    return count;
+}
+
+TEST_F(FarmLife, TheFirstPlotsPickerShowsOneLiveZombieAndTheRestLocked) {
+    harness::Harness& game = Launch();
+    auto& picker = dynamic_cast<ChooseZombieLayer&>(Dialog(MENU_CHOOSE_ZOMBIE));
+    picker.SetupForPlot(0);
+    std::string error;
+    ASSERT_TRUE(game.Show(MENU_CHOOSE_ZOMBIE, &error)) << error;
+    ASSERT_NE(picker.GetFigure(0), nullptr);
+    for (int slot = 1; slot < ChooseZombieLayer::kSlots; ++slot) EXPECT_EQ(picker.GetFigure(slot), nullptr) << slot;
+    // Five grey stars and no bonus under the one zombie owned.
+    EXPECT_EQ(CountShown(picker, "star.png"), 5);
+    bool noBonus = false;
+    for (engine::Node* node : picker.GetShownNodes())
+        if (const auto* label = dynamic_cast<const engine::Label*>(node)) noBonus |= label->GetString() == "+0%";
+    EXPECT_TRUE(noBonus);
+    for (const char* silhouette : {"lab_zombie10_silhouette.png", "lab_zombie19_silhouette.png",
+                                   "lab_zombie28_silhouette.png", "lab_zombie37_silhouette.png"})
+        EXPECT_EQ(CountShown(picker, silhouette), 1) << silhouette;
+    EXPECT_EQ(CountShown(picker, "lab_animal_zombie01.png"), 1);
+    EXPECT_EQ(CountShown(picker, "animal_card.png"), 25);
+    EXPECT_EQ(CountShown(picker, "epic_card.png"), 5 * 25);
+
+    // A choice hands the plot to the farm and closes the picker.
+    const Zombie* figure = picker.GetFigure(0);
+    game.Tap(figure->GetParent()->NodeToWorldTransform().Apply(figure->GetPosition() + engine::Vec2{0.0f, 60.0f}));
+    EXPECT_EQ(game.Overlay(), std::nullopt);
+    EXPECT_EQ(Main().State().progress.ZombiePlotsUnlocked, 1);
+    EXPECT_TRUE(picker.GetShownNodes().empty());
 }
 
 }  // namespace
