@@ -131,6 +131,17 @@ TEST_F(Requests, ARequestOfAKindUnderWayIsDroppedWithoutAWord) {
     EXPECT_EQ(Bodies().size(), 2u);
 }
 
+TEST_F(Requests, AReplyForAClientThatIsGoneIsDropped) {
+    Answer<bool> answer;
+    {
+        TestClient client("u");
+        client.MPStartSession(answer.Callback(), MPSessionMode::Start);
+    }
+    Finish();
+    EXPECT_EQ(Bodies().size(), 1u);
+    EXPECT_EQ(answer.calls, 0);
+}
+
 TEST_F(Requests, AScoreIsSubmittedOnceChangedAndOnlyToTheServerForANamedPlayerOutsideTheCloud) {
     TestClient client("u");
     Answer<bool> answer;
