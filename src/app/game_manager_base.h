@@ -13,12 +13,14 @@
 #include "app/user_store.h"
 #include "engine/geometry.h"
 #include "engine/sprite.h"
+#include "toolkit/text_message.h"
 
 class CommonScene;
 class GameObject;
 class CollisionBox;
 class LoadingScene;
 class MenuScene;
+class QHGAdLayer;
 
 enum ESceneId { SCENE_LOADING = 0, SCENE_MENU = 1, SCENE_GAME = 2 };
 
@@ -60,6 +62,20 @@ public:
     MenuScene* GetMenuScene() const { return menuScene_.get(); }
     LoadingScene* GetLoadingScene() const { return loadingScene_.get(); }
     virtual void ChangeLanguage(int language);
+
+    // Floating texts: shown at a point of any node, drifting and fading, handed back when their time is up.
+    virtual TextMessage* CreateTextMessage(const std::string& text, engine::Vec2 position, float duration,
+                                           engine::Node* parent, int z) {
+        return textMessages_.CreateTextMessage(text, position, duration, parent, z);
+    }
+    virtual TextMessage* CreateTextMessage(const std::string& text, const std::string& fontFile, engine::Vec2 position,
+                                           float duration, engine::Node* parent, int z) {
+        return textMessages_.CreateTextMessage(text, fontFile, position, duration, parent, z);
+    }
+    virtual void FreeTextMessage(TextMessage* message) { textMessages_.FreeTextMessage(message); }
+    virtual void FreeAllTextMessages() { textMessages_.FreeAllTextMessages(); }
+    virtual void ReleaseAllTextMessages() { textMessages_.ReleaseAllTextMessages(); }
+    TextMessagePool& GetTextMessages() { return textMessages_; }
 
     // --- Relays of the platform's events ------------------------------------------------------------------
     virtual void OnFullscreenStateChanged(bool fullscreen);
@@ -202,16 +218,27 @@ public:
     void SendEmail(const std::string& recipient, const std::string& subject, const std::string& body);
     // The maker has no other games, so every id opens nothing.
     bool OpenAppStore(int gameId, bool variant) { return false; }
+
+    // --- The cross-promotion overlay, made at start when the configuration asks for it ---------------------
+    // Over the loading or the menu scene, at that z order.
+    void ShowQHGAd(int zOrder);
+    void HideQHGAd();
+    // Tells the running scene that the overlay closed.
+    void OnCloseQHGAd();
+    QHGAdLayer* GetQHGAdLayer() const { return qhgAdLayer_.get(); }
+    void SetQHGAdLayer(std::shared_ptr<QHGAdLayer> layer);
     void GetMousePosition(float& x, float& y) const { x = y = 0.0f; }
 
 protected:
     std::shared_ptr<MenuScene> menuScene_;
     std::shared_ptr<LoadingScene> loadingScene_;
+    std::shared_ptr<QHGAdLayer> qhgAdLayer_;
     int orientation_ = 0;
     std::string soundExtension_ = ".mp3";
     std::string musicExtension_ = ".mp3";
 
 private:
+    TextMessagePool textMessages_;
     // The menu scene when it is the one on screen.
     CommonScene* RunningGameScene() const;
 

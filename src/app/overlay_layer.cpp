@@ -18,6 +18,7 @@
 #include "mainscreen/main_layer.h"
 #include "online/facebook_manager.h"
 #include "platform/services.h"
+#include "toolkit/my_menu_item.h"
 
 namespace {
 
@@ -61,10 +62,7 @@ engine::Size Window() { return engine::Director::Get().GetDesignSize(); }
 
 std::string WritablePath(const std::string& file) { return engine::Files::Get().DataDir() + "/" + file; }
 
-// The label of a dialog button, placed over its centre.
-engine::Label* ButtonLabel(engine::MenuItemImage* button) {
-    return button->GetChildren().empty() ? nullptr : dynamic_cast<engine::Label*>(button->GetChildByName("label"));
-}
+constexpr engine::Color3B kDisabledLabelColor{75, 75, 75};
 
 }  // namespace
 
@@ -240,49 +238,46 @@ engine::Sprite* OverlayLayer::AddPicture(const std::string& name, engine::Vec2 p
     return raw;
 }
 
-engine::MenuItemImage* OverlayLayer::AddButton(MenuItems& items, int tag, const std::string& label,
-                                               engine::Vec2 position, const ButtonStyle& style) {
-    const std::string base = style.pictures;
-    // TODO: the game's own button, once the toolkit has it: hold-repeat, the label dropping while pressed, and
-    // the press sound on the press itself rather than on the release.
-    auto button = engine::MenuItemImage::Create(base + "_normal.png", base + "_selected.png", base + "_disabled.png",
-                                                [this](engine::MenuItem* item) {
-                                                    MenuOnSelectedCallback(item);
-                                                    MenuCallback(item);
-                                                });
+MyMenuItem* OverlayLayer::AddButton(MenuItems& items, int tag, const std::string& label, engine::Vec2 position,
+                                    const ButtonStyle& style) {
+    const std::string& base = style.pictures;
+    auto button = MyMenuItem::create(
+        engine::Sprite::Create(base + "_normal.png"), engine::Sprite::Create(base + "_selected.png"),
+        engine::Sprite::Create(base + "_disabled.png"), [this](engine::MenuItem* item) { MenuCallback(item); });
+    // The click sounds on the press itself, the action on the release.
+    button->SetOnPressedCallback([this](engine::MenuItem* item) { MenuOnSelectedCallback(item); });
     button->SetTag(tag);
     button->SetPosition(position);
-    const engine::Size size = button->GetContentSize();
-    auto text = engine::Label::CreateWithBMFont(label, style.font);
-    text->SetName("label");
-    text->SetScale(style.labelScale * S());
-    text->SetColor(style.labelColor);
-    text->SetPosition(engine::Vec2{size.width / 2.0f, size.height / 2.0f} + kLabelOffset * S());
-    button->AddChild(std::move(text), 1);
-    engine::MenuItemImage* raw = button.get();
+    button->CreateLabelBMFont(label, style.font);
+    button->SetLabelScale(style.labelScale * S());
+    button->SetLabelColor(style.labelColor);
+    button->SetLabelDisabledColor(kDisabledLabelColor);
+    button->SetLabelDeltaPosition(kLabelOffset * S());
+    button->SetLabelSelectedDeltaPosition({0.0f, -kLabelPressedDrop * S()});
+    MyMenuItem* raw = button.get();
     items.push_back(std::move(button));
     return raw;
 }
 
-engine::MenuItemImage* OverlayLayer::AddPriceButton(MenuItems& items, int tag, const std::string& price,
-                                                    const std::string& icon, engine::Vec2 position,
-                                                    const ButtonStyle& style) {
-    engine::MenuItemImage* button = AddButton(items, tag, price, position, style);
-    engine::Label* label = ButtonLabel(button);
+MyMenuItem* OverlayLayer::AddPriceButton(MenuItems& items, int tag, const std::string& price, const std::string& icon,
+                                         engine::Vec2 position, const ButtonStyle& style) {
+    MyMenuItem* button = AddButton(items, tag, price, position, style);
+    engine::Label* label = button->GetLabel();
     auto picture = engine::Sprite::Create(icon);
     const float labelWidth = label->GetContentSize().width * label->GetScaleX();
     const float iconWidth = picture->GetContentSize().width;
     // The label and the icon are centred together as one row.
-    const float left = button->GetContentSize().width / 2.0f - (labelWidth + kIconGap * S() + iconWidth) / 2.0f;
-    label->SetPositionX(left + labelWidth / 2.0f);
+    const float centre = button->GetContentSize().width / 2.0f;
+    const float left = centre - (labelWidth + kIconGap * S() + iconWidth) / 2.0f;
+    button->SetLabelDeltaPosition({left + labelWidth / 2.0f - centre, kLabelOffset.y * S()});
     picture->SetPosition(left + labelWidth + kIconGap * S() + iconWidth / 2.0f, label->GetPosition().y);
     picture->SetName("icon");
     button->AddChild(std::move(picture), 1);
     return button;
 }
 
-engine::MenuItemImage* OverlayLayer::AddVideoButton(MenuItems& items, int tag, const std::string& label,
-                                                    engine::Vec2 position, const ButtonStyle& style) {
+MyMenuItem* OverlayLayer::AddVideoButton(MenuItems& items, int tag, const std::string& label, engine::Vec2 position,
+                                         const ButtonStyle& style) {
     return AddPriceButton(items, tag, label, "btn_icon_videoad.png", position, style);
 }
 
@@ -290,9 +285,8 @@ engine::MenuItemImage* OverlayLayer::AddVideoButton(MenuItems& items, int tag, c
 
 void OverlayLayer::CreateBragMenuItem(MenuItems& items, engine::Vec2 position) {
     bragButton_ = AddButton(items, MENU_ITEM_BRAG, "Brag and earn 1", position);
-    bragLabel_ = ButtonLabel(bragButton_);
-    const engine::Size size = bragButton_->GetContentSize();
-    bragLabel_->SetPosition(engine::Vec2{size.width / 2.0f, size.height / 2.0f} + kBragLabelOffset * S());
+    bragLabel_ = bragButton_->GetLabel();
+    bragButton_->SetLabelDeltaPosition(kBragLabelOffset * S());
     bragIcon_ = Add(engine::Sprite::Create("icon_big_brag.png"), kZBragIcons);
     bragIcon_->SetPosition(position.x - kBragIconLeft * S(), position.y + kBragIconUp * S());
     auto reward = engine::Sprite::Create("btn_icon_gold.png");

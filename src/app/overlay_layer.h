@@ -12,11 +12,12 @@
 #include "app/menu_layer.h"
 #include "engine/geometry.h"
 
+class MyMenuItem;
+
 namespace engine {
 class Label;
 class Menu;
 class MenuItem;
-class MenuItemImage;
 class Sprite;
 }  // namespace engine
 
@@ -103,13 +104,13 @@ public:
                             int z = kZContent);
     engine::Sprite* AddPicture(const std::string& name, engine::Vec2 position, int z = kZContent);
     // A button that calls MenuCallback with its tag, its label 6 units above the centre, dropping 8 when pressed.
-    engine::MenuItemImage* AddButton(MenuItems& items, int tag, const std::string& label, engine::Vec2 position,
-                                     const ButtonStyle& style = {});
+    MyMenuItem* AddButton(MenuItems& items, int tag, const std::string& label, engine::Vec2 position,
+                          const ButtonStyle& style = {});
     // The same with an icon right of its label: a price's currency ("btn_icon_gold.png") or the video icon.
-    engine::MenuItemImage* AddPriceButton(MenuItems& items, int tag, const std::string& price, const std::string& icon,
-                                          engine::Vec2 position, const ButtonStyle& style = {});
-    engine::MenuItemImage* AddVideoButton(MenuItems& items, int tag, const std::string& label, engine::Vec2 position,
-                                          const ButtonStyle& style = {});
+    MyMenuItem* AddPriceButton(MenuItems& items, int tag, const std::string& price, const std::string& icon,
+                               engine::Vec2 position, const ButtonStyle& style = {});
+    MyMenuItem* AddVideoButton(MenuItems& items, int tag, const std::string& label, engine::Vec2 position,
+                               const ButtonStyle& style = {});
     // Adds a node for this showing only: OnHide removes it.
     template <typename T>
     T* AddForShow(std::shared_ptr<T> node, int z = kZContent) {
@@ -125,7 +126,7 @@ public:
     engine::Menu* GetMenu() const { return menu_; }
     bool IsVideoRequested() const { return videoRequested_; }
     bool IsVideoSkipped() const { return videoSkipped_; }
-    engine::MenuItemImage* GetBragButton() const { return bragButton_; }
+    MyMenuItem* GetBragButton() const { return bragButton_; }
 
 protected:
     // The sound a tag's button makes when pressed.
@@ -147,7 +148,7 @@ private:
     engine::Menu* menu_ = nullptr;
     engine::Sprite* backdrop_ = nullptr;
     engine::Sprite* close_ = nullptr;
-    engine::MenuItemImage* bragButton_ = nullptr;
+    MyMenuItem* bragButton_ = nullptr;
     engine::Label* bragLabel_ = nullptr;
     engine::Sprite* bragIcon_ = nullptr;
     engine::Sprite* rewardIcon_ = nullptr;

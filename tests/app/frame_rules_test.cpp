@@ -2,6 +2,8 @@
 // who hears a share, sounds, achievements, pictures set in the background, and dates.
 #include <gtest/gtest.h>
 
+#include "toolkit/my_menu_item.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -22,6 +22,7 @@ import figure_table as ft  # noqa: E402
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 SHEETS = ROOT / "assets/art/zombies"
 BACKDROP = "#2a1c55"
+CONTACT_MARGIN = 40  # room for the tails of the right-hand column
 CONTACT_SCALE = 0.6  # keeps the contact sheet light; figures are judged at full size in the pose view
 INK = "#1d1230"
 # (body y scale, head, first arm, second arm rotation): rest, the two ends of the idle swing, and crossings.
@@ -160,7 +161,8 @@ def contact(out):
         name = NAMES.get((kind, index), ft.base_name(kind, index))
         elements.append(f'<text x="{x}" y="{y + 30}" font-family="Dosis" font-weight="800" font-size="20" '
                         f'fill="#fff" text-anchor="middle">{name}</text>')
-    write_png(elements, columns * cell_w if rows > 1 else len(kinds) * cell_w, rows * cell_h, out, CONTACT_SCALE)
+    width = (columns if rows > 1 else len(kinds)) * cell_w + CONTACT_MARGIN
+    write_png(elements, width, rows * cell_h, out, CONTACT_SCALE)
 
 
 NAMES = {
