@@ -23,7 +23,11 @@ int DrawStarsStackMax() { return 5 + std::rand() % 4; }
 
 std::shared_ptr<MainLayer> MainLayer::create() { return Make<MainLayer>(); }
 
-bool MainLayer::init() { return MenuLayer::init(); }
+bool MainLayer::init() {
+    if (!MenuLayer::init()) return false;
+    BuildFarm();
+    return true;
+}
 
 void MainLayer::OnShow() {
     MenuLayer::OnShow();
@@ -93,12 +97,6 @@ void MainLayer::PrepareForOnShow() {
     }
 }
 
-void MainLayer::OnOverlayMenuHide(int menuId) {
-    // TODO(dialogs): the rest of the way back from each dialog.
-    if (menuId == MENU_WELCOME_TO_MOLDACRE && state_.tutorial.CurrentTutorialStep == 0) SetupTutorialStep(true, true);
-    if (menuId == MENU_WELCOME_BACK) OnWelcomeBackClosed();
-}
-
 void MainLayer::OnExternalTaskBegin(bool endsOnForeground) {
     state_.session.ExternalTaskRunning = true;
     state_.session.ExternalTaskFlag = endsOnForeground;
@@ -118,11 +116,6 @@ void MainLayer::Setup() {
     WriteNewGameValues();
     // TODO(plots): create the nine plots and set them up from economy::GetPlotSetup, plot 0 unlocked; then
     // the commandos, the popcorn stand, the belly dancer, the pet and the cells extractor.
-    // TODO: the farm and the HUD. Until they are drawn the splash stands in for the farm.
-    auto stand = engine::Sprite::Create("loading.png");
-    const engine::Size size = engine::Director::Get().GetDesignSize();
-    stand->SetPosition(size.width / 2.0f, size.height / 2.0f);
-    AddChild(std::move(stand));
 }
 
 void MainLayer::WriteNewGameValues() {
@@ -156,22 +149,5 @@ void MainLayer::WriteNewGameValues() {
 
 void MainLayer::MoveToTrash(GameObject*) {}  // TODO
 void MainLayer::OnAppStoreClosed() {}        // TODO
-
-float MainLayer::GetContentDeltaX() const { return 0.0f; }  // TODO
-float MainLayer::GetContentDeltaY() const { return 0.0f; }  // TODO
-
-void MainLayer::ShowOverlayMenu(int menuId, int, int) {
-    // TODO: remember where to return.
-    if (MenuScene* scene = GameApp::sharedGameManager()->GetMenuScene()) scene->ShowMenu(menuId);
-}
-
-void MainLayer::ShowMessageBox(const std::string& title, const std::string& text, int returnMenuId, int returnTab) {
-    MenuScene* scene = GameApp::sharedGameManager()->GetMenuScene();
-    auto* box = scene ? dynamic_cast<MessageBoxLayer*>(scene->GetMenuLayer(MENU_MESSAGE_BOX)) : nullptr;
-    if (!box) return;
-    box->SetTitle(title);
-    box->SetMessageText(text, 0.8f);
-    ShowOverlayMenu(MENU_MESSAGE_BOX, returnMenuId, returnTab);
-}
 
 void MainLayer::SpawnItemCollect(engine::Node*, engine::Vec2, const std::string&, const std::string&) {}  // TODO

@@ -24,7 +24,7 @@ bool MainLayer::onTouchBegan(const engine::Touch& touch) {
         state_.session.IgnoreNextTouch = false;
         return false;
     }
-    if (IsOverlayUp()) return false;
+    if (IsOverlayVisible()) return false;
     if (MenuLayer::onTouchBegan(touch)) return true;
     swipePlot_ = -1;
     const engine::Vec2 point = touch.GetLocation();
@@ -60,7 +60,7 @@ void MainLayer::onTouchMoved(const engine::Touch& touch) {
     MenuLayer::onTouchMoved(touch);
     touchMoved_ = true;
     // With a dialog up, only a gift hold or a ham slice could still be ended by this touch.
-    if (IsOverlayUp() || !swipeStreak_) return;
+    if (IsOverlayVisible() || !swipeStreak_) return;
     const engine::Vec2 point = touch.GetLocation();
     swipeStreak_->SetPosition(point);
     switch (GetGameMode()) {
@@ -78,7 +78,7 @@ void MainLayer::onTouchMoved(const engine::Touch& touch) {
 void MainLayer::onTouchEnded(const engine::Touch& touch) {
     MenuLayer::onTouchEnded(touch);
     swipePlot_ = -1;
-    if (IsOverlayUp()) {
+    if (IsOverlayVisible()) {
         // TODO(cats, feeding): end the gift hold and the ham slices; nothing else answers under a dialog.
         return;
     }

@@ -1,11 +1,19 @@
 // The per-frame update of the farm: one short list of steps, in the order in which they must run. Every step
 // guards itself and does nothing when it does not apply. Steps of features still to come are named here and
 // marked for the feature that fills them in.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/menu_scene.h"
 #include "app/menu_table.h"
+#include "engine/actions.h"
+#include "engine/label.h"
 #include "engine/settings.h"
+#include "engine/sprite.h"
 #include "mainscreen/economy/tickets.h"
 #include "mainscreen/main_layer.h"
 #include "online/ads/ad_manager.h"
@@ -14,6 +22,9 @@ namespace {
 
 // The game saves at most once a minute, and not in the first minute after the screen came back.
 constexpr double kAutosaveInterval = 60.0;
+// The fed level at which the HUD's icon starts to pulse.
+constexpr double kHungerPulseLevel = 0.05;
+constexpr float kHungerPulseTime = 0.3f;
 // A tutorial message on the late steps fades after it has been read for this long.
 constexpr double kTutorialMessageReadTime = 15.0;
 
@@ -40,6 +51,7 @@ void MainLayer::update(float dt) {
     UpdateVisitors(dt);
     UpdateServedCocktail(dt);
     OfferWarSeasonEnd();
+    UpdateHUDWarRankMessage(dt);
     OfferHavingFunQuestion();
     UpdateTimeSkipOffer();
     OfferUpdateGameWarning();
@@ -49,11 +61,6 @@ void MainLayer::update(float dt) {
     if (HasTutorialStepProgressInfo(state_.tutorial.CurrentTutorialStep)) UpdateTutorialProgress();
     OfferDailyRewards();
     UpdateVideoForZomboxTickets(dt);
-}
-
-bool MainLayer::IsOverlayUp() const {
-    const MenuScene* scene = GameApp::sharedGameManager()->GetMenuScene();
-    return scene && scene->IsOverlayMenuVisible(-1);
 }
 
 void MainLayer::KeepServicesAlive(float dt) {
@@ -73,23 +80,45 @@ void MainLayer::UpdateAutosave() {
 // and the own war rank, each on its own timer.
 void MainLayer::UpdateServerSession() {}
 
-// TODO(hud): the virus, head, cell, gold and fed-level counters and the hunger pulse, on the HUD's labels.
-void MainLayer::UpdateHUDCounters() {}
+void MainLayer::UpdateHUDCounters() {
+    const Wallet& wallet = state_.wallet;
+    // Setting the same text again costs nothing.
+    hud_.HUDVirusesLabel->SetString(GameManager::FormatBigNumberTextShortWithPostfix(wallet.Viruses, false, true));
+    hud_.HUDHeadsLabel->SetString(GameManager::FormatBigNumberTextShortWithPostfix(wallet.ZombieHeads, true, true));
+    hud_.HUDCellsLabel->SetString(
+        GameManager::FormatBigNumberTextShortWithPostfix(engine::BigNumber(wallet.InfectiousCells), true, true));
+    const auto gold = static_cast<std::uint64_t>(std::max(wallet.Gold, 0));
+    hud_.HUDGoldLabel->SetString(GameManager::FormatBigNumberTextShortWithPostfix(engine::BigNumber(gold), true, true));
+    const double fed = state_.feeding.ZombiesFedLevel;
+    hud_.HUDFedLevelLabel->SetString(std::to_string(static_cast<int>(std::ceil(fed * 100.0))) + "%");
+    // The fed level pulses while the zombies are nearly starving; a sacrifice stops it.
+    engine::Sprite* icon = hud_.HUDFedLevelIcon;
+    if (fed <= kHungerPulseLevel && icon->GetNumberOfRunningActions() == 0)
+        icon->Run(engine::RepeatForever(
+            engine::Sequence(engine::ScaleTo(kHungerPulseTime, 0.9f), engine::ScaleTo(kHungerPulseTime, 1.0f))));
+}
 
-// TODO(hud): the menu, multiplayer and extract badges, the viruses-per-second refresh and its flash.
-void MainLayer::UpdateHUDBadges(float) {}
+void MainLayer::UpdateHUDBadges(float dt) {
+    UpdateHUDWarnBadges();
+    ProductionCache& production = state_.production;
+    if (production.ProductionCacheChanged && !IsOverlayVisible()) {
+        production.ProductionCacheChanged = false;
+        UpdateHUDVirusesPerSec(true);
+    }
+    UpdateHUDVirusesPerSecFlash(dt);
+}
 
 void MainLayer::OfferFeeding() {
     // Offered again on the next frame for as long as the zombies starve.
-    if (state_.feeding.ZombiesFedLevel > 0.0 || GetGameMode() != GameMode::Normal || IsOverlayUp()) return;
+    if (state_.feeding.ZombiesFedLevel > 0.0 || GetGameMode() != GameMode::Normal || IsOverlayVisible()) return;
     ShowOverlayMenu(MENU_FEED, -1, -1);
 }
 
 // TODO(plots): the level-up stars, the extracted cells and the time-skip stacks flying to the HUD.
 void MainLayer::UpdateCollectorFlights(float) {}
 
-// TODO(hud): the HUD message and its status line counting down.
-void MainLayer::UpdateMessageTimers(float) {}
+// TODO(pets): the pet place's glows.
+void MainLayer::UpdateMessageTimers(float dt) { UpdateHUDMessageTimers(dt); }
 
 // TODO(plots): ZombiePlot::Update on plots 0 to 8, in index order.
 void MainLayer::UpdateZombiePlots(double) {}
@@ -116,7 +145,7 @@ void MainLayer::OfferWarSeasonEnd() {}
 void MainLayer::OfferHavingFunQuestion() {
     Rating& rating = state_.rating;
     // Any text of at most one character means that the game was never rated.
-    if (!rating.HavingFunOfferPending || IsOverlayUp() || rating.RateGameDoneForBuild.size() > 1) return;
+    if (!rating.HavingFunOfferPending || IsOverlayVisible() || rating.RateGameDoneForBuild.size() > 1) return;
     rating.HavingFunOfferPending = false;
     ShowOverlayMenu(MENU_HAVING_FUN_QUESTION, -1, -1);
 }
@@ -129,7 +158,7 @@ void MainLayer::OfferUpdateGameWarning() {}
 
 void MainLayer::OfferFeatureAnnouncement(float dt) {
     Session& session = state_.session;
-    if (session.PendingFeatureUnlocked == -1 || IsOverlayUp()) return;
+    if (session.PendingFeatureUnlocked == -1 || IsOverlayVisible()) return;
     // TODO(cats): wait while the gift cat opens its gift.
     session.FeatureUnlockedDelay -= dt;
     if (session.FeatureUnlockedDelay > 0.0) return;
@@ -142,7 +171,7 @@ void MainLayer::OfferFeatureAnnouncement(float dt) {
 void MainLayer::UpdateTutorial(float dt) {
     Tutorial& tutorial = state_.tutorial;
     // TODO(hud): at step 3 the hand moves to the close button once plot 0's level-up button is disabled.
-    if (IsOverlayUp() || GetGameMode() != GameMode::Normal) return;
+    if (IsOverlayVisible() || GetGameMode() != GameMode::Normal) return;
     tutorial.TutorialMessageTime += dt;
     const int step = tutorial.CurrentTutorialStep;
     const bool lateStep = step == 0 || (step >= 9 && step != 10);

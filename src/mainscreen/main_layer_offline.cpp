@@ -70,17 +70,13 @@ void MainLayer::CalcDeltaState() {
 // TODO(plots): the sum of the nine plots' OfflineViruses.
 engine::BigNumber MainLayer::GetOfflineVirusesSum() const { return {}; }
 
-// TODO(plots): each plot forgets its OfflineViruses.
-void MainLayer::ClearOfflineViruses() {}
+void MainLayer::ClearOfflineViruses() {
+    // TODO(plots): each plot forgets its OfflineViruses.
+    state_.session.OfflineVirusesSum = engine::BigNumber();
+}
 
 // TODO(plots): each plot adds its OfflineViruses to its stack a second time and forgets them.
 void MainLayer::OnDoubleOfflineViruses() {}
-
-void MainLayer::OnWelcomeBackClosed() {
-    ClearOfflineViruses();
-    state_.session.OfflineVirusesSum = engine::BigNumber();
-    if (state_.feeding.ZombiesFedLevel <= 0.0) ShowOverlayMenu(MENU_FEED, -1, -1);
-}
 
 // The phone's come-back reminders have no counterpart on this platform.
 void MainLayer::CancelLocalPushNotifications() {}

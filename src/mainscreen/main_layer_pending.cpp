@@ -2,33 +2,10 @@
 // as soon as its own group defines it.
 #include <algorithm>
 
-#include "app/game_app.h"
-#include "app/game_manager.h"
-#include "engine/director.h"
 #include "mainscreen/main_layer.h"
-
-namespace {
-
-// From plot 0 at the front of the farm.
-constexpr engine::Vec2 kPlotOffsets[kPlotCount] = {{0, 0},      {-250, 150}, {-500, 300}, {250, 150}, {0, 300},
-                                                   {-250, 450}, {500, 300},  {250, 450},  {0, 600}};
-constexpr float kFarmBelowCentre = 460.0f;
-
-}  // namespace
-
-// TODO(plots): stand-in until the plots' group places its plots.
-engine::Vec2 MainLayer::GetZombiePlotPosition(int plot) const {
-    const engine::Size screen = engine::Director::Get().GetDesignSize();
-    const float s = GameApp::sharedGameManager()->GetScaleUnitFactor();
-    const engine::Vec2 origin{screen.width / 2.0f, screen.height / 2.0f - kFarmBelowCentre * s};
-    return plot < 0 || plot >= kPlotCount ? origin : origin + kPlotOffsets[plot] * s;
-}
 
 // TODO(plots): stand-in until the plots' group unlocks the next plot and greys the spawn buttons.
 void MainLayer::OnVirusesChanged() { CheckTutorialVirusGoals(); }
-
-// TODO(plots): stand-in until the plots' group reads the plot's own state (bought is ZombiePlotState 2).
-bool MainLayer::IsZombiePlotBought(int plot) const { return plot < state_.progress.ZombiePlotsUnlocked; }
 
 // TODO(collection): stand-in until the zombie collection's group answers it.
 bool MainLayer::IsNonRegularZombieUnlocked(int type, int index) const {

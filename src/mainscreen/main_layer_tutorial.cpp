@@ -407,7 +407,7 @@ void MainLayer::HideHand() {
 bool MainLayer::IsHandVisible() const { return hand_ && hand_->IsVisible(); }
 
 bool MainLayer::CanShowHand() const {
-    return !IsHandVisible() && !IsTutorialHandVisible() && !IsOverlayUp() && GetGameMode() == GameMode::Normal;
+    return !IsHandVisible() && !IsTutorialHandVisible() && !IsOverlayVisible() && GetGameMode() == GameMode::Normal;
 }
 
 void MainLayer::ShowMessageBubble(engine::Vec2 position, const std::string& text) {
