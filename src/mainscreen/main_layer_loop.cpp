@@ -15,13 +15,16 @@
 #include "engine/settings.h"
 #include "engine/sprite.h"
 #include "mainscreen/economy/tickets.h"
+#include "mainscreen/hud/hud_layout.h"
 #include "mainscreen/main_layer.h"
 #include "online/ads/ad_manager.h"
+#include "toolkit/my_menu_item.h"
 
 namespace {
 
 // The game saves at most once a minute, and not in the first minute after the screen came back.
 constexpr double kAutosaveInterval = 60.0;
+constexpr int kStepSpawnMore = 3;
 // The fed level at which the HUD's icon starts to pulse.
 constexpr double kHungerPulseLevel = 0.05;
 constexpr float kHungerPulseTime = 0.3f;
@@ -170,7 +173,13 @@ void MainLayer::OfferFeatureAnnouncement(float dt) {
 
 void MainLayer::UpdateTutorial(float dt) {
     Tutorial& tutorial = state_.tutorial;
-    // TODO(hud): at step 3 the hand moves to the close button once plot 0's level-up button is disabled.
+    // At step 3 the hand moves on to the close button once plot 0's zombies are no longer affordable.
+    const MyMenuItem* levelUp = hud_.LevelUpButtons[0];
+    if (tutorial.CurrentTutorialStep == kStepSpawnMore && GetGameMode() == GameMode::Spawn && levelUp &&
+        !levelUp->IsEnabled() && tutorialHand_ && tutorialHand_->GetPosition().x > GetLayout().W / 2.0f) {
+        const float s = GetLayout().s;
+        ShowTutorialHand(hud_.HUDCloseButton->GetPosition() + engine::Vec2{60.0f * s, 20.0f * s}, false);
+    }
     if (IsOverlayVisible() || GetGameMode() != GameMode::Normal) return;
     tutorial.TutorialMessageTime += dt;
     const int step = tutorial.CurrentTutorialStep;

@@ -72,6 +72,8 @@ constexpr int kStepBellyDance = 10;
 constexpr int kStepCinema = 11;
 
 constexpr int kFirstCinemaTickets = 6;
+// The big HUD buttons stand this far from the screen's edge.
+constexpr float kHUDButtonAboveEdge = 110.0f;
 
 constexpr const char* kHandPicture = "hand.png";
 constexpr float kHandScale = 0.7f;
@@ -159,23 +161,30 @@ void MainLayer::SetupTutorialStep(bool advance, bool resetTime) {
         case kStepChoosePlot0:
             ShowTutorialHand(GetZombiePlotPosition(0) + kHandOnPlot * s, false);
             break;
-        case kStepSpawnMore:
-            // TODO(hud): the spawn button slides in, and the hand points just right of it.
+        case kStepSpawnMore: {
+            const hud::Layout layout = GetLayout();
+            ShowHUDElement(hud_.HUDSpawnButton, kHUDButtonAboveEdge * s + layout.dY, true, false);
+            ShowTutorialHand({hud_.HUDSpawnButton->GetPosition().x + 40.0f * s, 130.0f * s}, false);
             break;
+        }
         case kStepChoosePlot1:
             ShowTutorialHand(GetZombiePlotPosition(1) + kHandOnPlot * s, false);
-            // TODO(hud): the spawn button goes.
+            HideHUDElement(hud_.HUDSpawnButton);
             break;
-        case kStepAutomate:
-            // TODO(hud): the menu button slides in and the hand points at it, mirrored; the spawn button goes and
-            // spawn mode ends.
+        case kStepAutomate: {
+            if (advance && GetGameMode() == GameMode::Spawn) SetGameMode(GameMode::Normal);
+            const hud::Layout layout = GetLayout();
+            ShowHUDElement(hud_.HUDMenuButton, layout.H - kHUDButtonAboveEdge * s - layout.dY, true, false);
+            HideHUDElement(hud_.HUDSpawnButton);
+            ShowTutorialHand({hud_.HUDMenuButton->GetPosition().x - 20.0f * s, layout.H - 130.0f * s}, true);
             break;
+        }
         case kStepPopcorn:
             if (!Manager().CanShowVideoAd()) return SetupTutorialStep(true, true);
             // TODO(popcorn): the hand points at the popcorn stand.
             break;
         case kStepMultiplayer:
-            // TODO(hud): the multiplayer button when more than two plots are bought.
+            if (state_.progress.ZombiePlotsUnlocked > 2) ShowHUDMultiplayer();
             break;
         case kStepBellyDance:
             if (!Manager().CanShowVideoAd()) return SetupTutorialStep(true, true);
@@ -198,7 +207,8 @@ void MainLayer::SetupTutorialStep(bool advance, bool resetTime) {
         default:
             break;
     }
-    const bool handShown = step == kStepChoosePlot0 || step == kStepChoosePlot1;
+    const bool handShown =
+        step == kStepChoosePlot0 || step == kStepSpawnMore || step == kStepChoosePlot1 || step == kStepAutomate;
     if (!handShown) HideTutorialHand();
     ShowTutorialMessage(kStepMessages[step]);
     // TODO(plots): at steps 4 and 6 an idle plot 0 with an empty stack starts its cycle.
