@@ -114,6 +114,7 @@ void MainLayer::OnExternalTaskEnd() {
 
 void MainLayer::Setup() {
     WriteNewGameValues();
+    HideMessage();
     // TODO(plots): create the nine plots and set them up from economy::GetPlotSetup, plot 0 unlocked; then
     // the commandos, the popcorn stand, the belly dancer, the pet and the cells extractor.
 }

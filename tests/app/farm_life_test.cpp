@@ -107,6 +107,17 @@ TEST_F(FarmLife, TheAutosaveWaitsAMinuteAfterTheScreenCameBack) {
     EXPECT_EQ(Main().State().timers.LastSaveTimestamp, saved);
 }
 
+TEST_F(FarmLife, WhatWasMadeJustBeforeTheWindowClosedIsThereAtTheNextStart) {
+    harness::Harness& game = Launch({{"Gold", "7"}});
+    game.Wait(1.0);
+    Main().AddGold(5, false);
+    game.Wait(5.0);
+    game.Quit();
+    game_.reset();
+    Launch();
+    EXPECT_EQ(Main().State().wallet.Gold, 12);
+}
+
 TEST_F(FarmLife, TheTimeAwayFeedsTheZombiesAndTheHungryAskForFood) {
     struct Case {
         const char* plotsUnlocked;
@@ -265,6 +276,28 @@ TEST_F(FarmLife, TheFirstPlotsPickerShowsOneLiveZombieAndTheRestLocked) {
     EXPECT_EQ(game.Overlay(), std::nullopt);
     EXPECT_EQ(Main().State().progress.ZombiePlotsUnlocked, 1);
     EXPECT_TRUE(picker.GetShownNodes().empty());
+}
+
+TEST_F(FarmLife, NewPlotsOpenFeaturesAndAPlotBoughtAgainTakesNoStepBack) {
+    harness::Harness& game = Launch({{"CurrentTutorialStep", "1"}});
+    game.Wait(0.1);
+    GameState& state = Main().State();
+    Main().OnChooseZombieForPlot(0, 0, 0);
+    EXPECT_EQ(state.tutorial.CurrentTutorialStep, 2);
+    EXPECT_EQ(state.progress.ZombiePlotsUnlocked, 1);
+    EXPECT_EQ(state.achievements[ACHIEVEMENT_PLOTS].GetProgressCounter(), 1u);
+
+    // The third plot announces the wars half a second later and schedules the first time-skip offer.
+    Main().OnChooseZombieForPlot(2, 0, 2);
+    EXPECT_EQ(state.progress.ZombiePlotsUnlocked, 3);
+    EXPECT_NEAR(state.timers.NextTimeSkipWithVideoAdTime, kStart + 15.0, 1.0);
+    game.Wait(0.6);
+    EXPECT_EQ(game.Overlay(), MENU_FEATURE_UNLOCKED);
+
+    // After a sacrifice plot 0 is bought again: the six plots once owned still count.
+    state.achievements[ACHIEVEMENT_PLOTS].SetProgress(6);
+    Main().OnChooseZombieForPlot(0, 0, 0);
+    EXPECT_EQ(state.achievements[ACHIEVEMENT_PLOTS].GetProgressCounter(), 6u);
 }
 
 }  // namespace
