@@ -21,6 +21,7 @@ void MainLayer::OnShow() {
     registerTouchEventListener();
     // TODO: the rest of the preparation for showing; the farm always opens in the normal mode.
     SetGameMode(GameMode::Normal);
+    UpdateHUDPlayerLevel(false);
     ScheduleUpdate();
 }
 
@@ -28,6 +29,7 @@ void MainLayer::update(float dt) {
     MenuLayer::update(dt);
     shownOnce_ = true;
     // TODO: the rest of the main loop.
+    RefreshHUDCounters();
     UpdateHUDWarnBadges();
     UpdateHUDVirusesPerSecFlash(dt);
     UpdateHUDMessageTimers(dt);
