@@ -36,6 +36,7 @@ bool MainLayer::onTouchBegan(const engine::Touch& touch) {
 void MainLayer::OnOverlayMenuHide(int menuId) {}  // TODO
 
 void MainLayer::Setup() {
+    SetupZombiePlots();
     // TODO: the farm and the HUD. Until they are drawn the splash stands in for the farm.
     auto stand = engine::Sprite::Create("loading.png");
     const engine::Size size = engine::Director::Get().GetDesignSize();
@@ -43,7 +44,6 @@ void MainLayer::Setup() {
     AddChild(std::move(stand));
 }
 
-void MainLayer::MoveToTrash(GameObject*) {}   // TODO
 void MainLayer::OnAppStoreClosed() {}         // TODO
 void MainLayer::OnExternalTaskBegin(bool) {}  // TODO
 void MainLayer::OnExternalTaskEnd() {}        // TODO
@@ -64,5 +64,3 @@ void MainLayer::ShowMessageBox(const std::string& title, const std::string& text
     box->SetMessageText(text, 0.8f);
     ShowOverlayMenu(MENU_MESSAGE_BOX, returnMenuId, returnTab);
 }
-
-void MainLayer::SpawnItemCollect(engine::Node*, engine::Vec2, const std::string&, const std::string&) {}  // TODO
