@@ -7,6 +7,7 @@
 #include "engine/clock.h"
 #include "engine/settings.h"
 #include "engine/texture.h"
+#include "online/ads/ad_manager.h"
 
 namespace {
 
@@ -32,6 +33,8 @@ void Configure() {
                                                                               : kVideoProviders);
     config.setEnableFacebook(true);
     config.setEnableRateAppByUser(true);
+    // A video is always shown by the first ready network of the list.
+    AdManager::Get()->SetVideoAdProviderSelectionMode(kSelectFirstReady);
 }
 
 }  // namespace
@@ -41,6 +44,7 @@ GameApp::GameApp() { g_app = this; }
 GameApp::~GameApp() {
     sharedGameManager()->EndAudio();
     g_manager.reset();
+    AdManager::Destroy();
     if (g_app == this) g_app = nullptr;
 }
 

@@ -10,7 +10,7 @@
 #include "engine/log.h"
 #include "engine/settings.h"
 #include "mainscreen/main_layer.h"
-#include "online/ad_manager.h"
+#include "online/ads/ad_manager.h"
 #include "online/facebook_manager.h"
 #include "platform/services.h"
 

@@ -14,8 +14,9 @@
 #include "engine/log.h"
 #include "engine/menu.h"
 #include "engine/settings.h"
-#include "online/ad_manager.h"
+#include "online/ads/ad_manager.h"
 #include "online/facebook_manager.h"
+#include "online/promotion/qhg_ad_layer.h"
 #include "online/social_gaming_manager.h"
 #include "platform/services.h"
 
@@ -36,7 +37,34 @@ GameManagerBase::~GameManagerBase() = default;
 // --- Life cycle -----------------------------------------------------------------------------------------------
 
 void GameManagerBase::PreInit() {
+    if (AppConfig::Get()->getEnableQHGAds() && !qhgAdLayer_) SetQHGAdLayer(engine::Node::Make<QHGAdLayer>());
     if (AppConfig::Get()->getEnableFacebook()) FacebookManager::Get()->Init();
+}
+
+void GameManagerBase::SetQHGAdLayer(std::shared_ptr<QHGAdLayer> layer) { qhgAdLayer_ = std::move(layer); }
+
+void GameManagerBase::ShowQHGAd(int zOrder) {
+    if (!qhgAdLayer_) return;
+    CommonScene* scene = nullptr;
+    if (IsSceneRunning(SCENE_MENU))
+        scene = menuScene_.get();
+    else if (IsSceneRunning(SCENE_LOADING))
+        scene = loadingScene_.get();
+    if (!scene) return;
+    qhgAdLayer_->RemoveFromParent();
+    scene->AddChild(qhgAdLayer_, zOrder);
+    qhgAdLayer_->OnShow();
+}
+
+void GameManagerBase::HideQHGAd() {
+    if (!qhgAdLayer_) return;
+    qhgAdLayer_->RemoveFromParent();
+    qhgAdLayer_->OnHide();
+    OnCloseQHGAd();
+}
+
+void GameManagerBase::OnCloseQHGAd() {
+    if (menuScene_ && IsSceneRunning(SCENE_MENU)) menuScene_->OnCloseQHGAd();
 }
 
 bool GameManagerBase::Init() {
@@ -77,7 +105,11 @@ void GameManagerBase::OnApplicationEnterForeground() {
     ReloadInBackgroundLoadedSprites();
     ResumeAllAudio();
     if (CommonScene* scene = RunningGameScene()) scene->OnApplicationEnterForeground();
-    if (engine::Director::Get().IsPaused()) engine::Director::Get().Resume();
+    // The pause of a video still on screen is its own, and outlasts a trip to the background.
+    if (AdManager::Get()->IsVideoOnScreen())
+        PauseAllAudio();
+    else if (engine::Director::Get().IsPaused())
+        engine::Director::Get().Resume();
 }
 
 // --- Scenes ---------------------------------------------------------------------------------------------------

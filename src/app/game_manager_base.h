@@ -20,6 +20,7 @@ class GameObject;
 class CollisionBox;
 class LoadingScene;
 class MenuScene;
+class QHGAdLayer;
 
 enum ESceneId { SCENE_LOADING = 0, SCENE_MENU = 1, SCENE_GAME = 2 };
 
@@ -217,11 +218,21 @@ public:
     void SendEmail(const std::string& recipient, const std::string& subject, const std::string& body);
     // The maker has no other games, so every id opens nothing.
     bool OpenAppStore(int gameId, bool variant) { return false; }
+
+    // --- The cross-promotion overlay, made at start when the configuration asks for it ---------------------
+    // Over the loading or the menu scene, at that z order.
+    void ShowQHGAd(int zOrder);
+    void HideQHGAd();
+    // Tells the running scene that the overlay closed.
+    void OnCloseQHGAd();
+    QHGAdLayer* GetQHGAdLayer() const { return qhgAdLayer_.get(); }
+    void SetQHGAdLayer(std::shared_ptr<QHGAdLayer> layer);
     void GetMousePosition(float& x, float& y) const { x = y = 0.0f; }
 
 protected:
     std::shared_ptr<MenuScene> menuScene_;
     std::shared_ptr<LoadingScene> loadingScene_;
+    std::shared_ptr<QHGAdLayer> qhgAdLayer_;
     int orientation_ = 0;
     std::string soundExtension_ = ".mp3";
     std::string musicExtension_ = ".mp3";

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/desktop/desktop_services.h"
+#include "platform/desktop/online_services.h"
 
 namespace desktop {
 namespace {
@@ -26,6 +27,7 @@ platform::desktop::StoreBuild BuildOf(Store store) {
 void InstallGameServices(const Options& options, std::function<void()> quit) {
     platform::InstallServices(
         platform::desktop::MakeDesktopServices({options.dataDir, BuildOf(options.store), std::move(quit)}));
+    platform::desktop::InstallOnlineServices({});
 }
 
 void PushQuitEvent() {

@@ -185,6 +185,7 @@ bool Host::Start(const HostConfig& config, std::string* error) {
         std::signal(SIGINT, OnSignal);
         std::signal(SIGTERM, OnSignal);
     }
+    if (!gameServer_.Start(config.options.server, config.options.dataDir, error)) return false;
     if (!OpenWindow(config, error) || !LoadAssets(error)) return false;
     if (!engine::Audio::Get().Init()) engine::Log("no sound device: the game runs silent");
     if (config.beforeLaunch) config.beforeLaunch();
@@ -198,6 +199,7 @@ bool Host::Start(const HostConfig& config, std::string* error) {
 
 void Host::Step(float dt, bool draw) {
     const auto start = std::chrono::steady_clock::now();
+    gameServer_.SyncClock();
     engine::HttpClient::Get().Poll();
     engine::TextureCache::Get().Poll();
     engine::Director::Get().Frame(dt);
@@ -243,6 +245,7 @@ void Host::EnterForeground() {
     if (!background_) return;
     background_ = false;
     resetDelta_ = true;
+    gameServer_.SyncClock();  // the requests of the return already see the time spent away
     engine::Audio::Get().ResumeAll();
     if (app_) app_->OnEnterForeground();
     engine::Settings::Get().Commit();
@@ -254,6 +257,7 @@ void Host::Quit() {
     if (app_) app_->OnQuit(background_);
     engine::Settings::Get().Flush();
     engine::HttpClient::Get().Shutdown();
+    gameServer_.Stop();
     engine::Audio::Get().Shutdown();
     app_.reset();
     engine::Director::Get().Reset();

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "desktop/game_server.h"
 #include "desktop/options.h"
 #include "engine/application.h"
 #include "engine/renderer.h"
@@ -56,6 +57,7 @@ public:
 
     engine::Window& GetWindow() { return *window_; }
     engine::Renderer& GetRenderer() { return renderer_; }
+    GameServerHost& GetGameServer() { return gameServer_; }
     engine::Application* GetApplication() { return app_.get(); }
 
 private:
@@ -66,6 +68,7 @@ private:
     void HandleWindowEvent(const SDL_Event& event);
     void ServeCaptures();
 
+    GameServerHost gameServer_;
     std::unique_ptr<engine::Window> window_;
     engine::Renderer renderer_;
     std::unique_ptr<engine::Application> app_;

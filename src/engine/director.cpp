@@ -75,6 +75,7 @@ void Director::Frame(float dt) {
         scheduler_.Update(dt_);
         actions_.Update(dt_);
     }
+    unpausedScheduler_.Update(dt_);
     ReleaseRetired();
 }
 
@@ -102,6 +103,7 @@ void Director::Reset() {
     retired_.clear();
     actions_.Clear();
     scheduler_.Clear();
+    unpausedScheduler_.Clear();
     touches_.RemoveAllListeners();
     designSize_ = {kDesignWidth, kMaxDesignHeight};
     designSizeChosen_ = false;

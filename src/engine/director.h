@@ -57,6 +57,8 @@ public:
     bool IsPaused() const { return paused_; }
 
     Scheduler& GetScheduler() { return scheduler_; }
+    // Ticked every frame, also while paused: what plays over a paused game (a video) keeps its own time.
+    Scheduler& GetUnpausedScheduler() { return unpausedScheduler_; }
     ActionManager& GetActionManager() { return actions_; }
     TouchDispatcher& GetTouchDispatcher() { return touches_; }
 
@@ -92,6 +94,7 @@ private:
 
     // Declared first, destroyed last: the nodes below unschedule themselves as they die.
     Scheduler scheduler_;
+    Scheduler unpausedScheduler_;
     ActionManager actions_;
     TouchDispatcher touches_;
     ScenePtr running_;

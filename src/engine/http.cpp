@@ -203,6 +203,11 @@ struct HttpClient::Impl {
             done.splice(done.end(), active);
             Deliver();
         }
+        // Connections kept open for reuse are closed too, so that a server that is stopping does not wait for them.
+        if (multi) {
+            curl_multi_cleanup(multi);
+            multi = curl_multi_init();
+        }
     }
 };
 

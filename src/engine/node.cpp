@@ -29,6 +29,7 @@ Node::~Node() {
     for (const NodePtr& child : children_) child->parent_ = nullptr;
     if (Director* director = Director::Current()) {
         director->GetScheduler().UnscheduleAll(this);
+        director->GetUnpausedScheduler().UnscheduleAll(this);
         director->GetActionManager().ForgetTarget(this);
         director->GetTouchDispatcher().RemoveListenersFor(this);
     }

@@ -14,13 +14,10 @@
 #include "mainscreen/economy/spawning.h"
 #include "mainscreen/main_layer.h"
 #include "mainscreen/state/archive.h"
+#include "toolkit/my_menu_item.h"
 
 namespace {
 
-// Plot places from plot 0, the bottom one, which stands 460 below the middle of the screen.
-constexpr std::array<engine::Vec2, kPlotCount> kPlotOffsets{
-    {{0, 0}, {-250, 150}, {-500, 300}, {250, 150}, {0, 300}, {-250, 450}, {500, 300}, {250, 450}, {0, 600}}};
-constexpr float kFarmBelowCentre = 460.0f;
 // Collects fly from just below the plot's middle.
 constexpr float kCollectFromBelowPlot = 66.0f;
 // The tutorial's hand points just right of the first plot.
@@ -85,14 +82,31 @@ ZombiePlot* MainLayer::GetZombiePlot(int plot) const {
     return plot < 0 || plot >= kPlotCount ? nullptr : zombiePlots_[plot].get();
 }
 
-engine::Vec2 MainLayer::GetZombiePlotPosition(int plot) const {
-    const engine::Size screen = engine::Director::Get().GetDesignSize();
-    const engine::Vec2 offset = plot < 0 || plot >= kPlotCount ? engine::Vec2{} : kPlotOffsets[plot];
-    const float s = ScaleUnit();
-    return {screen.width / 2.0f + offset.x * s, screen.height / 2.0f - kFarmBelowCentre * s + offset.y * s};
-}
+engine::Vec2 MainLayer::GetZombiePlotPosition(int plot) const { return GetLayout().ZombiePlotPosition(plot); }
 
 int MainLayer::GetZombiePlotZOrder(int plot) const { return economy::GetZombiePlotZOrder(plot); }
+
+bool MainLayer::IsZombiePlotBought(int plot) const {
+    const ZombiePlot* zombiePlot = GetZombiePlot(plot);
+    return zombiePlot && zombiePlot->IsActive();
+}
+
+int MainLayer::GetZombiePlotZombieCount(int plot) const {
+    const ZombiePlot* zombiePlot = GetZombiePlot(plot);
+    return zombiePlot ? zombiePlot->GetNumberOfZombies() : 0;
+}
+
+// Only the automated plots count: the rate reads "0/s" until the first automate upgrade is bought.
+engine::BigNumber MainLayer::GetShownVirusesPerSec() const {
+    engine::BigNumber total;
+    for (int plot = 0; plot < kPlotCount; ++plot) {
+        const ZombiePlot* zombiePlot = GetZombiePlot(plot);
+        if (zombiePlot && zombiePlot->GetNumberOfZombies() > 0 && IsPurchasedAutomateProductionUpgrade(plot)) {
+            total += zombiePlot->GetVirusProductionPerSec();
+        }
+    }
+    return total;
+}
 
 bool MainLayer::HasZombies() const { return GetZombiesCountOnPlots() > 0; }
 
@@ -135,10 +149,8 @@ void MainLayer::OnCollectViruses(int plot) {
     const ZombiePlot* zombiePlot = GetZombiePlot(plot);
     if (!zombiePlot) return;
     const engine::Vec2 from = GetZombiePlotPosition(plot) - engine::Vec2{0.0f, kCollectFromBelowPlot * ScaleUnit()};
-    SpawnVirusCollector(from, GetCollectorTarget(collectorTargets_.viruses), false);
-    if (zombiePlot->IsDancing() && collectorTargets_.bellyDancer) {
-        SpawnVirusCollector(from, collectorTargets_.bellyDancer->GetPosition(), true);
-    }
+    SpawnVirusCollector(from, GetCollectorTarget(hud_.HUDVirusIcon), false);
+    // TODO(belly dance): a dancing plot also flies a virus to the dancer.
     // TODO(tutorial): at step 2 the collect hides the tutorial hand.
 }
 
@@ -158,7 +170,7 @@ void MainLayer::OnCollectWarPoints(int points) {
 }
 
 void MainLayer::OnSpawnWarPointsCollector(engine::Vec2 from) {
-    SpawnWarPointsCollector(from, GetCollectorTarget(collectorTargets_.warPoints));
+    SpawnWarPointsCollector(from, GetCollectorTarget(hud_.HUDWarPointsLabel));
 }
 
 engine::Vec2 MainLayer::GetCollectorTarget(const engine::Node* node) const {
@@ -178,13 +190,13 @@ void MainLayer::OnHUDCollectorDone(HUDCollector* collector) {
     if (!collector) return;
     if (auto* virus = dynamic_cast<VirusCollector*>(collector)) {
         // The viruses were credited at the collect; the icon only shows where they went.
-        if (!virus->IsToDancer()) PopHUDIcon(collectorTargets_.viruses, 1.2f, 1.0f);
+        if (!virus->IsToDancer()) PopHUDIcon(hud_.HUDVirusIcon, 1.2f, 1.0f);
     } else if (auto* star = dynamic_cast<StarCollector*>(collector)) {
         state_.progress.PlayerLevelCounter += star->GetCount();
         // TODO(level): the level-up when the counter reaches GetPlayerNextLevelCounter, and the HUD's level bar.
         PlaySound("collect_star");
     } else if (dynamic_cast<CellCollector*>(collector)) {
-        PopHUDIcon(collectorTargets_.cells, 1.2f, 1.0f);
+        PopHUDIcon(hud_.HUDCellsIcon, 1.2f, 1.0f);
         PlaySound("collect_cell");
     } else if (dynamic_cast<HeadCollector*>(collector)) {
         // TODO(sacrifice): the head-gain panel grows by each head's share.
@@ -193,7 +205,7 @@ void MainLayer::OnHUDCollectorDone(HUDCollector* collector) {
         AddEpicCoins(coins->GetAmount());
         // TODO(memory game): tell the memory game when the coins flew inside it.
     } else if (dynamic_cast<WarPointsCollector*>(collector)) {
-        PopHUDIcon(collectorTargets_.warPoints, 0.7f, 0.5f);
+        PopHUDIcon(hud_.HUDWarPointsLabel, 0.7f, 0.5f);
         PlaySound("collect_war_points");
     }
 }
@@ -228,6 +240,26 @@ void MainLayer::OnZombieCountChanged() {
 }
 
 // --- The spawn buttons --------------------------------------------------------------------------------------
+
+void MainLayer::UpdateSpawnPriceInfo(int plot) {
+    const bool single = state_.session.SpawnMultiplierIndex == SpawnMultiplier::One;
+    for (int index = 0; index < kPlotCount; ++index) {
+        if (plot != -1 && index != plot) continue;
+        ZombiePlot* zombiePlot = GetZombiePlot(index);
+        MyMenuItem* button = hud_.LevelUpButtons[index];
+        if (!zombiePlot || !button || !zombiePlot->IsActive() || zombiePlot->GetNumberOfZombies() <= 0) continue;
+        engine::BigNumber price;
+        if (single) {
+            price = zombiePlot->GetSpawnPrice();
+        } else {
+            zombiePlot->BeginSpawnSimulation();
+            price = zombiePlot->GetSpawnPriceMultiSpawn();
+        }
+        button->SetLabelText(FormatBigNumberTextShortWithPostfix(price, false, true));
+        SetEnabledLevelUpMenuItem(index, state_.wallet.Viruses >= price);
+        if (!single) zombiePlot->EndSpawnSimulation();
+    }
+}
 
 void MainLayer::OnSpawnEvent(int plot) {
     ZombiePlot* zombiePlot = GetZombiePlot(plot);
@@ -267,6 +299,11 @@ void MainLayer::OnSpawnEvent(int plot) {
         zombiePlot->OnSpawned(spawned);
         zombiePlot->OnSpawnEnd();
     }
-    // TODO(hud): with x1 the plot's button shows the new price; otherwise every multi-buy label is refreshed.
-    UpdateSpawnPriceInfo(single ? plot : -1);
+    if (single) {
+        if (MyMenuItem* button = hud_.LevelUpButtons[plot]) {
+            button->SetLabelText(FormatBigNumberTextShortWithPostfix(zombiePlot->GetSpawnPrice(), false, true));
+        }
+    } else {
+        UpdateSpawnPriceInfo(-1);
+    }
 }

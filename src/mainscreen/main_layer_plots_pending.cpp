@@ -3,21 +3,6 @@
 #include "farm/zombie_plot.h"
 #include "mainscreen/main_layer.h"
 
-// TODO(hud): stand-in until the HUD refreshes its viruses-per-second counter.
-void MainLayer::UpdateHUDVirusesPerSec(bool) {}
-
-// TODO(hud): stand-in until the HUD shows the message box's status line.
-void MainLayer::UpdateMessageStatus(const std::string&) {}
-
-// TODO(hud): stand-in until the HUD labels the spawn buttons.
-void MainLayer::UpdateSpawnPriceInfo(int) {}
-
-// TODO(hud): stand-in until the HUD enables and greys the spawn buttons.
-void MainLayer::SetEnabledLevelUpMenuItem(int, bool) {}
-
-// TODO(tutorial): stand-in until the tutorial points its hand.
-void MainLayer::ShowTutorialHand(engine::Vec2, bool) {}
-
 // TODO(online): stand-in until the war rules say who takes part.
 bool MainLayer::CanParticipateInWar() const { return false; }
 

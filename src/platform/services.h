@@ -91,6 +91,12 @@ public:
     virtual void UnlockAchievement(const std::string& name) = 0;
     virtual void SubmitAchievement(const std::string& name, float percent) = 0;
     virtual void SubmitScore(const std::string& leaderboard, std::int64_t score) = 0;
+    // Adds whole steps to an achievement's progress.
+    virtual void IncrementAchievement(const std::string& name, double amount) {}
+    // The services' own screens: one leaderboard (by name), all of them, the achievements.
+    virtual void ShowLeaderboard(const std::string& name) {}
+    virtual void ShowAllLeaderboards() {}
+    virtual void ShowAchievements() {}
     // Saved games, one record per name. The answers come through the callbacks of the cloud store.
     virtual void RequestSavedGameNames() = 0;
     virtual void RequestSavedGame(const std::string& name) = 0;

@@ -88,5 +88,23 @@ TEST_F(DirectorTest, PauseStopsActionsAndCountsFrames) {
     EXPECT_FLOAT_EQ(director().GetDeltaTime(), kFrame);
 }
 
+TEST_F(DirectorTest, TheUnpausedSchedulerTicksThroughAPause) {
+    auto ticked = Node::Make<Counter>();
+    auto stopped = Node::Make<Counter>();
+    director().GetUnpausedScheduler().ScheduleUpdate(ticked.get());
+    stopped->ScheduleUpdate();
+    director().Pause();
+    Frames(3);
+    EXPECT_EQ(ticked->updates, 3);
+    EXPECT_EQ(stopped->updates, 0);
+    director().Resume();
+    // A node that dies leaves nothing behind: one made later at the same place is scheduled afresh.
+    ticked = nullptr;
+    auto next = Node::Make<Counter>();
+    director().GetUnpausedScheduler().ScheduleUpdate(next.get());
+    Frames(1);
+    EXPECT_EQ(next->updates, 1);
+}
+
 }  // namespace
 }  // namespace engine::testing

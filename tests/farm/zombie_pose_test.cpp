@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -42,15 +41,6 @@ constexpr std::array kPoses{
     Pose{"danced", 1.2f, true, true, false, 1.35f}, Pose{"stretched", 1.2f, false, true, true, 1.35f},
     Pose{"fed", 0.95f, true, false, true, 1.0f},
 };
-// Drawings known to come apart, waiting to be redrawn: kind and why.
-struct Redraw {
-    const char* kind;
-    const char* why;
-};
-constexpr std::array kAwaitingRedraw{
-    Redraw{"zombie13", "the temple of the glasses lies in the eyes picture and leaves the head when the eyes grow"},
-};
-
 constexpr float kHeadForward = -5.0f;
 constexpr float kHeadBack = 22.0f;
 
@@ -172,12 +162,6 @@ TEST_F(ZombiePoses, NoJointOpensAGapAtTheExtremes) {
             const Image strip = Strip(kind, index);
             ASSERT_FALSE(strip.Empty());
             if (shots) strip.SavePng(std::string(shots) + "/" + name + ".png");
-            const auto redraw = std::find_if(kAwaitingRedraw.begin(), kAwaitingRedraw.end(),
-                                             [&](const Redraw& r) { return name == r.kind; });
-            if (redraw != kAwaitingRedraw.end()) {
-                std::printf("%s waits to be redrawn: %s\n", name.c_str(), redraw->why);
-                continue;
-            }
             const int atRest = Islands(strip, 0, kColumn);
             EXPECT_GE(atRest, 1) << name << " shows nothing";
             for (std::size_t i = 1; i < kPoses.size(); ++i) {

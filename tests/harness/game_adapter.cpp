@@ -6,9 +6,23 @@
 #include "desktop/game_services.h"
 #include "harness/harness.h"
 #include "mainscreen/main_layer.h"
+#include "platform/desktop/online_services.h"
 
 namespace harness {
 namespace {
+
+// What the player does with every rewarded video.
+platform::desktop::VideoAnswer VideoAnswerFor(VideoChoice choice) {
+    switch (choice) {
+        case VideoChoice::Skip:
+            return platform::desktop::VideoAnswer::Skip;
+        case VideoChoice::None:
+            return platform::desktop::VideoAnswer::None;
+        case VideoChoice::Complete:
+            break;
+    }
+    return platform::desktop::VideoAnswer::Complete;
+}
 
 class GameAdapterForGame : public GameAdapter {
 public:
@@ -18,6 +32,7 @@ public:
         desktopOptions.store = options.store;
         // The harness ends a run with "quit"; the game's own wish to close is only noted.
         desktop::InstallGameServices(desktopOptions, [] {});
+        platform::desktop::GetIntermissionPlayer()->SetAnswer(VideoAnswerFor(options.video));
         // The standard output is the protocol's: the game's own lines go to the standard error.
         SetConsoleStream(stderr);
         return std::make_unique<GameApp>();

@@ -70,6 +70,13 @@ public:
     void SubmitScore(const std::string& leaderboard, std::int64_t score) override {
         engine::Log("score on %s: %lld", leaderboard.c_str(), static_cast<long long>(score));
     }
+    void IncrementAchievement(const std::string& name, double amount) override {
+        engine::Log("achievement %s: %.0f steps more", name.c_str(), amount);
+    }
+    // The desktop has no screens of its own for these: the game's own pages show the player's standing.
+    void ShowLeaderboard(const std::string& name) override { engine::Log("leaderboard asked for: %s", name.c_str()); }
+    void ShowAllLeaderboards() override { engine::Log("leaderboards asked for"); }
+    void ShowAchievements() override { engine::Log("achievements asked for"); }
     void RequestSavedGameNames() override {}
     void RequestSavedGame(const std::string&) override {}
     void WriteSavedGame(const std::string&, const std::vector<std::uint8_t>&) override {}
