@@ -8,6 +8,7 @@
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "farm/zombie.h"
+#include "farm/zombie_plot.h"
 #include "mainscreen/main_layer.h"
 
 namespace {
@@ -55,6 +56,17 @@ GameManager& Manager() { return *GameApp::sharedGameManager(); }
 float S() { return Manager().GetScaleUnitFactor(); }
 engine::Size Screen() { return engine::Director::Get().GetDesignSize(); }
 float ScaledWidth(const engine::Node* node) { return node->GetContentSize().width * node->GetScaleX(); }
+
+// The same zombie already stands on a bought plot that holds zombies.
+bool IsZombieAlreadySpawned(const MainLayer* main, ZombieType type, int index) {
+    for (int plot = 0; main && plot < kPlotCount; ++plot) {
+        const ZombiePlot* zombiePlot = main->GetZombiePlot(plot);
+        if (zombiePlot && zombiePlot->IsActive() && zombiePlot->GetNumberOfZombies() > 0 &&
+            zombiePlot->GetZombieType() == static_cast<int>(type) && zombiePlot->GetZombieIndex() == index)
+            return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -190,8 +202,12 @@ void ChooseZombieLayer::AddEpicColumn(int column, float x, float y) {
     const MainLayer* main = GetMainLayer();
     const float s = S();
     if (main && main->IsNonRegularZombieUnlocked(2, column)) {
-        AddFigure(kRegularColumns + 1 + column, ZombieType::Epic, column, {x, y});
-        // TODO(plots): the lock icon over an epic zombie that already stands on a plot.
+        const Zombie* figure = AddFigure(kRegularColumns + 1 + column, ZombieType::Epic, column, {x, y});
+        if (IsZombieAlreadySpawned(main, ZombieType::Epic, column)) {
+            auto lock = engine::Sprite::Create("ui_icon_locked.png");
+            lock->SetPosition(figure->GetPosition() + kSpawnedLockOffset * s);
+            Show(std::move(lock), kZBadge);
+        }
         return;
     }
     auto picture = engine::Sprite::Create(fmt::format("lab_epic_zombie0{}.png", column + 1));
@@ -244,9 +260,12 @@ bool ChooseZombieLayer::onTouchBegan(const engine::Touch& touch) {
     for (const Slot& slot : figures_) {
         if (!slot.figure || !slot.figure->IsPointInside(touch.GetLocation(), true, true, true, true, true, true))
             continue;
-        // TODO(plots): a zombie that already stands on an active plot answers "disabled" and is not chosen.
-        if (MainLayer* main = GetMainLayer())
-            main->OnChooseZombieForPlot(plot_, static_cast<int>(slot.type), slot.index);
+        MainLayer* main = GetMainLayer();
+        if (IsZombieAlreadySpawned(main, slot.type, slot.index)) {
+            Manager().PlayAudio("disabled", false, 1.0f, false);
+            return true;
+        }
+        if (main) main->OnChooseZombieForPlot(plot_, static_cast<int>(slot.type), slot.index);
         OnBack(true);
         Manager().PlayAudio("tap_select", false, 1.0f, false);
         return true;

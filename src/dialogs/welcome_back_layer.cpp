@@ -1,11 +1,10 @@
 #include "dialogs/welcome_back_layer.h"
 
-#include <cstdlib>
-
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/number_text.h"
 #include "engine/actions.h"
+#include "engine/clock.h"
 #include "engine/director.h"
 #include "engine/ease.h"
 #include "engine/label.h"
@@ -116,7 +115,7 @@ void WelcomeBackLayer::HandleVideoAdDidHide() {
     MainLayer* main = GetMainLayer();
     if (main) {
         // TODO(zomboxes): AcquireZombox(false, "double_idle_viruses") when the draw falls under the chance.
-        [[maybe_unused]] const bool zombox = std::rand() % 100 < kZomboxChance;
+        [[maybe_unused]] const bool zombox = engine::Random::Next() % 100 < kZomboxChance;
         main->OnDoubleOfflineViruses();
         main->DoubleOfflineVirusesDone();
     }

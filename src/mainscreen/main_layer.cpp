@@ -1,12 +1,11 @@
 #include "mainscreen/main_layer.h"
 
-#include <cstdlib>
-
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/menu_scene.h"
 #include "app/menu_table.h"
 #include "app/message_window_layer.h"
+#include "engine/clock.h"
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
@@ -17,7 +16,7 @@ namespace {
 double Now() { return GameManagerBase::GetTimeIntervalSinceOSRefDate(); }
 
 // The stars of a level-up batch: 5 to 8 collects.
-int DrawStarsStackMax() { return 5 + std::rand() % 4; }
+int DrawStarsStackMax() { return 5 + engine::Random::Next() % 4; }
 
 }  // namespace
 
@@ -83,8 +82,8 @@ void MainLayer::ReplayTimeAway() {
 }
 
 void MainLayer::PrepareForOnShow() {
-    // TODO(modes): SetGameMode(normal) once the modes switch their HUD.
-    state_.session.Mode = GameMode::Normal;
+    SetGameMode(GameMode::Normal);
+    UpdateHUDPlayerLevel(false);
     // TODO(cats, ambience): the gift cat's and the ambient sounds' first countdowns.
     const bool loggedIn = FacebookManager::Get()->IsLoggedIn();
     state_.session.HUDMultiplayerWarnNeeded = !loggedIn && state_.online.PlayerName.empty();
@@ -115,8 +114,8 @@ void MainLayer::OnExternalTaskEnd() {
 void MainLayer::Setup() {
     WriteNewGameValues();
     HideMessage();
-    // TODO(plots): create the nine plots and set them up from economy::GetPlotSetup, plot 0 unlocked; then
-    // the commandos, the popcorn stand, the belly dancer, the pet and the cells extractor.
+    SetupZombiePlots();
+    // TODO(visitors): the commandos, the popcorn stand, the belly dancer, the pet and the cells extractor.
 }
 
 void MainLayer::WriteNewGameValues() {
@@ -148,7 +147,4 @@ void MainLayer::WriteNewGameValues() {
     timeSkipCollectTimer_ = 0.0f;
 }
 
-void MainLayer::MoveToTrash(GameObject*) {}  // TODO
-void MainLayer::OnAppStoreClosed() {}        // TODO
-
-void MainLayer::SpawnItemCollect(engine::Node*, engine::Vec2, const std::string&, const std::string&) {}  // TODO
+void MainLayer::OnAppStoreClosed() {}  // TODO

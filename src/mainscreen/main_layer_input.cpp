@@ -1,6 +1,13 @@
 // Touches on the farm itself: a touch and the swipe that follows collect the plots under the finger, each
 // once as it is entered, behind a white streak; short taps open the farm's attractions.
+#include "app/game_app.h"
+#include "app/game_manager.h"
+#include "app/menu_scene.h"
+#include "app/menu_table.h"
+#include "dialogs/choose_zombie_layer.h"
+#include "engine/clock.h"
 #include "engine/motion_streak.h"
+#include "farm/zombie_plot.h"
 #include "mainscreen/main_layer.h"
 
 namespace {
@@ -14,6 +21,11 @@ constexpr float kTapLength = 24.0f;
 // At these steps the tutorial wants a zombie spawned, not a collect.
 constexpr int kStepSpawnMore = 3;
 constexpr int kStepChoosePlot1 = 5;
+// Every tenth collect pays a point of score.
+constexpr int kCollectsPerScorePoint = 10;
+
+GameManager& Manager() { return *GameApp::sharedGameManager(); }
+void PlaySound(const char* name) { Manager().PlayAudio(name, false, 1.0f, false); }
 
 }  // namespace
 
@@ -30,7 +42,8 @@ bool MainLayer::onTouchBegan(const engine::Touch& touch) {
     const engine::Vec2 point = touch.GetLocation();
     switch (GetGameMode()) {
         case GameMode::Normal:
-            TouchBeganInNormalMode(point);
+            // A plot for sale opens the picker, and the cat is not asked.
+            if (!TouchBeganInNormalMode(point)) return true;
             break;
         case GameMode::BellyDance:
             CollectVirusesBelowPoint(point);
@@ -49,11 +62,29 @@ bool MainLayer::onTouchBegan(const engine::Touch& touch) {
     return true;
 }
 
-void MainLayer::TouchBeganInNormalMode(engine::Vec2 point) {
-    // TODO(visitors): the belly dancer's stack, a plot for sale, the popcorn stand, the dancer and the war
-    // points come first; commandos are punched along the swipe; the time-skip video button.
+bool MainLayer::TouchBeganInNormalMode(engine::Vec2 point) {
+    // TODO(belly dance): her waiting stack is collected first.
+    for (int index = 0; index < kPlotCount; ++index) {
+        const ZombiePlot* plot = GetZombiePlot(index);
+        if (!plot || plot->GetState() != ZombiePlotState::ForSale || !plot->IsPointInside(point, false)) continue;
+        MenuScene* scene = Manager().GetMenuScene();
+        if (auto* picker = dynamic_cast<ChooseZombieLayer*>(scene->GetMenuLayer(MENU_CHOOSE_ZOMBIE)))
+            picker->SetupForPlot(index);
+        ShowOverlayMenu(MENU_CHOOSE_ZOMBIE, -1, -1);
+        PlaySound("tap_tab");
+        return false;
+    }
+    // TODO(popcorn, belly dance): a tap on the stand or on the dancer opens their dialogs.
+    for (int index = 0; index < kPlotCount; ++index) {
+        const ZombiePlot* plot = GetZombiePlot(index);
+        // The war points are paid when the finger lifts.
+        if (plot && !plot->IsWarPointsStackEmpty() && plot->IsWarPointsTouch(point)) return true;
+    }
     CollectVirusesBelowPoint(point);
+    // TODO(commandos): punched along the swipe.
     CreateSwipeEffect(point);
+    // TODO(time skips): a touch on the time-skip offer starts its video.
+    return true;
 }
 
 void MainLayer::onTouchMoved(const engine::Touch& touch) {
@@ -82,11 +113,19 @@ void MainLayer::onTouchEnded(const engine::Touch& touch) {
         // TODO(cats, feeding): end the gift hold and the ham slices; nothing else answers under a dialog.
         return;
     }
-    const float length = (touch.GetLocation() - touch.GetStartLocation()).Length();
-    const bool tap = !touchMoved_ || length < kTapLength;
-    // TODO(visitors): a tap collects war points and opens the corn, the pet pen, the pet, the cat, the wheel,
-    // the cinema, the arcade and the cocktail bar.
-    (void)tap;
+    const engine::Vec2 point = touch.GetLocation();
+    const bool tap = !touchMoved_ || (point - touch.GetStartLocation()).Length() < kTapLength;
+    const GameMode mode = GetGameMode();
+    if (!tap || (mode != GameMode::Normal && mode != GameMode::Extract)) return;
+    for (int index = 0; index < kPlotCount; ++index) {
+        ZombiePlot* plot = GetZombiePlot(index);
+        if (plot && !plot->IsWarPointsStackEmpty() && plot->IsWarPointsTouch(point)) {
+            plot->CollectWarPoints();
+            break;
+        }
+    }
+    // TODO(visitors): a tap opens the corn, the pet pen, the pet, the cat, the wheel, the cinema, the arcade
+    // and the cocktail bar.
 }
 
 void MainLayer::CollectVirusesBelowPoint(engine::Vec2 point) {
@@ -94,12 +133,17 @@ void MainLayer::CollectVirusesBelowPoint(engine::Vec2 point) {
     if (plot == -1) {
         swipePlot_ = -1;
     } else if (plot != swipePlot_) {
+        ZombiePlot& zombiePlot = *GetZombiePlot(plot);
         const int step = state_.tutorial.CurrentTutorialStep;
         const bool tutorialWantsSpawn = step == kStepSpawnMore || step == kStepChoosePlot1;
-        // TODO(plots): a full stack with zombies is collected (ZombiePlot::CollectViruses), stars and the tenth
-        // collect's score point are counted and "collect_virus" plays, or "disabled" while the tutorial wants a
-        // spawn; an idle plot with zombies starts its cycle.
-        (void)tutorialWantsSpawn;
+        const bool hasZombies = zombiePlot.GetNumberOfZombies() > 0;
+        if (!zombiePlot.IsVirusStackEmpty() && hasZombies) {
+            if (tutorialWantsSpawn)
+                PlaySound("disabled");
+            else
+                CollectFromPlot(plot);
+        }
+        if (!zombiePlot.IsActivated() && hasZombies && !tutorialWantsSpawn) zombiePlot.Activate();
         swipePlot_ = plot;
     }
     // TODO(belly dance): her stack is collected under its hint.
@@ -114,5 +158,29 @@ void MainLayer::CreateSwipeEffect(engine::Vec2 point) {
     swipeStreak_ = Add(std::move(streak), kZStreak);
 }
 
-// TODO(plots): the first plot whose sprite or figure holds the point (ZombiePlot::IsPointInside(p, true)).
-int MainLayer::GetZombiePlotBelowPoint(engine::Vec2) const { return -1; }
+void MainLayer::CollectFromPlot(int plot) {
+    GetZombiePlot(plot)->CollectViruses();
+    Progress& progress = state_.progress;
+    // Each collect adds to a batch of level stars (two in the dance); a full batch flies to the HUD.
+    progress.PlayerLevelCollectStarsFromPlot = plot;
+    progress.PlayerLevelCollectStarsStackCur += GetGameMode() == GameMode::BellyDance ? 2 : 1;
+    if (progress.PlayerLevelCollectStarsStackCur >= progress.PlayerLevelCollectStarsStackMax) {
+        // TODO(level): the star release timer starts at 0 when no stars were on their way.
+        progress.PlayerLevelCollectStarsRemaining += progress.PlayerLevelCollectStarsStackCur;
+        progress.PlayerLevelCollectStarsStackCur = 0;
+        progress.PlayerLevelCollectStarsStackMax = 10 + 2 * (engine::Random::Next() % 4);
+    }
+    if (++progress.ScoreCalcCollectVirusCounter >= kCollectsPerScorePoint) {
+        progress.ScoreCalcCollectVirusCounter = 0;
+        AddScore(1, false);
+    }
+    PlaySound("collect_virus");
+}
+
+int MainLayer::GetZombiePlotBelowPoint(engine::Vec2 point) const {
+    for (int index = 0; index < kPlotCount; ++index) {
+        const ZombiePlot* plot = GetZombiePlot(index);
+        if (plot && plot->IsPointInside(point, true)) return index;
+    }
+    return -1;
+}

@@ -11,9 +11,11 @@
 #include "app/menu_scene.h"
 #include "app/menu_table.h"
 #include "engine/actions.h"
+#include "engine/clock.h"
 #include "engine/label.h"
 #include "engine/settings.h"
 #include "engine/sprite.h"
+#include "farm/zombie_plot.h"
 #include "mainscreen/economy/tickets.h"
 #include "mainscreen/hud/hud_layout.h"
 #include "mainscreen/main_layer.h"
@@ -25,6 +27,8 @@ namespace {
 // The game saves at most once a minute, and not in the first minute after the screen came back.
 constexpr double kAutosaveInterval = 60.0;
 constexpr int kStepSpawnMore = 3;
+constexpr float kTimeSkipCollectInterval = 0.1f;
+constexpr float kCollectFromBelowPlot = 66.0f;
 // The fed level at which the HUD's icon starts to pulse.
 constexpr double kHungerPulseLevel = 0.05;
 constexpr float kHungerPulseTime = 0.3f;
@@ -117,14 +121,39 @@ void MainLayer::OfferFeeding() {
     ShowOverlayMenu(MENU_FEED, -1, -1);
 }
 
-// TODO(plots): the level-up stars, the extracted cells and the time-skip stacks flying to the HUD.
-void MainLayer::UpdateCollectorFlights(float) {}
+// TODO(level, cells): the level-up stars and the extracted cells flying to the HUD.
+void MainLayer::UpdateCollectorFlights(float dt) { UpdateTimeSkipCollection(dt); }
+
+void MainLayer::UpdateTimeSkipCollection(float dt) {
+    if (timeSkipCollectTimer_ <= 0.0f) return;
+    timeSkipCollectTimer_ -= dt;
+    if (timeSkipCollectTimer_ > 0.0f) return;
+    bool anyStack = false;
+    for (const auto& plot : zombiePlots_) anyStack |= plot && !plot->GetVirusesWithTimeSkip().IsZero();
+    // Resting until the next time skip sets the timer again.
+    if (!anyStack) return;
+    // One plot at random among those with a stack, every 0.1 s until all are paid.
+    int index = engine::Random::Next() % kPlotCount;
+    while (!zombiePlots_[index] || zombiePlots_[index]->GetVirusesWithTimeSkip().IsZero())
+        index = engine::Random::Next() % kPlotCount;
+    timeSkipCollectTimer_ = kTimeSkipCollectInterval;
+    ZombiePlot& plot = *zombiePlots_[index];
+    AddViruses(plot.GetVirusesWithTimeSkip());
+    OnVirusesChanged();
+    plot.ClearVirusesWithTimeSkip();
+    const float s = GetLayout().s;
+    SpawnVirusCollector(GetZombiePlotPosition(index) - engine::Vec2{0.0f, kCollectFromBelowPlot * s},
+                        GetCollectorTarget(hud_.HUDVirusIcon), false);
+    GameApp::sharedGameManager()->PlayAudio("collect_virus", false, 1.0f, false);
+}
 
 // TODO(pets): the pet place's glows.
 void MainLayer::UpdateMessageTimers(float dt) { UpdateHUDMessageTimers(dt); }
 
-// TODO(plots): ZombiePlot::Update on plots 0 to 8, in index order.
-void MainLayer::UpdateZombiePlots(double) {}
+void MainLayer::UpdateZombiePlots(double seconds) {
+    for (const auto& plot : zombiePlots_)
+        if (plot) plot->Update(seconds);
+}
 
 // TODO(hud): in spawn mode, the level-up buttons that cannot be paid show their disabled picture.
 void MainLayer::UpdateSpawnMode() {}

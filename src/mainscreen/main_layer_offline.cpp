@@ -6,6 +6,7 @@
 #include "app/menu_scene.h"
 #include "app/menu_table.h"
 #include "dialogs/welcome_back_layer.h"
+#include "farm/zombie_plot.h"
 #include "mainscreen/economy/offline.h"
 #include "mainscreen/main_layer.h"
 
@@ -67,16 +68,18 @@ void MainLayer::CalcDeltaState() {
     ShowOverlayMenu(MENU_WELCOME_BACK, -1, -1);
 }
 
-// TODO(plots): the sum of the nine plots' OfflineViruses.
-engine::BigNumber MainLayer::GetOfflineVirusesSum() const { return {}; }
-
-void MainLayer::ClearOfflineViruses() {
-    // TODO(plots): each plot forgets its OfflineViruses.
-    state_.session.OfflineVirusesSum = engine::BigNumber();
+engine::BigNumber MainLayer::GetOfflineVirusesSum() const {
+    engine::BigNumber sum;
+    for (const auto& plot : zombiePlots_)
+        if (plot) sum += plot->GetOfflineViruses();
+    return sum;
 }
 
-// TODO(plots): each plot adds its OfflineViruses to its stack a second time and forgets them.
-void MainLayer::OnDoubleOfflineViruses() {}
+void MainLayer::ClearOfflineViruses() {
+    for (const auto& plot : zombiePlots_)
+        if (plot) plot->ClearOfflineViruses();
+    state_.session.OfflineVirusesSum = engine::BigNumber();
+}
 
 // The phone's come-back reminders have no counterpart on this platform.
 void MainLayer::CancelLocalPushNotifications() {}

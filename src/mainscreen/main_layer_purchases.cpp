@@ -6,6 +6,7 @@
 #include "app/menu_scene.h"
 #include "app/menu_table.h"
 #include "farm/purchasable.h"
+#include "farm/zombie_plot.h"
 #include "mainscreen/main_layer.h"
 #include "menu/main_menu_layer.h"
 #include "online/facebook_manager.h"
@@ -19,8 +20,9 @@ constexpr int kScorePerPet = 50;
 constexpr int kScorePerBabe = 100;
 constexpr double kSecondsPerHour = 3600.0;
 constexpr float kTimeSkipPayoutDelay = 0.1f;
-// Babe 3 makes each head worth more.
+// Babe 3 makes each head worth more, babe 4 the cycles shorter.
 constexpr int kHeadsBabe = 3;
+constexpr int kSpeedBabe = 4;
 
 // The voice of each pet kind, heard when an owned pet ranks up.
 constexpr const char* kPetVoices[] = {"chicken_voice", "cow_voice",  "pig_voice",
@@ -146,7 +148,9 @@ bool MainLayer::BuyPurchasable(Purchasable* item, engine::Vec2 point) {
         babe->SetupPriceForNextRank();
         OnBuyBabeItem(*babe);
         if (babe->kind == kHeadsBabe) cache.ZombieHeadsBonusPerHeadDirty = true;
-        // TODO(plots): babe 4 rescales the running cycle of each plot (ZombiePlot::OnVirusProductionSpeedChange).
+        if (babe->kind == kSpeedBabe)
+            for (int plot = 0; plot < kPlotCount; ++plot)
+                if (ZombiePlot* zombiePlot = GetZombiePlot(plot)) zombiePlot->OnVirusProductionSpeedChange();
         AddScore(kScorePerBabe, false);
     }
     // TODO(menu): the main menu rebuilds the pages the item is on.
@@ -176,7 +180,11 @@ void MainLayer::OnBuyUpgrade(Upgrade& upgrade) {
             ++state_.progress.ExchangeVirusForZomboxCount;
             break;
         default:
-            // TODO(plots): ZombiePlot::OnBuyUpgrade on the target plot, or on all nine.
+            for (int plot = 0; plot < kPlotCount; ++plot) {
+                ZombiePlot* zombiePlot = GetZombiePlot(plot);
+                if (zombiePlot && (upgrade.target == plot || upgrade.target == kAllPlots))
+                    zombiePlot->OnBuyUpgrade(upgrade);
+            }
             break;
     }
     if (IsTimeSkip(upgrade.kind)) {
@@ -203,6 +211,25 @@ void MainLayer::OnBuyPetItem(PetItem& item) {
 
 void MainLayer::OnBuyBabeItem(BabeItem& item) {
     PlaySound(item.rank == BabeItem::kTopRank ? "achieved_something" : "buy_upgrade");
+}
+
+int MainLayer::HasEnoughVirusForANewUpgrade() {
+    const engine::BigNumber& viruses = state_.wallet.Viruses;
+    // One mark changes at a time: the first upgrade whose mark disagrees with the viruses.
+    const auto flip = [&viruses](std::vector<Upgrade>& list) {
+        for (Upgrade& upgrade : list) {
+            if (upgrade.purchased) continue;
+            const bool affordable = viruses >= upgrade.price;
+            if (affordable == upgrade.affordable) continue;
+            upgrade.affordable = affordable;
+            return affordable ? 1 : -1;
+        }
+        return 0;
+    };
+    Catalogue& catalogue = state_.catalogue;
+    for (int plot = 0; plot < kPlotCount && IsZombiePlotBought(plot); ++plot)
+        if (const int change = flip(catalogue.PlotVirusUpgrades[plot])) return change;
+    return flip(catalogue.AllVirusUpgrades);
 }
 
 void MainLayer::ShowConfirmHeadUpgradePurchase(Purchasable* item, int page, engine::Vec2 point) {

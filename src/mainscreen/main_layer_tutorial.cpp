@@ -13,6 +13,7 @@
 #include "engine/ease.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
+#include "farm/zombie_plot.h"
 #include "mainscreen/main_layer.h"
 #include "platform/services.h"
 
@@ -64,7 +65,9 @@ constexpr std::array<const char*, kTutorialDone + 1> kStepMessages{
 
 constexpr int kStepChoosePlot0 = 1;
 constexpr int kStepSpawnMore = 3;
+constexpr int kStepUnlockPlot1 = 4;
 constexpr int kStepChoosePlot1 = 5;
+constexpr int kStepCollect500 = 6;
 constexpr int kStepAutomate = 7;
 constexpr int kStepPopcorn = 8;
 constexpr int kStepMultiplayer = 9;
@@ -211,7 +214,11 @@ void MainLayer::SetupTutorialStep(bool advance, bool resetTime) {
         step == kStepChoosePlot0 || step == kStepSpawnMore || step == kStepChoosePlot1 || step == kStepAutomate;
     if (!handShown) HideTutorialHand();
     ShowTutorialMessage(kStepMessages[step]);
-    // TODO(plots): at steps 4 and 6 an idle plot 0 with an empty stack starts its cycle.
+    // At steps 4 and 6 an idle plot 0 with an empty stack starts producing by itself.
+    if (step == kStepUnlockPlot1 || step == kStepCollect500) {
+        ZombiePlot* plot0 = GetZombiePlot(0);
+        if (plot0 && plot0->IsVirusStackEmpty() && !plot0->IsActivated()) plot0->Activate();
+    }
 }
 
 void MainLayer::CheckTutorialVirusGoals() {

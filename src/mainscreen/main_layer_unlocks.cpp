@@ -4,9 +4,12 @@
 
 #include "app/game_app.h"
 #include "app/game_manager.h"
+#include "farm/zombie_plot.h"
+#include "mainscreen/hud/hud_layout.h"
 #include "mainscreen/main_layer.h"
 #include "online/facebook_manager.h"
 #include "platform/services.h"
+#include "toolkit/my_menu_item.h"
 
 namespace {
 
@@ -22,6 +25,9 @@ constexpr double kRateOfferWait = 259200.0;
 constexpr int kStepChoosePlot0 = 1;
 constexpr int kStepChoosePlot1 = 5;
 constexpr int kStepSixthPlot = 12;
+constexpr int kStepExtract = 9;
+constexpr int kMultiplayerPlots = 3;
+constexpr float kHUDButtonAboveEdge = 110.0f;
 
 double Now() { return GameManagerBase::GetTimeIntervalSinceOSRefDate(); }
 
@@ -29,11 +35,14 @@ double Now() { return GameManagerBase::GetTimeIntervalSinceOSRefDate(); }
 
 void MainLayer::OnChooseZombieForPlot(int plot, int zombieType, int zombieIndex) {
     if (plot < 0 || plot >= kPlotCount) return;
+    ZombiePlot* zombiePlot = GetZombiePlot(plot);
+    if (!zombiePlot) return;
     const bool firstPurchase = !IsZombiePlotBought(plot);
-    // TODO(plots): a start-over takes the plot's start-over price; then ZombiePlot::PurchaseAndSpawnZombie
-    // (zombieType, zombieIndex) and Activate, and the plot's revive button goes.
-    (void)zombieType;
-    (void)zombieIndex;
+    // A killed plot starts over for its price; a shortfall leaves nothing.
+    if (!firstPurchase) SubViruses(zombiePlot->GetStartOverPrice());
+    zombiePlot->PurchaseAndSpawnZombie(zombieType, zombieIndex);
+    zombiePlot->Activate();
+    if (MyMenuItem* revive = hud_.ReviveButtons[plot]) revive->SetVisible(false);
 
     Progress& progress = state_.progress;
     Session& session = state_.session;
@@ -77,8 +86,10 @@ void MainLayer::OnChooseZombieForPlot(int plot, int zombieType, int zombieIndex)
             analytics->LogEvent("plot_unlocked", {{"item_name", "plot_" + number}});
     }
     if (step == kStepChoosePlot0 || step == kStepChoosePlot1) SetupTutorialStep(true, true);
-    // TODO(hud): from step 9 the extract button, with three plots the multiplayer button, from step 13 with six
-    // plots the pet corner, and the corn corner once corn is allowed.
+    if (step >= kStepExtract && !hud_.HUDExtractButton->IsVisible())
+        ShowHUDElement(hud_.HUDExtractButton, kHUDButtonAboveEdge * GetLayout().s, true, false);
+    if (progress.ZombiePlotsUnlocked >= kMultiplayerPlots) ShowHUDMultiplayer();
+    // TODO(pets): from step 13 with six plots the pet corner, and the corn corner once corn is allowed.
 
     // A plot bought again after a sacrifice never takes back steps already reached.
     AchievementGroup& plots = state_.achievements[ACHIEVEMENT_PLOTS];
