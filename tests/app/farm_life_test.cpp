@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -14,10 +15,12 @@
 #include "app/menu_table.h"
 #include "app/overlay_layer.h"
 #include "dialogs/choose_zombie_layer.h"
+#include "dialogs/welcome_back_layer.h"
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "farm/zombie.h"
+#include "farm/zombie_plot.h"
 #include "harness/harness.h"
 #include "mainscreen/main_layer.h"
 
@@ -298,6 +301,103 @@ TEST_F(FarmLife, NewPlotsOpenFeaturesAndAPlotBoughtAgainTakesNoStepBack) {
     state.achievements[ACHIEVEMENT_PLOTS].SetProgress(6);
     Main().OnChooseZombieForPlot(0, 0, 0);
     EXPECT_EQ(state.achievements[ACHIEVEMENT_PLOTS].GetProgressCounter(), 6u);
+}
+
+class FarmWithPlots : public FarmLife {
+protected:
+    harness::Harness& LaunchWith(std::vector<std::pair<std::string, std::string>> values) {
+        harness::DriveOptions options;
+        options.dataDir = dir_.string();
+        options.now = kStart;
+        game_ = std::make_unique<harness::Harness>(options);
+        game_->Set("CurrentTutorialStep", std::to_string(kTutorialOver));
+        game_->Set("LastSaveTimestamp", std::to_string(kStart));
+        for (const auto& [key, value] : values) game_->Set(key, value);
+        std::string error;
+        EXPECT_TRUE(game_->Launch(&error)) << error;
+        return *game_;
+    }
+    // One kind of zombie on a bought plot; automated unless said otherwise.
+    static std::vector<std::pair<std::string, std::string>> Plot(int plot, int zombies, bool automated = true) {
+        const std::string p = "ZombiePlot" + std::to_string(plot) + "_";
+        std::vector<std::pair<std::string, std::string>> values{
+            {p + "State", "2"},
+            {p + "NumberOfZombies", std::to_string(zombies)},
+            {p + "ZombieType", "0"},
+            {p + "ZombieIndex", std::to_string(plot)},
+            {p + "TotalZombiesSpawned", std::to_string(zombies)},
+            // A cycle under way.
+            {p + "VirusProductionTimeLeft", zombies > 0 ? "0.5" : "0"},
+        };
+        if (automated) values.push_back({"PurchasedPlotVirusUpgrades" + std::to_string(plot), "0"});
+        return values;
+    }
+    static std::string WelcomeBackAmount() {
+        return dynamic_cast<WelcomeBackLayer&>(Dialog(MENU_WELCOME_BACK)).GetAmountLabel()->GetString();
+    }
+};
+
+TEST_F(FarmWithPlots, AnHourAwayWithTenZombiesOnTheFirstPlotMakes60K) {
+    auto values = Plot(0, 10);
+    values.push_back({"ZombiePlotsUnlocked", "1"});
+    harness::Harness& game = LaunchWith(values);
+    game.Wait(0.1);
+    game.Away(3600.0);
+    ASSERT_EQ(game.Overlay(), MENU_WELCOME_BACK);
+    EXPECT_EQ(WelcomeBackAmount(), "60K");
+    // The viruses wait on the plot's stack, not in the balance.
+    EXPECT_TRUE(Main().State().wallet.Viruses < engine::BigNumber(100000));
+}
+
+TEST_F(FarmWithPlots, FoodRunsOutOnTheWayAndTheFeedingFollowsTheWelcomeBack) {
+    // Plot 0 is bought but empty, so the second plot is the only producer.
+    auto values = Plot(1, 1);
+    for (auto& value : Plot(0, 0, false)) values.push_back(value);
+    values.push_back({"ZombiePlotsUnlocked", "2"});
+    values.push_back({"ZombiesFedLevel", "0.25"});
+    harness::Harness& game = LaunchWith(values);
+    game.Wait(0.1);
+    game.Away(100000.0);
+    ASSERT_EQ(game.Overlay(), MENU_WELCOME_BACK);
+    EXPECT_EQ(WelcomeBackAmount(), "51.8K");
+    // The whole time away is reported.
+    EXPECT_EQ(dynamic_cast<WelcomeBackLayer&>(Dialog(MENU_WELCOME_BACK)).GetTimeLabel()->GetString(),
+              "1 days, 3 hours, 46 mins, 40 secs");
+    game.Wait(0.5);
+    game.Tap(Dialog(MENU_WELCOME_BACK).GetCloseSprite()->GetPosition());
+    EXPECT_EQ(game.Overlay(), MENU_FEED);
+    EXPECT_TRUE(Main().GetOfflineVirusesSum().IsZero());
+}
+
+TEST_F(FarmWithPlots, ASwipeCollectsEachPlotItEntersOnce) {
+    auto values = Plot(0, 5);
+    for (auto& value : Plot(1, 5)) values.push_back(value);
+    values.push_back({"ZombiePlot0_VirusesOnStack", "1000"});
+    values.push_back({"ZombiePlot1_VirusesOnStack", "2000"});
+    values.push_back({"ZombiePlotsUnlocked", "2"});
+    harness::Harness& game = LaunchWith(values);
+    game.Wait(0.1);
+    const engine::Vec2 plot0 = Main().GetZombiePlotPosition(0);
+    const engine::Vec2 plot1 = Main().GetZombiePlotPosition(1);
+    const engine::BigNumber before = Main().State().wallet.Viruses;
+    // Into plot 0, about inside it, on to plot 1 and back into plot 0, whose stack is empty by then.
+    game.Press(plot0);
+    game.Move(plot0 + engine::Vec2{10.0f, 5.0f});
+    game.Move(plot1);
+    game.Move(plot0);
+    game.Release(plot0);
+    EXPECT_EQ(Main().State().wallet.Viruses - before, engine::BigNumber(3000));
+    EXPECT_TRUE(Main().GetZombiePlot(0)->IsVirusStackEmpty());
+    EXPECT_TRUE(Main().GetZombiePlot(1)->IsVirusStackEmpty());
+    EXPECT_NE(Main().GetSwipeStreak(), nullptr);
+}
+
+TEST_F(FarmWithPlots, ATapOnTheFirstPlotForSaleOpensThePicker) {
+    harness::Harness& game = LaunchWith({{"CurrentTutorialStep", "1"}});
+    game.Wait(0.5);
+    game.Tap(Main().GetZombiePlotPosition(0));
+    EXPECT_EQ(game.Overlay(), MENU_CHOOSE_ZOMBIE);
+    EXPECT_EQ(dynamic_cast<ChooseZombieLayer&>(Dialog(MENU_CHOOSE_ZOMBIE)).GetPlot(), 0);
 }
 
 }  // namespace
