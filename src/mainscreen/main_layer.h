@@ -142,6 +142,8 @@ private:
     engine::Vec2 confirmPoint_;
     // Counted down after a time skip; then one plot's time-skip stack is paid every 0.1 s.
     float timeSkipCollectTimer_ = 0.0f;
+    // Counted down between the flights of a level-up batch of stars.
+    float starCollectTimer_ = 0.0f;
 
 public:
     // --- The per-frame update (main_layer_loop.cpp) ----------------------------------------------------------
@@ -159,6 +161,7 @@ private:
     void OfferFeeding();
     void UpdateCollectorFlights(float dt);
     void UpdateTimeSkipCollection(float dt);
+    void UpdateStarFlights(float dt);
     void UpdateMessageTimers(float dt);
     void UpdateSpawnMode();
     void UpdateSacrificeAndFeeding(float dt);

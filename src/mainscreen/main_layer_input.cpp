@@ -165,7 +165,7 @@ void MainLayer::CollectFromPlot(int plot) {
     progress.PlayerLevelCollectStarsFromPlot = plot;
     progress.PlayerLevelCollectStarsStackCur += GetGameMode() == GameMode::BellyDance ? 2 : 1;
     if (progress.PlayerLevelCollectStarsStackCur >= progress.PlayerLevelCollectStarsStackMax) {
-        // TODO(level): the star release timer starts at 0 when no stars were on their way.
+        if (progress.PlayerLevelCollectStarsRemaining == 0) starCollectTimer_ = 0.0f;
         progress.PlayerLevelCollectStarsRemaining += progress.PlayerLevelCollectStarsStackCur;
         progress.PlayerLevelCollectStarsStackCur = 0;
         progress.PlayerLevelCollectStarsStackMax = 10 + 2 * (engine::Random::Next() % 4);

@@ -27,7 +27,10 @@ namespace {
 // The game saves at most once a minute, and not in the first minute after the screen came back.
 constexpr double kAutosaveInterval = 60.0;
 constexpr int kStepSpawnMore = 3;
-constexpr float kTimeSkipCollectInterval = 0.1f;
+// Collectors fly one at a time, this far apart.
+constexpr float kCollectorInterval = 0.1f;
+constexpr int kStarsPerFlight = 2;
+constexpr int kStarsPerFlightInDance = 4;
 constexpr float kCollectFromBelowPlot = 66.0f;
 // The fed level at which the HUD's icon starts to pulse.
 constexpr double kHungerPulseLevel = 0.05;
@@ -121,8 +124,31 @@ void MainLayer::OfferFeeding() {
     ShowOverlayMenu(MENU_FEED, -1, -1);
 }
 
-// TODO(level, cells): the level-up stars and the extracted cells flying to the HUD.
-void MainLayer::UpdateCollectorFlights(float dt) { UpdateTimeSkipCollection(dt); }
+// TODO(cells): the extracted cells flying to the HUD.
+void MainLayer::UpdateCollectorFlights(float dt) {
+    UpdateStarFlights(dt);
+    UpdateTimeSkipCollection(dt);
+}
+
+void MainLayer::UpdateStarFlights(float dt) {
+    Progress& progress = state_.progress;
+    if (progress.PlayerLevelCollectStarsRemaining <= 0) return;
+    starCollectTimer_ -= dt;
+    if (starCollectTimer_ > 0.0f) return;
+    // Two stars a flight, four while the belly dance runs; the rest last.
+    int stars = IsBellyDancing() ? kStarsPerFlightInDance : kStarsPerFlight;
+    progress.PlayerLevelCollectStarsRemaining -= stars;
+    if (progress.PlayerLevelCollectStarsRemaining < 0) {
+        stars += progress.PlayerLevelCollectStarsRemaining;
+        progress.PlayerLevelCollectStarsRemaining = 0;
+    }
+    starCollectTimer_ = kCollectorInterval;
+    const float s = GetLayout().s;
+    const engine::Sprite* star = hud_.HUDPlayerLevelStar;
+    SpawnStarCollector(
+        GetZombiePlotPosition(progress.PlayerLevelCollectStarsFromPlot) - engine::Vec2{0.0f, kCollectFromBelowPlot * s},
+        star->GetPosition() + engine::Vec2{star->GetContentSize().width / 2.0f * s, 0.0f}, stars);
+}
 
 void MainLayer::UpdateTimeSkipCollection(float dt) {
     if (timeSkipCollectTimer_ <= 0.0f) return;
@@ -136,7 +162,7 @@ void MainLayer::UpdateTimeSkipCollection(float dt) {
     int index = engine::Random::Next() % kPlotCount;
     while (!zombiePlots_[index] || zombiePlots_[index]->GetVirusesWithTimeSkip().IsZero())
         index = engine::Random::Next() % kPlotCount;
-    timeSkipCollectTimer_ = kTimeSkipCollectInterval;
+    timeSkipCollectTimer_ = kCollectorInterval;
     ZombiePlot& plot = *zombiePlots_[index];
     AddViruses(plot.GetVirusesWithTimeSkip());
     OnVirusesChanged();

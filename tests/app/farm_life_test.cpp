@@ -400,4 +400,30 @@ TEST_F(FarmWithPlots, ATapOnTheFirstPlotForSaleOpensThePicker) {
     EXPECT_EQ(dynamic_cast<ChooseZombieLayer&>(Dialog(MENU_CHOOSE_ZOMBIE)).GetPlot(), 0);
 }
 
+TEST_F(FarmWithPlots, AFiveHourTimeSkipPaysWhatFiveHoursOfTheSecondPlotMake) {
+    auto values = Plot(1, 5);
+    for (auto& value : Plot(0, 0, false)) values.push_back(value);
+    values.push_back({"ZombiePlotsUnlocked", "2"});
+    values.push_back({"Gold", "10"});
+    harness::Harness& game = LaunchWith(values);
+    game.Wait(0.1);
+    GameState& state = Main().State();
+    const engine::BigNumber before = state.wallet.Viruses;
+    ASSERT_TRUE(Main().BuyPurchasable(&state.catalogue.GoldUpgrades[0], {}));
+    game.Wait(1.0);
+    EXPECT_EQ(state.wallet.Gold, 0);
+    EXPECT_EQ(GameManager::FormatBigNumberTextShortWithPostfix(state.wallet.Viruses - before, false, true), "216K");
+    EXPECT_TRUE(Main().GetZombiePlot(1)->GetVirusesWithTimeSkip().IsZero());
+}
+
+TEST_F(FarmWithPlots, LevelStarsFlyTwoAtATimeToTheLevelCounter) {
+    harness::Harness& game = LaunchWith({{"PlayerLevelCollectStarsRemaining", "3"}, {"PlayerLevelCounter", "10"}});
+    game.Wait(0.05);
+    // The first flight takes two, the next the one left.
+    EXPECT_EQ(Main().State().progress.PlayerLevelCollectStarsRemaining, 1);
+    game.Wait(1.0);
+    EXPECT_EQ(Main().State().progress.PlayerLevelCollectStarsRemaining, 0);
+    EXPECT_EQ(Main().State().progress.PlayerLevelCounter, 13);
+}
+
 }  // namespace
