@@ -64,6 +64,19 @@ TEST_F(FarmEffects, ACollectorFliesInTenTicksOfAFrameAndComesBackWithoutItsIcon)
     EXPECT_TRUE(collector->IsToDancer());
 }
 
+TEST_F(FarmEffects, StarsThatReachTheLevelsTargetLevelThePlayerUpAndPayAGoldCoin) {
+    Main().SpawnStarCollector({1000.0f, 300.0f}, {1000.0f, 1100.0f}, 499);
+    game_->Wait(0.6);
+    EXPECT_EQ(Main().State().progress.PlayerLevel, 0);
+    EXPECT_EQ(Main().State().progress.PlayerLevelCounter, 499);
+    Main().SpawnStarCollector({1000.0f, 300.0f}, {1000.0f, 1100.0f}, 1);
+    game_->Wait(0.6);
+    EXPECT_EQ(Main().State().progress.PlayerLevel, 1);
+    EXPECT_EQ(Main().State().progress.PlayerLevelCounter, 0);
+    EXPECT_EQ(Main().State().wallet.Gold, 1);
+    EXPECT_EQ(Main().HUD().HUDMessageTitleLabel->GetString(), "LEVEL UP!");
+}
+
 TEST_F(FarmEffects, PoolsReuseTheLastFreedFirstAndOnlyTheirOwnKind) {
     FarmPools& pools = Main().GetPools();
     Main().SpawnHeart(0);

@@ -364,6 +364,8 @@ TEST_F(Plots, TheCollectBonusIsPaidAtTheFifthCollectAndItsProgressSurvivesAResta
     EXPECT_TRUE(loaded.GetVirusCollectBonusOnStack().IsZero());
     EXPECT_EQ(Viruses(), "1000");  // five collects of one virus and the bonus of five
     EXPECT_EQ(Main().State().wallet.LifetimeVirusCollectBonus.ToString(), "500");
+    // The first bonus after the tutorial's fourth step explains itself.
+    EXPECT_EQ(Main().State().tutorial.VirusCollectBonusInfoDoneCount, 1);
 }
 
 }  // namespace
