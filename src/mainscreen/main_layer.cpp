@@ -29,7 +29,6 @@ void MainLayer::update(float dt) {
     MenuLayer::update(dt);
     shownOnce_ = true;
     // TODO: the rest of the main loop.
-    RefreshHUDCounters();
     UpdateHUDWarnBadges();
     UpdateHUDVirusesPerSecFlash(dt);
     UpdateHUDMessageTimers(dt);

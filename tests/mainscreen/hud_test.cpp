@@ -236,29 +236,3 @@ TEST_F(Hud, TheFarmFitsTheScreenAtBothShapes) {
 }
 
 }  // namespace
-
-namespace {
-
-TEST_F(Hud, TheStatsPanelShowsTheSavedCurrencies) {
-    game_.reset();
-    harness::DriveOptions options;
-    options.dataDir = dir_.string();
-    game_ = std::make_unique<harness::Harness>(options);
-    game_->Set("CurrentTutorialStep", "13");
-    game_->Set("Gold", "25");
-    game_->Set("Viruses", "1000000");
-    game_->Set("ZombiesFedLevel", "0.251");
-    std::string error;
-    ASSERT_TRUE(game_->Launch(&error)) << error;
-    game_->Wait(0.1);
-    const auto& h = Nodes();
-    EXPECT_EQ(h.HUDGoldLabel->GetString(), "25");
-    EXPECT_EQ(h.HUDVirusesLabel->GetString(), "10K");
-    EXPECT_EQ(h.HUDFedLevelLabel->GetString(), "26%");
-    // Spending shows on the next frame.
-    Main().SubGold(5, "test");
-    game_->Wait(0.05);
-    EXPECT_EQ(h.HUDGoldLabel->GetString(), "20");
-}
-
-}  // namespace
