@@ -236,3 +236,73 @@ TEST_F(Hud, TheFarmFitsTheScreenAtBothShapes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Hud, EachButtonOpensItsDialogWithItsSound) {
+    struct Case {
+        engine::Node* (*button)(const hud::HudNodes&);
+        int dialog;
+        const char* sound;
+    };
+    const Case cases[] = {
+        {[](const hud::HudNodes& h) -> engine::Node* { return h.HUDMultiplayerButton; }, MENU_MULTIPLAYER, "tap_hud"},
+        {[](const hud::HudNodes& h) -> engine::Node* { return h.HUDSacrificeButton; }, MENU_SACRIFICE, "tap_hud"},
+        {[](const hud::HudNodes& h) -> engine::Node* { return h.HUDRankUpButton; }, MENU_RANK_UP_CELLS_EXTRACTOR,
+         "tap_hud"},
+        {[](const hud::HudNodes& h) -> engine::Node* { return h.HUDInfectionMapButton; }, MENU_INFECTION_MAP,
+         "tap_hud"},
+        {[](const hud::HudNodes& h) -> engine::Node* { return h.HUDAddVirusesButton; }, MENU_MAIN_MENU, "tap_tab"},
+        {[](const hud::HudNodes& h) -> engine::Node* { return h.HUDHeadsInfoButton; }, MENU_ZOMBIE_HEADS, "tap_tab"},
+        {[](const hud::HudNodes& h) -> engine::Node* { return h.HUDCellsInfoButton; }, MENU_CELLS, "tap_tab"},
+        {[](const hud::HudNodes& h) -> engine::Node* { return h.HUDFedLevelInfoButton; }, MENU_FEED, "tap_tab"},
+    };
+    harness::Harness& game = Launch(13, 6);
+    for (const Case& c : cases) {
+        game.TakeStats();
+        Main().MenuCallback(c.button(Nodes()));
+        EXPECT_EQ(game.Overlay(), c.dialog);
+        const auto sounds = game.TakeStats().sounds;
+        EXPECT_NE(std::find(sounds.begin(), sounds.end(), std::string(c.sound) + ".wav"), sounds.end())
+            << c.dialog << ": " << testing::PrintToString(sounds);
+        // Under a dialog the farm's buttons do nothing.
+        Main().MenuCallback(Nodes().HUDMenuButton);
+        EXPECT_EQ(game.Overlay(), c.dialog);
+        Scene().HideOverlayMenu(true);
+    }
+}
+
+TEST_F(Hud, SomeDialogsLeadOnWhenTheyClose) {
+    harness::Harness& game = Launch(13);
+    std::string error;
+    // Statistics opened from the farm go back to the settings.
+    ASSERT_TRUE(game.Show(MENU_STATS, &error)) << error;
+    Scene().HideOverlayMenu(false);
+    EXPECT_EQ(game.Overlay(), MENU_MAIN_MENU);
+    Scene().HideOverlayMenu(false);
+
+    // A dialog opened with a way back returns there.
+    Main().ShowOverlayMenu(MENU_CREDITS, MENU_CELLS, -1);
+    Scene().HideOverlayMenu(false);
+    EXPECT_EQ(game.Overlay(), MENU_CELLS);
+    Scene().HideOverlayMenu(false);
+    EXPECT_EQ(game.Overlay(), std::nullopt);
+
+    // Short of gold, then back to where the player was.
+    Main().ShowNotEnoughGold(MENU_CORN, -1);
+    EXPECT_EQ(game.Overlay(), MENU_NOT_ENOUGH_GOLD);
+    Scene().HideOverlayMenu(false);
+    EXPECT_EQ(game.Overlay(), MENU_CORN);
+    Scene().HideOverlayMenu(false);
+
+    // The cloud introduction closes quietly the first time, and leads to the settings afterwards.
+    for (const auto expected : {std::optional<int>{}, std::optional<int>{MENU_MAIN_MENU}}) {
+        ASSERT_TRUE(game.Show(MENU_CLOUD_SYNC, &error)) << error;
+        Scene().HideOverlayMenu(false);
+        EXPECT_EQ(game.Overlay(), expected);
+        EXPECT_TRUE(Main().State().tutorial.CloudSyncIntroDone);
+        Scene().HideOverlayMenu(false);
+    }
+}
+
+}  // namespace
