@@ -45,12 +45,10 @@ bool MainLayer::onTouchBegan(const engine::Touch& touch) {
 }
 
 void MainLayer::Setup() {
-    // TODO: the nine plots and the visitors.
+    SetupZombiePlots();
+    // TODO: the visitors.
 }
 
-void MainLayer::MoveToTrash(GameObject*) {}   // TODO
 void MainLayer::OnAppStoreClosed() {}         // TODO
 void MainLayer::OnExternalTaskBegin(bool) {}  // TODO
 void MainLayer::OnExternalTaskEnd() {}        // TODO
-
-void MainLayer::SpawnItemCollect(engine::Node*, engine::Vec2, const std::string&, const std::string&) {}  // TODO
