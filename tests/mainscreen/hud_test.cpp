@@ -11,6 +11,7 @@
 #include "app/menu_scene.h"
 #include "app/menu_table.h"
 #include "engine/director.h"
+#include "farm/zombie_plot.h"
 #include "harness/harness.h"
 #include "mainscreen/hud/farm_scene.h"
 #include "mainscreen/hud/hud_layout.h"
@@ -303,6 +304,49 @@ TEST_F(Hud, SomeDialogsLeadOnWhenTheyClose) {
         EXPECT_TRUE(Main().State().tutorial.CloudSyncIntroDone);
         Scene().HideOverlayMenu(false);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Hud, AFourthZombieRaisesTheRateWithAVioletFlashAndAGreenArrow) {
+    game_.reset();
+    harness::DriveOptions options;
+    options.dataDir = dir_.string();
+    game_ = std::make_unique<harness::Harness>(options);
+    for (const auto& [key, value] :
+         {std::pair{"CurrentTutorialStep", "13"}, std::pair{"ZombiePlotsUnlocked", "1"},
+          std::pair{"ZombiePlot0_State", "2"}, std::pair{"ZombiePlot0_NumberOfZombies", "3"},
+          std::pair{"ZombiePlot0_ZombieType", "0"}, std::pair{"ZombiePlot0_ZombieIndex", "0"},
+          std::pair{"PurchasedPlotVirusUpgrades0", "0"}})
+        game_->Set(key, value);
+    std::string error;
+    ASSERT_TRUE(game_->Launch(&error)) << error;
+    game_->Wait(0.5);
+    const auto& h = Nodes();
+    EXPECT_EQ(h.HUDVirusesPerSecLabel->GetString(), "3/s");
+    EXPECT_FALSE(h.HUDVirusesPerSecArrow->IsVisible());
+
+    Main().GetZombiePlot(0)->SpawnZombies(1, false);
+    game_->Wait(0.05);
+    EXPECT_EQ(h.HUDVirusesPerSecLabel->GetString(), "4/s");
+    EXPECT_TRUE(h.HUDVirusesPerSecArrow->IsVisible());
+    EXPECT_EQ(h.HUDVirusesPerSecArrow->GetColor(), (engine::Color3B{161, 255, 33}));
+    EXPECT_FALSE(h.HUDVirusesPerSecArrow->IsFlippedY());
+    game_->Wait(1.0);
+    EXPECT_FLOAT_EQ(h.HUDVirusesPerSecLabel->GetScale(), hud::kVirusesPerSecFlashScale);
+    // Violet and white by turns for 3 s.
+    bool violet = false;
+    for (int frame = 0; frame < 30; ++frame) {
+        game_->Wait(harness::Harness::kFrame);
+        violet = violet || h.HUDVirusesPerSecLabel->GetColor().g < 200;
+    }
+    EXPECT_TRUE(violet);
+    game_->Wait(3.0);
+    EXPECT_FLOAT_EQ(h.HUDVirusesPerSecLabel->GetScale(), hud::kVirusesPerSecScale);
+    EXPECT_EQ(h.HUDVirusesPerSecLabel->GetColor(), engine::Color3B::White());
+    EXPECT_FALSE(h.HUDVirusesPerSecArrow->IsVisible());
 }
 
 }  // namespace
