@@ -31,7 +31,9 @@ protected:
         fs::remove_all(dir_);
     }
     // A farm at this tutorial step with this many plots bought.
-    harness::Harness& Launch(int step, int plotsUnlocked = 1, int width = 1920, int height = 1080) {
+    using Keys = std::vector<std::pair<std::string, std::string>>;
+    harness::Harness& Launch(int step, int plotsUnlocked = 1, int width = 1920, int height = 1080,
+                             const Keys& more = {}) {
         game_.reset();
         fs::remove_all(dir_);
         harness::DriveOptions options;
@@ -41,6 +43,15 @@ protected:
         game_ = std::make_unique<harness::Harness>(options);
         game_->Set("CurrentTutorialStep", std::to_string(step));
         game_->Set("ZombiePlotsUnlocked", std::to_string(plotsUnlocked));
+        // The plots bought so far, each with a zombie.
+        for (int plot = 0; plot < plotsUnlocked; ++plot) {
+            const std::string key = "ZombiePlot" + std::to_string(plot) + "_";
+            game_->Set(key + "State", "2");
+            game_->Set(key + "NumberOfZombies", "1");
+            game_->Set(key + "ZombieType", "0");
+            game_->Set(key + "ZombieIndex", std::to_string(plot));
+        }
+        for (const auto& [key, value] : more) game_->Set(key, value);
         std::string error;
         EXPECT_TRUE(game_->Launch(&error)) << error;
         game_->Wait(0.5);
@@ -78,24 +89,28 @@ TEST_F(Hud, GrowsWithTheTutorialAndThePlots) {
     struct Case {
         int step;
         int plots;
-        bool menu, statsButtons, multiplayer;
+        bool menu, spawn, extract, statsButtons, multiplayer, sacrifice;
     };
     const Case cases[] = {
-        {1, 1, false, false, false}, {6, 1, false, false, false}, {7, 1, true, false, false},
-        {9, 2, true, true, false},   {13, 3, true, true, true},
+        {1, 1, false, false, false, false, false, false}, {3, 1, false, true, false, false, false, false},
+        {5, 1, false, false, false, false, false, false}, {7, 1, true, false, false, false, false, false},
+        {9, 2, true, true, true, true, false, false},     {13, 3, true, true, true, true, true, false},
+        {13, 6, true, true, true, true, true, true},
     };
     for (const Case& c : cases) {
         Launch(c.step, c.plots);
         const auto& h = Nodes();
         SCOPED_TRACE("step " + std::to_string(c.step) + ", plots " + std::to_string(c.plots));
         EXPECT_EQ(h.HUDMenuButton->IsVisible(), c.menu);
+        EXPECT_EQ(h.HUDSpawnButton->IsVisible(), c.spawn);
+        EXPECT_EQ(h.HUDExtractButton->IsVisible(), c.extract);
         for (engine::Node* button :
              hud::NodeList{h.HUDAddVirusesButton, h.HUDHeadsInfoButton, h.HUDCellsInfoButton, h.HUDFedLevelInfoButton})
             EXPECT_EQ(button->IsVisible(), c.statsButtons);
         EXPECT_EQ(h.HUDMultiplayerButton->IsVisible(), c.multiplayer);
-        // The counters are always there; the mode's buttons are not.
+        EXPECT_EQ(h.HUDSacrificeButton->IsVisible(), c.sacrifice);
+        // The counters are always there; the other modes' buttons are not.
         EXPECT_TRUE(h.HUDVirusesLabel->IsVisible());
-        EXPECT_EQ(h.HUDVirusesPerSecLabel->GetString(), "0/s");
         EXPECT_FALSE(h.HUDCloseButton->IsVisible());
         EXPECT_FALSE(h.HUDRankUpButton->IsVisible());
         EXPECT_FALSE(h.HUDMessage->IsVisible());
@@ -311,19 +326,7 @@ TEST_F(Hud, SomeDialogsLeadOnWhenTheyClose) {
 namespace {
 
 TEST_F(Hud, AFourthZombieRaisesTheRateWithAVioletFlashAndAGreenArrow) {
-    game_.reset();
-    harness::DriveOptions options;
-    options.dataDir = dir_.string();
-    game_ = std::make_unique<harness::Harness>(options);
-    for (const auto& [key, value] :
-         {std::pair{"CurrentTutorialStep", "13"}, std::pair{"ZombiePlotsUnlocked", "1"},
-          std::pair{"ZombiePlot0_State", "2"}, std::pair{"ZombiePlot0_NumberOfZombies", "3"},
-          std::pair{"ZombiePlot0_ZombieType", "0"}, std::pair{"ZombiePlot0_ZombieIndex", "0"},
-          std::pair{"PurchasedPlotVirusUpgrades0", "0"}})
-        game_->Set(key, value);
-    std::string error;
-    ASSERT_TRUE(game_->Launch(&error)) << error;
-    game_->Wait(0.5);
+    Launch(13, 1, 1920, 1080, {{"ZombiePlot0_NumberOfZombies", "3"}, {"PurchasedPlotVirusUpgrades0", "0"}});
     const auto& h = Nodes();
     EXPECT_EQ(h.HUDVirusesPerSecLabel->GetString(), "3/s");
     EXPECT_FALSE(h.HUDVirusesPerSecArrow->IsVisible());
