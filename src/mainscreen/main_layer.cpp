@@ -38,6 +38,8 @@ void MainLayer::OnShow() {
     state_.session.IgnoreNextTouch = false;
     PrepareForOnShow();
     ReplayTimeAway();
+    // The production shows at once, without a flash, also when there was no time away to replay.
+    UpdateHUDVirusesPerSec(false);
     ScheduleUpdate();
     GameApp::sharedGameManager()->PlayMusic();
     // TODO(online): fetch the Facebook details when logged in, and start the server session.

@@ -92,13 +92,18 @@ void MainLayer::UpdateServerSession() {}
 
 void MainLayer::UpdateHUDCounters() {
     const Wallet& wallet = state_.wallet;
-    // Setting the same text again costs nothing.
-    hud_.HUDVirusesLabel->SetString(GameManager::FormatBigNumberTextShortWithPostfix(wallet.Viruses, false, true));
-    hud_.HUDHeadsLabel->SetString(GameManager::FormatBigNumberTextShortWithPostfix(wallet.ZombieHeads, true, true));
-    hud_.HUDCellsLabel->SetString(
-        GameManager::FormatBigNumberTextShortWithPostfix(engine::BigNumber(wallet.InfectiousCells), true, true));
-    const auto gold = static_cast<std::uint64_t>(std::max(wallet.Gold, 0));
-    hud_.HUDGoldLabel->SetString(GameManager::FormatBigNumberTextShortWithPostfix(engine::BigNumber(gold), true, true));
+    // Formatting a big number is the costly part: only an amount that changed is written again.
+    const auto show = [](engine::Label* label, engine::BigNumber& shown, const engine::BigNumber& value,
+                         bool wholeUnits) {
+        if (value == shown && !label->GetString().empty()) return;
+        shown = value;
+        label->SetString(GameManager::FormatBigNumberTextShortWithPostfix(value, wholeUnits, true));
+    };
+    show(hud_.HUDVirusesLabel, shownCounters_.viruses, wallet.Viruses, false);
+    show(hud_.HUDHeadsLabel, shownCounters_.heads, wallet.ZombieHeads, true);
+    show(hud_.HUDCellsLabel, shownCounters_.cells, engine::BigNumber(wallet.InfectiousCells), true);
+    show(hud_.HUDGoldLabel, shownCounters_.gold,
+         engine::BigNumber(static_cast<std::uint64_t>(std::max(wallet.Gold, 0))), true);
     const double fed = state_.feeding.ZombiesFedLevel;
     hud_.HUDFedLevelLabel->SetString(std::to_string(static_cast<int>(std::ceil(fed * 100.0))) + "%");
     // The fed level pulses while the zombies are nearly starving; a sacrifice stops it.

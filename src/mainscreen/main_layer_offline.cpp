@@ -50,7 +50,7 @@ void MainLayer::CalcDeltaState() {
     // the time away, in this order.
 
     Session& session = state_.session;
-    // TODO(hud): UpdateHUDVirusesPerSec(false) unless an outside task runs.
+    if (!session.ExternalTaskRunning) UpdateHUDVirusesPerSec(false);
     session.OfflineVirusesSum = GetOfflineVirusesSum();
     if (session.ExternalTaskRunning || session.PendingOverlayMenu != -1) {
         // TODO(online): a visit to the fan page is told to the multiplayer window.
