@@ -86,6 +86,12 @@ void MainLayer::LoadZombiePlots(SaveStore& store) {
     if (zombiePlots_[0] && zombiePlots_[0]->GetState() == ZombiePlotState::Locked) zombiePlots_[0]->Unlock();
 }
 
+void MainLayer::OnZombiePlotsGameModeChanged(GameMode mode, GameMode previous) {
+    for (const auto& plot : zombiePlots_) {
+        if (plot) plot->OnGameModeChanged(static_cast<int>(mode), static_cast<int>(previous));
+    }
+}
+
 ZombiePlot* MainLayer::GetZombiePlot(int plot) const {
     return plot < 0 || plot >= kPlotCount ? nullptr : zombiePlots_[plot].get();
 }

@@ -216,6 +216,32 @@ TEST_F(Plots, MilestonesHalveTheCycleThenMultiplyProduction) {
     EXPECT_EQ(Plot(0).GetVirusProductionMultiplier(false).ToString(), "3");
 }
 
+TEST_F(Plots, EachModeShowsItsOwnCountOnThePlot) {
+    Keys keys = OneZombieOnFirstPlot("0");
+    keys.emplace_back("ZombiePlot0_NumberOfZombies", "30");
+    keys.emplace_back("ZombiePlot0_TotalZombiesSpawned", "30");
+    keys.emplace_back("ZombiePlot0_TotalZombiesExtracted", "23");
+    keys.emplace_back("ZombiePlot0_MilestonesReached", "1");
+    Launch(keys);
+    ZombiePlot& plot = Plot(0);
+    const auto enter = [](GameMode mode) {
+        const GameMode previous = Main().GetGameMode();
+        Main().State().session.Mode = mode;
+        Main().OnZombiePlotsGameModeChanged(mode, previous);
+    };
+    enter(GameMode::Spawn);
+    EXPECT_EQ(plot.GetStackLabel()->GetString(), "30");
+    EXPECT_FALSE(plot.GetVirusIcon()->IsVisible());
+    EXPECT_FLOAT_EQ(plot.GetLevelUpBar()->GetTextureRect().size.width, 5.0f / 25.0f * 225.0f);
+    enter(GameMode::Extract);
+    EXPECT_EQ(plot.GetStackLabel()->GetString(), "x7");
+    enter(GameMode::Normal);
+    EXPECT_EQ(plot.GetStackLabel()->GetString(), "0");
+    EXPECT_FALSE(plot.GetLevelUpBar()->IsVisible());
+    EXPECT_FALSE(Plot(1).GetPurchasePriceLabel()->GetString().empty());
+    EXPECT_TRUE(Plot(1).GetPurchasePriceLabel()->IsVisible());
+}
+
 TEST_F(Plots, CountsStacksAndTheRunningCycleSurviveARestart) {
     Launch(OneZombieOnFirstPlot("0"));
     ZombiePlot& plot = Plot(0);
