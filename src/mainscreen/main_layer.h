@@ -139,8 +139,6 @@ public:
     hud::FarmSceneTimers& FarmSceneTimers() { return sceneTimers_; }
     // The screen's size, scale unit and tall-screen insets now.
     hud::Layout GetLayout() const;
-    // The counters of the stats panel, each written again only when its amount changed.
-    void RefreshHUDCounters();
     void UpdateHUDVirusesPerSec(bool animate);
     void UpdateHUDVirusesPerSecChangeState(bool stop);
     void UpdateHUDPlayerLevel(bool animate);
@@ -198,9 +196,6 @@ private:
     hud::FarmSceneNodes scene_;
     hud::FarmSceneTimers sceneTimers_;
     engine::BigNumber shownVirusesPerSec_;
-    struct ShownCounters {
-        engine::BigNumber viruses, heads, cells, gold;
-    } shownCounters_;
     int virusesPerSecFlashState_ = -1;  // 0 growing, 1 flashing, 2 settling, -1 idle
     float virusesPerSecFlashTime_ = 0.0f;
     bool hudMenuWarnShown_ = false;
