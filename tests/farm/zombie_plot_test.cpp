@@ -187,6 +187,9 @@ TEST_F(Plots, SpawnButtonsPriceAndBuyOneTenOrAsManyAsAffordable) {
 TEST_F(Plots, ATenBuyOutOfReachBuysNothing) {
     Launch(OneZombieOnFirstPlot("5000"));
     Main().State().session.SpawnMultiplierIndex = SpawnMultiplier::Ten;
+    Main().UpdateSpawnPriceInfo(-1);
+    EXPECT_EQ(SpawnButton(0), "63");
+    EXPECT_FALSE(Main().HUD().LevelUpButtons[0]->IsEnabled());
     Main().OnSpawnEvent(0);
     EXPECT_EQ(Plot(0).GetNumberOfZombies(), 1);
     EXPECT_EQ(Viruses(), "5000");
