@@ -349,6 +349,28 @@ TEST_F(Plots, AStartedOverPlotKeepsOneFigureAndAKilledOneShowsItsGraveAtOnce) {
     EXPECT_FLOAT_EQ(plot.GetRIPSprite()->GetScale(), 1.0f);
 }
 
+TEST_F(Plots, ARevivedPlotGetsItsZombiesAndTheirPriceBack) {
+    Keys keys = OneZombieOnFirstPlot("0");
+    keys.emplace_back("ZombiePlot0_NumberOfZombies", "12");
+    keys.emplace_back("ZombiePlot0_TotalZombiesSpawned", "12");
+    Launch(keys);
+    ZombiePlot& plot = Plot(0);
+    const std::string price = plot.GetUndiscountedSpawnPrice().ToString();
+    plot.KillZombies();
+    EXPECT_EQ(plot.GetNumberOfZombies(), 0);
+    EXPECT_EQ(plot.GetKilled(), 12);
+    EXPECT_EQ(plot.GetTotalZombiesSpawned(), 0);
+    EXPECT_FALSE(plot.GetZombieFigure()->IsVisible());
+    plot.Revive();
+    EXPECT_EQ(plot.GetNumberOfZombies(), 12);
+    EXPECT_EQ(plot.GetKilled(), 0);
+    EXPECT_EQ(plot.GetTotalZombiesSpawned(), 12);
+    EXPECT_EQ(plot.GetUndiscountedSpawnPrice().ToString(), price);
+    EXPECT_TRUE(plot.GetZombieFigure()->IsVisible());
+    EXPECT_FALSE(plot.GetRIPSprite()->IsVisible());
+    EXPECT_TRUE(plot.IsActivated());  // a revive starts a cycle, automated or not
+}
+
 TEST_F(Plots, TimeSkipsAddUpAndANewStartForgetsTheOldFarmsViruses) {
     Keys keys = OneZombieOnFirstPlot("0");
     keys.emplace_back("ZombiePlot0_NumberOfZombies", "10");
