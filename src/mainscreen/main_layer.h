@@ -291,6 +291,11 @@ private:
     engine::Vec2 GetCollectorTarget(const engine::Node* node) const;
     // A counter's icon pops when something lands on it.
     static void PopHUDIcon(engine::Node* icon, float from, float to);
+    void OnStarsCollected(int stars);
+    void ShowVirusCollectBonusBubble(int plot);
+
+    // Made at the first collect bonus that explains itself.
+    engine::Sprite* virusCollectBonusBubble_ = nullptr;
 
 public:
     // --- Pooled short-lived objects (main_layer_pools.cpp) ---------------------------------------------------
