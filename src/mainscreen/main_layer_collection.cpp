@@ -15,3 +15,22 @@ bool MainLayer::IsNonRegularZombieUnlocked(int type, int index) const {
     }
     return true;
 }
+
+void MainLayer::UnlockNonRegularZombiePiece(int type, int index, int piece) {
+    constexpr int kEpicCoinsPerPiece = 10;
+    if (piece < 0 || piece >= kPiecesPerZombie) return;
+    ZombieCollection& collection = state_.collection;
+    if (type == 2 && index >= 0 && index < kEpicZombies) {
+        collection.EpicZombiePiecesUnlocked[index][piece] = true;
+        SubEpicCoins(kEpicCoinsPerPiece);
+        IncrementAchievement(ACHIEVEMENT_EPIC_PIECES, std::uint64_t{1});
+    } else if (type == 1 && index >= 0 && index < kAnimalZombies) {
+        collection.AnimalZombiePiecesUnlocked[index][piece] = true;
+        SubAnimalCards(1);
+        // With the last animal zombie complete, the cocktail bar has nothing left to win and closes.
+        bool allComplete = true;
+        for (int animal = 0; animal < kAnimalZombies; ++animal) allComplete &= IsNonRegularZombieUnlocked(1, animal);
+        if (allComplete) state_.cocktails.BrainCocktailState = 0;
+        IncrementAchievement(ACHIEVEMENT_ANIMAL_PIECES, std::uint64_t{1});
+    }
+}
