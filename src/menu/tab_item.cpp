@@ -11,6 +11,7 @@
 #include "farm/purchasable.h"
 #include "mainscreen/main_layer.h"
 #include "menu/main_menu_layer.h"
+#include "menu/menu_queries.h"
 #include "toolkit/my_menu_item.h"
 
 namespace {
@@ -281,7 +282,9 @@ void TabItem::UpdateVideoZombox() {
     MainLayer* main = GetMainLayer();
     const int tickets = main ? main->State().tickets.VideoForZomboxTickets : 0;
     constexpr float kVideoLabelScale = 0.6f;
-    MenuItemSetEnabled(Manager()->CanShowVideoAd() && tickets >= 1);
+    // The page keeps the button off while no zombie can gain from a zombox; the video does not turn it on.
+    const bool canClaim = main && menu::CanClaimZombox(main->State());
+    MenuItemSetEnabled(Manager()->CanShowVideoAd() && tickets >= 1 && canClaim);
     const std::string text = tickets >= 1 ? "Watch ad" : "Play more";
     if (menuItem_->GetLabelText() != text) MenuItemSetText(text, kVideoLabelScale);
 }
