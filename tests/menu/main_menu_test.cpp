@@ -318,3 +318,45 @@ TEST_F(MainMenu, AVideoZomboxStaysOffWhileNoZombieCanGain) {
 }
 
 }  // namespace
+
+namespace {
+
+class ZombieCollectionLab : public MenuGame {};
+
+TEST_F(ZombieCollectionLab, PartsUnlockAZombieThenFillItsNextStarAndRankItUp) {
+    Launch(4);
+    constexpr int kZombie = 20;
+    MainLayer& main = Main();
+    ASSERT_FALSE(main.IsZombieUnlocked(kZombie));
+    main.AcquireZombiePart(kZombie, 0);
+    main.AcquireZombiePart(kZombie, 2);
+    main.AcquireZombiePart(kZombie, 9);  // no such part
+    MainMenuLayer& menu = OpenMenu();
+    menu.SelectTab(MAIN_MENU_TAB_ZOMBIE_LAB);
+    auto* row = dynamic_cast<TabItemZombie*>(Page(MAIN_MENU_TAB_ZOMBIE_LAB).GetItem(kZombie));
+    ASSERT_NE(row, nullptr);
+    EXPECT_NE(row->GetSilhouette(), nullptr);
+    EXPECT_EQ(row->GetNameLabel(), nullptr);
+
+    main.AcquireZombiePart(kZombie, 1);
+    main.AcquireZombiePart(kZombie, 3);
+    const int score = main.State().online.Score;
+    main.UnlockZombie(kZombie);
+    EXPECT_EQ(main.GetZombieRank(kZombie), 0);
+    EXPECT_FALSE(main.State().collection.ZombiePartHead[kZombie]);
+    EXPECT_EQ(main.State().online.Score, score + 500);
+
+    for (int part : {0, 1, 2}) main.AcquireZombiePart(kZombie, part);
+    menu.UpdateZombieLabTab(true);
+    row = dynamic_cast<TabItemZombie*>(Page(MAIN_MENU_TAB_ZOMBIE_LAB).GetItem(kZombie));
+    EXPECT_EQ(row->GetPartStarCount(), 3);
+    ASSERT_NE(row->GetNameLabel(), nullptr);
+    EXPECT_EQ(row->GetNameLabel()->GetString(), "Scherriff");
+
+    main.AcquireZombiePart(kZombie, 3);
+    main.RankUpZombie(kZombie);
+    EXPECT_EQ(main.GetZombieRank(kZombie), 1);
+    EXPECT_EQ(main.State().achievements[ACHIEVEMENT_RANK_UP_ZOMBIES].GetProgressCounter(), 1u);
+}
+
+}  // namespace
