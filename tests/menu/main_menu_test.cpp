@@ -3,6 +3,8 @@
 // not keep between openings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "farm/purchasable.h"
@@ -357,6 +359,31 @@ TEST_F(ZombieCollectionLab, PartsUnlockAZombieThenFillItsNextStarAndRankItUp) {
     main.RankUpZombie(kZombie);
     EXPECT_EQ(main.GetZombieRank(kZombie), 1);
     EXPECT_EQ(main.State().achievements[ACHIEVEMENT_RANK_UP_ZOMBIES].GetProgressCounter(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+class FirstPurchaseTutorial : public MenuGame {};
+
+TEST_F(FirstPurchaseTutorial, OnlyTheFirstVirusCardCanBeTouched) {
+    Launch(1);
+    Main().State().tutorial.CurrentTutorialStep = 7;
+    Main().State().wallet.Viruses = engine::BigNumber(100000);
+    MainMenuLayer& menu = OpenMenu();
+    EXPECT_FALSE(menu.GetCloseSprite()->IsVisible());
+    TabMainMenu& home = Page(MAIN_MENU_TAB_HOME);
+    EXPECT_FALSE(home.AllowSwipeTouch());
+    ASSERT_TRUE(home.GetItem(0)->GetMenuItem()->IsEnabled());
+    game_->TakeStats();
+    // A tab only says no.
+    auto tab = engine::Sprite::Create("empty_texture.png");
+    tab->SetTag(MAIN_MENU_TAG_ACHIEVEMENTS);
+    menu.MenuCallback(tab.get());
+    EXPECT_EQ(menu.GetSelectedTab(), MAIN_MENU_TAB_HOME);
+    const auto sounds = game_->TakeStats().sounds;
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "disabled.wav"), sounds.end());
 }
 
 }  // namespace
