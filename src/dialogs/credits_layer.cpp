@@ -31,8 +31,8 @@ constexpr std::array<const char*, CreditsLayer::kGames> kGamePosters{
     "ruruzivura_poster01.png", "ruruzivura_poster02.png", "ruruzivura_poster03.png"};
 constexpr std::array<float, CreditsLayer::kGames> kGameX{-280.0f, 0.0f, 280.0f};
 constexpr float kGameY = -320.0f;
-// The posters are drawn for the farm's cinema; in the window they stand smaller.
-constexpr float kPosterHeight = 220.0f;
+// The posters are drawn small for the farm's cinema; in the window they stand 240 units tall.
+constexpr float kPosterHeight = 240.0f;
 
 }  // namespace
 
@@ -57,8 +57,7 @@ void CreditsLayer::OnShow() {
     AddForShow(std::move(invitation));
     for (int game = 0; game < kGames; ++game) {
         auto poster = dialogs::Picture(kGamePosters[game], dialogs::At(kGameX[game], kGameY));
-        const float height = poster->GetContentSize().height;
-        if (height > kPosterHeight)
+        if (const float height = poster->GetContentSize().height; height > 0.0f)
             poster->SetScale(kPosterHeight * GameApp::sharedGameManager()->GetScaleUnitFactor() / height);
         poster->SetTag(kFirstGameTag + game);
         AddForShow(std::move(poster), kZWindow);
