@@ -64,8 +64,7 @@ void HavingFunQuestionLayer::SpawnHeart() {
     const engine::Vec2 spot = kHeartSpots[engine::Random::Next() % kHeartSpots.size()];
     const auto jitter = [] { return static_cast<float>(engine::Random::Between(-kHeartJitter / 2.0, kHeartJitter)); };
     const engine::Vec2 at = kPicture + spot + engine::Vec2{jitter(), jitter()};
-    // TODO(pools): MainLayer::SpawnHeartForMsgWnd(GetWindow(), dialogs::At(at.x, at.y)) once the pools are in.
-    static_cast<void>(at);
+    if (MainLayer* main = GetMainLayer()) main->SpawnHeartForMsgWnd(GetWindow(), dialogs::At(at.x, at.y));
 }
 
 void HavingFunQuestionLayer::MenuCallback(engine::Node* item) {

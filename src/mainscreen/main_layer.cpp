@@ -19,13 +19,22 @@ bool MainLayer::init() {
 void MainLayer::OnShow() {
     MenuLayer::OnShow();
     registerTouchEventListener();
+    // TODO: the rest of the preparation for showing; the farm always opens in the normal mode.
+    SetGameMode(GameMode::Normal);
+    UpdateHUDPlayerLevel(false);
+    // TODO: the time away is replayed here, which shows the production without a flash.
+    UpdateHUDVirusesPerSec(false);
     ScheduleUpdate();
 }
 
 void MainLayer::update(float dt) {
     MenuLayer::update(dt);
     shownOnce_ = true;
-    // TODO: the main loop.
+    // TODO: the rest of the main loop.
+    UpdateHUDWarnBadges();
+    UpdateHUDVirusesPerSecFlash(dt);
+    UpdateHUDMessageTimers(dt);
+    UpdateHUDWarRankMessage(dt);
 }
 
 bool MainLayer::onTouchBegan(const engine::Touch& touch) {
@@ -38,12 +47,10 @@ bool MainLayer::onTouchBegan(const engine::Touch& touch) {
 }
 
 void MainLayer::Setup() {
-    // TODO: the nine plots and the visitors.
+    SetupZombiePlots();
+    // TODO: the visitors.
 }
 
-void MainLayer::MoveToTrash(GameObject*) {}   // TODO
 void MainLayer::OnAppStoreClosed() {}         // TODO
 void MainLayer::OnExternalTaskBegin(bool) {}  // TODO
 void MainLayer::OnExternalTaskEnd() {}        // TODO
-
-void MainLayer::SpawnItemCollect(engine::Node*, engine::Vec2, const std::string&, const std::string&) {}  // TODO

@@ -118,6 +118,27 @@ bool MainLayer::IsHUDLinksAllowed() const { return state_.tutorial.CurrentTutori
 bool MainLayer::IsHUDSacrificeAllowed() const { return state_.progress.ZombiePlotsUnlocked >= kSacrificeFromPlots; }
 bool MainLayer::IsHUDMultiplayerAllowed() const { return state_.progress.ZombiePlotsUnlocked >= kMultiplayerFromPlots; }
 
+// --- The player level -----------------------------------------------------------------------------
+
+void MainLayer::UpdateHUDPlayerLevel(bool) {
+    const hud::Layout L = GetLayout();
+    engine::Label* label = hud_.HUDPlayerLevelLabel;
+    engine::Sprite* star = hud_.HUDPlayerLevelStar;
+    label->SetString(std::to_string(state_.progress.PlayerLevel));
+    const float half =
+        (star->GetContentSize().width + 6 * L.s + label->GetContentSize().width * label->GetScaleX()) / 2;
+    const float x = hud_.HUDPlayerLevel->GetPosition().x;
+    star->SetPositionX(x - half);
+    label->SetPositionX(x + half);
+    const int needed = std::max(GetPlayerNextLevelCounter(), 1);
+    engine::Rect bar = hud_.HUDPlayerLevelBar->GetTextureRect();
+    bar.size.width = L.W * static_cast<float>(state_.progress.PlayerLevelCounter) / static_cast<float>(needed);
+    hud_.HUDPlayerLevelBar->SetTextureRect(bar);
+    star->StopAllActions();
+    star->SetScale(1.2f);
+    star->Run(engine::EaseElasticOut(engine::ScaleTo(0.1f, 1.0f), 0.3f));
+}
+
 // --- Viruses per second ----------------------------------------------------------------------------------------
 
 void MainLayer::UpdateHUDVirusesPerSec(bool animate) {

@@ -2,6 +2,7 @@
 // and the HUD that goes with each.
 #include "app/game_manager_base.h"
 #include "engine/actions.h"
+#include "farm/zombie_plot.h"
 #include "mainscreen/main_layer.h"
 #include "mainscreen/state/tutorial.h"
 #include "toolkit/my_menu_item.h"
@@ -32,7 +33,10 @@ bool HasTutorialProgressBar(int step) {
 void MainLayer::SetGameMode(GameMode mode) {
     const GameMode previous = GetGameMode();
     state_.session.Mode = mode;
-    // TODO: the plots, the commandos, the pet and the resident cat are told of the new mode.
+    for (int plot = 0; plot < kPlotCount; ++plot)
+        if (ZombiePlot* zombiePlot = GetZombiePlot(plot))
+            zombiePlot->OnGameModeChanged(static_cast<int>(mode), static_cast<int>(previous));
+    // TODO: the commandos, the pet and the resident cat are told of the new mode too (visitors).
     switch (mode) {
         case GameMode::Normal:
             ShowNormalModeHUD(previous);
@@ -77,7 +81,11 @@ void MainLayer::ShowNormalModeButtons() {
     const hud::Layout L = GetLayout();
     const float top = L.H - 110 * L.s - L.dY;
     const float bottom = 110 * L.s + L.dY;
-    if (IsHUDMenuAllowed()) ShowHUDElement(hud_.HUDMenuButton, top, true, false);
+    // Before its step the tutorial keeps a button away, also after a restart.
+    if (IsHUDMenuAllowed())
+        ShowHUDElement(hud_.HUDMenuButton, top, true, false);
+    else
+        HideHUDElement(hud_.HUDMenuButton);
     if (hudMenuWarnShown_) {
         ShowHUDElement(hud_.HUDMenuWarnSquare, L.H - 50 * L.s - L.dY, true, false);
         ShowHUDElement(hud_.HUDMenuWarnLabel, L.H - 50 * L.s - L.dY, true, false);
@@ -121,7 +129,7 @@ void MainLayer::ShowNormalModeHUD(GameMode previous) {
     // A dance that ended with viruses still on the dancer's stack keeps the farm clear until they are collected.
     const bool danceLeftovers = previous == GameMode::BellyDance && DancerHasStackToCollect();
     if (!danceLeftovers) {
-        if (IsHUDLinksAllowed()) ShowStatsButtons(true);
+        ShowStatsButtons(IsHUDLinksAllowed());
         ShowNormalModeButtons();
         HideHUDElement(hud_.HUDCloseButton);
         HideHUDElement(hud_.HUDRankUpButton);

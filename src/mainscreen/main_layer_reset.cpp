@@ -4,6 +4,7 @@
 #include "app/game_manager.h"
 #include "app/menu_scene.h"
 #include "engine/sprite.h"
+#include "farm/zombie_plot.h"
 #include "mainscreen/main_layer.h"
 #include "mainscreen/state/new_game.h"
 
@@ -22,9 +23,15 @@ void ShowIf(engine::Node* node, bool visible) {
 
 }  // namespace
 
+void MainLayer::PrepareZombiePlotsForSetup() {
+    for (const auto& plot : zombiePlots_)
+        if (plot) plot->PrepareSetupFromCloud();
+    // TODO(visitors): the commandos, the popcorn stand, the belly dancer, the pet and the cells extractor leave
+    // the screen before Setup makes them anew.
+}
+
 void MainLayer::ResetGame() {
-    // TODO(plots, visitors): the plots prepare for a new set-up, and the commandos, the popcorn stand, the belly
-    // dancer, the pet and the cells extractor leave the screen before Setup makes them anew.
+    PrepareZombiePlotsForSetup();
     // TODO(tutorial): the tutorial hand, its backdrop and its message are hidden, and made ready for step 0.
     ResetUpgrades();
     Setup();
@@ -32,7 +39,10 @@ void MainLayer::ResetGame() {
     ResetForNewGame(state_);
     state_.session.SpawnMultiplierIndex = SpawnMultiplier::One;
     state_.production.MarkAllDirty();
-    // TODO(corn): UpdateCornLabel; TODO(plots): every plot reset, plot 0 unlocked.
+    // TODO(corn): the corn label.
+    for (const auto& plot : zombiePlots_)
+        if (plot) plot->Reset();
+    if (ZombiePlot* first = GetZombiePlot(0); first && first->GetState() == ZombiePlotState::Locked) first->Unlock();
     OnVirusesChanged();
     state_.progress.PlayTimeStartTime = Now();
     SetNextFreeSpinAndWinTime(true, true);
@@ -40,7 +50,8 @@ void MainLayer::ResetGame() {
 }
 
 void MainLayer::SetupFromCloud() {
-    // TODO(plots, visitors, tutorial): as in ResetGame, before Setup.
+    PrepareZombiePlotsForSetup();
+    // TODO(tutorial): the tutorial's hand, backdrop, message and progress display are hidden.
     ResetUpgrades();
     Setup();
     GameManager* manager = GameApp::sharedGameManager();

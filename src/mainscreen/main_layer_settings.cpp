@@ -2,6 +2,7 @@
 // figures of the statistics that no rule elsewhere gives.
 #include "app/game_app.h"
 #include "app/game_manager.h"
+#include "farm/zombie_plot.h"
 #include "mainscreen/main_layer.h"
 
 namespace {
@@ -24,6 +25,8 @@ void MainLayer::OnRateGameOfferDone(bool later) {
 }
 
 int MainLayer::GetLifetimeZombiesSpawned() const {
-    // TODO(plots): the sum of the nine plots' lifetime spawn counts, once the plots keep them here.
-    return 0;
+    int spawned = 0;
+    for (const auto& plot : zombiePlots_)
+        if (plot) spawned += plot->GetTotalZombiesSpawned();
+    return spawned;
 }

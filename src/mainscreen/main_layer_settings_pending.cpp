@@ -7,9 +7,3 @@
 void MainLayer::PrepareForOnShow() {
     if (state_.tutorial.CurrentTutorialStep == 0) ShowOverlayMenu(MENU_WELCOME_TO_MOLDACRE, -1, -1);
 }
-
-// TODO(plots): the plots' production.
-engine::BigNumber MainLayer::GetVirusProductionPerTime(int, bool) { return engine::BigNumber(0); }
-
-void MainLayer::OnVirusesChanged() {}          // TODO(economy)
-void MainLayer::UpdateHUDPlayerLevel(bool) {}  // TODO(hud)

@@ -1,0 +1,355 @@
+// The farm's HUD played through the whole game: what the HUD offers as the tutorial and the farm grow, dialogs
+// that dim the farm and clear its buttons away, the modes' own HUD, and the badge on the menu button.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <unistd.h>
+
+#include "app/game_app.h"
+#include "app/game_manager.h"
+#include "app/menu_scene.h"
+#include "app/menu_table.h"
+#include "engine/director.h"
+#include "farm/zombie_plot.h"
+#include "harness/harness.h"
+#include "mainscreen/hud/farm_scene.h"
+#include "mainscreen/hud/hud_layout.h"
+#include "mainscreen/main_layer.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+class Hud : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("moldacre-hud-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+    }
+    void TearDown() override {
+        game_.reset();
+        fs::remove_all(dir_);
+    }
+    // A farm at this tutorial step with this many plots bought.
+    using Keys = std::vector<std::pair<std::string, std::string>>;
+    harness::Harness& Launch(int step, int plotsUnlocked = 1, int width = 1920, int height = 1080,
+                             const Keys& more = {}) {
+        game_.reset();
+        fs::remove_all(dir_);
+        harness::DriveOptions options;
+        options.dataDir = dir_.string();
+        options.width = width;
+        options.height = height;
+        game_ = std::make_unique<harness::Harness>(options);
+        game_->Set("CurrentTutorialStep", std::to_string(step));
+        game_->Set("ZombiePlotsUnlocked", std::to_string(plotsUnlocked));
+        // The plots bought so far, each with a zombie.
+        for (int plot = 0; plot < plotsUnlocked; ++plot) {
+            const std::string key = "ZombiePlot" + std::to_string(plot) + "_";
+            game_->Set(key + "State", "2");
+            game_->Set(key + "NumberOfZombies", "1");
+            game_->Set(key + "ZombieType", "0");
+            game_->Set(key + "ZombieIndex", std::to_string(plot));
+        }
+        for (const auto& [key, value] : more) game_->Set(key, value);
+        std::string error;
+        EXPECT_TRUE(game_->Launch(&error)) << error;
+        game_->Wait(0.5);
+        return *game_;
+    }
+    static MainLayer& Main() { return *GameApp::sharedGameManager()->GetMainLayer(); }
+    static const hud::HudNodes& Nodes() { return Main().HUD(); }
+    static MenuScene& Scene() { return *GameApp::sharedGameManager()->GetMenuScene(); }
+    static float ScreenHeight() { return engine::Director::Get().GetDesignSize().height; }
+
+    fs::path dir_;
+    std::unique_ptr<harness::Harness> game_;
+};
+
+TEST(HudLayout, PlotsStandInADiamondAroundTheBottomPlot) {
+    const hud::Layout layout = hud::Layout::ForScreen({2048, 1152}, 1.0f);
+    const engine::Vec2 bottom{1024, 576 - 460};
+    EXPECT_EQ(layout.ZombiePlotPosition(0), bottom);
+    EXPECT_EQ(layout.ZombiePlotPosition(8), (engine::Vec2{bottom.x, bottom.y + 600}));
+    EXPECT_EQ(layout.ZombiePlotPosition(2), (engine::Vec2{bottom.x - 500, bottom.y + 300}));
+    EXPECT_EQ(layout.ZombiePlotPosition(6), (engine::Vec2{bottom.x + 500, bottom.y + 300}));
+    for (int outside : {-1, 9}) EXPECT_EQ(layout.ZombiePlotPosition(outside), bottom) << outside;
+    // Only a tall phone moves the edge elements inwards.
+    EXPECT_EQ(layout.dX, 0.0f);
+    EXPECT_EQ(hud::Layout::ForScreen({2048, 1536}, 0.75f).dX, hud::kTallScreenDeltaX);
+}
+
+TEST(HudLayout, CinemaPostersHaveTwoDigitNames) {
+    EXPECT_EQ(hud::RuruzivuraPosterName(1), "ruruzivura_poster01.png");
+    EXPECT_EQ(hud::RuruzivuraPosterName(9), "ruruzivura_poster09.png");
+    EXPECT_EQ(hud::RuruzivuraPosterName(13), "ruruzivura_poster13.png");
+}
+
+TEST_F(Hud, GrowsWithTheTutorialAndThePlots) {
+    struct Case {
+        int step;
+        int plots;
+        bool menu, spawn, extract, statsButtons, multiplayer, sacrifice;
+    };
+    const Case cases[] = {
+        {1, 1, false, false, false, false, false, false}, {3, 1, false, true, false, false, false, false},
+        {5, 1, false, false, false, false, false, false}, {7, 1, true, false, false, false, false, false},
+        {9, 2, true, true, true, true, false, false},     {13, 3, true, true, true, true, true, false},
+        {13, 6, true, true, true, true, true, true},
+    };
+    for (const Case& c : cases) {
+        Launch(c.step, c.plots);
+        const auto& h = Nodes();
+        SCOPED_TRACE("step " + std::to_string(c.step) + ", plots " + std::to_string(c.plots));
+        EXPECT_EQ(h.HUDMenuButton->IsVisible(), c.menu);
+        EXPECT_EQ(h.HUDSpawnButton->IsVisible(), c.spawn);
+        EXPECT_EQ(h.HUDExtractButton->IsVisible(), c.extract);
+        for (engine::Node* button :
+             hud::NodeList{h.HUDAddVirusesButton, h.HUDHeadsInfoButton, h.HUDCellsInfoButton, h.HUDFedLevelInfoButton})
+            EXPECT_EQ(button->IsVisible(), c.statsButtons);
+        EXPECT_EQ(h.HUDMultiplayerButton->IsVisible(), c.multiplayer);
+        EXPECT_EQ(h.HUDSacrificeButton->IsVisible(), c.sacrifice);
+        // The counters are always there; the other modes' buttons are not.
+        EXPECT_TRUE(h.HUDVirusesLabel->IsVisible());
+        EXPECT_FALSE(h.HUDCloseButton->IsVisible());
+        EXPECT_FALSE(h.HUDRankUpButton->IsVisible());
+        EXPECT_FALSE(h.HUDMessage->IsVisible());
+    }
+}
+
+TEST_F(Hud, ADialogDimsTheFarmAndTheButtonsSlideBackWhenItCloses) {
+    harness::Harness& game = Launch(13, 3);
+    const auto& h = Nodes();
+    const float menuY = h.HUDMenuButton->GetPosition().y;
+    std::string error;
+    ASSERT_TRUE(game.Show(MENU_ZOMBIE_HEADS, &error)) << error;
+    game.Wait(0.1);
+    EXPECT_TRUE(h.ScreenDim->IsVisible());
+    EXPECT_EQ(h.ScreenDim->GetOpacity(), 102);
+    for (engine::Node* button :
+         hud::NodeList{h.HUDMenuButton, h.HUDMultiplayerButton, h.HUDAddVirusesButton, h.HUDTopStrip})
+        EXPECT_FALSE(button->IsVisible());
+    // The counters stay above the dim.
+    EXPECT_TRUE(h.HUDVirusesLabel->IsVisible());
+    // The buttons of the farm do nothing under a dialog.
+    game.Tap(h.HUDMenuButton->GetPosition());
+    EXPECT_EQ(game.Overlay(), MENU_ZOMBIE_HEADS);
+
+    Scene().HideOverlayMenu(false);
+    EXPECT_FALSE(h.ScreenDim->IsVisible());
+    EXPECT_TRUE(h.HUDMenuButton->IsVisible());
+    EXPECT_TRUE(h.HUDAddVirusesButton->IsVisible());
+    EXPECT_TRUE(h.HUDTopStrip->IsVisible());
+    // Sliding in from above the top edge, where it is in 0.2 s.
+    EXPECT_GT(h.HUDMenuButton->GetPosition().y, ScreenHeight());
+    game.Wait(0.25);
+    EXPECT_FLOAT_EQ(h.HUDMenuButton->GetPosition().y, menuY);
+    EXPECT_TRUE(h.HUDMultiplayerButton->IsVisible());
+}
+
+TEST_F(Hud, TheClaimOfAZombiePartDimsTheFarmNearlyBlack) {
+    harness::Harness& game = Launch(13);
+    std::string error;
+    ASSERT_TRUE(game.Show(MENU_CLAIM_ZOMBIE_PART, &error)) << error;
+    EXPECT_EQ(Nodes().ScreenDim->GetOpacity(), 237);
+}
+
+TEST_F(Hud, ClosingADialogInASpecialModeBringsBackOnlyThatModesHud) {
+    struct Case {
+        GameMode mode;
+        bool closeButton;
+    };
+    const Case cases[] = {{GameMode::Spawn, true},
+                          {GameMode::Extract, true},
+                          {GameMode::Sacrifice, false},
+                          {GameMode::Feed, false},
+                          {GameMode::CocktailServed, false}};
+    for (const Case& c : cases) {
+        harness::Harness& game = Launch(13, 3);
+        SCOPED_TRACE("mode " + std::to_string(static_cast<int>(c.mode)));
+        Main().SetGameMode(c.mode);
+        std::string error;
+        ASSERT_TRUE(game.Show(MENU_ZOMBIE_HEADS, &error)) << error;
+        Scene().HideOverlayMenu(false);
+        game.Wait(0.25);
+        const auto& h = Nodes();
+        EXPECT_EQ(h.HUDCloseButton->IsVisible(), c.closeButton);
+        for (engine::Node* button : hud::NodeList{h.HUDMenuButton, h.HUDMultiplayerButton, h.HUDSpawnButton,
+                                                  h.HUDSacrificeButton, h.HUDAddVirusesButton})
+            EXPECT_FALSE(button->IsVisible());
+        EXPECT_EQ(h.HUDRankUpButton->IsVisible(), c.mode == GameMode::Extract);
+    }
+}
+
+TEST_F(Hud, TheCloseButtonLeavesOnlyTheSpawnAndExtractModes) {
+    const std::pair<GameMode, GameMode> cases[] = {{GameMode::Spawn, GameMode::Normal},
+                                                   {GameMode::Extract, GameMode::Normal},
+                                                   {GameMode::Sacrifice, GameMode::Sacrifice},
+                                                   {GameMode::Feed, GameMode::Feed}};
+    for (const auto& [mode, after] : cases) {
+        harness::Harness& game = Launch(13);
+        Main().SetGameMode(mode);
+        game.Wait(0.25);
+        Main().MenuCallback(Nodes().HUDCloseButton);
+        EXPECT_EQ(Main().GetGameMode(), after) << static_cast<int>(mode);
+    }
+}
+
+TEST_F(Hud, SpawnModeOffersTheAmountsOnlyOnceTheTutorialHasShownThem) {
+    for (const auto& [step, amounts] : {std::pair{3, false}, std::pair{4, true}, std::pair{13, true}}) {
+        harness::Harness& game = Launch(step);
+        Main().SetGameMode(GameMode::Spawn);
+        game.Wait(0.1);
+        const auto& h = Nodes();
+        EXPECT_EQ(h.HUDSpawnMultiplierBack->IsVisible(), amounts) << step;
+        EXPECT_TRUE(h.LevelUpMenu->IsVisible());
+        EXPECT_EQ(h.HUDMessageTitleLabel->GetString(), "SPAWN MODE");
+        // Back to normal, the amounts and the message go.
+        Main().SetGameMode(GameMode::Normal);
+        EXPECT_FALSE(h.HUDSpawnMultiplierBack->IsVisible()) << step;
+        EXPECT_FALSE(h.LevelUpMenu->IsVisible());
+        EXPECT_FALSE(h.HUDMessage->IsVisible());
+    }
+}
+
+TEST_F(Hud, TheMenuBadgeComesWithNewsAndGoesWhenTheMenuIsOpened) {
+    harness::Harness& game = Launch(13);
+    const auto& h = Nodes();
+    EXPECT_FALSE(h.HUDMenuWarnSquare->IsVisible());
+    Main().State().session.MenuNews[MENU_NEWS_UPGRADE_AFFORDABLE] = true;
+    game.Wait(0.1);
+    EXPECT_TRUE(h.HUDMenuWarnSquare->IsVisible());
+    EXPECT_TRUE(h.HUDMenuWarnLabel->IsVisible());
+    EXPECT_EQ(h.HUDMenuWarnLabel->GetString(), "!");
+    // It pulses for as long as it is up.
+    game.Wait(1.0);
+    EXPECT_GT(h.HUDMenuWarnSquare->GetNumberOfRunningActions(), 0);
+
+    game.Tap(h.HUDMenuButton->GetPosition());
+    EXPECT_EQ(game.Overlay(), MENU_MAIN_MENU);
+    EXPECT_FALSE(Main().State().session.MenuNews[MENU_NEWS_UPGRADE_AFFORDABLE]);
+    Scene().HideOverlayMenu(false);
+    game.Wait(0.5);
+    EXPECT_FALSE(h.HUDMenuWarnSquare->IsVisible());
+}
+
+TEST_F(Hud, TheFarmFitsTheScreenAtBothShapes) {
+    for (const auto& [width, height] : {std::pair{1920, 1080}, std::pair{1600, 1200}}) {
+        Launch(13, 3, width, height);
+        const engine::Size screen = engine::Director::Get().GetDesignSize();
+        const auto& h = Nodes();
+        for (engine::Node* button :
+             hud::NodeList{h.HUDMenuButton, h.HUDMultiplayerButton, h.HUDAddVirusesButton, h.HUDFedLevelInfoButton}) {
+            const engine::Rect box = button->GetBoundingBox();
+            EXPECT_GE(box.MinX(), 0.0f);
+            EXPECT_LE(box.MaxX(), screen.width);
+            EXPECT_GE(box.MinY(), 0.0f);
+            EXPECT_LE(box.MaxY(), screen.height);
+        }
+        // The menu and multiplayer buttons stand one above the other without touching.
+        EXPECT_GT(h.HUDMenuButton->GetBoundingBox().MinY(), h.HUDMultiplayerButton->GetBoundingBox().MaxY() - 1.0f);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Hud, EachButtonOpensItsDialogWithItsSound) {
+    struct Case {
+        engine::Node* (*button)(const hud::HudNodes&);
+        int dialog;
+        const char* sound;
+    };
+    const Case cases[] = {
+        {[](const hud::HudNodes& h) -> engine::Node* { return h.HUDMultiplayerButton; }, MENU_MULTIPLAYER, "tap_hud"},
+        {[](const hud::HudNodes& h) -> engine::Node* { return h.HUDSacrificeButton; }, MENU_SACRIFICE, "tap_hud"},
+        {[](const hud::HudNodes& h) -> engine::Node* { return h.HUDRankUpButton; }, MENU_RANK_UP_CELLS_EXTRACTOR,
+         "tap_hud"},
+        {[](const hud::HudNodes& h) -> engine::Node* { return h.HUDInfectionMapButton; }, MENU_INFECTION_MAP,
+         "tap_hud"},
+        {[](const hud::HudNodes& h) -> engine::Node* { return h.HUDAddVirusesButton; }, MENU_MAIN_MENU, "tap_tab"},
+        {[](const hud::HudNodes& h) -> engine::Node* { return h.HUDHeadsInfoButton; }, MENU_ZOMBIE_HEADS, "tap_tab"},
+        {[](const hud::HudNodes& h) -> engine::Node* { return h.HUDCellsInfoButton; }, MENU_CELLS, "tap_tab"},
+        {[](const hud::HudNodes& h) -> engine::Node* { return h.HUDFedLevelInfoButton; }, MENU_FEED, "tap_tab"},
+    };
+    harness::Harness& game = Launch(13, 6);
+    for (const Case& c : cases) {
+        game.TakeStats();
+        Main().MenuCallback(c.button(Nodes()));
+        EXPECT_EQ(game.Overlay(), c.dialog);
+        const auto sounds = game.TakeStats().sounds;
+        EXPECT_NE(std::find(sounds.begin(), sounds.end(), std::string(c.sound) + ".wav"), sounds.end())
+            << c.dialog << ": " << testing::PrintToString(sounds);
+        // Under a dialog the farm's buttons do nothing.
+        Main().MenuCallback(Nodes().HUDMenuButton);
+        EXPECT_EQ(game.Overlay(), c.dialog);
+        Scene().HideOverlayMenu(true);
+    }
+}
+
+TEST_F(Hud, SomeDialogsLeadOnWhenTheyClose) {
+    harness::Harness& game = Launch(13);
+    std::string error;
+    // Statistics opened from the farm go back to the settings.
+    ASSERT_TRUE(game.Show(MENU_STATS, &error)) << error;
+    Scene().HideOverlayMenu(false);
+    EXPECT_EQ(game.Overlay(), MENU_MAIN_MENU);
+    Scene().HideOverlayMenu(false);
+
+    // A dialog opened with a way back returns there.
+    Main().ShowOverlayMenu(MENU_CREDITS, MENU_CELLS, -1);
+    Scene().HideOverlayMenu(false);
+    EXPECT_EQ(game.Overlay(), MENU_CELLS);
+    Scene().HideOverlayMenu(false);
+    EXPECT_EQ(game.Overlay(), std::nullopt);
+
+    // Short of gold, then back to where the player was.
+    Main().ShowNotEnoughGold(MENU_CORN, -1);
+    EXPECT_EQ(game.Overlay(), MENU_NOT_ENOUGH_GOLD);
+    Scene().HideOverlayMenu(false);
+    EXPECT_EQ(game.Overlay(), MENU_CORN);
+    Scene().HideOverlayMenu(false);
+
+    // The cloud introduction closes quietly the first time, and leads to the settings afterwards.
+    for (const auto expected : {std::optional<int>{}, std::optional<int>{MENU_MAIN_MENU}}) {
+        ASSERT_TRUE(game.Show(MENU_CLOUD_SYNC, &error)) << error;
+        Scene().HideOverlayMenu(false);
+        EXPECT_EQ(game.Overlay(), expected);
+        EXPECT_TRUE(Main().State().tutorial.CloudSyncIntroDone);
+        Scene().HideOverlayMenu(false);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Hud, AFourthZombieRaisesTheRateWithAVioletFlashAndAGreenArrow) {
+    Launch(13, 1, 1920, 1080, {{"ZombiePlot0_NumberOfZombies", "3"}, {"PurchasedPlotVirusUpgrades0", "0"}});
+    const auto& h = Nodes();
+    EXPECT_EQ(h.HUDVirusesPerSecLabel->GetString(), "3/s");
+    EXPECT_FALSE(h.HUDVirusesPerSecArrow->IsVisible());
+
+    Main().GetZombiePlot(0)->SpawnZombies(1, false);
+    game_->Wait(0.05);
+    EXPECT_EQ(h.HUDVirusesPerSecLabel->GetString(), "4/s");
+    EXPECT_TRUE(h.HUDVirusesPerSecArrow->IsVisible());
+    EXPECT_EQ(h.HUDVirusesPerSecArrow->GetColor(), (engine::Color3B{161, 255, 33}));
+    EXPECT_FALSE(h.HUDVirusesPerSecArrow->IsFlippedY());
+    game_->Wait(1.0);
+    EXPECT_FLOAT_EQ(h.HUDVirusesPerSecLabel->GetScale(), hud::kVirusesPerSecFlashScale);
+    // Violet and white by turns for 3 s.
+    bool violet = false;
+    for (int frame = 0; frame < 30; ++frame) {
+        game_->Wait(harness::Harness::kFrame);
+        violet = violet || h.HUDVirusesPerSecLabel->GetColor().g < 200;
+    }
+    EXPECT_TRUE(violet);
+    game_->Wait(3.0);
+    EXPECT_FLOAT_EQ(h.HUDVirusesPerSecLabel->GetScale(), hud::kVirusesPerSecScale);
+    EXPECT_EQ(h.HUDVirusesPerSecLabel->GetColor(), engine::Color3B::White());
+    EXPECT_FALSE(h.HUDVirusesPerSecArrow->IsVisible());
+}
+
+}  // namespace
