@@ -46,6 +46,28 @@ public:
     void Send(const platform::ShareRequest&) override {}
 };
 
+// A cloud that keeps an old copy and lets no write through.
+class StaleCloud : public platform::CloudStore {
+public:
+    static constexpr double kOldSave = 1700000000.0;
+    bool IsInitialized() const override { return true; }
+    bool IsSignedIn() const override { return true; }
+    void SignIn() override {}
+    void Sync() override {}
+    void SetBool(const std::string&, bool) override {}
+    void SetInteger(const std::string&, int) override {}
+    void SetFloat(const std::string&, float) override {}
+    void SetDouble(const std::string&, double) override {}
+    void SetString(const std::string&, const std::string&) override {}
+    bool GetBool(const std::string& key, bool fallback) const override { return key == "HasStateOnCloud" || fallback; }
+    int GetInteger(const std::string&, int fallback) const override { return fallback; }
+    float GetFloat(const std::string&, float fallback) const override { return fallback; }
+    double GetDouble(const std::string& key, double fallback) const override {
+        return key == "LastSaveTimestamp" ? kOldSave : fallback;
+    }
+    std::string GetString(const std::string&, const std::string& fallback) const override { return fallback; }
+};
+
 class SettingsDialogs : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -223,6 +245,21 @@ TEST_F(SettingsDialogs, ACloudSaveComesBackAfterAResetWithItsPlotsAndTheArcadeCo
     EXPECT_EQ(state.online.WarSeason, -1);
     EXPECT_EQ(Main().FarmScene().ArcadeEpicCoinIcon->GetPictureName(), "icon_epic_coin.png");
     EXPECT_EQ(game.Get("Gold"), "321") << "the restored game is saved on the device at once";
+}
+
+TEST_F(SettingsDialogs, ASaveThatNeverReachesTheCloudIsNotReportedAsSaved) {
+    harness::Harness& game = LaunchPlaying(desktop::Store::Amazon);
+    platform::Services().cloud = std::make_unique<StaleCloud>();
+    Show(MENU_CLOUD_SYNC);
+    auto& dialog = Layer<CloudSyncLayer>(MENU_CLOUD_SYNC);
+    ASSERT_EQ(dialog.GetStatus()->GetString(), "Last save on:");
+    const std::string date = dialog.GetDate()->GetString();
+    game.TakeStats();
+    Tap(MENU_CLOUD_SYNC, CloudSyncLayer::kSaveTag);
+    EXPECT_EQ(game.TakeStats().sounds, std::vector<std::string>{"disabled.wav"});
+    EXPECT_EQ(dialog.GetStatus()->GetString(), "Last save on:");
+    EXPECT_EQ(dialog.GetDate()->GetString(), date);
+    EXPECT_TRUE(dialog.GetDate()->IsVisible());
 }
 
 TEST_F(SettingsDialogs, TheFirstOpeningShowsTheWayToCloudSync) {
