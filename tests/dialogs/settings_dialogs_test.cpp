@@ -18,6 +18,7 @@
 #include "dialogs/tell_a_friend_layer.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
+#include "farm/zombie_plot.h"
 #include "harness/harness.h"
 #include "mainscreen/hud/farm_scene.h"
 #include "mainscreen/main_layer.h"
@@ -210,6 +211,11 @@ TEST_F(SettingsDialogs, ACloudSaveComesBackAfterAResetWithItsPlotsAndTheArcadeCo
     harness::Harness& game = LaunchPlaying(desktop::Store::Amazon);
     ASSERT_TRUE(CloudStoreManager::Get()->IsAvailable());
     GameState& state = Main().State();
+    state.wallet.Viruses = engine::BigNumber::FromString("1000000000000");
+    for (int plot = 0; plot < 4; ++plot) {
+        Main().GetZombiePlot(plot)->Unlock();
+        Main().GetZombiePlot(plot)->PurchaseAndSpawnZombie(0, plot);
+    }
     state.progress.ZombiePlotsUnlocked = 4;
     state.wallet.Gold = 321;
     state.tutorial.CloudSyncIntroDone = true;
@@ -230,6 +236,9 @@ TEST_F(SettingsDialogs, ACloudSaveComesBackAfterAResetWithItsPlotsAndTheArcadeCo
     Show(MENU_RESET);
     Tap(MENU_RESET, kYes);
     ASSERT_EQ(state.progress.ZombiePlotsUnlocked, 0);
+    EXPECT_EQ(Main().GetZombiePlot(0)->GetState(), ZombiePlotState::ForSale);
+    for (int plot = 1; plot < kPlotCount; ++plot)
+        EXPECT_EQ(Main().GetZombiePlot(plot)->GetState(), ZombiePlotState::Locked);
     // The first-run welcome leads to the cloud when a copy is there; its SAVE must not overwrite it.
     Show(MENU_CLOUD_SYNC);
     EXPECT_EQ(dialog.GetStatus()->GetString(), "Last save on:");
@@ -240,6 +249,7 @@ TEST_F(SettingsDialogs, ACloudSaveComesBackAfterAResetWithItsPlotsAndTheArcadeCo
 
     EXPECT_EQ(game.Overlay(), std::nullopt);
     EXPECT_EQ(state.progress.ZombiePlotsUnlocked, 4);
+    for (int plot = 0; plot < kPlotCount; ++plot) EXPECT_EQ(Main().IsZombiePlotBought(plot), plot < 4) << plot;
     EXPECT_EQ(state.wallet.Gold, 321);
     EXPECT_EQ(state.tutorial.CurrentTutorialStep, kTutorialDone);
     EXPECT_EQ(state.online.WarSeason, -1);
