@@ -370,6 +370,22 @@ TEST_F(SettingsDialogs, TheRatingQuestionLeadsToRatingOrToFeedback) {
     }
 }
 
+TEST_F(SettingsDialogs, HeartsFloatAroundTheQuestionOnlyWhileItIsUp) {
+    harness::Harness& game = LaunchPlaying();
+    const auto hearts = [&] {
+        int count = 0;
+        for (const engine::DumpEntry& entry : game.Dump()) count += entry.image == "heart.png";
+        return count;
+    };
+    Show(MENU_HAVING_FUN_QUESTION);
+    game.Wait(0.6);
+    EXPECT_GE(hearts(), 1);
+    Tap(MENU_HAVING_FUN_QUESTION, kNo);
+    Tap(MENU_NOT_HAVING_FUN, kClose);
+    game.Wait(3.0);
+    EXPECT_EQ(hearts(), 0);
+}
+
 // --- Tell a friend and the credits ----------------------------------------------------------------------------
 
 TEST_F(SettingsDialogs, TellAFriendOffersItsButtonAgainAfterTheShareAndAtEveryOpening) {
