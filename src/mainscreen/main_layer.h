@@ -417,6 +417,8 @@ public:
     void OnMilestoneProductionSpeedChange();
     void OnMilestoneProductionChange(int factor);
     void OnChooseZombieForPlot(int plot, int zombieType, int zombieIndex);
+    // The sixth plot brings the sacrifice: its button bounces up from the bottom edge (main_layer_unlocks.cpp).
+    void OnSacrificeAvailable();
     bool HasZombies() const;
     bool HasPlotZombies(int plot) const;
     int GetZombiesCountOnPlots() const;

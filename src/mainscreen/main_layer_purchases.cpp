@@ -153,7 +153,7 @@ bool MainLayer::BuyPurchasable(Purchasable* item, engine::Vec2 point) {
                 if (ZombiePlot* zombiePlot = GetZombiePlot(plot)) zombiePlot->OnVirusProductionSpeedChange();
         AddScore(kScorePerBabe, false);
     }
-    // TODO(menu): the main menu rebuilds the pages the item is on.
+    if (MainMenuLayer* menu = Manager().GetMainMenuLayer()) menu->OnBuyPurchasable(item);
 
     if (!upgrade) return true;
     for (const ZomboxPickup& pickup : kZomboxPickups) {

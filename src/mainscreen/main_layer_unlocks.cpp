@@ -4,6 +4,9 @@
 
 #include "app/game_app.h"
 #include "app/game_manager.h"
+#include "engine/actions.h"
+#include "engine/ease.h"
+#include "engine/sprite.h"
 #include "farm/zombie_plot.h"
 #include "mainscreen/hud/hud_layout.h"
 #include "mainscreen/main_layer.h"
@@ -28,6 +31,8 @@ constexpr int kStepSixthPlot = 12;
 constexpr int kStepExtract = 9;
 constexpr int kMultiplayerPlots = 3;
 constexpr float kHUDButtonAboveEdge = 110.0f;
+constexpr float kSacrificeButtonRise = 1.0f;
+constexpr float kElasticPeriod = 0.3f;
 
 double Now() { return GameManagerBase::GetTimeIntervalSinceOSRefDate(); }
 
@@ -58,7 +63,7 @@ void MainLayer::OnChooseZombieForPlot(int plot, int zombieType, int zombieIndex)
         if (firstPurchase && step == kTutorialDone) state_.rating.HavingFunOfferPending = true;
         if (progress.ZombiePlotsUnlocked <= kBabesPlot) session.MenuNews[MENU_NEWS_BABES] = true;
     } else if (plot == kSacrificePlot) {
-        // TODO(hud): OnSacrificeAvailable slides the sacrifice button in.
+        OnSacrificeAvailable();
         Rating& rating = state_.rating;
         if (rating.RateGameOfferTime == 0.0) {
             rating.RateGameLaunchCounter = 0;
@@ -95,5 +100,15 @@ void MainLayer::OnChooseZombieForPlot(int plot, int zombieType, int zombieIndex)
     AchievementGroup& plots = state_.achievements[ACHIEVEMENT_PLOTS];
     if (firstPurchase && plots.GetProgressCounter() < static_cast<std::uint64_t>(plot + 1)) plots.SetProgress(plot + 1);
     OnAchievementChanged();
-    // TODO(commandos): ShowHUDNextCommandoAttack.
+    ShowHUDNextCommandoAttack();
+}
+
+void MainLayer::OnSacrificeAvailable() {
+    engine::Sprite* button = hud_.HUDSacrificeButton;
+    const float x = button->GetPosition().x;
+    button->StopAllActions();
+    button->SetVisible(true);
+    button->SetPosition(x, -button->GetContentSize().height * button->GetScaleY() / 2.0f);
+    button->Run(engine::EaseElasticOut(engine::MoveTo(kSacrificeButtonRise, {x, kHUDButtonAboveEdge * GetLayout().s}),
+                                       kElasticPeriod));
 }
