@@ -426,4 +426,32 @@ TEST_F(FarmWithPlots, LevelStarsFlyTwoAtATimeToTheLevelCounter) {
     EXPECT_EQ(Main().State().progress.PlayerLevelCounter, 13);
 }
 
+TEST_F(FarmWithPlots, ADamagedValueOfTheFarmsLifeStillLoadsAndPlays) {
+    const std::pair<const char*, const char*> damaged[] = {
+        {"LastSaveTimestamp", "-1e300"},
+        {"LastSaveTimestamp", "rubbish"},
+        {"ZombiesFedLevel", "-3"},
+        {"VideoForZomboxAddTicketTimeLeft", "-1e30"},
+        {"CurrentTutorialStep", "99"},
+        {"PopcornStandActivatedRemainingTime", "nan"},
+        {"PlayerLevelCollectStarsFromPlot", "12"},
+        {"PlayerLevelCollectStarsRemaining", "-7"},
+    };
+    for (const auto& [key, value] : damaged) {
+        SCOPED_TRACE(std::string(key) + "=" + value);
+        auto values = Plot(0, 3);
+        values.push_back({"ZombiePlotsUnlocked", "1"});
+        values.push_back({key, value});
+        harness::Harness& game = LaunchWith(values);
+        game.Wait(0.5);
+        game.Away(3600.0);
+        if (game.Overlay()) GameApp::sharedGameManager()->GetMenuScene()->HideOverlayMenu(false);
+        game.Tap(Main().GetZombiePlotPosition(0));
+        game.Wait(1.0);
+        EXPECT_TRUE(Main().IsShownOnce());
+        game_.reset();
+        fs::remove_all(dir_);
+    }
+}
+
 }  // namespace

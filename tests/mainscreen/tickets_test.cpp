@@ -22,6 +22,8 @@ TEST(Tickets, RefillEveryEightHoursUpToTheCap) {
         {{0, 28800.0}, 0.0, {0, 28800.0}},
         // An overdue countdown from a damaged save refills at once and keeps the whole span.
         {{0, -1e12}, 10.0, {3, 28790.0}},
+        // Centuries away end at the cap with the countdown where whole periods leave it.
+        {{5, 100.0}, 100.0 + 28800.0 * 1e8 + 50.0, {5, 28750.0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.seconds);

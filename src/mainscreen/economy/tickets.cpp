@@ -1,6 +1,7 @@
 #include "mainscreen/economy/tickets.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace economy {
 
@@ -15,6 +16,9 @@ TicketRefill RefillTickets(TicketRefill refill, double seconds, int maxTickets) 
             // that was already overdue (a damaged save) refills at once and uses nothing.
             step = std::max(step + refill.timeLeft, 0.0);
             refill.timeLeft = kTicketRefillPeriod;
+            // At the cap every further period changes nothing but the countdown: a span of years (a clock
+            // set far ahead, a damaged save) is not walked period by period.
+            if (refill.tickets == maxTickets) rest = step + std::fmod(rest - step, kTicketRefillPeriod);
         }
         rest -= step;
     }
