@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 
 #include <unistd.h>
 
@@ -22,6 +23,7 @@
 #include "harness/harness.h"
 #include "mainscreen/hud/farm_scene.h"
 #include "mainscreen/main_layer.h"
+#include "map_store.h"
 #include "platform/services.h"
 #include "toolkit/my_menu_item.h"
 
@@ -227,6 +229,7 @@ TEST_F(SettingsDialogs, ACloudSaveComesBackAfterAResetWithItsPlotsAndTheArcadeCo
     EXPECT_NE(dialog.GetLoadButton()->GetColor(), engine::Color3B::White());
     Tap(MENU_CLOUD_SYNC, CloudSyncLayer::kSaveTag);
     EXPECT_EQ(dialog.GetStatus()->GetString(), "Game progress saved to the cloud.");
+    const std::map<std::string, std::string> inTheCloud = Saved(state);
     EXPECT_EQ(dialog.GetLoadButton()->GetColor(), engine::Color3B::White());
     EXPECT_LT(dialog.GetSaveButton()->GetScale(), 1.0f) << "a pressed button shrinks";
     game.Wait(0.5);
@@ -255,6 +258,14 @@ TEST_F(SettingsDialogs, ACloudSaveComesBackAfterAResetWithItsPlotsAndTheArcadeCo
     EXPECT_EQ(state.online.WarSeason, -1);
     EXPECT_EQ(Main().FarmScene().ArcadeEpicCoinIcon->GetPictureName(), "icon_epic_coin.png");
     EXPECT_EQ(game.Get("Gold"), "321") << "the restored game is saved on the device at once";
+    // Everything comes back but the marks of the restore itself and what each load draws anew.
+    const std::set<std::string> restoreMarks{"CLCounter", "WSCL", "WarSeason", "LastSaveTimestamp",
+                                             "PlayerLevelCollectStarsStackMax"};
+    for (const auto& [key, value] : Saved(state)) {
+        if (!restoreMarks.count(key)) {
+            EXPECT_EQ(value, inTheCloud.at(key)) << key;
+        }
+    }
 }
 
 TEST_F(SettingsDialogs, ASaveThatNeverReachesTheCloudIsNotReportedAsSaved) {
