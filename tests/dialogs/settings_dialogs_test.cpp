@@ -387,6 +387,21 @@ TEST_F(SettingsDialogs, ABragSharesOnceADayForThreeEpicCoins) {
     EXPECT_NEAR(state.timers.LastRewardStatsBragTime, GameManagerBase::GetTimeIntervalSinceOSRefDate(), 1.0);
 }
 
+TEST_F(SettingsDialogs, TheBragRewardComesBackExactlyADayAfterTheLast) {
+    harness::Harness& game = LaunchPlaying();
+    const struct {
+        double ago;
+        const char* label;
+    } cases[] = {{kDay, "Brag & earn +3"}, {kDay - 1.0, "Brag"}, {kDay * 3, "Brag & earn +3"}};
+    for (const auto& c : cases) {
+        Main().State().timers.LastRewardStatsBragTime = GameManagerBase::GetTimeIntervalSinceOSRefDate() - c.ago;
+        Show(MENU_STATS);
+        EXPECT_TRUE(ShowsText(MENU_STATS, c.label)) << c.ago;
+        Tap(MENU_STATS, kClose);
+        game.Wait(0.3);
+    }
+}
+
 TEST_F(SettingsDialogs, ACancelledBragPaysNothingAndOffersTheButtonAgain) {
     harness::Harness& game = LaunchPlaying();
     InstallShare<CancelledShare>();
