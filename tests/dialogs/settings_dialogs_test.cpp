@@ -459,6 +459,33 @@ TEST_F(SettingsDialogs, TheRatingQuestionLeadsToRatingOrToFeedback) {
     }
 }
 
+TEST_F(SettingsDialogs, TheFifthPlotAsksWhetherTheGameIsFunUntilThePlayerHasRated) {
+    harness::Harness& game = LaunchPlaying();
+    Main().State().wallet.Viruses = engine::BigNumber::FromString("1000000000000");
+    for (int plot = 0; plot < 4; ++plot) {
+        Main().GetZombiePlot(plot)->Unlock();
+        Main().OnChooseZombieForPlot(plot, 0, plot);
+    }
+    // The new plots' own announcements are not what this looks at.
+    game.Wait(0.5);
+    ASSERT_FALSE(Main().State().rating.HavingFunOfferPending) << "four plots ask nothing";
+    Scene().HideOverlayMenu(true);
+    Main().GetZombiePlot(4)->Unlock();
+    Main().OnChooseZombieForPlot(4, 0, 4);
+    game.Wait(0.5);
+    ASSERT_EQ(game.Overlay(), MENU_HAVING_FUN_QUESTION);
+    Tap(MENU_HAVING_FUN_QUESTION, kYes);
+    game.Wait(0.4);
+    Tap(MENU_RATE_GAME, 133);
+    EXPECT_NE(game.Overlay(), MENU_RATE_GAME);
+
+    // Rated: a raised offer opens nothing any more.
+    Scene().HideOverlayMenu(true);
+    Main().State().rating.HavingFunOfferPending = true;
+    game.Wait(0.5);
+    EXPECT_NE(game.Overlay(), MENU_HAVING_FUN_QUESTION);
+}
+
 TEST_F(SettingsDialogs, HeartsFloatAroundTheQuestionOnlyWhileItIsUp) {
     harness::Harness& game = LaunchPlaying();
     const auto hearts = [&] {
