@@ -309,9 +309,14 @@ TEST_F(SettingsDialogs, ACloudSaveComesBackAfterAResetWithItsPlotsAndTheArcadeCo
     EXPECT_EQ(state.online.WarSeason, -1);
     EXPECT_EQ(Main().FarmScene().ArcadeEpicCoinIcon->GetPictureName(), "icon_epic_coin.png");
     EXPECT_EQ(game.Get("Gold"), "321") << "the restored game is saved on the device at once";
-    // Everything comes back but the marks of the restore itself and what each load draws anew.
-    const std::set<std::string> restoreMarks{"CLCounter", "WSCL", "WarSeason", "LastSaveTimestamp",
-                                             "PlayerLevelCollectStarsStackMax"};
+    // Everything comes back but the marks of the restore itself, what each load draws anew, and the countdowns
+    // that run on during the frames since the load.
+    const std::set<std::string> restoreMarks{"CLCounter",
+                                             "WSCL",
+                                             "WarSeason",
+                                             "LastSaveTimestamp",
+                                             "PlayerLevelCollectStarsStackMax",
+                                             "VideoForZomboxAddTicketTimeLeft"};
     for (const auto& [key, value] : Saved(state)) {
         if (restoreMarks.count(key)) continue;
         // The running timers go on counting for the few frames between the save and the look.
