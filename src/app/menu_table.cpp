@@ -12,6 +12,7 @@
 #include "engine/node.h"
 #include "mainscreen/main_layer.h"
 #include "menu/main_menu_layer.h"
+#include "minigames/wheel/spin_and_win_layer.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ std::vector<Row> Rows() {
         {MENU_POPCORN, Pending()},
         {MENU_BELLY_DANCE, Pending()},
         {MENU_NOT_ENOUGH_GOLD, Pending()},
-        {MENU_SPIN_AND_WIN, Pending()},
+        {MENU_SPIN_AND_WIN, Standard<SpinAndWinLayer>()},
         {MENU_RURUZIVURA, Pending()},
         {MENU_CHOOSE_PET, Pending()},
         {MENU_CLAIM_ZOMBIE_PART, Pending()},
