@@ -123,6 +123,7 @@ bool SpinAndWinLayer::CanSpinTheWheel() const { return state_ == READY && GetMai
 
 void SpinAndWinLayer::OnShow() {
     OverlayLayer::OnShow();
+    ScheduleUpdate();
     state_ = OPENING;
     stateTime_ = 0.0f;
     trackedTouch_ = -1;
@@ -205,9 +206,8 @@ void SpinAndWinLayer::BuildScreen() {
     engine::Sprite* babe = AddForShow(engine::Sprite::Create("spinandwin_babe.png"), kZBabe);
     babe->SetAnchorPoint({0.0f, 0.5f});
     babe->SetPosition({0.0f, w.height / 2 - k});
-    const engine::Size babeSize = babe->GetContentSize();
     eyes_ = AddForShow(engine::Sprite::Create("spinandwin_babe_eyes.png"), kZEyes);
-    eyes_->SetPosition(babe->GetPosition() + Vec2{408 * s, 534 * s - babeSize.height / 2});
+    eyes_->SetPosition(babe->GetPosition() + Vec2{408 * s, 534 * s});
 
     for (engine::Node* node : std::initializer_list<engine::Node*>{glow_, rewardLabel_, caption_, prize_, message_,
                                                                    trailerLabel_, freeSpinInLabel_, countdownLabel_})
