@@ -21,6 +21,7 @@
 #include "engine/node.h"
 #include "mainscreen/main_layer.h"
 #include "menu/main_menu_layer.h"
+#include "minigames/calendar/daily_rewards_layer.h"
 #include "minigames/wheel/spin_and_win_layer.h"
 
 namespace {
@@ -87,7 +88,7 @@ std::vector<Row> Rows() {
         {MENU_CHOOSE_AVATAR, Pending()},
         {MENU_UPDATE_GAME_WARNING, Standard<UpdateGameWarningLayer>()},
         {MENU_MESSAGE_BOX, Standard<MessageBoxLayer>()},
-        {MENU_DAILY_REWARDS, Pending()},
+        {MENU_DAILY_REWARDS, Standard<DailyRewardsLayer>()},
         {MENU_EPIC_MEMORY_GAME, Pending()},
         {MENU_EPIC_MEMORY_GAME_LOCKED, Pending()},
         {MENU_RESET, Standard<ResetLayer>()},
