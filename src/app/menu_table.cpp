@@ -10,6 +10,9 @@
 #include "app/message_window_layer.h"
 #include "app/overlay_layer.h"
 #include "engine/node.h"
+#include "features/cells/cells_layer.h"
+#include "features/popcorn/popcorn_layer.h"
+#include "features/sacrifice/sacrifice_layers.h"
 #include "mainscreen/main_layer.h"
 #include "menu/main_menu_layer.h"
 
@@ -37,15 +40,15 @@ std::vector<Row> Rows() {
         {MENU_MAIN_MENU, [] { return MainMenuLayer::create(); }},
         {MENU_CHOOSE_ZOMBIE, Pending()},
         {MENU_WELCOME_BACK, Pending()},
-        {MENU_SACRIFICE, Pending()},
-        {MENU_SACRIFICE_RESULTS, Pending()},
-        {MENU_SACRIFICE_NOT_ALLOWED, Pending()},
+        {MENU_SACRIFICE, Standard<SacrificeLayer>()},
+        {MENU_SACRIFICE_RESULTS, Standard<SacrificeResultsLayer>()},
+        {MENU_SACRIFICE_NOT_ALLOWED, Standard<SacrificeNotAllowedLayer>()},
         {MENU_ZOMBIE_HEADS, Pending()},
         {MENU_FEED, Pending()},
         {MENU_COMMANDOS_INTRO, Pending()},
         {MENU_COMMANDO_ATTACK_AFTERMATH, Pending()},
         {MENU_NEXT_COMMANDO_ATTACK, Pending()},
-        {MENU_POPCORN, Pending()},
+        {MENU_POPCORN, Standard<PopcornLayer>()},
         {MENU_BELLY_DANCE, Pending()},
         {MENU_NOT_ENOUGH_GOLD, Pending()},
         {MENU_SPIN_AND_WIN, Pending()},
@@ -53,7 +56,7 @@ std::vector<Row> Rows() {
         {MENU_CHOOSE_PET, Pending()},
         {MENU_CLAIM_ZOMBIE_PART, Pending()},
         {MENU_INFECTION_MAP, Pending()},
-        {MENU_CELLS, Pending()},
+        {MENU_CELLS, Standard<CellsLayer>()},
         {MENU_RANK_UP_CELLS_EXTRACTOR, Pending()},
         {MENU_CREDITS, Pending()},
         {MENU_STATS, Pending()},

@@ -297,6 +297,10 @@ public:
     // main_layer_cocktails.cpp, main_layer_infection.cpp)
     void StartSacrifice();
     void Sacrifice(bool instant);
+    // The heads the last sacrifice paid, for its results.
+    const engine::BigNumber& GetSacrificeGainedHeads() const { return sacrificeGainedHeads_; }
+    // After a popcorn video: four more hours of boost, up to 32, and perhaps a zombox.
+    void ServePopcorn();
     void StartFeed();
     void EndFeed();
     bool IsServingPopcorn() const { return state_.timers.PopcornStandActivatedRemainingTime > 0.0; }
@@ -337,4 +341,6 @@ private:
     std::shared_ptr<CellsExtractor> cellsExtractor_;
     std::shared_ptr<Pet> pet_;
     std::shared_ptr<PopcornStand> popcornStand_;
+    // Side features.
+    engine::BigNumber sacrificeGainedHeads_;
 };
