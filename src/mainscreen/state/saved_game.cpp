@@ -279,7 +279,7 @@ void CommandoRaid::Persist(Archive& a) {
 
 void Feeding::Persist(Archive& a) {
     // More than full is full; less than starving is starving.
-    a.Field("ZombiesFedLevel", ZombiesFedLevel, 1.0, {0.0, 1.0});
+    a.Field("ZombiesFedLevel", ZombiesFedLevel, 1.0, {0.0, 1.0, true});
     a.Field("Corn", Corn, 0, {0, kCornStackMax});
     a.FieldAsFloat("CornProduceProgress", CornProduceProgress, 0.0, kNotNegativeTime);
     a.Field("CornAllowed", CornAllowed, false);
