@@ -30,6 +30,7 @@ class Pet;
 class PopcornStand;
 class Purchasable;
 class SaveStore;
+struct SideFeatureParts;
 class ZombiePlot;
 struct FarmPools;
 
@@ -350,6 +351,26 @@ public:
     bool IsBellyDancing() const { return state_.timers.BellyDanceRemainingTime > 0.0; }
     void UpdateCorn(double seconds);
     void UpdateCellsExtraction(double seconds);
+    // The extractor machine and the popcorn stand, made once by Setup.
+    void SetupSideFeatures();
+    CellsExtractor* GetCellsExtractor() const { return cellsExtractor_.get(); }
+    PopcornStand* GetPopcornStand() const { return popcornStand_.get(); }
+    // The extractor's button (tag 13): start, finish for gold, collect, or finish the rank-up for gold.
+    void HandleCellsExtractorAction();
+    void RankUpCellsExtractor();
+    std::uint64_t GetUnextractedInfectiousCells() const;
+    int GetCellsExtractionFinishPrice() const;
+    int GetCellsExtractorRankUpFinishPrice() const { return GetCellsExtractionFinishPrice(); }
+    int GetCellsExtractorRankUpPrice() const;
+    int GetCellsExtractorRankBonus(int rank) const;
+    float GetCellsExtractionAnimalZombiesBonus() const;
+    // The seven cell collectors that fly to the HUD after a collection, one every 0.1 s.
+    void UpdateCellCollectors(float dt);
+    // A kernel from the serving stand.
+    void SpawnPopcorn();
+    // One cut of a plot's sacrifice (1 to 5), and the zombie's own head at the fifth.
+    void SpawnSacrificeHead(int plot, int step);
+    void SpawnSacrificeZombieHead(int plot);
     void UpdateBrainCocktailIngredients(double seconds);
     void InfectContinent(int continent);
 
@@ -388,4 +409,5 @@ private:
     std::shared_ptr<FarmPools> pools_ = MakeFarmPools();
     // Side features.
     engine::BigNumber sacrificeGainedHeads_;
+    std::shared_ptr<SideFeatureParts> sideFeatures_;
 };
