@@ -11,6 +11,7 @@
 #include "app/overlay_layer.h"
 #include "engine/node.h"
 #include "features/cells/cells_layer.h"
+#include "features/feeding/feed_layer.h"
 #include "features/popcorn/popcorn_layer.h"
 #include "features/sacrifice/sacrifice_layers.h"
 #include "mainscreen/main_layer.h"
@@ -44,7 +45,7 @@ std::vector<Row> Rows() {
         {MENU_SACRIFICE_RESULTS, Standard<SacrificeResultsLayer>()},
         {MENU_SACRIFICE_NOT_ALLOWED, Standard<SacrificeNotAllowedLayer>()},
         {MENU_ZOMBIE_HEADS, Pending()},
-        {MENU_FEED, Pending()},
+        {MENU_FEED, Standard<FeedLayer>()},
         {MENU_COMMANDOS_INTRO, Pending()},
         {MENU_COMMANDO_ATTACK_AFTERMATH, Pending()},
         {MENU_NEXT_COMMANDO_ATTACK, Pending()},

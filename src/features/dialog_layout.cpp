@@ -58,6 +58,10 @@ engine::Label* AddWrappedText(OverlayLayer& layer, const std::string& text, engi
 }
 
 void ZomboxChance::Create(OverlayLayer& layer, int percent) {
+    Create(layer, std::to_string(percent) + "% chance", kChanceTextScale);
+}
+
+void ZomboxChance::Create(OverlayLayer& layer, const std::string& caption, float textScale) {
     Release();
     auto badge = engine::Sprite::Create("ui_chance_background.png");
     const engine::Vec2 centre{Window().width / 2.0f, Window().height / 2.0f};
@@ -67,9 +71,9 @@ void ZomboxChance::Create(OverlayLayer& layer, int percent) {
     zombox->SetPosition(size.width / 2.0f, size.height / 2.0f + 16.0f * S());
     zombox->SetScale(kChanceZomboxScale);
     badge->AddChild(std::move(zombox), 1);
-    auto text = engine::Label::CreateWithBMFont(std::to_string(percent) + "% chance", "font_outlined.fnt");
+    auto text = engine::Label::CreateWithBMFont(caption, "font_outlined.fnt");
     text->SetPosition(engine::Vec2{size.width / 2.0f, size.height / 2.0f} + kChanceTextOffset * S());
-    text->SetScale(kChanceTextScale);
+    text->SetScale(textScale);
     badge->AddChild(std::move(text), 2);
     badge_ = layer.AddForShow(std::move(badge), OverlayLayer::kZChanceBadge);
 }

@@ -35,6 +35,7 @@ engine::Node* AddShownPicture(OverlayLayer& layer, const std::string& name, engi
 class ZomboxChance {
 public:
     void Create(OverlayLayer& layer, int percent);
+    void Create(OverlayLayer& layer, const std::string& text, float textScale);
     void Release();
     bool IsShown() const { return badge_ != nullptr; }
 

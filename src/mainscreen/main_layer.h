@@ -349,6 +349,13 @@ public:
     void ServePopcorn();
     void StartFeed();
     void EndFeed();
+    // Feed mode: a ham every 2 to 2.5 s, ten in all, then back to the farm.
+    void UpdateFeedMode(float dt);
+    int GetInstaFeedPrice() const;
+    // Fills the fed level, for gold (when it suffices) or after a video.
+    void InstaFeed(bool pay);
+    int GetCornOnStackMax() const;
+    double GetCornProduceTime() const;
     bool IsServingPopcorn() const { return state_.timers.PopcornStandActivatedRemainingTime > 0.0; }
     bool IsBellyDancing() const { return state_.timers.BellyDanceRemainingTime > 0.0; }
     void UpdateCorn(double seconds);
@@ -412,4 +419,8 @@ private:
     // Side features.
     engine::BigNumber sacrificeGainedHeads_;
     std::shared_ptr<SideFeatureParts> sideFeatures_;
+    int hamsThrown_ = 0;
+    int hamsSliced_ = 0;
+    float nextHamTimer_ = 0.0f;
+    int hamCombo_ = 0;
 };

@@ -82,6 +82,25 @@ TEST(Feeding, InstaFeedPriceAndHamPieces) {
     EXPECT_DOUBLE_EQ(FeedLevelAfterPiece(0.999), 1.0);
 }
 
+TEST(Feeding, InstaFeedZomboxesFollowThePrice) {
+    const struct {
+        int price;
+        int wins;  // of the 100 draws
+        const char* badge;
+    } rows[] = {{10, 100, "insta feed"},      {7, 100, "insta feed"}, {6, 49, "50% if insta feed"},
+                {3, 49, "50% if insta feed"}, {2, 0, nullptr},        {0, 0, nullptr}};
+    for (const auto& row : rows) {
+        int wins = 0;
+        for (int draw = 0; draw < 100; ++draw) wins += InstaFeedWinsZombox(row.price, draw);
+        EXPECT_EQ(wins, row.wins) << row.price;
+        const ChanceBadge badge = GetInstaFeedBadge(row.price);
+        EXPECT_EQ(badge.text == nullptr, row.badge == nullptr) << row.price;
+        if (badge.text && row.badge) {
+            EXPECT_STREQ(badge.text, row.badge);
+        }
+    }
+}
+
 TEST(Sacrifice, TheWaitingDialogsOffer) {
     const struct {
         bool yieldZero;

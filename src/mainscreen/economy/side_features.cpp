@@ -115,6 +115,22 @@ int GetInstaFeedPrice(double fedLevel) { return static_cast<int>((1.0 - fedLevel
 
 double FeedLevelAfterPiece(double fedLevel) { return std::min(1.0, fedLevel + kFedLevelPerPiece); }
 
+namespace {
+constexpr int kSureZomboxPrice = 7;
+constexpr int kChanceZomboxPrice = 3;
+constexpr int kChanceZomboxDraws = 49;
+}  // namespace
+
+bool InstaFeedWinsZombox(int price, int draw) {
+    return price >= kSureZomboxPrice || (price >= kChanceZomboxPrice && draw < kChanceZomboxDraws);
+}
+
+ChanceBadge GetInstaFeedBadge(int price) {
+    if (price >= kSureZomboxPrice) return {"insta feed", 0.5f};
+    if (price >= kChanceZomboxPrice) return {"50% if insta feed", 0.45f};
+    return {};
+}
+
 SacrificeWait GetSacrificeWait(bool yieldIsZero, bool firstPlotHasZombies, double secondsSinceLast) {
     if (yieldIsZero) return firstPlotHasZombies ? SacrificeWait::NeedMoreViruses : SacrificeWait::NoZombies;
     return secondsSinceLast > kSacrificeVideoAfter ? SacrificeWait::WatchVideo : SacrificeWait::ComeBackLater;

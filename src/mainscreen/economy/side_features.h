@@ -79,6 +79,14 @@ inline constexpr double kFedLevelFallPerSecond = 1.0 / 86400.0;
 // 10 gold when starving, 0 above 0.9.
 int GetInstaFeedPrice(double fedLevel);
 double FeedLevelAfterPiece(double fedLevel);
+// An insta feed of 7 gold or more always brings a zombox, of 3 to 6 one in 49 draws of rand() % 100, below 3 none.
+bool InstaFeedWinsZombox(int price, int draw);
+// The feed dialog's zombox badge: its text and scale, or none for a small price.
+struct ChanceBadge {
+    const char* text = nullptr;
+    float scale = 0.0f;
+};
+ChanceBadge GetInstaFeedBadge(int price);
 
 // --- Sacrifice ----------------------------------------------------------------------------------------------------
 inline constexpr double kSacrificeInterval = 86400.0;
