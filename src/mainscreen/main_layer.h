@@ -26,6 +26,7 @@ class Commando;
 class GameObject;
 class HUDCollector;
 class Ham;
+class HamPiece;
 class Pet;
 class PopcornStand;
 class Purchasable;
@@ -364,6 +365,17 @@ public:
     void EndFeed();
     // Feed mode: a ham every 2 to 2.5 s, ten in all, then back to the farm.
     void UpdateFeedMode(float dt);
+    void SpawnHam(int sequence);
+    void SpawnHamPiece(engine::Vec2 point, float side, int sequence);
+    void SpawnHamDrop(engine::Vec2 point, engine::Vec2 direction);
+    // A cut ham: its combo with the ham before, the count and the sound.
+    void OnHamSliced(Ham* ham);
+    // A half or a crumb landed.
+    void Feed(HamPiece* piece);
+    // The swipe of feed mode, from the main screen's touch handlers.
+    void OnFeedTouchBegan(engine::Vec2 point);
+    void OnFeedTouchMoved(engine::Vec2 point);
+    void OnFeedTouchEnded();
     int GetInstaFeedPrice() const;
     // Fills the fed level, for gold (when it suffices) or after a video.
     void InstaFeed(bool pay);
@@ -436,4 +448,7 @@ private:
     int hamsSliced_ = 0;
     float nextHamTimer_ = 0.0f;
     int hamCombo_ = 0;
+    double lastEatSoundTime_ = 0.0;
+    engine::Vec2 swipeStart_;
+    engine::Vec2 swipePrevious_;
 };

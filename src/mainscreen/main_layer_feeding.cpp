@@ -1,11 +1,15 @@
 // Feeding the zombies: the ham-slicing mode, insta feeding, and the corn that grows for the pet.
 #include "app/game_app.h"
 #include "app/game_manager.h"
+#include "engine/actions.h"
 #include "engine/clock.h"
+#include "engine/ease.h"
 #include "engine/sprite.h"
 #include "farm/zombie_plot.h"
+#include "features/feeding/ham.h"
 #include "mainscreen/economy/side_features.h"
 #include "mainscreen/main_layer.h"
+#include "mainscreen/side_feature_parts.h"
 
 namespace {
 
@@ -16,6 +20,16 @@ constexpr float kHamSpread = 0.5f;
 constexpr int kBelchSounds = 3;
 constexpr int kFartSounds = 4;
 constexpr int kBelchDraws = 50;
+constexpr int kHamZ = 79;
+constexpr int kHamPieceZ = 80;
+constexpr int kComboScore = 20;
+constexpr int kEatSounds = 5;
+constexpr double kEatSoundEvery = 1.0;
+constexpr float kFedIconPop = 1.2f;
+constexpr float kFedIconPopSeconds = 0.5f;
+constexpr float kElasticPeriod = 0.3f;
+// Moves of 5 units or less are no swipe steps.
+constexpr float kSwipeStepSquared = 25.0f;
 
 GameManager& Manager() { return *GameApp::sharedGameManager(); }
 
@@ -33,13 +47,15 @@ void MainLayer::StartFeed() {
 
 void MainLayer::UpdateFeedMode(float dt) {
     if (hamsThrown_ >= kHamsPerFeed) {
-        // TODO(hams): wait until no ham and no ham piece is left.
-        EndFeed();
+        // Crumbs are not waited for.
+        const bool flying =
+            sideFeatures_ && (sideFeatures_->hams.ActiveCount() > 0 || sideFeatures_->hamPieces.ActiveCount() > 0);
+        if (!flying) EndFeed();
         return;
     }
     nextHamTimer_ -= dt;
     if (nextHamTimer_ > 0.0f) return;
-    // TODO(hams): SpawnHam(hamsThrown_) once the hams are built.
+    SpawnHam(hamsThrown_);
     ++hamsThrown_;
     nextHamTimer_ = kHamEvery + kHamSpread * static_cast<float>(engine::Random::Unit());
     if (state_.feeding.ZombiesFedLevel >= 1.0) hamsThrown_ = kHamsPerFeed;
@@ -90,4 +106,82 @@ void MainLayer::UpdateCorn(double seconds) {
     feeding.Corn = run.corn;
     feeding.CornProduceProgress = run.progress;
     // TODO(hud): the corn label, and the corn dialog's count, when corn grew.
+}
+
+void MainLayer::SpawnHam(int sequence) {
+    if (!sideFeatures_) return;
+    if (Ham* ham = sideFeatures_->hams.Take()) {
+        ham->Setup(sequence);
+        AddChild(ham->shared_from_this(), kHamZ);
+    }
+}
+
+void MainLayer::SpawnHamPiece(engine::Vec2 point, float side, int sequence) {
+    if (!sideFeatures_) return;
+    if (HamPiece* piece = sideFeatures_->hamPieces.Take()) {
+        piece->Setup(point, side, sequence);
+        AddChild(piece->shared_from_this(), kHamPieceZ);
+    }
+}
+
+void MainLayer::SpawnHamDrop(engine::Vec2 point, engine::Vec2 direction) {
+    if (!sideFeatures_) return;
+    if (HamDrop* crumb = sideFeatures_->hamDrops.Take()) {
+        crumb->Setup(point, direction);
+        AddChild(crumb->shared_from_this(), kHamPieceZ);
+    }
+}
+
+void MainLayer::OnHamSliced(Ham* ham) {
+    if (ham->GetSequence() >= 1 && sideFeatures_) {
+        int halvesOfTheHamBefore = 0;
+        sideFeatures_->hamPieces.ForEachActive([&](HamPiece& piece) {
+            if (piece.GetSequence() == ham->GetSequence() - 1) ++halvesOfTheHamBefore;
+        });
+        if (halvesOfTheHamBefore == 2) {
+            ++hamCombo_;
+            const int bonus = kComboScore * hamCombo_;
+            AddScore(bonus, false);
+            SpawnItemCollect(this, ham->GetPosition(), "+" + std::to_string(bonus), "icon_war_point.png");
+        } else {
+            hamCombo_ = 0;
+        }
+    }
+    ++hamsSliced_;
+    Manager().PlayAudio("slice_ham", false, 1.0f, false);
+}
+
+void MainLayer::Feed(HamPiece*) {
+    double& fed = state_.feeding.ZombiesFedLevel;
+    if (fed < 1.0 && hud_.HUDFedLevelIcon) {
+        hud_.HUDFedLevelIcon->StopAllActions();
+        hud_.HUDFedLevelIcon->SetScale(kFedIconPop);
+        hud_.HUDFedLevelIcon->Run(engine::EaseElasticOut(engine::ScaleTo(kFedIconPopSeconds, 1.0f), kElasticPeriod));
+    }
+    fed = economy::FeedLevelAfterPiece(fed);
+    for (int plot = 0; plot < kPlotCount; ++plot)
+        if (ZombiePlot* zombiePlot = GetZombiePlot(plot)) zombiePlot->Feed();
+    const double now = GameManagerBase::GetTimeIntervalSinceOSRefDate();
+    if (now > lastEatSoundTime_ + kEatSoundEvery) {
+        lastEatSoundTime_ = now;
+        Manager().PlayRandomAudio("zombie_eat", kEatSounds, "");
+    }
+}
+
+void MainLayer::OnFeedTouchBegan(engine::Vec2 point) {
+    // TODO(input): the swipe trail.
+    swipeStart_ = swipePrevious_ = point;
+}
+
+void MainLayer::OnFeedTouchMoved(engine::Vec2 point) {
+    const engine::Vec2 d = point - swipePrevious_;
+    if (d.x * d.x + d.y * d.y <= kSwipeStepSquared || !sideFeatures_) return;
+    sideFeatures_->hams.ForEachActive([&](Ham& ham) {
+        if (!ham.IsDead()) ham.CheckSlice(swipePrevious_, point, swipeStart_);
+    });
+    swipePrevious_ = point;
+}
+
+void MainLayer::OnFeedTouchEnded() {
+    if (sideFeatures_) sideFeatures_->hams.ForEachActive([](Ham& ham) { ham.ClearSlices(); });
 }

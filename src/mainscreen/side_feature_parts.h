@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "features/cells/cells_extractor.h"
+#include "features/feeding/ham.h"
 #include "features/popcorn/popcorn.h"
 #include "features/popcorn/popcorn_stand.h"
 #include "features/recycling_pool.h"
@@ -48,6 +49,9 @@ struct SideFeatureParts {
     RecyclingPool<Popcorn> popcorn;
     RecyclingPool<SacrificeHead> sacrificeHeads;
     RecyclingPool<SacrificeZombieHead> sacrificeZombieHeads;
+    RecyclingPool<Ham> hams;
+    RecyclingPool<HamPiece> hamPieces;
+    RecyclingPool<HamDrop> hamDrops;
     int cellCollectorsDue = 0;
     float cellCollectorTimer = 0.0f;
 };
