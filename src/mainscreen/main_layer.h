@@ -402,6 +402,17 @@ public:
     void UpdateCellCollectors(float dt);
     // A kernel from the serving stand.
     void SpawnPopcorn();
+    // The pet in its pen.
+    Pet* GetPet() const { return pet_.get(); }
+    int GetPetType() const { return state_.feeding.PetType; }
+    float GetPetCellBonusInPct() const;
+    // A thrown corn reached the pet.
+    void FeedPet();
+    void OnPetGrow();
+    // The pet is catapulted into the zombies, and lands.
+    void FeedZombiesWithPet();
+    void OnFeedZombiesWithPet();
+    void OnChoosePet(int kind);
     // One cut of a plot's sacrifice (1 to 5), and the zombie's own head at the fifth.
     void SpawnSacrificeHead(int plot, int step);
     void SpawnSacrificeZombieHead(int plot);

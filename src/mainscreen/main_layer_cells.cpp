@@ -18,6 +18,7 @@ namespace {
 constexpr int kExtractorZ = 48;
 constexpr float kExtractorBelowCentre = 408.0f;
 constexpr int kPopcornStandZ = 40;
+constexpr int kPetZ = 61;
 // The stand stands right of the farm's centre.
 constexpr engine::Vec2 kPopcornStandFromCentre{560.0f, -300.0f};
 constexpr int kRankUpScore = 100;
@@ -72,6 +73,15 @@ void MainLayer::SetupSideFeatures() {
     popcornStand_->Setup(&sideFeatures_->popcornHooks);
     popcornStand_->SetPosition(engine::Vec2{window.width / 2.0f, window.height / 2.0f} + kPopcornStandFromCentre * s);
     AddChild(popcornStand_, kPopcornStandZ);
+    pet_ = engine::Node::Make<Pet>();
+    pet_->SetHooks(&sideFeatures_->petHooks);
+    pet_->SetVisible(false);
+    AddChild(pet_, kPetZ);
+    // TODO(hud): the pen's place; the pet stands at the pen's silhouette.
+    if (const Feeding& feeding = state_.feeding; feeding.PetType != kNoPet) {
+        pet_->Setup(feeding.PetType, feeding.PetFedLevel, feeding.PetFeedProgress);
+        pet_->SetVisible(true);
+    }
 }
 
 // --- The rules -----------------------------------------------------------------------------------------------------

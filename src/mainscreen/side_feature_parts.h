@@ -6,6 +6,7 @@
 
 #include "features/cells/cells_extractor.h"
 #include "features/feeding/ham.h"
+#include "features/pets/pet.h"
 #include "features/popcorn/popcorn.h"
 #include "features/popcorn/popcorn_stand.h"
 #include "features/recycling_pool.h"
@@ -41,11 +42,25 @@ private:
     MainLayer& main_;
 };
 
+class MainLayerPetHooks : public PetHooks {
+public:
+    explicit MainLayerPetHooks(MainLayer& main) : main_(main) {}
+    int GetPetRank(int kind) const override;
+    void OnPetGrow() override;
+    void AddScore(int points) override;
+    void OnFeedZombiesWithPet() override;
+    float GetLandingHeight() const override;
+
+private:
+    MainLayer& main_;
+};
+
 struct SideFeatureParts {
-    explicit SideFeatureParts(MainLayer& main) : extractorHooks(main), popcornHooks(main) {}
+    explicit SideFeatureParts(MainLayer& main) : extractorHooks(main), popcornHooks(main), petHooks(main) {}
 
     MainLayerExtractorHooks extractorHooks;
     MainLayerPopcornHooks popcornHooks;
+    MainLayerPetHooks petHooks;
     RecyclingPool<Popcorn> popcorn;
     RecyclingPool<SacrificeHead> sacrificeHeads;
     RecyclingPool<SacrificeZombieHead> sacrificeZombieHeads;
