@@ -20,6 +20,7 @@
 #include "dialogs/update_game_warning_layer.h"
 #include "engine/node.h"
 #include "features/cells/cells_layer.h"
+#include "features/feeding/corn_layer.h"
 #include "features/feeding/feed_layer.h"
 #include "features/popcorn/popcorn_layer.h"
 #include "features/sacrifice/sacrifice_layers.h"
@@ -73,7 +74,7 @@ std::vector<Row> Rows() {
         {MENU_REVIVE, Pending()},
         {MENU_PET, Pending()},
         {MENU_PET2, Pending()},
-        {MENU_CORN, Pending()},
+        {MENU_CORN, Standard<CornLayer>()},
         {MENU_BRAIN_COCKTAILS, Pending()},
         {MENU_BRAIN_COCKTAILS_LOCKED, Pending()},
         {MENU_HAVING_FUN_QUESTION, Standard<HavingFunQuestionLayer>()},

@@ -380,6 +380,10 @@ public:
     // Fills the fed level, for gold (when it suffices) or after a video.
     void InstaFeed(bool pay);
     int GetCornOnStackMax() const;
+    // One corn more, never above the stack's capacity.
+    void AcquireCorn();
+    // A kernel from the corn stack to the pet.
+    void SpawnFeedCorn();
     double GetCornProduceTime() const;
     bool IsServingPopcorn() const { return state_.timers.PopcornStandActivatedRemainingTime > 0.0; }
     bool IsBellyDancing() const { return state_.timers.BellyDanceRemainingTime > 0.0; }

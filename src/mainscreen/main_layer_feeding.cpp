@@ -1,11 +1,14 @@
 // Feeding the zombies: the ham-slicing mode, insta feeding, and the corn that grows for the pet.
 #include "app/game_app.h"
 #include "app/game_manager.h"
+#include "app/menu_scene.h"
+#include "app/menu_table.h"
 #include "engine/actions.h"
 #include "engine/clock.h"
 #include "engine/ease.h"
 #include "engine/sprite.h"
 #include "farm/zombie_plot.h"
+#include "features/feeding/corn_layer.h"
 #include "features/feeding/ham.h"
 #include "mainscreen/economy/side_features.h"
 #include "mainscreen/main_layer.h"
@@ -21,6 +24,8 @@ constexpr int kBelchSounds = 3;
 constexpr int kFartSounds = 4;
 constexpr int kBelchDraws = 50;
 constexpr int kHamZ = 79;
+constexpr int kFeedCornZ = 67;
+constexpr float kFeedCornLandsAbove = 70.0f;
 constexpr int kHamPieceZ = 80;
 constexpr int kComboScore = 20;
 constexpr int kEatSounds = 5;
@@ -105,7 +110,26 @@ void MainLayer::UpdateCorn(double seconds) {
                                                             GetCornOnStackMax(), GetCornProduceTime());
     feeding.Corn = run.corn;
     feeding.CornProduceProgress = run.progress;
-    // TODO(hud): the corn label, and the corn dialog's count, when corn grew.
+    if (run.grown == 0) return;
+    // TODO(hud): the corn label.
+    if (MenuScene* scene = Manager().GetMenuScene())
+        if (auto* corn = dynamic_cast<CornLayer*>(scene->GetMenuLayer(MENU_CORN)); corn && corn->IsVisible())
+            for (int i = 0; i < run.grown; ++i) corn->OnCornAcquired({0.0f, 0.0f});
+}
+
+void MainLayer::AcquireCorn() {
+    state_.feeding.Corn = std::min(state_.feeding.Corn + 1, GetCornOnStackMax());
+    // TODO(hud): the corn label.
+}
+
+void MainLayer::SpawnFeedCorn() {
+    if (!sideFeatures_ || !scene_.CornSprite) return;
+    if (FeedCorn* corn = sideFeatures_->feedCorn.Take()) {
+        const engine::Vec2 stack = scene_.CornSprite->GetPosition();
+        corn->Setup(stack.y + kFeedCornLandsAbove * Manager().GetScaleUnitFactor());
+        corn->SetPosition(stack, false);
+        AddChild(corn->shared_from_this(), kFeedCornZ);
+    }
 }
 
 void MainLayer::SpawnHam(int sequence) {

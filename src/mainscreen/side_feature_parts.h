@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "features/cells/cells_extractor.h"
+#include "features/feeding/corn_layer.h"
 #include "features/feeding/ham.h"
 #include "features/pets/pet.h"
 #include "features/popcorn/popcorn.h"
@@ -67,6 +68,7 @@ struct SideFeatureParts {
     RecyclingPool<Ham> hams;
     RecyclingPool<HamPiece> hamPieces;
     RecyclingPool<HamDrop> hamDrops;
+    RecyclingPool<FeedCorn> feedCorn;
     int cellCollectorsDue = 0;
     float cellCollectorTimer = 0.0f;
 };

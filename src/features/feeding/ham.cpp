@@ -73,8 +73,8 @@ void FleshBurst(engine::Vec2 at, const float (&angles)[N], int spread, int offse
     MainLayer* main = Main();
     if (!main) return;
     for (const float angle : angles)
-        main->SpawnFleshDrop(at + Scatter(scatter.x, scatter.y), angle + static_cast<float>(RandomBelow(spread) - offset),
-                             scale);
+        main->SpawnFleshDrop(at + Scatter(scatter.x, scatter.y),
+                             angle + static_cast<float>(RandomBelow(spread) - offset), scale);
 }
 
 }  // namespace
