@@ -9,6 +9,7 @@
 #include "app/menu_scene.h"
 #include "app/message_window_layer.h"
 #include "app/overlay_layer.h"
+#include "dialogs/choose_zombie_layer.h"
 #include "dialogs/cloud_sync_layer.h"
 #include "dialogs/credits_layer.h"
 #include "dialogs/having_fun_question_layer.h"
@@ -18,6 +19,8 @@
 #include "dialogs/stats_layer.h"
 #include "dialogs/tell_a_friend_layer.h"
 #include "dialogs/update_game_warning_layer.h"
+#include "dialogs/welcome_back_layer.h"
+#include "dialogs/welcome_to_moldacre_layer.h"
 #include "engine/node.h"
 #include "features/cells/cells_layer.h"
 #include "features/feeding/corn_layer.h"
@@ -49,8 +52,8 @@ std::vector<Row> Rows() {
     return {
         {MENU_MAIN, [] { return MainLayer::create(); }},
         {MENU_MAIN_MENU, [] { return MainMenuLayer::create(); }},
-        {MENU_CHOOSE_ZOMBIE, Pending()},
-        {MENU_WELCOME_BACK, Pending()},
+        {MENU_CHOOSE_ZOMBIE, Standard<ChooseZombieLayer>()},
+        {MENU_WELCOME_BACK, Standard<WelcomeBackLayer>()},
         {MENU_SACRIFICE, Standard<SacrificeLayer>()},
         {MENU_SACRIFICE_RESULTS, Standard<SacrificeResultsLayer>()},
         {MENU_SACRIFICE_NOT_ALLOWED, Standard<SacrificeNotAllowedLayer>()},
@@ -83,7 +86,7 @@ std::vector<Row> Rows() {
         {MENU_PLEASE_WAIT, Standard<PleaseWaitLayer>()},
         {MENU_CONFIRM_HEAD_UPGRADE, Pending()},
         {MENU_CLOUD_SYNC, Standard<CloudSyncLayer>()},
-        {MENU_WELCOME_TO_MOLDACRE, Pending()},
+        {MENU_WELCOME_TO_MOLDACRE, Standard<WelcomeToMoldacreLayer>()},
         {MENU_TELL_A_FRIEND, Standard<TellAFriendLayer>()},
         {MENU_MULTIPLAYER, Pending()},
         {MENU_WAR_SEASON_ENDED, Pending()},

@@ -154,7 +154,7 @@ void MainLayer::ShowNormalModeHUD(GameMode previous) {
     if (step == kStepSpawnFirstZombies) {
         if (GetZombiePlotZombieCount(0) == 1)
             ShowTutorialHand({hud_.HUDSpawnButton->GetPosition().x + 40 * L.s, 150 * L.s}, false);
-        else
+        else if (GetZombiePlotZombieCount(0) > 1)
             SetupTutorialStep(true, true);
     }
     // TODO: at the popcorn step (8) the tutorial hand comes back (the tutorial's nodes).
