@@ -25,6 +25,7 @@
 #include "features/cells/cells_layer.h"
 #include "features/feeding/corn_layer.h"
 #include "features/feeding/feed_layer.h"
+#include "features/pets/pet_layers.h"
 #include "features/popcorn/popcorn_layer.h"
 #include "features/sacrifice/sacrifice_layers.h"
 #include "mainscreen/main_layer.h"
@@ -75,8 +76,8 @@ std::vector<Row> Rows() {
         {MENU_CREDITS, Standard<CreditsLayer>()},
         {MENU_STATS, Standard<StatsLayer>()},
         {MENU_REVIVE, Pending()},
-        {MENU_PET, Pending()},
-        {MENU_PET2, Pending()},
+        {MENU_PET, Standard<PetLayer>()},
+        {MENU_PET2, Standard<Pet2Layer>()},
         {MENU_CORN, Standard<CornLayer>()},
         {MENU_BRAIN_COCKTAILS, Pending()},
         {MENU_BRAIN_COCKTAILS_LOCKED, Pending()},
