@@ -592,7 +592,6 @@ private:
     void PayDailyRewardZombie();
 
 public:
-
     // --- Online play: the server client's hooks, war and Facebook (main_layer_online.cpp) ---------------------
     bool CanParticipateInWar() const;
     void CollectWarAward();
