@@ -30,6 +30,8 @@
 #include "features/sacrifice/sacrifice_layers.h"
 #include "mainscreen/main_layer.h"
 #include "menu/main_menu_layer.h"
+#include "minigames/calendar/daily_rewards_layer.h"
+#include "minigames/wheel/spin_and_win_layer.h"
 
 namespace {
 
@@ -66,7 +68,7 @@ std::vector<Row> Rows() {
         {MENU_POPCORN, Standard<PopcornLayer>()},
         {MENU_BELLY_DANCE, Pending()},
         {MENU_NOT_ENOUGH_GOLD, Pending()},
-        {MENU_SPIN_AND_WIN, Pending()},
+        {MENU_SPIN_AND_WIN, Standard<SpinAndWinLayer>()},
         {MENU_RURUZIVURA, Pending()},
         {MENU_CHOOSE_PET, Pending()},
         {MENU_CLAIM_ZOMBIE_PART, Pending()},
@@ -95,7 +97,7 @@ std::vector<Row> Rows() {
         {MENU_CHOOSE_AVATAR, Pending()},
         {MENU_UPDATE_GAME_WARNING, Standard<UpdateGameWarningLayer>()},
         {MENU_MESSAGE_BOX, Standard<MessageBoxLayer>()},
-        {MENU_DAILY_REWARDS, Pending()},
+        {MENU_DAILY_REWARDS, Standard<DailyRewardsLayer>()},
         {MENU_EPIC_MEMORY_GAME, Pending()},
         {MENU_EPIC_MEMORY_GAME_LOCKED, Pending()},
         {MENU_RESET, Standard<ResetLayer>()},

@@ -554,6 +554,9 @@ public:
     void SpawnSacrificeHead(int plot, int step);
     void SpawnSacrificeZombieHead(int plot);
     void UpdateBrainCocktailIngredients(double seconds);
+    // One more of an ingredient or extra, up to the stock of 5; unless free it costs 1 gold.
+    void BuyBrainCocktailIngredient(int ingredient, bool free);
+    void BuyBrainCocktailExtras(int extra, bool free);
     void InfectContinent(int continent);
 
     // --- Tickets, time skips and videos (main_layer_tickets.cpp) ---------------------------------------------
@@ -561,9 +564,34 @@ public:
     void UpdateTimeSkipWithVideoAdViruses();
 
     // --- Daily rewards (main_layer_calendar.cpp) -------------------------------------------------------------
+    // Past the tutorial's first step.
+    bool IsDailyRewardsAllowed() const;
     bool HasNewDailyReward() const;
+    // Day 1 to 14 of the calendar by the server's clock; -1 without a calendar, a server date or before the start.
     int GetDailyRewardsCurrentDay() const;
+    // -1 when never claimed, or never closed with a reward waiting.
+    int GetDailyRewardsDaysSinceLastClaim() const;
+    int GetDailyRewardsDaysSinceWindowClose() const;
+    // Pays the next unclaimed slot; with every slot claimed it does nothing.
     void ClaimDailyReward();
+    bool GetDailyRewardClaimed(int slot) const;
+    int GetDailyRewardType(int slot) const;
+    int GetDailyRewardCount(int slot) const;
+    int GetDailyRewardFacebookMultiplier(int slot) const;
+    // The featured zombie of the calendar names one of the game's zombies.
+    bool HasDailyRewardZombie() const;
+    // The server's calendar text, and a request that brought none.
+    void MPOnDailyRewardsProcessData(const std::string& text);
+    void MPOnDailyRewardsFailed(const std::string& text);
+    // The server's date-time now, and whether it is too old to claim by.
+    void SetDailyRewardsServerDate(const std::string& date, bool stale);
+
+private:
+    void PayDailyRewardViruses(const engine::BigNumber& amount);
+    void PayDailyRewardZomboxes(int count);
+    void PayDailyRewardZombie();
+
+public:
 
     // --- Online play: the server client's hooks, war and Facebook (main_layer_online.cpp) ---------------------
     bool CanParticipateInWar() const;
