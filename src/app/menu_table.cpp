@@ -22,6 +22,12 @@
 #include "dialogs/welcome_back_layer.h"
 #include "dialogs/welcome_to_moldacre_layer.h"
 #include "engine/node.h"
+#include "features/cells/cells_layer.h"
+#include "features/feeding/corn_layer.h"
+#include "features/feeding/feed_layer.h"
+#include "features/pets/pet_layers.h"
+#include "features/popcorn/popcorn_layer.h"
+#include "features/sacrifice/sacrifice_layers.h"
 #include "mainscreen/main_layer.h"
 #include "menu/main_menu_layer.h"
 #include "minigames/calendar/daily_rewards_layer.h"
@@ -52,15 +58,15 @@ std::vector<Row> Rows() {
         {MENU_MAIN_MENU, [] { return MainMenuLayer::create(); }},
         {MENU_CHOOSE_ZOMBIE, Standard<ChooseZombieLayer>()},
         {MENU_WELCOME_BACK, Standard<WelcomeBackLayer>()},
-        {MENU_SACRIFICE, Pending()},
-        {MENU_SACRIFICE_RESULTS, Pending()},
-        {MENU_SACRIFICE_NOT_ALLOWED, Pending()},
+        {MENU_SACRIFICE, Standard<SacrificeLayer>()},
+        {MENU_SACRIFICE_RESULTS, Standard<SacrificeResultsLayer>()},
+        {MENU_SACRIFICE_NOT_ALLOWED, Standard<SacrificeNotAllowedLayer>()},
         {MENU_ZOMBIE_HEADS, Pending()},
-        {MENU_FEED, Pending()},
+        {MENU_FEED, Standard<FeedLayer>()},
         {MENU_COMMANDOS_INTRO, Pending()},
         {MENU_COMMANDO_ATTACK_AFTERMATH, Pending()},
         {MENU_NEXT_COMMANDO_ATTACK, Pending()},
-        {MENU_POPCORN, Pending()},
+        {MENU_POPCORN, Standard<PopcornLayer>()},
         {MENU_BELLY_DANCE, Pending()},
         {MENU_NOT_ENOUGH_GOLD, Pending()},
         {MENU_SPIN_AND_WIN, Standard<SpinAndWinLayer>()},
@@ -68,14 +74,14 @@ std::vector<Row> Rows() {
         {MENU_CHOOSE_PET, Pending()},
         {MENU_CLAIM_ZOMBIE_PART, Pending()},
         {MENU_INFECTION_MAP, Standard<InfectionMapLayer>()},
-        {MENU_CELLS, Pending()},
+        {MENU_CELLS, Standard<CellsLayer>()},
         {MENU_RANK_UP_CELLS_EXTRACTOR, Pending()},
         {MENU_CREDITS, Standard<CreditsLayer>()},
         {MENU_STATS, Standard<StatsLayer>()},
         {MENU_REVIVE, Pending()},
-        {MENU_PET, Pending()},
-        {MENU_PET2, Pending()},
-        {MENU_CORN, Pending()},
+        {MENU_PET, Standard<PetLayer>()},
+        {MENU_PET2, Standard<Pet2Layer>()},
+        {MENU_CORN, Standard<CornLayer>()},
         {MENU_BRAIN_COCKTAILS, Pending()},
         {MENU_BRAIN_COCKTAILS_LOCKED, Pending()},
         {MENU_HAVING_FUN_QUESTION, Standard<HavingFunQuestionLayer>()},
