@@ -31,6 +31,7 @@
 #include "mainscreen/main_layer.h"
 #include "menu/main_menu_layer.h"
 #include "minigames/calendar/daily_rewards_layer.h"
+#include "minigames/map/infection_map_layer.h"
 #include "minigames/wheel/spin_and_win_layer.h"
 
 namespace {
@@ -72,7 +73,7 @@ std::vector<Row> Rows() {
         {MENU_RURUZIVURA, Pending()},
         {MENU_CHOOSE_PET, Pending()},
         {MENU_CLAIM_ZOMBIE_PART, Pending()},
-        {MENU_INFECTION_MAP, Pending()},
+        {MENU_INFECTION_MAP, Standard<InfectionMapLayer>()},
         {MENU_CELLS, Standard<CellsLayer>()},
         {MENU_RANK_UP_CELLS_EXTRACTOR, Pending()},
         {MENU_CREDITS, Standard<CreditsLayer>()},

@@ -243,6 +243,7 @@ void WorldInfection::Persist(Archive& a) {
         a.Field(Keyed("ContinentInfectedPopulation", continent), ContinentInfectedPopulation[continent]);
     }
     a.Field("WorldInfectionLevel", WorldInfectionLevel, 0, {0, kTopWorldInfectionLevel});
+    a.Field("ScoreCalcInfectReminder", ScoreCalcInfectReminder, 0, {0, 9999});
 }
 
 void BrainCocktails::Persist(Archive& a) {

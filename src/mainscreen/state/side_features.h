@@ -46,6 +46,7 @@ inline constexpr int kTopWorldInfectionLevel = 17;
 struct WorldInfection {
     std::array<std::uint64_t, kContinents> ContinentInfectedPopulation{};
     int WorldInfectionLevel = 0;
+    int ScoreCalcInfectReminder = 0;  // infected people not yet turned into score
 
     void Persist(Archive& archive);
 };

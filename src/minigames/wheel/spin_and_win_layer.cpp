@@ -87,10 +87,8 @@ wheel::Situation SituationOf(const MainLayer& main) {
     const int plots = state.progress.ZombiePlotsUnlocked;
     situation.lab = plots > 3;
     situation.pets = state.tutorial.CurrentTutorialStep >= kTutorialDone && plots >= 6;
-    int pets = 0;
-    for (const auto& pet : state.catalogue.PetItems) pets += pet.rank != PetItem::kNotOwned ? 1 : 0;
     situation.corn = state.feeding.Corn;
-    situation.cornMax = 4 + pets;
+    situation.cornMax = main.GetCornOnStackMax();
     for (int e = 0; e < kCocktailExtras; ++e) situation.extrasOnStack[e] = state.cocktails.ExtrasOnStack[e];
     return situation;
 }
@@ -518,14 +516,10 @@ void SpinAndWinLayer::PayPrize(Vec2 from) {
             rise(fmt::format("+{}", prize->amount));
             main->AddGold(prize->amount, true);
             break;
-        case Corn: {
+        case Corn:
             rise(fmt::format("+{}", prize->amount));
-            // TODO(pets): MainLayer::AcquireCorn once the corn group has its body.
-            const wheel::Situation situation = SituationOf(*main);
-            int& corn = main->State().feeding.Corn;
-            corn = std::min(corn + prize->amount, std::max(corn, situation.cornMax));
+            for (int i = 0; i < prize->amount; ++i) main->AcquireCorn();
             break;
-        }
         case Zombox:
             rise("+1");
             // TODO(zomboxes): MainLayer::AcquireZombox(true, "spinandwin") once the zombox group has its body.

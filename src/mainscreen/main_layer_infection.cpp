@@ -1,0 +1,10 @@
+// The world infection: the player's infectious cells spent on a continent.
+#include "mainscreen/economy/infection.h"
+#include "mainscreen/main_layer.h"
+
+void MainLayer::InfectContinent(int continent) {
+    const economy::InfectionResult result =
+        economy::InfectContinent(state_.infection, state_.wallet.InfectiousCells, continent);
+    IncrementAchievement(ACHIEVEMENT_INFECT_WORLD, result.newlyInfected);
+    AddScore(result.score, false);
+}
