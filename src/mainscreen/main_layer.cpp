@@ -10,7 +10,11 @@
 
 std::shared_ptr<MainLayer> MainLayer::create() { return Make<MainLayer>(); }
 
-bool MainLayer::init() { return MenuLayer::init(); }
+bool MainLayer::init() {
+    if (!MenuLayer::init()) return false;
+    BuildFarm();
+    return true;
+}
 
 void MainLayer::OnShow() {
     MenuLayer::OnShow();
@@ -33,36 +37,13 @@ bool MainLayer::onTouchBegan(const engine::Touch& touch) {
     return MenuLayer::onTouchBegan(touch);
 }
 
-void MainLayer::OnOverlayMenuHide(int menuId) {}  // TODO
-
 void MainLayer::Setup() {
-    // TODO: the farm and the HUD. Until they are drawn the splash stands in for the farm.
-    auto stand = engine::Sprite::Create("loading.png");
-    const engine::Size size = engine::Director::Get().GetDesignSize();
-    stand->SetPosition(size.width / 2.0f, size.height / 2.0f);
-    AddChild(std::move(stand));
+    // TODO: the nine plots and the visitors.
 }
 
 void MainLayer::MoveToTrash(GameObject*) {}   // TODO
 void MainLayer::OnAppStoreClosed() {}         // TODO
 void MainLayer::OnExternalTaskBegin(bool) {}  // TODO
 void MainLayer::OnExternalTaskEnd() {}        // TODO
-
-float MainLayer::GetContentDeltaX() const { return 0.0f; }  // TODO
-float MainLayer::GetContentDeltaY() const { return 0.0f; }  // TODO
-
-void MainLayer::ShowOverlayMenu(int menuId, int, int) {
-    // TODO: remember where to return.
-    if (MenuScene* scene = GameApp::sharedGameManager()->GetMenuScene()) scene->ShowMenu(menuId);
-}
-
-void MainLayer::ShowMessageBox(const std::string& title, const std::string& text, int returnMenuId, int returnTab) {
-    MenuScene* scene = GameApp::sharedGameManager()->GetMenuScene();
-    auto* box = scene ? dynamic_cast<MessageBoxLayer*>(scene->GetMenuLayer(MENU_MESSAGE_BOX)) : nullptr;
-    if (!box) return;
-    box->SetTitle(title);
-    box->SetMessageText(text, 0.8f);
-    ShowOverlayMenu(MENU_MESSAGE_BOX, returnMenuId, returnTab);
-}
 
 void MainLayer::SpawnItemCollect(engine::Node*, engine::Vec2, const std::string&, const std::string&) {}  // TODO

@@ -14,6 +14,9 @@
 #include "app/menu_layer.h"
 #include "engine/big_number.h"
 #include "engine/geometry.h"
+#include "mainscreen/hud/farm_scene.h"
+#include "mainscreen/hud/hud_layout.h"
+#include "mainscreen/hud/hud_nodes.h"
 #include "mainscreen/state/game_state.h"
 
 class BellyDancer;
@@ -126,7 +129,13 @@ public:
     void CollectVirusesBelowPoint(engine::Vec2 point);
 
     // --- The HUD (main_layer_hud.cpp) ------------------------------------------------------------------------
-    void UpdateHUDVirusesPerSec(bool cheap);
+    // The farm's scene and HUD nodes, built once by init.
+    const hud::HudNodes& HUD() const { return hud_; }
+    const hud::FarmSceneNodes& FarmScene() const { return scene_; }
+    hud::FarmSceneTimers& FarmSceneTimers() { return sceneTimers_; }
+    // The screen's size, scale unit and tall-screen insets now.
+    hud::Layout GetLayout() const;
+    void UpdateHUDVirusesPerSec(bool animate);
     void UpdateHUDVirusesPerSecChangeState(bool stop);
     void UpdateHUDPlayerLevel(bool animate);
     void UpdateScoreLabel();
@@ -134,9 +143,66 @@ public:
     void UpdateHUDSpawnMod();
     void SetEnabledLevelUpMenuItem(int plot, bool enabled);
     void ShowHUDElement(engine::Node* node, float position, bool vertical, bool instant);
+    static void HideHUDElement(engine::Node* node);
     void ShowMessage(const std::string& title, const std::string& text, const std::string& status, float duration);
     void UpdateMessageStatus(const std::string& status);
+    void HideMessage();
+    // The "!" badges on the menu, multiplayer and extract buttons.
+    void ShowHUDMenuWarn();
+    void HideHUDMenuWarn();
+    void ShowHUDMultiplayerWarn();
+    void HideHUDMultiplayerWarn();
+    void ShowHUDExtractWarn();
+    void HideHUDExtractWarn();
+    static void RunHUDWarnAnimActions(engine::Node* square, engine::Node* label);
+    static void RunHUDWarnShowActions(engine::Node* square, engine::Node* label);
+    void ShowHUDMultiplayer();
+    void HideHUDMultiplayer();
+    void ShowHUDNextCommandoAttack();
+    void UpdateHUDNextCommandoAttackTimer();
+    void ResetHUDScoreActions();
+    void ShowMultiplayerRankMessage(bool withSound);
+    void MPOnGetMeRank(int rank);
+    // Steps of the per-frame update: the badges come and go with their reasons, the rate's flash runs its 3 s,
+    // the war-rank bubble its 10 s of visible multiplayer button.
+    void UpdateHUDWarnBadges();
+    void UpdateHUDVirusesPerSecFlash(float dt);
+    void UpdateHUDWarRankMessage(float dt);
+    // A message with a duration goes when it runs out; 0 keeps it up.
+    void UpdateHUDMessageTimers(float dt);
+    // When each HUD button may be offered.
+    bool IsHUDMenuAllowed() const;
+    bool IsHUDSpawnAllowed() const;
+    bool IsHUDExtractAllowed() const;
+    bool IsHUDLinksAllowed() const;
+    bool IsHUDSacrificeAllowed() const;
+    bool IsHUDMultiplayerAllowed() const;
+    // What the HUD asks of the plots.
+    bool IsZombiePlotBought(int plot) const;
+    int GetZombiePlotZombieCount(int plot) const;
+    engine::BigNumber GetShownVirusesPerSec() const;
 
+private:
+    void BuildFarm();
+    // Fed, gold, heads, cells and viruses as the counters show them.
+    void ShowStatsPanel(bool visible);
+    void ShowStatsButtons(bool visible);
+
+    hud::HudNodes hud_;
+    hud::FarmSceneNodes scene_;
+    hud::FarmSceneTimers sceneTimers_;
+    engine::BigNumber shownVirusesPerSec_;
+    int virusesPerSecFlashState_ = -1;  // 0 growing, 1 flashing, 2 settling, -1 idle
+    float virusesPerSecFlashTime_ = 0.0f;
+    bool hudMenuWarnShown_ = false;
+    bool hudMultiplayerWarnShown_ = false;
+    bool hudExtractWarnShown_ = false;
+    float warRankMessageTime_ = 0.0f;
+    bool warRankMessageSound_ = false;
+    float messageDisplayTime_ = 0.0f;
+    float messageStatusTime_ = 0.0f;
+
+public:
     // --- Dialogs (main_layer_dialogs.cpp) --------------------------------------------------------------------
     // Also the OnVideoAdDidHide, OnVideoAdVideoCompleted and OnSocialShareDone overrides, defined there.
     void ShowOverlayMenu(int menuId, int returnMenuId, int returnTab);
@@ -145,7 +211,37 @@ public:
     void ShowMainMenu(int page);
     void ShowNotEnoughGold(int returnMenuId, int returnTab);
     void ShowPleaseWait(int returnMenuId, int returnTab);
+    // The HUD comes back for the mode the farm is in.
+    void OnHideOverlayMenu();
+    bool CanShowOverlayMenu() const;
+    void ShowReviveMenuIfNeeded();
+    bool IsOverlayVisible() const;
+    // The HUD's tagged sprites and the plots' buttons.
+    void MenuCallback(engine::Node* item) override;
+    void MenuOnSelectedCallback(engine::Node* item);
+    void MenuOnUnselectedCallback(engine::Node* item);
 
+    // --- Game modes (main_layer_modes.cpp) -------------------------------------------------------------------
+    // Tells the plots and visitors, and brings up the HUD that goes with the mode.
+    void SetGameMode(GameMode mode);
+
+private:
+    void ShowNormalModeHUD(GameMode previous);
+    void ShowSpawnModeHUD();
+    void ShowExtractModeHUD();
+    void ShowSacrificeModeHUD();
+    void ShowFeedModeHUD();
+    void ShowBellyDanceModeHUD();
+    void ShowCocktailServedModeHUD();
+    // The menu, spawn, extract and sacrifice buttons, the raid notice and the multiplayer group, as the
+    // tutorial and the plots allow.
+    void ShowNormalModeButtons();
+    // Everything a special mode clears away.
+    void HideNormalModeButtons();
+    void HidePetAndCornButtons();
+    bool DancerHasStackToCollect() const;
+
+public:
     // --- The tutorial and hints (main_layer_tutorial.cpp) ----------------------------------------------------
     void SetupTutorialStep(bool advance, bool showMessage);
     void ShowTutorialProgress();
@@ -177,7 +273,6 @@ public:
     bool HasPlotZombies(int plot) const;
     int GetZombiesCountOnPlots() const;
     bool IsSomeZombiePlotRIP() const;
-    void SetGameMode(GameMode mode);
     GameMode GetGameMode() const { return state_.session.Mode; }
 
     // --- Pooled short-lived objects (main_layer_pools.cpp) ---------------------------------------------------

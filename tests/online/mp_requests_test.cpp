@@ -9,7 +9,7 @@
 namespace mptest {
 namespace {
 
-using Requests = ScriptedServerTest;
+using ClientRequests = ScriptedServerTest;
 
 std::vector<std::string> KeysOf(const std::string& body) {
     std::vector<std::string> keys;
@@ -37,7 +37,7 @@ void Dress(TestClient& client) {
     client.game.store = ANDROID_PLATFORM_AMAZON;
 }
 
-TEST_F(Requests, EveryRequestSendsItsFieldsInOrderWithTheCodeOverTheRawValues) {
+TEST_F(ClientRequests, EveryRequestSendsItsFieldsInOrderWithTheCodeOverTheRawValues) {
     struct Case {
         const char* cmd;
         std::function<void(TestClient&)> send;
@@ -100,7 +100,7 @@ TEST_F(Requests, EveryRequestSendsItsFieldsInOrderWithTheCodeOverTheRawValues) {
     EXPECT_EQ(*server::ParseForm(bodies[10]).Find("fbname"), "Ann Fox=");
 }
 
-TEST_F(Requests, TheDateRequestCarriesTheCommandAloneAndIsSentAlsoWhileOneRuns) {
+TEST_F(ClientRequests, TheDateRequestCarriesTheCommandAloneAndIsSentAlsoWhileOneRuns) {
     TestClient client("u");
     client.MPGetDate();
     client.MPGetDate();
@@ -108,7 +108,7 @@ TEST_F(Requests, TheDateRequestCarriesTheCommandAloneAndIsSentAlsoWhileOneRuns) 
     EXPECT_EQ(Bodies(), (std::vector<std::string>{"cmd=datetime", "cmd=datetime"}));
 }
 
-TEST_F(Requests, ARequestOfAKindUnderWayIsDroppedWithoutAWord) {
+TEST_F(ClientRequests, ARequestOfAKindUnderWayIsDroppedWithoutAWord) {
     TestClient client("u");
     Answer<bool> first, second;
     client.MPGetWarSeasonScores(first.Callback(), 100);
@@ -131,7 +131,18 @@ TEST_F(Requests, ARequestOfAKindUnderWayIsDroppedWithoutAWord) {
     EXPECT_EQ(Bodies().size(), 2u);
 }
 
-TEST_F(Requests, AScoreIsSubmittedOnceChangedAndOnlyToTheServerForANamedPlayerOutsideTheCloud) {
+TEST_F(ClientRequests, AReplyForAClientThatIsGoneIsDropped) {
+    Answer<bool> answer;
+    {
+        TestClient client("u");
+        client.MPStartSession(answer.Callback(), MPSessionMode::Start);
+    }
+    Finish();
+    EXPECT_EQ(Bodies().size(), 1u);
+    EXPECT_EQ(answer.calls, 0);
+}
+
+TEST_F(ClientRequests, AScoreIsSubmittedOnceChangedAndOnlyToTheServerForANamedPlayerOutsideTheCloud) {
     TestClient client("u");
     Answer<bool> answer;
     EXPECT_FALSE(client.MPUpdateScore(answer.Callback(), "Top"));  // no session yet
@@ -159,7 +170,7 @@ TEST_F(Requests, AScoreIsSubmittedOnceChangedAndOnlyToTheServerForANamedPlayerOu
     EXPECT_EQ(answer.calls, 1);
 }
 
-TEST_F(Requests, NameRulesBeforeSending) {
+TEST_F(ClientRequests, NameRulesBeforeSending) {
     TestClient client("u");
     client.Profile().PlayerName = "Ann";
     EXPECT_FALSE(client.MPSetPlayerName("Ann", {}));
@@ -183,7 +194,7 @@ TEST_F(Requests, NameRulesBeforeSending) {
 
 // Whatever comes back, every request ends: each callback is called once, no flag stays up, and what the
 // player had stays.
-TEST_F(Requests, RefusedDamagedAndHostileRepliesGiveSoundDefaults) {
+TEST_F(ClientRequests, RefusedDamagedAndHostileRepliesGiveSoundDefaults) {
     struct Case {
         const char* reply;
         int status;
@@ -246,7 +257,7 @@ TEST_F(Requests, RefusedDamagedAndHostileRepliesGiveSoundDefaults) {
     }
 }
 
-TEST_F(Requests, AnHttpFailureIsAFailedSessionAndAFailedCalendarWithoutAHook) {
+TEST_F(ClientRequests, AnHttpFailureIsAFailedSessionAndAFailedCalendarWithoutAHook) {
     Reply("OK", 503);
     TestClient client("u");
     Answer<bool> session, rewards;

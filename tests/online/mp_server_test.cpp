@@ -11,7 +11,7 @@
 namespace mptest {
 namespace {
 
-using Sessions = RealServerTest;
+using ServerSessions = RealServerTest;
 
 bool StartSession(TestClient& client, MPSessionMode mode = MPSessionMode::Start) {
     Answer<bool> answer;
@@ -42,7 +42,7 @@ void JoinWar(TestClient& client, const std::string& name, int warScore) {
     ASSERT_TRUE(submitted.value);
 }
 
-TEST_F(Sessions, TheFirstContactStartsTheSeasonOnceAndTheCookieStaysForTheSeason) {
+TEST_F(ServerSessions, TheFirstContactStartsTheSeasonOnceAndTheCookieStaysForTheSeason) {
     TestClient first("player-1");
     ASSERT_TRUE(StartSession(first));
     EXPECT_TRUE(first.SeasonNews().NewSeasonStarted);
@@ -62,7 +62,7 @@ TEST_F(Sessions, TheFirstContactStartsTheSeasonOnceAndTheCookieStaysForTheSeason
     EXPECT_FALSE(again.SeasonNews().RestartSessionRequested);
 }
 
-TEST_F(Sessions, ASessionNamingAnotherSeasonAsksForARestart) {
+TEST_F(ServerSessions, ASessionNamingAnotherSeasonAsksForARestart) {
     TestClient client("player-1");
     ASSERT_TRUE(StartSession(client));
     client.Profile().WarSeason = 3;  // held from a season the server has left behind
@@ -75,7 +75,7 @@ TEST_F(Sessions, ASessionNamingAnotherSeasonAsksForARestart) {
 
 // The war score is checked against its saved hash; the score that grew during the run is not lost by a second
 // session, and pending points join it, but a changed cookie or an altered pair still zeroes it.
-TEST_F(Sessions, TheWarScoreSurvivesWithItsCookieOnly) {
+TEST_F(ServerSessions, TheWarScoreSurvivesWithItsCookieOnly) {
     TestClient client("player-1");
     ASSERT_TRUE(StartSession(client));
     const std::string cookie = client.SeasonNews().ServerCookie;
@@ -113,16 +113,16 @@ TEST_F(Sessions, TheWarScoreSurvivesWithItsCookieOnly) {
     }
 }
 
-TEST_F(Sessions, AWrongSecretIsRefusedAndTheSessionCountsAsFailed) {
+TEST_F(ServerSessions, AWrongSecretIsRefusedAndTheSessionCountsAsFailed) {
     TestClient client("player-1", "not-the-secret!");
     EXPECT_FALSE(StartSession(client));
     EXPECT_EQ(client.GetStartSessionFailedTime(), kStartTime);
     EXPECT_FALSE(client.MPIsConnected());
 }
 
-using War = RealServerTest;
+using ServerWar = RealServerTest;
 
-TEST_F(War, TwoGamesSeeEachOthersNamesScoresAndRanks) {
+TEST_F(ServerWar, TwoGamesSeeEachOthersNamesScoresAndRanks) {
     TestClient ann("player-1");
     TestClient other("player-2");
     JoinWar(ann, "Zed+Ann 100%", 120);
@@ -170,7 +170,7 @@ TEST_F(War, TwoGamesSeeEachOthersNamesScoresAndRanks) {
     EXPECT_EQ(ann.GetIosCampTotal(), 0);
 }
 
-TEST_F(War, TheOwnRowBelowTheTopShowsThePlayersOwnLook) {
+TEST_F(ServerWar, TheOwnRowBelowTheTopShowsThePlayersOwnLook) {
     TestClient first("player-1");
     TestClient second("player-2");
     JoinWar(first, "First", 90);
@@ -191,7 +191,7 @@ TEST_F(War, TheOwnRowBelowTheTopShowsThePlayersOwnLook) {
     EXPECT_EQ(rows[1].os, 2);
 }
 
-TEST_F(War, NamesAreRefusedByTheServersRulesAndAnAvatarOutsideTheRangeStaysPending) {
+TEST_F(ServerWar, NamesAreRefusedByTheServersRulesAndAnAvatarOutsideTheRangeStaysPending) {
     TestClient ann("player-1");
     TestClient bob("player-2");
     ASSERT_TRUE(StartSession(ann));
@@ -219,7 +219,7 @@ TEST_F(War, NamesAreRefusedByTheServersRulesAndAnAvatarOutsideTheRangeStaysPendi
 }
 
 // A name, avatar or Facebook name chosen while another is on its way stays pending for its own request.
-TEST_F(War, AReplyConfirmsTheValueThatWasSentAndNotOneChosenSince) {
+TEST_F(ServerWar, AReplyConfirmsTheValueThatWasSentAndNotOneChosenSince) {
     TestClient ann("player-1");
     ASSERT_TRUE(StartSession(ann));
     ASSERT_TRUE(ann.MPSetPlayerName("Ann", {}));
@@ -240,7 +240,7 @@ TEST_F(War, AReplyConfirmsTheValueThatWasSentAndNotOneChosenSince) {
     EXPECT_EQ(ann.Profile().FBUserNameTemp, "Ann Fox");
 }
 
-TEST_F(War, FriendsScoresComeBackForTheKnownIds) {
+TEST_F(ServerWar, FriendsScoresComeBackForTheKnownIds) {
     TestClient ann("player-1");
     ann.game.loggedIn = true;
     ASSERT_TRUE(StartSession(ann));
@@ -265,9 +265,9 @@ TEST_F(War, FriendsScoresComeBackForTheKnownIds) {
     EXPECT_EQ(bob.game.meScore, 12);
 }
 
-using Calendar = RealServerTest;
+using ServerCalendar = RealServerTest;
 
-TEST_F(Calendar, TheDailyRewardsGoToTheMainScreenAndAreSaved) {
+TEST_F(ServerCalendar, TheDailyRewardsGoToTheMainScreenAndAreSaved) {
     TestClient client("player-1");
     Answer<bool> rewards;
     client.MPGetDailyRewards(rewards.Callback());
@@ -279,7 +279,7 @@ TEST_F(Calendar, TheDailyRewardsGoToTheMainScreenAndAreSaved) {
     EXPECT_EQ(client.saves, 1);
 }
 
-TEST_F(Calendar, TheServersDateIsAskedForAgainAfterAnHour) {
+TEST_F(ServerCalendar, TheServersDateIsAskedForAgainAfterAnHour) {
     TestClient client("player-1");
     EXPECT_TRUE(client.MPNeedToUpdateDate());
     client.MPGetDate();

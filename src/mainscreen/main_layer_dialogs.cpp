@@ -1,0 +1,349 @@
+// Dialogs over the farm: opening one dims the farm and clears the HUD's buttons away; closing one brings back the
+// HUD of the mode the farm is in, and may advance the tutorial, open a follow-up or return to the main menu.
+// Also the HUD's buttons, which open most of them.
+#include "app/game_app.h"
+#include "app/game_manager.h"
+#include "app/menu_scene.h"
+#include "app/menu_table.h"
+#include "app/message_window_layer.h"
+#include "engine/director.h"
+#include "mainscreen/main_layer.h"
+#include "mainscreen/state/tutorial.h"
+#include "toolkit/my_menu_item.h"
+
+namespace {
+
+// The claim of a zombie part dims the farm nearly black; every other dialog lets it show through.
+constexpr std::uint8_t kScreenDimOpacity = 102;
+constexpr std::uint8_t kClaimZombiePartDimOpacity = 237;
+// A tutorial hint shown this recently comes back with the HUD.
+constexpr double kHintRepeatSeconds = 15.0;
+constexpr int kRaidNoticeStaysUnder = MENU_NEXT_COMMANDO_ATTACK;
+constexpr int kGoldUpgradesPage = 3;
+constexpr int kZomboxesPage = 4;
+constexpr int kSettingsPage = 10;
+// While the commandos attack, the killed plots wait for the raid to end before they offer a revival.
+constexpr int kRaidAttackPhase = 3;
+// What the hint hand points at.
+constexpr int kHandAtWheel = 0;
+constexpr int kHandAtCinema = 1;
+constexpr int kHandAtCocktailBar = 2;
+
+MenuScene* Scene() {
+    GameManager* manager = GameApp::sharedGameManager();
+    return manager ? manager->GetMenuScene() : nullptr;
+}
+
+void PlaySound(const char* name) {
+    if (GameManager* manager = GameApp::sharedGameManager()) manager->PlayAudio(name, false, 1.0f, false);
+}
+
+}  // namespace
+
+bool MainLayer::IsOverlayVisible() const {
+    const MenuScene* scene = Scene();
+    return scene && scene->IsOverlayMenuVisible(-1);
+}
+
+bool MainLayer::CanShowOverlayMenu() const {
+    // TODO: also false while the gift cat hands over its gift (visitors).
+    return !IsOverlayVisible();
+}
+
+void MainLayer::ShowOverlayMenu(int menuId, int returnMenuId, int returnTab) {
+    state_.session.OverlayMenuParam1 = returnMenuId;
+    state_.session.OverlayMenuParam2 = returnTab;
+    if (MenuScene* scene = Scene()) scene->ShowMenu(menuId);
+
+    for (engine::Node* node : hud::NodeList{hud_.HUDTopStrip, hud_.HUDPlayerLevelBar, hud_.HUDPlayerLevel,
+                                            hud_.HUDPlayerLevelLabel, hud_.HUDPlayerLevelStar, hud_.ReviveMenu})
+        node->SetVisible(false);
+    hud_.ScreenDim->SetVisible(true);
+    hud_.ScreenDim->SetOpacity(menuId == MENU_CLAIM_ZOMBIE_PART ? kClaimZombiePartDimOpacity : kScreenDimOpacity);
+    ShowStatsButtons(false);
+    HideHUDMultiplayer();
+    // TODO: the tutorial's message box goes too, once the tutorial draws it.
+    for (engine::Node* node :
+         hud::NodeList{hud_.HUDMenuButton, hud_.HUDMenuWarnSquare, hud_.HUDMenuWarnLabel, hud_.HUDSpawnButton,
+                       hud_.HUDExtractButton, hud_.HUDSacrificeButton, hud_.HUDTimeSkip, hud_.HUDRankUpButton,
+                       hud_.HUDInfectionMapButton, hud_.HUDCloseButton})
+        HideHUDElement(node);
+    // The raid notice stays over its own dialog.
+    if (menuId != kRaidNoticeStaysUnder) {
+        HideHUDElement(hud_.HUDNextCommandoAttack);
+        HideHUDElement(hud_.HUDNextCommandoAttackLabel);
+    }
+}
+
+void MainLayer::ShowMessageBox(const std::string& title, const std::string& text, int returnMenuId, int returnTab) {
+    MenuScene* scene = Scene();
+    auto* box = scene ? dynamic_cast<MessageBoxLayer*>(scene->GetMenuLayer(MENU_MESSAGE_BOX)) : nullptr;
+    if (!box) return;
+    box->SetTitle(title);
+    box->SetMessageText(text, 0.8f);
+    ShowOverlayMenu(MENU_MESSAGE_BOX, returnMenuId, returnTab);
+}
+
+void MainLayer::ShowMainMenu(int page) {
+    ShowStatsButtons(false);
+    ShowOverlayMenu(MENU_MAIN_MENU, -1, -1);
+    // TODO: select `page` once the main menu has its pages (-1 keeps the page shown last); at tutorial step 7
+    // the tutorial hand moves into the menu.
+    (void)page;
+}
+
+void MainLayer::ShowNotEnoughGold(int returnMenuId, int returnTab) {
+    state_.session.NotEnoughGoldParam1 = returnMenuId;
+    state_.session.NotEnoughGoldParam2 = returnTab;
+    ShowOverlayMenu(MENU_NOT_ENOUGH_GOLD, -1, -1);
+}
+
+void MainLayer::ShowPleaseWait(int returnMenuId, int returnTab) {
+    state_.session.PleaseWaitParam1 = returnMenuId;
+    state_.session.PleaseWaitParam2 = returnTab;
+    ShowOverlayMenu(MENU_PLEASE_WAIT, -1, -1);
+}
+
+void MainLayer::ShowReviveMenuIfNeeded() {
+    if (DancerHasStackToCollect() || state_.raid.CommandoAttackState == kRaidAttackPhase) {
+        hud_.ReviveMenu->SetVisible(false);
+        return;
+    }
+    bool any = false;
+    for (int plot = 0; plot < kPlotCount; ++plot) {
+        const bool killed = IsZombiePlotBought(plot) && GetZombiePlotZombieCount(plot) == 0;
+        hud_.ReviveButtons[plot]->SetVisible(killed);
+        any = any || killed;
+    }
+    hud_.ReviveMenu->SetVisible(any);
+}
+
+void MainLayer::OnHideOverlayMenu() {
+    const GameMode mode = GetGameMode();
+    const int step = state_.tutorial.CurrentTutorialStep;
+    hud_.ScreenDim->SetVisible(false);
+    if (mode == GameMode::Normal && !DancerHasStackToCollect() && IsHUDLinksAllowed()) ShowStatsButtons(true);
+    for (engine::Node* node : hud::NodeList{hud_.HUDTopStrip, hud_.HUDPlayerLevelBar, hud_.HUDPlayerLevel,
+                                            hud_.HUDPlayerLevelLabel, hud_.HUDPlayerLevelStar})
+        node->SetVisible(true);
+
+    const hud::Layout L = GetLayout();
+    switch (mode) {
+        case GameMode::Normal:
+            ShowReviveMenuIfNeeded();
+            if (step != kTutorialDone && state_.tutorial.TutorialMessageTime < kHintRepeatSeconds)
+                SetupTutorialStep(false, false);
+            ShowNormalModeButtons();
+            return;
+        case GameMode::Extract:
+            ShowHUDElement(hud_.HUDRankUpButton, L.H - 110 * L.s, true, false);
+            ShowHUDElement(hud_.HUDInfectionMapButton, L.H - 110 * L.s, true, false);
+            ShowHUDElement(hud_.HUDCloseButton, 130 * L.s, true, false);
+            return;
+        case GameMode::Spawn:
+            // Only the spawn mode's own HUD comes back: its close button (the plots' buttons never left).
+            ShowHUDElement(hud_.HUDCloseButton, 130 * L.s, true, false);
+            return;
+        default:
+            // The belly dance, the sacrifice, the feeding and the served cocktail keep the farm to themselves.
+            return;
+    }
+}
+
+void MainLayer::OnOverlayMenuHide(int menuId) {
+    OnHideOverlayMenu();
+    auto& session = state_.session;
+    auto& tutorial = state_.tutorial;
+    const auto returnToSettingsOr = [&] {
+        if (session.OverlayMenuParam1 != -1)
+            ShowOverlayMenu(session.OverlayMenuParam1, -1, -1);
+        else
+            ShowMainMenu(kSettingsPage);
+    };
+    const auto hideHintHand = [&](int owner) {
+        // TODO: the hint hand itself goes with the tutorial's nodes.
+        if (tutorial.HandState == owner) tutorial.HandState = kNoHand;
+    };
+
+    switch (menuId) {
+        case MENU_MAIN_MENU:
+            if (tutorial.CurrentTutorialStep == 7) {
+                const hud::Layout L = GetLayout();
+                ShowTutorialHand({hud_.HUDMenuButton->GetPosition().x - 20 * L.s, L.H - 130 * L.s}, true);
+                if (IsPurchasedAutomateProductionUpgrade(0)) SetupTutorialStep(true, true);
+                ShowHUDElement(hud_.HUDSpawnButton, 110 * L.s, true, false);
+            }
+            if (IsHUDLinksAllowed()) ShowStatsButtons(true);
+            break;
+        case MENU_WELCOME_BACK:
+            // TODO: the plots forget their offline viruses.
+            if (state_.feeding.ZombiesFedLevel <= 0.0) ShowOverlayMenu(MENU_FEED, -1, -1);
+            break;
+        case MENU_SACRIFICE_RESULTS:
+            if (GetGameMode() == GameMode::Sacrifice) {
+                // TODO: plot 0 is for sale again (the plots).
+                SetGameMode(GameMode::Normal);
+                UpdateHUDVirusesPerSec(false);
+            }
+            break;
+        case MENU_POPCORN:
+            if (tutorial.CurrentTutorialStep == 8) SetupTutorialStep(true, true);
+            break;
+        case MENU_BELLY_DANCE:
+            if (tutorial.CurrentTutorialStep == 10) SetupTutorialStep(true, true);
+            break;
+        case MENU_NOT_ENOUGH_GOLD:
+            if (session.NotEnoughGoldParam1 != -1) {
+                const int returnMenu = session.NotEnoughGoldParam1;
+                const int returnPage = session.NotEnoughGoldParam2;
+                session.NotEnoughGoldParam1 = session.NotEnoughGoldParam2 = -1;
+                if (returnMenu == MENU_MAIN_MENU)
+                    ShowMainMenu(returnPage);
+                else
+                    ShowOverlayMenu(returnMenu, -1, -1);
+            }
+            break;
+        case MENU_SPIN_AND_WIN:
+            hideHintHand(kHandAtWheel);
+            state_.tickets.FirstSpinAndWinDone = true;
+            break;
+        case MENU_RURUZIVURA:
+            hideHintHand(kHandAtCinema);
+            break;
+        case MENU_CLAIM_ZOMBIE_PART:
+            session.MenuNews[MENU_NEWS_ZOMBOX] = state_.progress.UnclaimedZomboxCount > 0;
+            ShowMainMenu(kZomboxesPage);
+            break;
+        case MENU_CREDITS:
+        case MENU_STATS:
+        case MENU_TELL_A_FRIEND:
+            returnToSettingsOr();
+            break;
+        case MENU_BRAIN_COCKTAILS:
+            hideHintHand(kHandAtCocktailBar);
+            break;
+        case MENU_CLOUD_SYNC:
+            if (tutorial.CurrentTutorialStep == 0)
+                ShowOverlayMenu(MENU_WELCOME_TO_MOLDACRE, -1, -1);
+            else if (tutorial.CloudSyncIntroDone)
+                ShowMainMenu(kSettingsPage);
+            else
+                tutorial.CloudSyncIntroDone = true;
+            break;
+        case MENU_WELCOME_TO_MOLDACRE:
+            SetupTutorialStep(true, true);
+            break;
+        case MENU_WAR_SEASON_ENDED:
+            state_.war.EndedSeasonRank = kNoRank;
+            break;
+        case MENU_CHOOSE_AVATAR:
+            ShowOverlayMenu(MENU_MULTIPLAYER, -1, -1);
+            break;
+        default:
+            break;
+    }
+
+    // The dialog was opened from somewhere the player goes back to.
+    if (session.OverlayMenuParam1 != -1) {
+        const int returnMenu = session.OverlayMenuParam1;
+        const int returnPage = session.OverlayMenuParam2;
+        session.OverlayMenuParam1 = session.OverlayMenuParam2 = -1;
+        if (returnMenu == MENU_MAIN_MENU && returnPage != -1)
+            ShowMainMenu(returnPage);
+        else
+            ShowOverlayMenu(returnMenu, -1, -1);
+    }
+}
+
+// --- The HUD's buttons -----------------------------------------------------------------------------------------
+
+void MainLayer::MenuCallback(engine::Node* item) {
+    if (!item || IsOverlayVisible()) return;
+    if (!dynamic_cast<engine::Sprite*>(item) && !dynamic_cast<MyMenuItem*>(item)) return;
+    const int tag = item->GetTag();
+    const char* sound = nullptr;
+    switch (tag) {
+        case hud::HUD_TAG_MENU:
+            ShowMainMenu(-1);
+            state_.session.MenuNews.fill(false);
+            hudMenuWarnShown_ = false;
+            sound = "tap_hud";
+            break;
+        case hud::HUD_TAG_MULTIPLAYER:
+            state_.session.HUDMultiplayerWarnNeeded = false;
+            warRankMessageTime_ = 0.0f;
+            ShowOverlayMenu(MENU_MULTIPLAYER, -1, -1);
+            sound = "tap_hud";
+            break;
+        case hud::HUD_TAG_SPAWN:
+            SetGameMode(GameMode::Spawn);
+            sound = "tap_hud";
+            break;
+        case hud::HUD_TAG_EXTRACT:
+            SetGameMode(GameMode::Extract);
+            sound = "tap_hud";
+            break;
+        case hud::HUD_TAG_SACRIFICE:
+            ShowOverlayMenu(IsSomeZombiePlotRIP() ? MENU_SACRIFICE_NOT_ALLOWED : MENU_SACRIFICE, -1, -1);
+            sound = "tap_hud";
+            break;
+        case hud::HUD_TAG_NEXT_COMMANDO_ATTACK:
+            ShowOverlayMenu(MENU_NEXT_COMMANDO_ATTACK, -1, -1);
+            sound = "tap_hud";
+            break;
+        case hud::HUD_TAG_RANK_UP:
+            ShowOverlayMenu(MENU_RANK_UP_CELLS_EXTRACTOR, -1, -1);
+            sound = "tap_hud";
+            break;
+        case hud::HUD_TAG_INFECTION_MAP:
+            ShowOverlayMenu(MENU_INFECTION_MAP, -1, -1);
+            sound = "tap_hud";
+            break;
+        case hud::HUD_TAG_ADD_VIRUSES:
+            ShowMainMenu(kGoldUpgradesPage);
+            sound = "tap_tab";
+            break;
+        case hud::HUD_TAG_HEADS_INFO:
+            ShowOverlayMenu(MENU_ZOMBIE_HEADS, -1, -1);
+            sound = "tap_tab";
+            break;
+        case hud::HUD_TAG_CELLS_INFO:
+            ShowOverlayMenu(MENU_CELLS, -1, -1);
+            sound = "tap_tab";
+            break;
+        case hud::HUD_TAG_FED_LEVEL_INFO:
+            ShowOverlayMenu(MENU_FEED, -1, -1);
+            sound = "tap_tab";
+            break;
+        case hud::HUD_TAG_CORN_INFO:
+            ShowOverlayMenu(MENU_CORN, -1, -1);
+            sound = "tap_tab";
+            break;
+        case hud::HUD_TAG_CLOSE:
+            if (GetGameMode() == GameMode::Spawn || GetGameMode() == GameMode::Extract) SetGameMode(GameMode::Normal);
+            sound = "tap_hud";
+            break;
+        default:
+            if (tag >= hud::HUD_TAG_LEVEL_UP_FIRST && tag <= hud::HUD_TAG_LEVEL_UP_LAST) {
+                OnSpawnEvent(tag - hud::HUD_TAG_LEVEL_UP_FIRST);
+            } else if (tag >= hud::HUD_TAG_REVIVE_FIRST && tag <= hud::HUD_TAG_REVIVE_LAST) {
+                // TODO: the revive dialog is told the plot and its killed zombies.
+                ShowOverlayMenu(MENU_REVIVE, -1, -1);
+            }
+            break;
+    }
+    if (sound) PlaySound(sound);
+}
+
+void MainLayer::MenuOnSelectedCallback(engine::Node* item) {
+    if (!item) return;
+    const int tag = item->GetTag();
+    if (tag >= hud::HUD_TAG_REVIVE_FIRST && tag <= hud::HUD_TAG_REVIVE_LAST) PlaySound("tap_button");
+}
+
+void MainLayer::MenuOnUnselectedCallback(engine::Node* item) {
+    if (!dynamic_cast<MyMenuItem*>(item)) return;
+    const int tag = item->GetTag();
+    if (tag < hud::HUD_TAG_LEVEL_UP_FIRST || tag > hud::HUD_TAG_LEVEL_UP_LAST) return;
+    // TODO: the plot finishes the spawn that the presses started.
+}

@@ -1,0 +1,450 @@
+// The HUD of the farm: building it, sliding its elements in, the viruses-per-second counter and its flash, the
+// badges, the message box, the spawn buttons' prices and the war rank bubble.
+#include <cmath>
+
+#include "app/game_app.h"
+#include "app/game_manager.h"
+#include "engine/actions.h"
+#include "engine/director.h"
+#include "engine/ease.h"
+#include "mainscreen/main_layer.h"
+#include "mainscreen/state/tutorial.h"
+#include "toolkit/my_menu_item.h"
+
+namespace {
+
+using engine::Color3B;
+
+constexpr float kSlideSeconds = 0.2f;
+constexpr float kFlashSeconds = 3.0f;
+constexpr float kWarRankMessageSeconds = 10.0f;
+constexpr Color3B kRateUpColor{161, 255, 33};
+constexpr Color3B kRateDownColor{244, 0, 0};
+constexpr Color3B kRateFlashColor{191, 77, 234};
+constexpr Color3B kRankFallColor{255, 202, 36};
+constexpr float kBadgeSquareScale = 0.8f;
+
+// The tutorial steps from which the HUD offers each button.
+constexpr int kMenuFromStep = 7;
+constexpr int kExtractFromStep = 9;
+constexpr int kSpawnFromStep = 3;
+constexpr int kMultiplayerFromPlots = 3;
+constexpr int kSacrificeFromPlots = 6;
+
+// The spawn amount selector's buttons, left to right.
+constexpr std::array<float, 4> kSpawnMultiplierOffsets{-141, -47, 47, 141};
+
+void Show(engine::Node* node, bool visible) {
+    if (node) node->SetVisible(visible);
+}
+
+}  // namespace
+
+hud::Layout MainLayer::GetLayout() const {
+    const GameManager* manager = GameApp::sharedGameManager();
+    return hud::Layout::ForScreen(engine::Director::Get().GetDesignSize(),
+                                  manager ? manager->GetScaleUnitFactor() : 1.0f);
+}
+
+float MainLayer::GetContentDeltaX() const { return GetLayout().dX; }
+float MainLayer::GetContentDeltaY() const { return GetLayout().dY; }
+
+void MainLayer::BuildFarm() {
+    const hud::Layout layout = GetLayout();
+    hud::BuildFarmScene(*this, layout, scene_, sceneTimers_);
+    hud::HudCallbacks callbacks{
+        [this](engine::Node* item) { MenuCallback(item); },
+        [this](engine::Node* item) { MenuOnSelectedCallback(item); },
+        [this](engine::Node* item) { MenuOnUnselectedCallback(item); },
+    };
+    hud::BuildHud(*this, layout, callbacks, hud_);
+}
+
+// --- Sliding in and out ----------------------------------------------------------------------------------------
+
+void MainLayer::ShowHUDElement(engine::Node* node, float position, bool vertical, bool instant) {
+    if (!node) return;
+    node->SetVisible(true);
+    engine::Vec2 target = node->GetPosition();
+    (vertical ? target.y : target.x) = position;
+    if (instant) {
+        node->SetPosition(target);
+        return;
+    }
+    // In from the nearer edge: the mirror point of the target beyond it.
+    const engine::Size screen = engine::Director::Get().GetDesignSize();
+    const float extent = vertical ? screen.height : screen.width;
+    const float start = position < extent / 2 ? -position : extent + (extent - position);
+    engine::Vec2 from = target;
+    (vertical ? from.y : from.x) = start;
+    node->StopAllActions();
+    node->SetPosition(from);
+    node->Run(engine::MoveTo(kSlideSeconds, target));
+}
+
+void MainLayer::HideHUDElement(engine::Node* node) {
+    if (!node) return;
+    node->StopAllActions();
+    node->SetVisible(false);
+}
+
+void MainLayer::ShowStatsPanel(bool visible) {
+    for (engine::Node* node :
+         hud::NodeList{hud_.HUDStatsBackground, hud_.HUDVirusIcon, hud_.HUDVirusesLabel, hud_.HUDVirusesPerSecTime,
+                       hud_.HUDTimeSkipPointerSmall, hud_.HUDVirusesPerSecIcon, hud_.HUDVirusesPerSecLabel,
+                       hud_.HUDGoldIcon, hud_.HUDGoldLabel, hud_.HUDHeadsIcon, hud_.HUDHeadsLabel, hud_.HUDCellsIcon,
+                       hud_.HUDCellsLabel, hud_.HUDFedLevelIcon, hud_.HUDFedLevelLabel})
+        Show(node, visible);
+}
+
+void MainLayer::ShowStatsButtons(bool visible) {
+    for (engine::Node* node : hud::NodeList{hud_.HUDAddVirusesButton, hud_.HUDHeadsInfoButton, hud_.HUDCellsInfoButton,
+                                            hud_.HUDFedLevelInfoButton})
+        Show(node, visible);
+}
+
+// --- Gates -----------------------------------------------------------------------------------------------------
+
+bool MainLayer::IsHUDMenuAllowed() const { return state_.tutorial.CurrentTutorialStep >= kMenuFromStep; }
+
+bool MainLayer::IsHUDSpawnAllowed() const {
+    const int step = state_.tutorial.CurrentTutorialStep;
+    // The tutorial takes the spawn button away while it shows the player something else.
+    return step >= kSpawnFromStep && step != 5 && step != 7;
+}
+
+bool MainLayer::IsHUDExtractAllowed() const { return state_.tutorial.CurrentTutorialStep >= kExtractFromStep; }
+bool MainLayer::IsHUDLinksAllowed() const { return state_.tutorial.CurrentTutorialStep >= kExtractFromStep; }
+bool MainLayer::IsHUDSacrificeAllowed() const { return state_.progress.ZombiePlotsUnlocked >= kSacrificeFromPlots; }
+bool MainLayer::IsHUDMultiplayerAllowed() const { return state_.progress.ZombiePlotsUnlocked >= kMultiplayerFromPlots; }
+
+// --- Viruses per second ----------------------------------------------------------------------------------------
+
+void MainLayer::UpdateHUDVirusesPerSec(bool animate) {
+    engine::BigNumber value = GetShownVirusesPerSec();
+    const auto& session = state_.session;
+    if (animate && !session.LoadStateRunning && !session.OfflineReplayRunning && value != shownVirusesPerSec_) {
+        const bool fell = value < shownVirusesPerSec_;
+        hud_.HUDVirusesPerSecArrow->SetColor(fell ? kRateDownColor : kRateUpColor);
+        hud_.HUDVirusesPerSecArrow->SetFlippedY(fell);
+        UpdateHUDVirusesPerSecChangeState(false);
+    }
+    shownVirusesPerSec_ = std::move(value);
+    hud_.HUDVirusesPerSecLabel->SetString(
+        GameManager::FormatBigNumberTextShortWithPostfix(shownVirusesPerSec_, false, true) + "/s");
+}
+
+void MainLayer::UpdateHUDVirusesPerSecChangeState(bool stop) {
+    engine::Label* label = hud_.HUDVirusesPerSecLabel;
+    engine::Sprite* arrow = hud_.HUDVirusesPerSecArrow;
+    const auto showArrow = [arrow] {
+        arrow->SetVisible(true);
+        arrow->SetOpacity(255);
+    };
+    const auto grow = [&] {
+        label->Run(engine::EaseBackOut(engine::ScaleTo(0.8f, hud::kVirusesPerSecFlashScale)));
+        virusesPerSecFlashState_ = 0;
+        virusesPerSecFlashTime_ = 0.0f;
+        showArrow();
+    };
+    switch (virusesPerSecFlashState_) {
+        case 2:  // settling
+            if (stop) {
+                virusesPerSecFlashState_ = -1;
+                arrow->SetVisible(false);
+                label->StopAllActions();
+                return;
+            }
+            label->StopAllActions();
+            label->SetScale(hud::kVirusesPerSecScale);
+            label->SetColor(Color3B::White());
+            grow();
+            return;
+        case 1:  // flashing: the 3 s start again, unless it is only asked to end
+            label->SetScale(hud::kVirusesPerSecFlashScale);
+            if (!stop) virusesPerSecFlashTime_ = 0.0f;
+            showArrow();
+            return;
+        case 0:
+            grow();
+            return;
+        default:  // idle
+            if (stop) {
+                arrow->SetVisible(false);
+                label->StopAllActions();
+                return;
+            }
+            grow();
+            return;
+    }
+}
+
+void MainLayer::UpdateHUDVirusesPerSecFlash(float dt) {
+    engine::Label* label = hud_.HUDVirusesPerSecLabel;
+    switch (virusesPerSecFlashState_) {
+        case 0:
+            if (label->GetNumberOfRunningActions() > 0) return;
+            virusesPerSecFlashState_ = 1;
+            virusesPerSecFlashTime_ = 0.0f;
+            label->StopAllActions();
+            label->SetColor(Color3B::White());
+            label->Run(engine::RepeatForever(
+                engine::Sequence(engine::TintTo(0.2f, kRateFlashColor), engine::TintTo(0.2f, Color3B::White()))));
+            return;
+        case 1:
+            virusesPerSecFlashTime_ += dt;
+            if (virusesPerSecFlashTime_ < kFlashSeconds) return;
+            virusesPerSecFlashState_ = 2;
+            label->StopAllActions();
+            label->Run(engine::ScaleTo(0.2f, hud::kVirusesPerSecScale));
+            label->SetColor(Color3B::White());
+            hud_.HUDVirusesPerSecArrow->Run(engine::Sequence(engine::FadeOut(0.4f), engine::Hide()));
+            return;
+        case 2:
+            if (label->GetNumberOfRunningActions() == 0) virusesPerSecFlashState_ = -1;
+            return;
+        default:
+            return;
+    }
+}
+
+// --- Badges ----------------------------------------------------------------------------------------------------
+
+void MainLayer::RunHUDWarnShowActions(engine::Node* square, engine::Node* label) {
+    square->SetVisible(true);
+    square->SetScale(0.0f);
+    square->Run(engine::EaseBackOut(engine::ScaleTo(0.5f, kBadgeSquareScale)));
+    if (!label) return;
+    label->SetVisible(true);
+    label->SetScale(0.0f);
+    label->Run(engine::EaseBackOut(engine::ScaleTo(0.5f, 1.0f)));
+}
+
+void MainLayer::RunHUDWarnAnimActions(engine::Node* square, engine::Node* label) {
+    square->Run(engine::RepeatForever(engine::Sequence(engine::ScaleTo(0.3f, 0.7f), engine::ScaleTo(0.3f, 0.8f))));
+    if (label)
+        label->Run(engine::RepeatForever(engine::Sequence(engine::ScaleTo(0.3f, 0.875f), engine::ScaleTo(0.3f, 1.0f))));
+}
+
+namespace {
+
+void ShowBadge(engine::Sprite* square, engine::Label* label, bool& shown) {
+    if (!square->IsVisible()) MainLayer::RunHUDWarnShowActions(square, label);
+    shown = true;
+}
+
+void HideBadge(engine::Sprite* square, engine::Label* label, bool& shown) {
+    MainLayer::HideHUDElement(square);
+    MainLayer::HideHUDElement(label);
+    shown = false;
+}
+
+// A badge is up while its reason holds (and, to come up, while its button is on screen), pulsing once it has
+// popped up.
+void KeepBadge(bool reason, bool buttonVisible, engine::Sprite* square, engine::Label* label, bool& shown) {
+    if (reason && !shown && buttonVisible) ShowBadge(square, label, shown);
+    if (!reason && shown) HideBadge(square, label, shown);
+    if (square->IsVisible() && square->GetNumberOfRunningActions() == 0)
+        MainLayer::RunHUDWarnAnimActions(square, label);
+}
+
+}  // namespace
+
+void MainLayer::ShowHUDMenuWarn() { ShowBadge(hud_.HUDMenuWarnSquare, hud_.HUDMenuWarnLabel, hudMenuWarnShown_); }
+void MainLayer::HideHUDMenuWarn() { HideBadge(hud_.HUDMenuWarnSquare, hud_.HUDMenuWarnLabel, hudMenuWarnShown_); }
+void MainLayer::ShowHUDMultiplayerWarn() {
+    ShowBadge(hud_.HUDMultiplayerWarnSquare, hud_.HUDMultiplayerWarnLabel, hudMultiplayerWarnShown_);
+}
+void MainLayer::HideHUDMultiplayerWarn() {
+    HideBadge(hud_.HUDMultiplayerWarnSquare, hud_.HUDMultiplayerWarnLabel, hudMultiplayerWarnShown_);
+}
+void MainLayer::ShowHUDExtractWarn() {
+    ShowBadge(hud_.HUDExtractWarnSquare, hud_.HUDExtractWarnLabel, hudExtractWarnShown_);
+}
+void MainLayer::HideHUDExtractWarn() {
+    HideBadge(hud_.HUDExtractWarnSquare, hud_.HUDExtractWarnLabel, hudExtractWarnShown_);
+}
+
+void MainLayer::UpdateHUDWarnBadges() {
+    const auto& news = state_.session.MenuNews;
+    const bool menuNews = std::find(news.begin(), news.end(), true) != news.end();
+    KeepBadge(menuNews, hud_.HUDMenuButton->IsVisible(), hud_.HUDMenuWarnSquare, hud_.HUDMenuWarnLabel,
+              hudMenuWarnShown_);
+    KeepBadge(state_.session.HUDMultiplayerWarnNeeded, hud_.HUDMultiplayerButton->IsVisible(),
+              hud_.HUDMultiplayerWarnSquare, hud_.HUDMultiplayerWarnLabel, hudMultiplayerWarnShown_);
+    engine::Sprite* offline = hud_.HUDNoInternetIcon;
+    if (offline->IsVisible() && offline->GetNumberOfRunningActions() == 0)
+        offline->Run(engine::RepeatForever(engine::Sequence(engine::ScaleTo(0.3f, 0.7f), engine::ScaleTo(0.3f, 0.8f))));
+    // TODO: the no-internet icon goes once the server client reports a connection (online play).
+    const bool cellsReady = hud_.HUDExtractButton->IsVisible() && state_.cells.CellsExtractionState == 2;
+    KeepBadge(cellsReady, true, hud_.HUDExtractWarnSquare, hud_.HUDExtractWarnLabel, hudExtractWarnShown_);
+}
+
+// --- The multiplayer group and the war rank --------------------------------------------------------------------
+
+void MainLayer::ShowHUDMultiplayer() {
+    ShowHUDElement(hud_.HUDMultiplayerButton, hud_.HUDMultiplayerButton->GetPosition().x, false, false);
+    for (engine::Node* node : hud::NodeList{hud_.HUDWarPointsIcon, hud_.HUDWarPointsLabel})
+        ShowHUDElement(node, node->GetPosition().x, false, false);
+    if (hudMultiplayerWarnShown_) {
+        ShowHUDElement(hud_.HUDMultiplayerWarnSquare, hud_.HUDMultiplayerWarnSquare->GetPosition().x, false, false);
+        ShowHUDElement(hud_.HUDMultiplayerWarnLabel, hud_.HUDMultiplayerWarnLabel->GetPosition().x, false, false);
+    }
+}
+
+void MainLayer::HideHUDMultiplayer() {
+    for (engine::Node* node : hud::NodeList{
+             hud_.HUDMultiplayerButton, hud_.HUDMultiplayerWarnSquare, hud_.HUDMultiplayerWarnLabel,
+             hud_.HUDWarPointsIcon, hud_.HUDWarPointsLabel, hud_.HUDNoInternetIcon, hud_.HUDWarRankBubble,
+             hud_.HUDWarRankTitleLabel, hud_.HUDWarRankLabel, hud_.HUDWarRankChangeLabel, hud_.HUDWarRankChangeArrow})
+        HideHUDElement(node);
+}
+
+void MainLayer::ResetHUDScoreActions() {
+    hud_.HUDWarPointsIcon->StopAllActions();
+    hud_.HUDWarPointsIcon->SetScale(0.5f);
+    hud_.HUDWarPointsLabel->StopAllActions();
+    hud_.HUDWarPointsLabel->SetOpacity(255);
+}
+
+void MainLayer::ShowMultiplayerRankMessage(bool withSound) {
+    const int rank = state_.war.MeWarRank;
+    const int previous = state_.war.MeWarRankPrev;
+    hud_.HUDWarRankBubble->SetVisible(true);
+    hud_.HUDWarRankBubble->SetScale(0.0f);
+    hud_.HUDWarRankBubble->Run(engine::EaseBackOut(engine::ScaleTo(0.3f, 1.0f)));
+    hud_.HUDWarRankTitleLabel->SetString("RANK");
+    hud_.HUDWarRankLabel->SetString(std::to_string(rank));
+    std::vector<engine::Node*> shown{hud_.HUDWarRankTitleLabel, hud_.HUDWarRankLabel};
+    if (previous >= 1 && previous != rank) {
+        // A smaller number is a better place.
+        const bool improved = rank < previous;
+        const Color3B colour = improved ? kRateUpColor : kRankFallColor;
+        hud_.HUDWarRankChangeLabel->SetString((improved ? "+" : "-") + std::to_string(std::abs(previous - rank)));
+        hud_.HUDWarRankChangeLabel->SetColor(colour);
+        hud_.HUDWarRankChangeArrow->SetColor(colour);
+        hud_.HUDWarRankChangeArrow->SetFlippedY(!improved);
+        shown.push_back(hud_.HUDWarRankChangeLabel);
+        shown.push_back(hud_.HUDWarRankChangeArrow);
+    }
+    for (engine::Node* node : shown) {
+        node->SetVisible(true);
+        node->SetOpacity(0);
+        node->Run(engine::FadeIn(0.4f));
+    }
+    if (withSound) GameApp::sharedGameManager()->PlayAudio("war_rank_message", false, 1.0f, false);
+}
+
+void MainLayer::MPOnGetMeRank(int rank) {
+    state_.war.MeWarRankPrev = state_.war.MeWarRank;
+    state_.war.MeWarRank = rank;
+    if (rank < 1) return;
+    if (rank != state_.war.MeWarRankPrev) warRankMessageTime_ = kWarRankMessageSeconds;
+    warRankMessageSound_ = true;
+}
+
+void MainLayer::UpdateHUDWarRankMessage(float dt) {
+    if (warRankMessageTime_ <= 0.0f || !hud_.HUDMultiplayerButton->IsVisible()) return;
+    warRankMessageTime_ -= dt;
+    if (warRankMessageTime_ <= 0.0f) {
+        for (engine::Node* node : hud::NodeList{hud_.HUDWarRankBubble, hud_.HUDWarRankTitleLabel, hud_.HUDWarRankLabel,
+                                                hud_.HUDWarRankChangeLabel, hud_.HUDWarRankChangeArrow})
+            node->SetVisible(false);
+        return;
+    }
+    if (!hud_.HUDWarRankBubble->IsVisible()) {
+        ShowMultiplayerRankMessage(warRankMessageSound_);
+        warRankMessageSound_ = false;
+    }
+}
+
+// --- The raid notice -------------------------------------------------------------------------------------------
+
+void MainLayer::ShowHUDNextCommandoAttack() {
+    const auto& raid = state_.raid;
+    int stockedPlots = 0;
+    for (int plot = 0; plot < kPlotCount; ++plot) stockedPlots += GetZombiePlotZombieCount(plot) > 0 ? 1 : 0;
+    const auto& tutorial = state_.tutorial;
+    const bool announced = tutorial.CommandosIntroDone && tutorial.CommandosNewIntroDone && stockedPlots >= 2 &&
+                           raid.CommandoAttackState == 1 &&
+                           raid.CommandoAttackTime > GameManagerBase::GetTimeIntervalSinceOSRefDate();
+    if (!announced) {
+        HideHUDElement(hud_.HUDNextCommandoAttack);
+        HideHUDElement(hud_.HUDNextCommandoAttackLabel);
+        return;
+    }
+    const float x = 110 * GetLayout().s + GetLayout().dX;
+    ShowHUDElement(hud_.HUDNextCommandoAttack, x, false, false);
+    ShowHUDElement(hud_.HUDNextCommandoAttackLabel, x, false, false);
+    UpdateHUDNextCommandoAttackTimer();
+}
+
+void MainLayer::UpdateHUDNextCommandoAttackTimer() {
+    if (state_.raid.CommandoAttackState != 1) return;
+    const double left =
+        std::max(0.0, state_.raid.CommandoAttackTime - GameManagerBase::GetTimeIntervalSinceOSRefDate());
+    const int minutes = static_cast<int>(left / 60.0);
+    hud_.HUDNextCommandoAttackLabel->SetString(std::to_string(minutes / 60) + "h " + std::to_string(minutes % 60) +
+                                               "m");
+}
+
+// --- The message box -------------------------------------------------------------------------------------------
+
+void MainLayer::ShowMessage(const std::string& title, const std::string& text, const std::string& status,
+                            float duration) {
+    hud_.HUDMessage->SetVisible(true);
+    hud_.HUDMessage->StopAllActions();
+    hud_.HUDMessage->SetScale(0.0f);
+    hud_.HUDMessage->Run(engine::EaseBackOut(engine::ScaleTo(0.4f, 1.0f)));
+    const auto line = [](engine::Label* label, engine::Sprite* back, const std::string& value) {
+        const bool shown = !value.empty();
+        label->SetVisible(shown);
+        if (back) back->SetVisible(shown);
+        if (!shown) return;
+        label->SetString(value);
+        label->StopAllActions();
+        label->SetOpacity(0);
+        label->Run(engine::FadeIn(0.4f));
+    };
+    line(hud_.HUDMessageTitleLabel, hud_.HUDMessageTitleBack, title);
+    line(hud_.HUDMessageTextLabel, nullptr, text);
+    line(hud_.HUDMessageStatusLabel, hud_.HUDMessageStatusBack, status);
+    messageDisplayTime_ = duration;
+    messageStatusTime_ = kFlashSeconds;
+}
+
+void MainLayer::UpdateMessageStatus(const std::string& status) {
+    hud_.HUDMessageStatusLabel->SetString(status);
+    messageStatusTime_ = kFlashSeconds;
+}
+
+void MainLayer::UpdateHUDMessageTimers(float dt) {
+    if (messageStatusTime_ > 0.0f) messageStatusTime_ -= dt;
+    if (messageDisplayTime_ <= 0.0f) return;
+    messageDisplayTime_ -= dt;
+    if (messageDisplayTime_ <= 0.0f) HideMessage();
+}
+
+void MainLayer::HideMessage() {
+    for (engine::Node* node :
+         hud::NodeList{hud_.HUDMessage, hud_.HUDMessageTitleBack, hud_.HUDMessageStatusBack, hud_.HUDMessageTitleLabel,
+                       hud_.HUDMessageTextLabel, hud_.HUDMessageStatusLabel})
+        HideHUDElement(node);
+}
+
+// --- Spawn buttons and the amount selector ---------------------------------------------------------------------
+
+void MainLayer::SetEnabledLevelUpMenuItem(int plot, bool enabled) {
+    if (plot < 0 || plot >= kPlotCount) return;
+    MyMenuItem* button = hud_.LevelUpButtons[plot];
+    button->SetEnabled(enabled);
+    button->SetLabelColor(enabled ? Color3B::White() : hud::kUnaffordableColor);
+}
+
+void MainLayer::UpdateHUDSpawnMod() {
+    const auto choice = static_cast<std::size_t>(state_.session.SpawnMultiplierIndex);
+    if (choice >= kSpawnMultiplierOffsets.size()) return;
+    const hud::Layout layout = GetLayout();
+    const float x = hud_.HUDSpawnMultiplierBack->GetPosition().x + kSpawnMultiplierOffsets[choice] * layout.s;
+    hud_.HUDSpawnMultiplierFront->SetPositionX(x);
+}

@@ -1,0 +1,251 @@
+// The farm's modes (collecting, spawning, extracting, sacrificing, feeding, the belly dance, the served cocktail)
+// and the HUD that goes with each.
+#include "app/game_manager_base.h"
+#include "engine/actions.h"
+#include "mainscreen/main_layer.h"
+#include "mainscreen/state/tutorial.h"
+#include "toolkit/my_menu_item.h"
+
+namespace {
+
+// Steps of the tutorial that take the HUD over.
+constexpr int kStepSpawnFirstZombies = 3;
+constexpr int kStepSpawnAmounts = 4;
+constexpr int kStepPopcorn = 8;
+constexpr double kHintRepeatSeconds = 15.0;
+constexpr double kTimeSkipOfferSeconds = 7200.0;
+constexpr int kSacrificePlot = 5;
+
+// A hint that pulses for as long as its mode lasts.
+void Pulse(engine::Node* label) {
+    label->StopAllActions();
+    label->SetScale(0.7f);
+    label->Run(engine::RepeatForever(engine::Sequence(engine::ScaleTo(0.2f, 0.65f), engine::ScaleTo(0.2f, 0.7f))));
+}
+
+bool HasTutorialProgressBar(int step) {
+    return step == 2 || step == 4 || step == 6 || step == 9 || step == 11 || step == 12;
+}
+
+}  // namespace
+
+void MainLayer::SetGameMode(GameMode mode) {
+    const GameMode previous = GetGameMode();
+    state_.session.Mode = mode;
+    // TODO: the plots, the commandos, the pet and the resident cat are told of the new mode.
+    switch (mode) {
+        case GameMode::Normal:
+            ShowNormalModeHUD(previous);
+            break;
+        case GameMode::Spawn:
+            ShowSpawnModeHUD();
+            break;
+        case GameMode::Extract:
+            ShowExtractModeHUD();
+            break;
+        case GameMode::Sacrifice:
+            ShowSacrificeModeHUD();
+            break;
+        case GameMode::Feed:
+            ShowFeedModeHUD();
+            break;
+        case GameMode::BellyDance:
+            ShowBellyDanceModeHUD();
+            break;
+        case GameMode::CocktailServed:
+            ShowCocktailServedModeHUD();
+            break;
+    }
+    if (previous == GameMode::Spawn) {
+        HideHUDElement(hud_.HUDSpawnMultiplierBack);
+        HideHUDElement(hud_.HUDSpawnMultiplierFront);
+        for (engine::Label* label : hud_.HUDSpawnMultiplierLabels) HideHUDElement(label);
+    }
+}
+
+void MainLayer::HidePetAndCornButtons() {
+    for (engine::Node* node :
+         hud::NodeList{scene_.PetQuestionIcon, scene_.PetReadyGlow, scene_.PetReadyGlow2, scene_.CornInfoButton})
+        HideHUDElement(node);
+}
+
+bool MainLayer::DancerHasStackToCollect() const {
+    return false;  // TODO: the belly dancer's stack (visitors).
+}
+
+void MainLayer::ShowNormalModeButtons() {
+    const hud::Layout L = GetLayout();
+    const float top = L.H - 110 * L.s - L.dY;
+    const float bottom = 110 * L.s + L.dY;
+    if (IsHUDMenuAllowed()) ShowHUDElement(hud_.HUDMenuButton, top, true, false);
+    if (hudMenuWarnShown_) {
+        ShowHUDElement(hud_.HUDMenuWarnSquare, L.H - 50 * L.s - L.dY, true, false);
+        ShowHUDElement(hud_.HUDMenuWarnLabel, L.H - 50 * L.s - L.dY, true, false);
+    }
+    const bool firstPlotBought = IsZombiePlotBought(0);
+    if (firstPlotBought && IsHUDSpawnAllowed())
+        ShowHUDElement(hud_.HUDSpawnButton, bottom, true, false);
+    else
+        HideHUDElement(hud_.HUDSpawnButton);
+    if (firstPlotBought && IsHUDExtractAllowed())
+        ShowHUDElement(hud_.HUDExtractButton, bottom, true, false);
+    else
+        HideHUDElement(hud_.HUDExtractButton);
+    ShowHUDNextCommandoAttack();
+    if (IsHUDMultiplayerAllowed())
+        ShowHUDMultiplayer();
+    else
+        HideHUDMultiplayer();
+    if (IsZombiePlotBought(kSacrificePlot))
+        ShowHUDElement(hud_.HUDSacrificeButton, bottom, true, false);
+    else
+        HideHUDElement(hud_.HUDSacrificeButton);
+}
+
+void MainLayer::HideNormalModeButtons() {
+    for (engine::Node* node :
+         hud::NodeList{hud_.HUDMenuButton, hud_.HUDMenuWarnSquare, hud_.HUDMenuWarnLabel, hud_.HUDSpawnButton,
+                       hud_.HUDExtractButton, hud_.HUDSacrificeButton, hud_.HUDNextCommandoAttack,
+                       hud_.HUDNextCommandoAttackLabel, hud_.HUDTimeSkip})
+        HideHUDElement(node);
+}
+
+void MainLayer::ShowNormalModeHUD(GameMode previous) {
+    const int step = state_.tutorial.CurrentTutorialStep;
+    const hud::Layout L = GetLayout();
+    ShowStatsPanel(true);
+    hud_.LevelUpMenu->SetVisible(false);
+    UpdateHUDVirusesPerSecChangeState(true);
+    ShowReviveMenuIfNeeded();
+
+    // A dance that ended with viruses still on the dancer's stack keeps the farm clear until they are collected.
+    const bool danceLeftovers = previous == GameMode::BellyDance && DancerHasStackToCollect();
+    if (!danceLeftovers) {
+        if (IsHUDLinksAllowed()) ShowStatsButtons(true);
+        ShowNormalModeButtons();
+        HideHUDElement(hud_.HUDCloseButton);
+        HideHUDElement(hud_.HUDRankUpButton);
+        HideHUDElement(hud_.HUDInfectionMapButton);
+        const auto& timers = state_.timers;
+        const double offerAge = GameManagerBase::GetTimeIntervalSinceOSRefDate() - timers.TimeSkipWithVideoAdStartTime;
+        // TODO(time skips): and only while the offer pays something.
+        if (timers.TimeSkipWithVideoAdStartTime != 0.0 && offerAge <= kTimeSkipOfferSeconds)
+            ShowHUDElement(hud_.HUDTimeSkip, L.H / 2 + 444 * L.s, true, false);
+        else
+            HideHUDElement(hud_.HUDTimeSkip);
+        HideMessage();
+    }
+
+    // TODO: the cells extractor, the popcorn stand and the belly dancer leave (side features).
+    scene_.CornInfoButton->SetVisible(state_.feeding.CornAllowed);
+    if (previous == GameMode::Extract && scene_.PetQuestionIcon->IsVisible()) {
+        scene_.PetQuestionIcon->SetPicture("hud_icon_questionmark.png");
+        scene_.PetReadyGlow->SetVisible(false);
+        scene_.PetReadyGlow2->SetVisible(false);
+    }
+
+    if (step == kStepSpawnFirstZombies) {
+        if (GetZombiePlotZombieCount(0) == 1)
+            ShowTutorialHand({hud_.HUDSpawnButton->GetPosition().x + 40 * L.s, 150 * L.s}, false);
+        else
+            SetupTutorialStep(true, true);
+    }
+    // TODO: at the popcorn step the tutorial hand comes back (the tutorial's nodes).
+    (void)kStepPopcorn;
+
+    const bool hintAgain =
+        step != kTutorialDone && state_.tutorial.TutorialMessageTime < kHintRepeatSeconds &&
+        (previous == GameMode::Spawn || (previous == GameMode::BellyDance && !DancerHasStackToCollect()));
+    if (hintAgain)
+        SetupTutorialStep(false, true);
+    else if (HasTutorialProgressBar(state_.tutorial.CurrentTutorialStep))
+        ShowTutorialProgress();
+}
+
+void MainLayer::ShowSpawnModeHUD() {
+    const int step = state_.tutorial.CurrentTutorialStep;
+    const hud::Layout L = GetLayout();
+    hud_.LevelUpMenu->SetVisible(true);
+    hud_.ReviveMenu->SetVisible(false);
+    for (int plot = 0; plot < kPlotCount; ++plot)
+        hud_.LevelUpButtons[plot]->SetVisible(IsZombiePlotBought(plot) && GetZombiePlotZombieCount(plot) > 0);
+    UpdateSpawnPriceInfo(-1);
+    ShowMessage("SPAWN MODE", "Spawn zombies to increase production!", "", 0.0f);
+    // TODO: the popcorn stand and the belly dancer leave (side features).
+    HideHUDMultiplayer();
+    HideNormalModeButtons();
+    ShowHUDElement(hud_.HUDCloseButton, 130 * L.s + L.dY, true, false);
+    // TODO: the tutorial's hand, message and progress bar step aside unless the tutorial is done.
+    if (step == kStepSpawnFirstZombies)
+        ShowTutorialHand(L.Offset(hud_.LevelUpButtons[0]->GetPosition(), 80, 10), false);
+    if (step >= kStepSpawnAmounts) {
+        for (engine::Node* node : hud::NodeList{hud_.HUDSpawnMultiplierBack, hud_.HUDSpawnMultiplierFront})
+            node->SetVisible(true);
+        for (engine::Label* label : hud_.HUDSpawnMultiplierLabels) label->SetVisible(true);
+        UpdateHUDSpawnMod();
+    }
+}
+
+void MainLayer::ShowExtractModeHUD() {
+    const hud::Layout L = GetLayout();
+    ShowMessage("EXTRACT MODE",
+                "Extract infectious cells from zombies and infect the world! Feed your zombies with pets to get "
+                "bonus cells!",
+                "", 0.0f);
+    hud_.ReviveMenu->SetVisible(false);
+    // TODO: the cells extractor comes out; the popcorn stand and the belly dancer leave (side features).
+    ShowStatsButtons(false);
+    if (scene_.PetQuestionIcon->IsVisible()) scene_.PetQuestionIcon->SetPicture("hud_icon_serve_pet.png");
+    HideHUDMultiplayer();
+    HideNormalModeButtons();
+    ShowHUDElement(hud_.HUDRankUpButton, L.H - 110 * L.s - L.dY, true, false);
+    ShowHUDElement(hud_.HUDInfectionMapButton, L.H - 110 * L.s - L.dY, true, false);
+    ShowHUDElement(hud_.HUDCloseButton, 130 * L.s + L.dY, true, false);
+}
+
+void MainLayer::ShowSacrificeModeHUD() {
+    hud_.ReviveMenu->SetVisible(false);
+    ShowStatsPanel(false);
+    HideHUDElement(hud_.HUDVirusesPerSecArrow);
+    ShowStatsButtons(false);
+    HidePetAndCornButtons();
+    HideHUDMultiplayer();
+    HideNormalModeButtons();
+    hud_.HUDSacrificeHintBack->SetVisible(true);
+    hud_.HUDSacrificeHintLabel->SetVisible(true);
+    Pulse(hud_.HUDSacrificeHintLabel);
+    // A video time skip offered before the sacrifice would pay the farm that is gone.
+    state_.timers.TimeSkipWithVideoAdStartTime = 0.0;
+}
+
+void MainLayer::ShowFeedModeHUD() {
+    hud_.ReviveMenu->SetVisible(false);
+    ShowStatsButtons(false);
+    HidePetAndCornButtons();
+    HideHUDMultiplayer();
+    HideNormalModeButtons();
+}
+
+void MainLayer::ShowBellyDanceModeHUD() {
+    hud_.ReviveMenu->SetVisible(false);
+    HideHUDMultiplayer();
+    HideNormalModeButtons();
+    ShowStatsButtons(false);
+    HidePetAndCornButtons();
+    hud_.HUDCollectBonusFrame->SetVisible(true);
+    hud_.HUDCollectBonusBar->SetVisible(true);
+    hud_.HUDCollectBonusLabel->SetVisible(true);
+    hud_.HUDCollectBonusLabel->SetString("Collect quickly for X4 viruses!");
+    engine::Rect bar = hud_.HUDCollectBonusBar->GetTextureRect();
+    bar.size.width = hud::kCollectBonusBarWidth * GetLayout().s;
+    hud_.HUDCollectBonusBar->SetTextureRect(bar);
+    Pulse(hud_.HUDCollectBonusLabel);
+}
+
+void MainLayer::ShowCocktailServedModeHUD() {
+    hud_.ReviveMenu->SetVisible(false);
+    HideHUDMultiplayer();
+    HideNormalModeButtons();
+    ShowStatsButtons(false);
+    HidePetAndCornButtons();
+}
