@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/big_number.h"
 #include "engine/geometry.h"
 
 class Cat;
@@ -40,12 +41,20 @@ struct VisitorHooks {
     };
     std::function<void(const ItemCollect&)> spawnItemCollect;
 
+    // Credits viruses (hundredths) to the player and lets the screen react to the new total.
+    std::function<void(const engine::BigNumber& amount)> addViruses;
+    // The game clock's now, in wall-clock seconds.
+    std::function<double()> now;
+
     // --- Sound and analytics ----------------------------------------------------------------------------------
     // Plays a sound once (".wav" added); the invalid audio id (-1) when none plays.
     std::function<int(const std::string& name)> playAudio;
     // One of `count` variants of a sound, numbered from 1.
     std::function<int(const std::string& prefix, int count)> playRandomAudio;
     std::function<void(int id)> stopAudio;
+    // Music that loops until stopped (its id), and its stop.
+    std::function<int(const std::string& name)> playLoop;
+    std::function<void(int id)> stopLoop;
     std::function<void(const std::string& event)> logEvent;
 
     // --- The visitors' own events -------------------------------------------------------------------------------
@@ -68,6 +77,14 @@ struct VisitorHooks {
     }
     void SpawnItemCollect(const ItemCollect& item) const {
         if (spawnItemCollect) spawnItemCollect(item);
+    }
+    void AddViruses(const engine::BigNumber& amount) const {
+        if (addViruses) addViruses(amount);
+    }
+    double Now() const { return now ? now() : 0.0; }
+    int PlayLoop(const std::string& name) const { return playLoop ? playLoop(name) : -1; }
+    void StopLoop(int id) const {
+        if (stopLoop && id != -1) stopLoop(id);
     }
     int PlayAudio(const std::string& name) const { return playAudio ? playAudio(name) : -1; }
     int PlayRandomAudio(const std::string& prefix, int count) const {
