@@ -19,13 +19,21 @@ bool MainLayer::init() {
 void MainLayer::OnShow() {
     MenuLayer::OnShow();
     registerTouchEventListener();
+    // TODO: the rest of the preparation for showing; the farm always opens in the normal mode.
+    SetGameMode(GameMode::Normal);
+    UpdateHUDPlayerLevel(false);
     ScheduleUpdate();
 }
 
 void MainLayer::update(float dt) {
     MenuLayer::update(dt);
     shownOnce_ = true;
-    // TODO: the main loop.
+    // TODO: the rest of the main loop.
+    RefreshHUDCounters();
+    UpdateHUDWarnBadges();
+    UpdateHUDVirusesPerSecFlash(dt);
+    UpdateHUDMessageTimers(dt);
+    UpdateHUDWarRankMessage(dt);
 }
 
 bool MainLayer::onTouchBegan(const engine::Touch& touch) {
@@ -38,12 +46,10 @@ bool MainLayer::onTouchBegan(const engine::Touch& touch) {
 }
 
 void MainLayer::Setup() {
-    // TODO: the nine plots and the visitors.
+    SetupZombiePlots();
+    // TODO: the visitors.
 }
 
-void MainLayer::MoveToTrash(GameObject*) {}   // TODO
 void MainLayer::OnAppStoreClosed() {}         // TODO
 void MainLayer::OnExternalTaskBegin(bool) {}  // TODO
 void MainLayer::OnExternalTaskEnd() {}        // TODO
-
-void MainLayer::SpawnItemCollect(engine::Node*, engine::Vec2, const std::string&, const std::string&) {}  // TODO

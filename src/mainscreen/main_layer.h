@@ -31,6 +31,10 @@ class PopcornStand;
 class Purchasable;
 class SaveStore;
 class ZombiePlot;
+struct FarmPools;
+
+// The short-lived objects' pools of a new main screen (main_layer_pools.cpp).
+std::shared_ptr<FarmPools> MakeFarmPools();
 
 class MainLayer : public MenuLayer {
 public:
@@ -135,6 +139,8 @@ public:
     hud::FarmSceneTimers& FarmSceneTimers() { return sceneTimers_; }
     // The screen's size, scale unit and tall-screen insets now.
     hud::Layout GetLayout() const;
+    // The counters of the stats panel, each written again only when its amount changed.
+    void RefreshHUDCounters();
     void UpdateHUDVirusesPerSec(bool animate);
     void UpdateHUDVirusesPerSecChangeState(bool stop);
     void UpdateHUDPlayerLevel(bool animate);
@@ -192,6 +198,9 @@ private:
     hud::FarmSceneNodes scene_;
     hud::FarmSceneTimers sceneTimers_;
     engine::BigNumber shownVirusesPerSec_;
+    struct ShownCounters {
+        engine::BigNumber viruses, heads, cells, gold;
+    } shownCounters_;
     int virusesPerSecFlashState_ = -1;  // 0 growing, 1 flashing, 2 settling, -1 idle
     float virusesPerSecFlashTime_ = 0.0f;
     bool hudMenuWarnShown_ = false;
@@ -274,11 +283,45 @@ public:
     int GetZombiesCountOnPlots() const;
     bool IsSomeZombiePlotRIP() const;
     GameMode GetGameMode() const { return state_.session.Mode; }
+    // The nine plots with their set-up prices, plot 0 for sale; again (reusing their nodes) at a reset.
+    void SetupZombiePlots();
+    // Each plot's own keys, after the main screen's.
+    void SaveZombiePlots(SaveStore& store);
+    void LoadZombiePlots(SaveStore& store);
+    // The first plot not yet bought is for sale exactly while the viruses pay for it.
+    void UpdateZombiePlotForSale();
 
+private:
+    // Where a flying icon lands: the HUD counter's place, or the top left corner while there is none.
+    engine::Vec2 GetCollectorTarget(const engine::Node* node) const;
+    // A counter's icon pops when something lands on it.
+    static void PopHUDIcon(engine::Node* icon, float from, float to);
+
+public:
     // --- Pooled short-lived objects (main_layer_pools.cpp) ---------------------------------------------------
     void MoveToTrash(GameObject* object);
+    // White, at the usual size and pace, rising straight up.
     void SpawnItemCollect(engine::Node* parent, engine::Vec2 position, const std::string& text,
                           const std::string& icon);
+    void SpawnItemCollect(engine::Node* parent, engine::Vec2 position, const std::string& text, const std::string& icon,
+                          engine::Color3B colour, float scale, float speedFactor, float durationFactor,
+                          engine::Vec2 direction);
+    void SpawnVirusCollector(engine::Vec2 from, engine::Vec2 to, bool toDancer);
+    void SpawnStarCollector(engine::Vec2 from, engine::Vec2 to, int count);
+    void SpawnCellCollector(engine::Vec2 from, engine::Vec2 to);
+    void SpawnHeadCollector(engine::Vec2 from, engine::Vec2 to);
+    void SpawnWarPointsCollector(engine::Vec2 from, engine::Vec2 to);
+    // In `parent`: the main screen, or a dialog that shows its own counter.
+    void SpawnEpicCoinCollector(engine::Vec2 from, engine::Vec2 to, engine::Node* parent, int amount);
+    void SpawnHeart(int plot);
+    void SpawnHeartForMsgWnd(engine::Node* node, engine::Vec2 at);
+    // `speedFactor` 1.5 for a sacrifice, 1.0 for a raid; `ground` is where the drop lands.
+    void SpawnBloodDrop(engine::Vec2 at, float angle, float ground, float speedFactor);
+    void SpawnFleshDrop(engine::Vec2 at, float angle, float scale);
+    void SpawnConfettiDrop(engine::Vec2 at, float angle, float ground, float speedFactor, engine::Node* node);
+    void SpawnBulletShell(engine::Vec2 at, float floor);
+    // The pools of the short-lived objects, for the main loop's flights and for tests.
+    FarmPools& GetPools() const { return *pools_; }
     void AcquireZombox(bool quiet, const std::string& source);
     void AcquireZombox(int count, const std::string& source);
 
@@ -337,4 +380,6 @@ private:
     std::shared_ptr<CellsExtractor> cellsExtractor_;
     std::shared_ptr<Pet> pet_;
     std::shared_ptr<PopcornStand> popcornStand_;
+    // The pools of the short-lived objects, made with the screen.
+    std::shared_ptr<FarmPools> pools_ = MakeFarmPools();
 };

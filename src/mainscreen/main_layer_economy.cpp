@@ -1,6 +1,7 @@
 // The currencies, the score, and the production factors of the bought upgrades and the heads.
 #include "app/game_app.h"
 #include "app/game_manager.h"
+#include "farm/zombie_plot.h"
 #include "mainscreen/economy/plots.h"
 #include "mainscreen/economy/score.h"
 #include "mainscreen/economy/upgrades.h"
@@ -30,6 +31,19 @@ void MainLayer::AddViruses(const engine::BigNumber& amount) {
 }
 
 void MainLayer::SubViruses(const engine::BigNumber& amount) { state_.wallet.Viruses -= amount; }
+
+void MainLayer::OnVirusesChanged() {
+    UpdateZombiePlotForSale();
+    if (state_.session.Mode == GameMode::Spawn) {
+        for (int plot = 0; plot < kPlotCount; ++plot) {
+            const ZombiePlot* zombiePlot = GetZombiePlot(plot);
+            if (zombiePlot && state_.wallet.Viruses < zombiePlot->GetSpawnPrice())
+                SetEnabledLevelUpMenuItem(plot, false);
+        }
+    }
+    // TODO(shop): the menu's news badge when an upgrade becomes affordable.
+    // TODO(tutorial): the tutorial's virus goals.
+}
 
 void MainLayer::AcquireZombieHeads(const engine::BigNumber& heads) {
     state_.wallet.ZombieHeads += heads;

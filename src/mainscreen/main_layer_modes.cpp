@@ -77,7 +77,11 @@ void MainLayer::ShowNormalModeButtons() {
     const hud::Layout L = GetLayout();
     const float top = L.H - 110 * L.s - L.dY;
     const float bottom = 110 * L.s + L.dY;
-    if (IsHUDMenuAllowed()) ShowHUDElement(hud_.HUDMenuButton, top, true, false);
+    // Before its step the tutorial keeps a button away, also after a restart.
+    if (IsHUDMenuAllowed())
+        ShowHUDElement(hud_.HUDMenuButton, top, true, false);
+    else
+        HideHUDElement(hud_.HUDMenuButton);
     if (hudMenuWarnShown_) {
         ShowHUDElement(hud_.HUDMenuWarnSquare, L.H - 50 * L.s - L.dY, true, false);
         ShowHUDElement(hud_.HUDMenuWarnLabel, L.H - 50 * L.s - L.dY, true, false);
@@ -121,7 +125,7 @@ void MainLayer::ShowNormalModeHUD(GameMode previous) {
     // A dance that ended with viruses still on the dancer's stack keeps the farm clear until they are collected.
     const bool danceLeftovers = previous == GameMode::BellyDance && DancerHasStackToCollect();
     if (!danceLeftovers) {
-        if (IsHUDLinksAllowed()) ShowStatsButtons(true);
+        ShowStatsButtons(IsHUDLinksAllowed());
         ShowNormalModeButtons();
         HideHUDElement(hud_.HUDCloseButton);
         HideHUDElement(hud_.HUDRankUpButton);

@@ -53,6 +53,7 @@ void MainLayer::SaveState(bool toCloud) {
     manager->ClearUserStoreStats();
     UserStoreAdapter store(*manager, toCloud);
     SaveMainScreenState(store, toCloud);
+    SaveZombiePlots(store);
     // The plots, the commandos, the belly dancer and the cells extractor save themselves after these keys.
 }
 
@@ -61,6 +62,7 @@ void MainLayer::LoadState(bool fromCloud) {
     if (!manager) return;
     UserStoreAdapter store(*manager, fromCloud);
     LoadMainScreenState(store, fromCloud);
+    LoadZombiePlots(store);
     // The plots, the belly dancer and the cells extractor load themselves after these keys; then the screen
     // is brought into the state they describe (tutorial overlay, pet corner, plot 0 for sale).
 }

@@ -5,8 +5,10 @@
 #include <fmt/format.h>
 #include <mbedtls/sha1.h>
 
+#include "mainscreen/economy/production.h"
 #include "mainscreen/state/archive.h"
 #include "mainscreen/state/game_state.h"
+#include "mainscreen/state/zombie_plot_record.h"
 
 namespace {
 
@@ -316,4 +318,27 @@ void GameState::Persist(Archive& a) {
     raid.Persist(a);
     feeding.Persist(a);
     cells.Persist(a);
+}
+
+void ZombiePlotRecord::Persist(Archive& a, int plot) {
+    const auto key = [plot](const char* name) { return fmt::format("ZombiePlot{}_{}", plot, name); };
+    int state = static_cast<int>(State);
+    a.Field(key("State"), state, 0, {0, 2});
+    State = static_cast<ZombiePlotState>(state);
+    a.Field(key("NumberOfZombies"), NumberOfZombies, 0, kNotNegative);
+    a.Field(key("VirusesOnStack"), VirusesOnStack);
+    a.Field(key("VirusProductionTimeLeft"), VirusProductionTimeLeft, 0.0);
+    a.Field(key("MilestonesReached"), MilestonesReached, 0, {0, economy::kMilestones});
+    a.Field(key("TotalZombiesSpawned"), TotalZombiesSpawned, 0, kNotNegative);
+    a.Field(key("TotalZombiesExtracted"), TotalZombiesExtracted, 0, kNotNegative);
+    a.Field(key("ZombieType"), ZombieType, kNoZombieKind, {kNoZombieKind, kZombieTypes - 1});
+    a.Field(key("ZombieIndex"), ZombieIndex, kNoZombieKind, {kNoZombieKind});
+    a.Field(key("Health"), Health, 1.0, {0.0, 1.0});
+    a.Field(key("Killed"), Killed, 0, kNotNegative);
+    a.Field(key("StartOverPrice"), StartOverPrice);
+    a.Field(key("ZombiesSpawnHistory"), ZombiesSpawnHistory, "");
+    a.Field(key("WarPointsOnStack"), WarPointsOnStack, 0, kNotNegative);
+    a.Field(key("WarPointsGenerateTimeLeft"), WarPointsGenerateTimeLeft, 0.0f, {0.0f, 3600.0f});
+    a.Field(key("VirusCollectBonusOnStack"), VirusCollectBonusOnStack);
+    a.Field(key("VirusCollectBonusCounter"), VirusCollectBonusCounter, 0, kNotNegative);
 }

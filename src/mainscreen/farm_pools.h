@@ -1,0 +1,31 @@
+// The pools of the main screen's short-lived objects, one per kind.
+#pragma once
+
+#include "farm/drops.h"
+#include "farm/hud_collector.h"
+#include "farm/item_collect.h"
+#include "mainscreen/game_object_pool.h"
+
+struct FarmPools {
+    GameObjectPool<VirusCollector> virusCollectors;
+    GameObjectPool<StarCollector> starCollectors;
+    GameObjectPool<CellCollector> cellCollectors;
+    GameObjectPool<HeadCollector> headCollectors;
+    GameObjectPool<EpicCoinCollector> epicCoinCollectors;
+    GameObjectPool<WarPointsCollector> warPointsCollectors;
+    GameObjectPool<Heart> hearts;
+    GameObjectPool<ItemCollect> itemCollects;
+    GameObjectPool<ConfettiDrop> confettiDrops;
+    GameObjectPool<FleshDrop> fleshDrops;
+    GameObjectPool<BloodDrop> bloodDrops;
+    GameObjectPool<BulletShell> bulletShells;
+
+    // Hands the object back to the pool that lent it; false when none did.
+    bool GiveBack(GameObject* object) {
+        return virusCollectors.GiveBack(object) || starCollectors.GiveBack(object) || cellCollectors.GiveBack(object) ||
+               headCollectors.GiveBack(object) || epicCoinCollectors.GiveBack(object) ||
+               warPointsCollectors.GiveBack(object) || hearts.GiveBack(object) || itemCollects.GiveBack(object) ||
+               confettiDrops.GiveBack(object) || fleshDrops.GiveBack(object) || bloodDrops.GiveBack(object) ||
+               bulletShells.GiveBack(object);
+    }
+};

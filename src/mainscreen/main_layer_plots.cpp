@@ -1,0 +1,309 @@
+// The nine plots on the main screen: their places and set-up, what they report back (collects, spawns,
+// milestones), the flying icons that carry a collect to the HUD, and the spawn buttons of the spawn mode.
+#include <algorithm>
+
+#include "app/big_number_text.h"
+#include "app/game_app.h"
+#include "app/game_manager.h"
+#include "engine/actions.h"
+#include "engine/director.h"
+#include "engine/ease.h"
+#include "farm/hud_collector.h"
+#include "farm/zombie_plot.h"
+#include "mainscreen/economy/plots.h"
+#include "mainscreen/economy/spawning.h"
+#include "mainscreen/main_layer.h"
+#include "mainscreen/state/archive.h"
+#include "toolkit/my_menu_item.h"
+
+namespace {
+
+// Collects fly from just below the plot's middle.
+constexpr float kCollectFromBelowPlot = 66.0f;
+// The tutorial's hand points just right of the first plot.
+constexpr float kTutorialHandRightOfPlot = 40.0f;
+constexpr int kTutorialStepCollect = 2;
+// Plot 2 goes on sale only from this tutorial step on.
+constexpr int kTutorialStepThirdPlot = 8;
+constexpr int kThirdPlot = 2;
+// Without a HUD counter, icons fly here (from the top left corner).
+constexpr engine::Vec2 kFallbackTargetInset{120.0f, 60.0f};
+constexpr engine::Color3B kUnaffordableColour{122, 61, 101};
+
+float ScaleUnit() {
+    GameManager* manager = GameApp::sharedGameManager();
+    return manager ? manager->GetScaleUnitFactor() : 1.0f;
+}
+
+void PlaySound(const char* name) {
+    if (GameManager* manager = GameApp::sharedGameManager()) manager->PlayAudio(name, false, 1.0f, false);
+}
+
+ZombiePlot::Prices SetupPrices(int plot) {
+    const economy::PlotSetup& setup = economy::GetPlotSetup(plot);
+    ZombiePlot::Prices prices;
+    prices.purchasePrice = engine::BigNumber::FromString(setup.purchasePrice);
+    prices.spawnPrice = engine::BigNumber::FromString(setup.baseSpawnPrice);
+    prices.virusesPerZombie = engine::BigNumber::FromString(setup.baseVirusesPerZombie);
+    prices.cycleTime = setup.baseCycleTime;
+    return prices;
+}
+
+}  // namespace
+
+// --- The plots and their places -----------------------------------------------------------------------------
+
+void MainLayer::SetupZombiePlots() {
+    for (int plot = 0; plot < kPlotCount; ++plot) {
+        std::shared_ptr<ZombiePlot>& zombiePlot = zombiePlots_[plot];
+        if (!zombiePlot) zombiePlot = engine::Node::Make<ZombiePlot>();
+        zombiePlot->Setup(this, plot, SetupPrices(plot), economy::GetPlotSetup(plot).priceGrowthPercent);
+    }
+    zombiePlots_[0]->Unlock();
+}
+
+void MainLayer::SaveZombiePlots(SaveStore& store) {
+    for (const auto& plot : zombiePlots_) {
+        if (plot) plot->SaveState(store);
+    }
+}
+
+void MainLayer::LoadZombiePlots(SaveStore& store) {
+    for (const auto& plot : zombiePlots_) {
+        if (!plot) continue;
+        plot->LoadState(store);
+        plot->OnLoadDone();
+    }
+    // The first plot is always at least for sale.
+    if (zombiePlots_[0] && zombiePlots_[0]->GetState() == ZombiePlotState::Locked) zombiePlots_[0]->Unlock();
+}
+
+ZombiePlot* MainLayer::GetZombiePlot(int plot) const {
+    return plot < 0 || plot >= kPlotCount ? nullptr : zombiePlots_[plot].get();
+}
+
+engine::Vec2 MainLayer::GetZombiePlotPosition(int plot) const { return GetLayout().ZombiePlotPosition(plot); }
+
+int MainLayer::GetZombiePlotZOrder(int plot) const { return economy::GetZombiePlotZOrder(plot); }
+
+bool MainLayer::IsZombiePlotBought(int plot) const {
+    const ZombiePlot* zombiePlot = GetZombiePlot(plot);
+    return zombiePlot && zombiePlot->IsActive();
+}
+
+int MainLayer::GetZombiePlotZombieCount(int plot) const {
+    const ZombiePlot* zombiePlot = GetZombiePlot(plot);
+    return zombiePlot ? zombiePlot->GetNumberOfZombies() : 0;
+}
+
+// Only the automated plots count: the rate reads "0/s" until the first automate upgrade is bought.
+engine::BigNumber MainLayer::GetShownVirusesPerSec() const {
+    engine::BigNumber total;
+    for (int plot = 0; plot < kPlotCount; ++plot) {
+        const ZombiePlot* zombiePlot = GetZombiePlot(plot);
+        if (zombiePlot && zombiePlot->GetNumberOfZombies() > 0 && IsPurchasedAutomateProductionUpgrade(plot)) {
+            total += zombiePlot->GetVirusProductionPerSec();
+        }
+    }
+    return total;
+}
+
+bool MainLayer::HasZombies() const { return GetZombiesCountOnPlots() > 0; }
+
+bool MainLayer::HasPlotZombies(int plot) const {
+    const ZombiePlot* zombiePlot = GetZombiePlot(plot);
+    return zombiePlot && zombiePlot->GetNumberOfZombies() > 0;
+}
+
+int MainLayer::GetZombiesCountOnPlots() const {
+    int zombies = 0;
+    for (const auto& plot : zombiePlots_) {
+        if (plot) zombies += plot->GetNumberOfZombies();
+    }
+    return zombies;
+}
+
+bool MainLayer::IsSomeZombiePlotRIP() const {
+    return std::any_of(zombiePlots_.begin(), zombiePlots_.end(),
+                       [](const auto& plot) { return plot && plot->IsActive() && plot->GetNumberOfZombies() == 0; });
+}
+
+void MainLayer::UpdateZombiePlotForSale() {
+    const engine::BigNumber& viruses = state_.wallet.Viruses;
+    for (int index = 1; index < kPlotCount; ++index) {
+        ZombiePlot* plot = GetZombiePlot(index);
+        if (!plot || plot->IsActive()) continue;
+        if (viruses < plot->GetPurchasePrice()) {
+            plot->Lock();
+        } else if (index != kThirdPlot || state_.tutorial.CurrentTutorialStep >= kTutorialStepThirdPlot) {
+            plot->Unlock();
+            // TODO(tutorial): at step 4 the second plot's sale advances the tutorial (SetupTutorialStep).
+        }
+        return;
+    }
+}
+
+// --- What the plots report ----------------------------------------------------------------------------------
+
+void MainLayer::OnCollectViruses(int plot) {
+    const ZombiePlot* zombiePlot = GetZombiePlot(plot);
+    if (!zombiePlot) return;
+    const engine::Vec2 from = GetZombiePlotPosition(plot) - engine::Vec2{0.0f, kCollectFromBelowPlot * ScaleUnit()};
+    SpawnVirusCollector(from, GetCollectorTarget(hud_.HUDVirusIcon), false);
+    // TODO(belly dance): a dancing plot also flies a virus to the dancer.
+    // TODO(tutorial): at step 2 the collect hides the tutorial hand.
+}
+
+void MainLayer::OnVirusCollectBonus(int plot, const engine::BigNumber& bonus) {
+    state_.wallet.LifetimeVirusCollectBonus += bonus;
+    // TODO(hints): the collect-bonus bubble, shown three times once the tutorial has passed step 4.
+}
+
+void MainLayer::OnStackChanged(int plot) {
+    if (state_.tutorial.CurrentTutorialStep != kTutorialStepCollect) return;
+    const engine::Vec2 first = GetZombiePlotPosition(0);
+    ShowTutorialHand(first + engine::Vec2{kTutorialHandRightOfPlot * ScaleUnit(), 0.0f}, false);
+}
+
+void MainLayer::OnCollectWarPoints(int points) {
+    IncrementAchievement(ACHIEVEMENT_WAR_POINTS, static_cast<std::uint64_t>(std::max(points, 0)));
+}
+
+void MainLayer::OnSpawnWarPointsCollector(engine::Vec2 from) {
+    SpawnWarPointsCollector(from, GetCollectorTarget(hud_.HUDWarPointsLabel));
+}
+
+engine::Vec2 MainLayer::GetCollectorTarget(const engine::Node* node) const {
+    if (node) return node->GetPosition();
+    const engine::Size screen = engine::Director::Get().GetDesignSize();
+    return {kFallbackTargetInset.x, screen.height - kFallbackTargetInset.y};
+}
+
+void MainLayer::PopHUDIcon(engine::Node* icon, float from, float to) {
+    if (!icon) return;
+    icon->StopAllActions();
+    icon->SetScale(from);
+    icon->Run(engine::EaseElasticOut(engine::ScaleTo(0.5f, to), 0.3f));
+}
+
+void MainLayer::OnHUDCollectorDone(HUDCollector* collector) {
+    if (!collector) return;
+    if (auto* virus = dynamic_cast<VirusCollector*>(collector)) {
+        // The viruses were credited at the collect; the icon only shows where they went.
+        if (!virus->IsToDancer()) PopHUDIcon(hud_.HUDVirusIcon, 1.2f, 1.0f);
+    } else if (auto* star = dynamic_cast<StarCollector*>(collector)) {
+        state_.progress.PlayerLevelCounter += star->GetCount();
+        // TODO(level): the level-up when the counter reaches GetPlayerNextLevelCounter, and the HUD's level bar.
+        PlaySound("collect_star");
+    } else if (dynamic_cast<CellCollector*>(collector)) {
+        PopHUDIcon(hud_.HUDCellsIcon, 1.2f, 1.0f);
+        PlaySound("collect_cell");
+    } else if (dynamic_cast<HeadCollector*>(collector)) {
+        // TODO(sacrifice): the head-gain panel grows by each head's share.
+        PlaySound("collect_cell");
+    } else if (auto* coins = dynamic_cast<EpicCoinCollector*>(collector)) {
+        AddEpicCoins(coins->GetAmount());
+        // TODO(memory game): tell the memory game when the coins flew inside it.
+    } else if (dynamic_cast<WarPointsCollector*>(collector)) {
+        PopHUDIcon(hud_.HUDWarPointsLabel, 0.7f, 0.5f);
+        PlaySound("collect_war_points");
+    }
+}
+
+void MainLayer::OnDoubleOfflineViruses() {
+    for (const auto& plot : zombiePlots_) {
+        if (plot) plot->AddOfflineVirusesToStack();
+    }
+}
+
+void MainLayer::OnMilestoneProductionSpeedChange() { UpdateMessageStatus("-50% virus production time"); }
+
+void MainLayer::OnMilestoneProductionChange(int factor) {
+    UpdateMessageStatus("virus production X" + std::to_string(factor));
+}
+
+void MainLayer::OnZombieSpawned(int plot) { UpdateHUDVirusesPerSec(true); }
+
+void MainLayer::OnZombieCountChanged() {
+    AchievementGroup& group = state_.achievements[ACHIEVEMENT_ZOMBIES_PER_PLOT];
+    int step = 0;
+    while (step < kAchievementSteps && group.IsStepCompleted(step)) ++step;
+    if (step == kAchievementSteps) return;
+    std::uint64_t target = 0;
+    if (!ParseUint64(group.GetThreshold(step), target)) return;
+    std::uint64_t sum = 0;
+    for (const auto& plot : zombiePlots_) {
+        if (plot) sum += std::min<std::uint64_t>(static_cast<std::uint64_t>(plot->GetNumberOfZombies()), target);
+    }
+    group.SetProgress(sum / kPlotCount);
+    OnAchievementChanged();
+}
+
+// --- The spawn buttons --------------------------------------------------------------------------------------
+
+void MainLayer::UpdateSpawnPriceInfo(int plot) {
+    const bool single = state_.session.SpawnMultiplierIndex == SpawnMultiplier::One;
+    for (int index = 0; index < kPlotCount; ++index) {
+        if (plot != -1 && index != plot) continue;
+        ZombiePlot* zombiePlot = GetZombiePlot(index);
+        MyMenuItem* button = hud_.LevelUpButtons[index];
+        if (!zombiePlot || !button || !zombiePlot->IsActive() || zombiePlot->GetNumberOfZombies() <= 0) continue;
+        engine::BigNumber price;
+        if (single) {
+            price = zombiePlot->GetSpawnPrice();
+        } else {
+            zombiePlot->BeginSpawnSimulation();
+            price = zombiePlot->GetSpawnPriceMultiSpawn();
+        }
+        button->SetLabelText(FormatBigNumberTextShortWithPostfix(price, false, true));
+        SetEnabledLevelUpMenuItem(index, state_.wallet.Viruses >= price);
+        if (!single) zombiePlot->EndSpawnSimulation();
+    }
+}
+
+void MainLayer::OnSpawnEvent(int plot) {
+    ZombiePlot* zombiePlot = GetZombiePlot(plot);
+    if (!zombiePlot) return;
+    const SpawnMultiplier choice = state_.session.SpawnMultiplierIndex;
+    const bool single =
+        choice != SpawnMultiplier::Ten && choice != SpawnMultiplier::Fifty && choice != SpawnMultiplier::Max;
+    int count = 1;
+    if (single) {
+        zombiePlot->BeginSpawn(false);
+    } else {
+        UpdateSpawnPriceInfo(plot);
+        // The total is taken inside a simulation: an x10 or x50 out of reach buys nothing.
+        zombiePlot->BeginSpawnSimulation();
+        const engine::BigNumber total = zombiePlot->GetSpawnPriceMultiSpawn();
+        zombiePlot->EndSpawnSimulation();
+        if (state_.wallet.Viruses < total) {
+            zombiePlot->OnSpawnTouchEnded();
+            SetEnabledLevelUpMenuItem(plot, false);
+            return;
+        }
+        count = economy::GetSpawnCount(static_cast<int>(choice));
+        zombiePlot->BeginSpawn(true);
+    }
+    int spawned = 0;
+    while (spawned < count) {
+        if (state_.wallet.Viruses < zombiePlot->GetSpawnPrice()) {
+            zombiePlot->OnSpawnTouchEnded();
+            SetEnabledLevelUpMenuItem(plot, false);
+            break;
+        }
+        zombiePlot->Spawn();
+        AddScore(1, false);
+        ++spawned;
+    }
+    if (spawned > 0) {
+        zombiePlot->OnSpawned(spawned);
+        zombiePlot->OnSpawnEnd();
+    }
+    if (single) {
+        if (MyMenuItem* button = hud_.LevelUpButtons[plot]) {
+            button->SetLabelText(FormatBigNumberTextShortWithPostfix(zombiePlot->GetSpawnPrice(), false, true));
+        }
+    } else {
+        UpdateSpawnPriceInfo(-1);
+    }
+}

@@ -1,0 +1,139 @@
+// The short-lived objects of the farm: taken from their pools, set up where they appear, and given back when
+// they are done.
+#include "app/game_app.h"
+#include "app/game_manager.h"
+#include "engine/clock.h"
+#include "mainscreen/farm_pools.h"
+#include "mainscreen/main_layer.h"
+
+namespace {
+
+// Draw orders of the short-lived objects on the main screen.
+constexpr int kZCollectors = 89;
+constexpr int kZCollectorsInDialog = 102;
+constexpr int kZHearts = 82;
+constexpr int kZHeartsInDialog = 101;
+constexpr int kZItemCollect = 106;
+constexpr int kZBloodDrops = 54;
+constexpr int kZFleshDrops = 81;
+constexpr int kZConfettiInDialog = 106;
+
+constexpr engine::Color3B kWhite{255, 255, 255};
+
+float Unit() { return static_cast<float>(engine::Random::Unit()); }
+
+float ScaleUnit() {
+    GameManager* manager = GameApp::sharedGameManager();
+    return manager ? manager->GetScaleUnitFactor() : 1.0f;
+}
+
+// Puts an object that is a node of its own into `parent` at `at`.
+void Place(GameObject* object, engine::Node* parent, int z, engine::Vec2 at) {
+    object->GameObject::SetPosition(at, false);
+    object->engine::Node::SetPosition(at);
+    if (object->GetParent() != parent) {
+        if (object->GetParent()) object->RemoveFromParent();
+        parent->AddChild(object->Self(), z);
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<FarmPools> MakeFarmPools() { return std::make_shared<FarmPools>(); }
+
+void MainLayer::MoveToTrash(GameObject* object) {
+    if (!object) return;
+    pools_->GiveBack(object);
+    if (object->GetParent()) object->RemoveFromParent();
+}
+
+void MainLayer::SpawnItemCollect(engine::Node* parent, engine::Vec2 position, const std::string& text,
+                                 const std::string& icon) {
+    SpawnItemCollect(parent, position, text, icon, kWhite, 1.0f, 1.0f, 1.0f, {0.0f, 1.0f});
+}
+
+void MainLayer::SpawnItemCollect(engine::Node* parent, engine::Vec2 position, const std::string& text,
+                                 const std::string& icon, engine::Color3B colour, float scale, float speedFactor,
+                                 float durationFactor, engine::Vec2 direction) {
+    ItemCollect* item = pools_->itemCollects.Take();
+    if (!item) return;
+    item->Setup(position, text, icon, colour, scale, speedFactor, durationFactor, direction);
+    Place(item, parent ? parent : this, kZItemCollect, position);
+}
+
+void MainLayer::SpawnVirusCollector(engine::Vec2 from, engine::Vec2 to, bool toDancer) {
+    if (VirusCollector* collector = pools_->virusCollectors.Take()) {
+        collector->Setup(from, to, toDancer);
+        Place(collector, this, kZCollectors, from);
+    }
+}
+
+void MainLayer::SpawnStarCollector(engine::Vec2 from, engine::Vec2 to, int count) {
+    if (StarCollector* collector = pools_->starCollectors.Take()) {
+        collector->Setup(from, to, count);
+        Place(collector, this, kZCollectors, from);
+    }
+}
+
+void MainLayer::SpawnCellCollector(engine::Vec2 from, engine::Vec2 to) {
+    if (CellCollector* collector = pools_->cellCollectors.Take()) {
+        collector->Setup(from, to);
+        Place(collector, this, kZCollectors, from);
+    }
+}
+
+void MainLayer::SpawnHeadCollector(engine::Vec2 from, engine::Vec2 to) {
+    if (HeadCollector* collector = pools_->headCollectors.Take()) {
+        collector->Setup(from, to);
+        Place(collector, this, kZCollectors, from);
+    }
+}
+
+void MainLayer::SpawnWarPointsCollector(engine::Vec2 from, engine::Vec2 to) {
+    if (WarPointsCollector* collector = pools_->warPointsCollectors.Take()) {
+        collector->Setup(from, to);
+        Place(collector, this, kZCollectors, from);
+    }
+}
+
+void MainLayer::SpawnEpicCoinCollector(engine::Vec2 from, engine::Vec2 to, engine::Node* parent, int amount) {
+    engine::Node* into = parent ? parent : this;
+    if (EpicCoinCollector* collector = pools_->epicCoinCollectors.Take()) {
+        collector->Setup(from, to, amount);
+        Place(collector, into, into == this ? kZCollectors : kZCollectorsInDialog, from);
+    }
+}
+
+void MainLayer::SpawnHeart(int plot) {
+    Heart* heart = pools_->hearts.Take();
+    if (!heart) return;
+    heart->Setup();
+    const float s = ScaleUnit();
+    const float x = 80.0f * Unit() - 40.0f;
+    const float y = 20.0f * Unit() + 180.0f;
+    Place(heart, this, kZHearts, GetZombiePlotPosition(plot) + engine::Vec2{x, y} * s);
+}
+
+void MainLayer::SpawnHeartForMsgWnd(engine::Node* node, engine::Vec2 at) {
+    Heart* heart = pools_->hearts.Take();
+    if (!heart) return;
+    heart->Setup();
+    Place(heart, node ? node : this, kZHeartsInDialog, at);
+}
+
+void MainLayer::SpawnBloodDrop(engine::Vec2 at, float angle, float ground, float speedFactor) {
+    if (BloodDrop* drop = pools_->bloodDrops.Take()) drop->Setup(at, angle, ground, kZBloodDrops, speedFactor);
+}
+
+void MainLayer::SpawnFleshDrop(engine::Vec2 at, float angle, float scale) {
+    if (FleshDrop* drop = pools_->fleshDrops.Take()) drop->Setup(at, angle, kZFleshDrops, scale);
+}
+
+void MainLayer::SpawnConfettiDrop(engine::Vec2 at, float angle, float ground, float speedFactor, engine::Node* node) {
+    const int z = node == this ? kZBloodDrops : kZConfettiInDialog;
+    if (ConfettiDrop* drop = pools_->confettiDrops.Take()) drop->Setup(at, angle, ground, z, speedFactor);
+}
+
+void MainLayer::SpawnBulletShell(engine::Vec2 at, float floor) {
+    if (BulletShell* shell = pools_->bulletShells.Take()) shell->Setup(this, at, floor);
+}
