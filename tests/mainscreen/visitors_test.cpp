@@ -7,7 +7,7 @@
 #include <map>
 
 #include "engine/clock.h"
-#include "mainscreen/economy/tickets.h"
+#include "mainscreen/economy/videos.h"
 #include "mainscreen/economy/visitors.h"
 
 using namespace economy;
@@ -145,40 +145,19 @@ TEST(CatGifts, DoubleOfferComesWithTheFifthToSeventhGiftThenEveryFourthToSixth) 
     EXPECT_GE(counter, 4);
 }
 
-TEST(Tickets, CinemaRefillsOverTwentyHoursAway) {
-    int tickets = 2;
-    double timeLeft = 3600.0;
-    // After 1 h five tickets, after 9 h six with a new poster, after 17 h no change; 5 h remain.
-    EXPECT_EQ(RefillTickets(tickets, timeLeft, 20 * 3600.0, 6), 1);
-    EXPECT_EQ(tickets, 6);
-    EXPECT_DOUBLE_EQ(timeLeft, 5 * 3600.0);
-
-    // Nothing moves for no time or a broken one.
-    for (double seconds : {0.0, -5.0, std::nan("")}) {
-        EXPECT_EQ(RefillTickets(tickets, timeLeft, seconds, 6), 0);
-        EXPECT_DOUBLE_EQ(timeLeft, 5 * 3600.0);
-    }
-
-    // The zombox page's videos never pass five, also when a refill adds three to four.
-    int videos = 4;
-    double videoClock = 1.0;
-    RefillTickets(videos, videoClock, 2.0, 5);
-    EXPECT_EQ(videos, 5);
-}
-
 TEST(Tickets, UsingOneFromAFullStackStartsTheClock) {
     int tickets = 6;
     double timeLeft = 100.0;
     UseTicket(tickets, timeLeft, 6);
     EXPECT_EQ(tickets, 5);
-    EXPECT_DOUBLE_EQ(timeLeft, kTicketRefillSeconds);
+    EXPECT_DOUBLE_EQ(timeLeft, kTicketClockRestart);
     timeLeft = 100.0;
     UseTicket(tickets, timeLeft, 6);
     EXPECT_EQ(tickets, 4);
     EXPECT_DOUBLE_EQ(timeLeft, 100.0);
 }
 
-TEST(TimeSkip, AnOfferIsOpenForTwoHours) {
+TEST(TimeSkipOffer, AnOfferIsOpenForTwoHours) {
     EXPECT_FALSE(IsTimeSkipOfferOpen(0.0, 10.0));
     EXPECT_TRUE(IsTimeSkipOfferOpen(1000.0, 1000.0 + 7200.0));
     EXPECT_FALSE(IsTimeSkipOfferOpen(1000.0, 1000.0 + 7200.5));

@@ -1,13 +1,12 @@
-// The rewards paid for rewarded videos: the cinema's and the zombox page's tickets with their eight-hour
-// refills, the time-skip offer, and the main screen's own video request.
+// What rewarded videos pay and when: the cinema's tickets, the time-skip offer and the main screen's own video
+// request.
 #pragma once
 
 #include "mainscreen/state/session.h"
 
 namespace economy {
 
-inline constexpr double kTicketRefillSeconds = 28800.0;
-inline constexpr int kTicketsPerRefill = 3;
+inline constexpr double kTicketClockRestart = 28800.0;
 inline constexpr double kTimeSkipOfferSeconds = 7200.0;
 inline constexpr double kTimeSkipOfferInterval = 3600.0;
 inline constexpr double kFirstTimeSkipOfferDelay = 15.0;
@@ -16,9 +15,6 @@ inline constexpr int kCinemaVideoGold = 2;
 inline constexpr int kCinemaZomboxChance = 20;
 inline constexpr int kVideoScore = 30;
 
-// Runs a ticket refill clock over `seconds`, also over many refills at once: every run-out adds three tickets
-// up to `maxTickets` and restarts the clock. Returns how many refills filled the stack from below the top.
-int RefillTickets(int& tickets, double& timeLeft, double seconds, int maxTickets);
 // One ticket used. Using one from a full stack starts the refill clock.
 void UseTicket(int& tickets, double& timeLeft, int maxTickets);
 
