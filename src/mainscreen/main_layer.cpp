@@ -22,6 +22,8 @@ void MainLayer::OnShow() {
     // TODO: the rest of the preparation for showing; the farm always opens in the normal mode.
     SetGameMode(GameMode::Normal);
     UpdateHUDPlayerLevel(false);
+    // TODO: the time away is replayed here, which shows the production without a flash.
+    UpdateHUDVirusesPerSec(false);
     ScheduleUpdate();
 }
 
@@ -29,7 +31,6 @@ void MainLayer::update(float dt) {
     MenuLayer::update(dt);
     shownOnce_ = true;
     // TODO: the rest of the main loop.
-    RefreshHUDCounters();
     UpdateHUDWarnBadges();
     UpdateHUDVirusesPerSecFlash(dt);
     UpdateHUDMessageTimers(dt);

@@ -139,8 +139,6 @@ public:
     hud::FarmSceneTimers& FarmSceneTimers() { return sceneTimers_; }
     // The screen's size, scale unit and tall-screen insets now.
     hud::Layout GetLayout() const;
-    // The counters of the stats panel, each written again only when its amount changed.
-    void RefreshHUDCounters();
     void UpdateHUDVirusesPerSec(bool animate);
     void UpdateHUDVirusesPerSecChangeState(bool stop);
     void UpdateHUDPlayerLevel(bool animate);
@@ -198,9 +196,6 @@ private:
     hud::FarmSceneNodes scene_;
     hud::FarmSceneTimers sceneTimers_;
     engine::BigNumber shownVirusesPerSec_;
-    struct ShownCounters {
-        engine::BigNumber viruses, heads, cells, gold;
-    } shownCounters_;
     int virusesPerSecFlashState_ = -1;  // 0 growing, 1 flashing, 2 settling, -1 idle
     float virusesPerSecFlashTime_ = 0.0f;
     bool hudMenuWarnShown_ = false;
@@ -296,6 +291,11 @@ private:
     engine::Vec2 GetCollectorTarget(const engine::Node* node) const;
     // A counter's icon pops when something lands on it.
     static void PopHUDIcon(engine::Node* icon, float from, float to);
+    void OnStarsCollected(int stars);
+    void ShowVirusCollectBonusBubble(int plot);
+
+    // Made at the first collect bonus that explains itself.
+    engine::Sprite* virusCollectBonusBubble_ = nullptr;
 
 public:
     // --- Pooled short-lived objects (main_layer_pools.cpp) ---------------------------------------------------

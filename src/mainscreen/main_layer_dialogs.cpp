@@ -7,6 +7,7 @@
 #include "app/menu_table.h"
 #include "app/message_window_layer.h"
 #include "engine/director.h"
+#include "farm/zombie_plot.h"
 #include "mainscreen/main_layer.h"
 #include "mainscreen/state/tutorial.h"
 #include "toolkit/my_menu_item.h"
@@ -176,12 +177,15 @@ void MainLayer::OnOverlayMenuHide(int menuId) {
             if (IsHUDLinksAllowed()) ShowStatsButtons(true);
             break;
         case MENU_WELCOME_BACK:
-            // TODO: the plots forget their offline viruses.
+            // What the time away made is reported; the plots forget it.
+            for (int plot = 0; plot < kPlotCount; ++plot)
+                if (ZombiePlot* zombiePlot = GetZombiePlot(plot)) zombiePlot->ClearOfflineViruses();
             if (state_.feeding.ZombiesFedLevel <= 0.0) ShowOverlayMenu(MENU_FEED, -1, -1);
             break;
         case MENU_SACRIFICE_RESULTS:
             if (GetGameMode() == GameMode::Sacrifice) {
-                // TODO: plot 0 is for sale again (the plots).
+                // The farm starts over: the first plot is for sale again.
+                if (ZombiePlot* first = GetZombiePlot(0)) first->Unlock();
                 SetGameMode(GameMode::Normal);
                 UpdateHUDVirusesPerSec(false);
             }
@@ -345,5 +349,6 @@ void MainLayer::MenuOnUnselectedCallback(engine::Node* item) {
     if (!dynamic_cast<MyMenuItem*>(item)) return;
     const int tag = item->GetTag();
     if (tag < hud::HUD_TAG_LEVEL_UP_FIRST || tag > hud::HUD_TAG_LEVEL_UP_LAST) return;
-    // TODO: the plot finishes the spawn that the presses started.
+    // The plot finishes the spawn that the presses started.
+    if (ZombiePlot* plot = GetZombiePlot(tag - hud::HUD_TAG_LEVEL_UP_FIRST)) plot->OnSpawnTouchEnded();
 }

@@ -23,7 +23,6 @@ constexpr Color3B kRateDownColor{244, 0, 0};
 constexpr Color3B kRateFlashColor{191, 77, 234};
 constexpr Color3B kRankFallColor{255, 202, 36};
 constexpr float kBadgeSquareScale = 0.8f;
-constexpr double kHungryFedLevel = 0.05;
 
 // The tutorial steps from which the HUD offers each button.
 constexpr int kMenuFromStep = 7;
@@ -119,29 +118,7 @@ bool MainLayer::IsHUDLinksAllowed() const { return state_.tutorial.CurrentTutori
 bool MainLayer::IsHUDSacrificeAllowed() const { return state_.progress.ZombiePlotsUnlocked >= kSacrificeFromPlots; }
 bool MainLayer::IsHUDMultiplayerAllowed() const { return state_.progress.ZombiePlotsUnlocked >= kMultiplayerFromPlots; }
 
-// --- Counters and the player level -----------------------------------------------------------------------------
-
-void MainLayer::RefreshHUDCounters() {
-    const Wallet& wallet = state_.wallet;
-    // Formatting a big number is the costly part: only a changed amount is written again.
-    const auto show = [](engine::Label* label, engine::BigNumber& shown, const engine::BigNumber& value,
-                         bool wholeUnits) {
-        if (value == shown && !label->GetString().empty()) return;
-        shown = value;
-        label->SetString(GameManager::FormatBigNumberTextShortWithPostfix(value, wholeUnits, true));
-    };
-    show(hud_.HUDVirusesLabel, shownCounters_.viruses, wallet.Viruses, false);
-    show(hud_.HUDHeadsLabel, shownCounters_.heads, wallet.ZombieHeads, true);
-    show(hud_.HUDCellsLabel, shownCounters_.cells, engine::BigNumber(wallet.InfectiousCells), true);
-    show(hud_.HUDGoldLabel, shownCounters_.gold,
-         engine::BigNumber(static_cast<std::uint64_t>(std::max(wallet.Gold, 0))), true);
-    const double fed = state_.feeding.ZombiesFedLevel;
-    hud_.HUDFedLevelLabel->SetString(std::to_string(static_cast<int>(std::ceil(fed * 100.0))) + "%");
-    // Starving zombies make the fed level's icon throb.
-    if (fed <= kHungryFedLevel && hud_.HUDFedLevelIcon->GetNumberOfRunningActions() == 0)
-        hud_.HUDFedLevelIcon->Run(
-            engine::RepeatForever(engine::Sequence(engine::ScaleTo(0.3f, 0.9f), engine::ScaleTo(0.3f, 1.0f))));
-}
+// --- The player level -----------------------------------------------------------------------------
 
 void MainLayer::UpdateHUDPlayerLevel(bool) {
     const hud::Layout L = GetLayout();

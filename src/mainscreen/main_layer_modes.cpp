@@ -2,6 +2,7 @@
 // and the HUD that goes with each.
 #include "app/game_manager_base.h"
 #include "engine/actions.h"
+#include "farm/zombie_plot.h"
 #include "mainscreen/main_layer.h"
 #include "mainscreen/state/tutorial.h"
 #include "toolkit/my_menu_item.h"
@@ -32,7 +33,10 @@ bool HasTutorialProgressBar(int step) {
 void MainLayer::SetGameMode(GameMode mode) {
     const GameMode previous = GetGameMode();
     state_.session.Mode = mode;
-    // TODO: the plots, the commandos, the pet and the resident cat are told of the new mode.
+    for (int plot = 0; plot < kPlotCount; ++plot)
+        if (ZombiePlot* zombiePlot = GetZombiePlot(plot))
+            zombiePlot->OnGameModeChanged(static_cast<int>(mode), static_cast<int>(previous));
+    // TODO: the commandos, the pet and the resident cat are told of the new mode too (visitors).
     switch (mode) {
         case GameMode::Normal:
             ShowNormalModeHUD(previous);

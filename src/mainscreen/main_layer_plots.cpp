@@ -8,6 +8,7 @@
 #include "engine/actions.h"
 #include "engine/director.h"
 #include "engine/ease.h"
+#include "engine/sprite.h"
 #include "farm/hud_collector.h"
 #include "farm/zombie_plot.h"
 #include "mainscreen/economy/plots.h"
@@ -28,7 +29,14 @@ constexpr int kTutorialStepThirdPlot = 8;
 constexpr int kThirdPlot = 2;
 // Without a HUD counter, icons fly here (from the top left corner).
 constexpr engine::Vec2 kFallbackTargetInset{120.0f, 60.0f};
-constexpr engine::Color3B kUnaffordableColour{122, 61, 101};
+// The collect bonus explains itself in a bubble three times, from tutorial step 4 on, every fifth bonus.
+constexpr int kCollectBonusBubbleShowings = 3;
+constexpr int kCollectBonusesBetweenBubbles = 5;
+constexpr int kTutorialStepCollectBonusBubble = 4;
+constexpr float kCollectBonusBubbleAbovePlot = 150.0f;
+constexpr int kZCollectBonusBubble = 76;
+constexpr float kLevelUpMessageSeconds = 5.0f;
+constexpr float kLevelUpGoldBelowMessage = 60.0f;
 
 float ScaleUnit() {
     GameManager* manager = GameApp::sharedGameManager();
@@ -156,7 +164,33 @@ void MainLayer::OnCollectViruses(int plot) {
 
 void MainLayer::OnVirusCollectBonus(int plot, const engine::BigNumber& bonus) {
     state_.wallet.LifetimeVirusCollectBonus += bonus;
-    // TODO(hints): the collect-bonus bubble, shown three times once the tutorial has passed step 4.
+    Tutorial& tutorial = state_.tutorial;
+    if (tutorial.VirusCollectBonusInfoDoneCount >= kCollectBonusBubbleShowings) return;
+    if (tutorial.VirusCollectBonusInfoDoneCount >= 1 &&
+        ++tutorial.VirusCollectBonusInfoNextCounter < kCollectBonusesBetweenBubbles) {
+        return;
+    }
+    // TODO(hints): also not while the message bubble of ShowMessageBubble is up.
+    if (tutorial.CurrentTutorialStep < kTutorialStepCollectBonusBubble) return;
+    ShowVirusCollectBonusBubble(plot);
+    tutorial.VirusCollectBonusInfoNextCounter = 0;
+    ++tutorial.VirusCollectBonusInfoDoneCount;
+}
+
+void MainLayer::ShowVirusCollectBonusBubble(int plot) {
+    if (!virusCollectBonusBubble_) {
+        auto bubble = engine::Sprite::Create("viruscollectbonus_bubble.png");
+        bubble->SetAnchorPoint({0.54f, 0.0f});
+        virusCollectBonusBubble_ = Add(std::move(bubble), kZCollectBonusBubble);
+    }
+    engine::Sprite* bubble = virusCollectBonusBubble_;
+    bubble->SetVisible(true);
+    bubble->SetPosition(GetZombiePlotPosition(plot) + engine::Vec2{0.0f, kCollectBonusBubbleAbovePlot * ScaleUnit()});
+    bubble->StopAllActions();
+    bubble->SetScale(0.0f);
+    bubble->SetOpacity(255);
+    bubble->Run(engine::Sequence(engine::EaseBackOut(engine::ScaleTo(0.3f, 1.0f)), engine::DelayTime(4.0f),
+                                 engine::FadeOut(0.2f), engine::Hide()));
 }
 
 void MainLayer::OnStackChanged(int plot) {
@@ -192,9 +226,7 @@ void MainLayer::OnHUDCollectorDone(HUDCollector* collector) {
         // The viruses were credited at the collect; the icon only shows where they went.
         if (!virus->IsToDancer()) PopHUDIcon(hud_.HUDVirusIcon, 1.2f, 1.0f);
     } else if (auto* star = dynamic_cast<StarCollector*>(collector)) {
-        state_.progress.PlayerLevelCounter += star->GetCount();
-        // TODO(level): the level-up when the counter reaches GetPlayerNextLevelCounter, and the HUD's level bar.
-        PlaySound("collect_star");
+        OnStarsCollected(star->GetCount());
     } else if (dynamic_cast<CellCollector*>(collector)) {
         PopHUDIcon(hud_.HUDCellsIcon, 1.2f, 1.0f);
         PlaySound("collect_cell");
@@ -208,6 +240,21 @@ void MainLayer::OnHUDCollectorDone(HUDCollector* collector) {
         PopHUDIcon(hud_.HUDWarPointsLabel, 0.7f, 0.5f);
         PlaySound("collect_war_points");
     }
+}
+
+void MainLayer::OnStarsCollected(int stars) {
+    state_.progress.PlayerLevelCounter += stars;
+    if (state_.progress.PlayerLevelCounter >= GetPlayerNextLevelCounter()) {
+        PlayerLevelUp();
+        ShowMessage("LEVEL UP!", "Excellent! Your reward is paid out!", "", kLevelUpMessageSeconds);
+        const engine::Vec2 panel = hud_.HUDMessage ? hud_.HUDMessage->GetPosition() : GetZombiePlotPosition(0);
+        SpawnItemCollect(this, panel - engine::Vec2{0.0f, kLevelUpGoldBelowMessage * ScaleUnit()}, "+1",
+                         "icon_gold.png");
+        AddGold(1, true);
+        PlaySound("levelup");
+    }
+    UpdateHUDPlayerLevel(false);
+    PlaySound("collect_star");
 }
 
 void MainLayer::OnDoubleOfflineViruses() {

@@ -11,6 +11,7 @@
 #include "app/menu_scene.h"
 #include "app/menu_table.h"
 #include "engine/director.h"
+#include "farm/zombie_plot.h"
 #include "harness/harness.h"
 #include "mainscreen/hud/farm_scene.h"
 #include "mainscreen/hud/hud_layout.h"
@@ -30,7 +31,9 @@ protected:
         fs::remove_all(dir_);
     }
     // A farm at this tutorial step with this many plots bought.
-    harness::Harness& Launch(int step, int plotsUnlocked = 1, int width = 1920, int height = 1080) {
+    using Keys = std::vector<std::pair<std::string, std::string>>;
+    harness::Harness& Launch(int step, int plotsUnlocked = 1, int width = 1920, int height = 1080,
+                             const Keys& more = {}) {
         game_.reset();
         fs::remove_all(dir_);
         harness::DriveOptions options;
@@ -40,6 +43,15 @@ protected:
         game_ = std::make_unique<harness::Harness>(options);
         game_->Set("CurrentTutorialStep", std::to_string(step));
         game_->Set("ZombiePlotsUnlocked", std::to_string(plotsUnlocked));
+        // The plots bought so far, each with a zombie.
+        for (int plot = 0; plot < plotsUnlocked; ++plot) {
+            const std::string key = "ZombiePlot" + std::to_string(plot) + "_";
+            game_->Set(key + "State", "2");
+            game_->Set(key + "NumberOfZombies", "1");
+            game_->Set(key + "ZombieType", "0");
+            game_->Set(key + "ZombieIndex", std::to_string(plot));
+        }
+        for (const auto& [key, value] : more) game_->Set(key, value);
         std::string error;
         EXPECT_TRUE(game_->Launch(&error)) << error;
         game_->Wait(0.5);
@@ -77,24 +89,28 @@ TEST_F(Hud, GrowsWithTheTutorialAndThePlots) {
     struct Case {
         int step;
         int plots;
-        bool menu, statsButtons, multiplayer;
+        bool menu, spawn, extract, statsButtons, multiplayer, sacrifice;
     };
     const Case cases[] = {
-        {1, 1, false, false, false}, {6, 1, false, false, false}, {7, 1, true, false, false},
-        {9, 2, true, true, false},   {13, 3, true, true, true},
+        {1, 1, false, false, false, false, false, false}, {3, 1, false, true, false, false, false, false},
+        {5, 1, false, false, false, false, false, false}, {7, 1, true, false, false, false, false, false},
+        {9, 2, true, true, true, true, false, false},     {13, 3, true, true, true, true, true, false},
+        {13, 6, true, true, true, true, true, true},
     };
     for (const Case& c : cases) {
         Launch(c.step, c.plots);
         const auto& h = Nodes();
         SCOPED_TRACE("step " + std::to_string(c.step) + ", plots " + std::to_string(c.plots));
         EXPECT_EQ(h.HUDMenuButton->IsVisible(), c.menu);
+        EXPECT_EQ(h.HUDSpawnButton->IsVisible(), c.spawn);
+        EXPECT_EQ(h.HUDExtractButton->IsVisible(), c.extract);
         for (engine::Node* button :
              hud::NodeList{h.HUDAddVirusesButton, h.HUDHeadsInfoButton, h.HUDCellsInfoButton, h.HUDFedLevelInfoButton})
             EXPECT_EQ(button->IsVisible(), c.statsButtons);
         EXPECT_EQ(h.HUDMultiplayerButton->IsVisible(), c.multiplayer);
-        // The counters are always there; the mode's buttons are not.
+        EXPECT_EQ(h.HUDSacrificeButton->IsVisible(), c.sacrifice);
+        // The counters are always there; the other modes' buttons are not.
         EXPECT_TRUE(h.HUDVirusesLabel->IsVisible());
-        EXPECT_EQ(h.HUDVirusesPerSecLabel->GetString(), "0/s");
         EXPECT_FALSE(h.HUDCloseButton->IsVisible());
         EXPECT_FALSE(h.HUDRankUpButton->IsVisible());
         EXPECT_FALSE(h.HUDMessage->IsVisible());
@@ -239,26 +255,101 @@ TEST_F(Hud, TheFarmFitsTheScreenAtBothShapes) {
 
 namespace {
 
-TEST_F(Hud, TheStatsPanelShowsTheSavedCurrencies) {
-    game_.reset();
-    harness::DriveOptions options;
-    options.dataDir = dir_.string();
-    game_ = std::make_unique<harness::Harness>(options);
-    game_->Set("CurrentTutorialStep", "13");
-    game_->Set("Gold", "25");
-    game_->Set("Viruses", "1000000");
-    game_->Set("ZombiesFedLevel", "0.251");
+TEST_F(Hud, EachButtonOpensItsDialogWithItsSound) {
+    struct Case {
+        engine::Node* (*button)(const hud::HudNodes&);
+        int dialog;
+        const char* sound;
+    };
+    const Case cases[] = {
+        {[](const hud::HudNodes& h) -> engine::Node* { return h.HUDMultiplayerButton; }, MENU_MULTIPLAYER, "tap_hud"},
+        {[](const hud::HudNodes& h) -> engine::Node* { return h.HUDSacrificeButton; }, MENU_SACRIFICE, "tap_hud"},
+        {[](const hud::HudNodes& h) -> engine::Node* { return h.HUDRankUpButton; }, MENU_RANK_UP_CELLS_EXTRACTOR,
+         "tap_hud"},
+        {[](const hud::HudNodes& h) -> engine::Node* { return h.HUDInfectionMapButton; }, MENU_INFECTION_MAP,
+         "tap_hud"},
+        {[](const hud::HudNodes& h) -> engine::Node* { return h.HUDAddVirusesButton; }, MENU_MAIN_MENU, "tap_tab"},
+        {[](const hud::HudNodes& h) -> engine::Node* { return h.HUDHeadsInfoButton; }, MENU_ZOMBIE_HEADS, "tap_tab"},
+        {[](const hud::HudNodes& h) -> engine::Node* { return h.HUDCellsInfoButton; }, MENU_CELLS, "tap_tab"},
+        {[](const hud::HudNodes& h) -> engine::Node* { return h.HUDFedLevelInfoButton; }, MENU_FEED, "tap_tab"},
+    };
+    harness::Harness& game = Launch(13, 6);
+    for (const Case& c : cases) {
+        game.TakeStats();
+        Main().MenuCallback(c.button(Nodes()));
+        EXPECT_EQ(game.Overlay(), c.dialog);
+        const auto sounds = game.TakeStats().sounds;
+        EXPECT_NE(std::find(sounds.begin(), sounds.end(), std::string(c.sound) + ".wav"), sounds.end())
+            << c.dialog << ": " << testing::PrintToString(sounds);
+        // Under a dialog the farm's buttons do nothing.
+        Main().MenuCallback(Nodes().HUDMenuButton);
+        EXPECT_EQ(game.Overlay(), c.dialog);
+        Scene().HideOverlayMenu(true);
+    }
+}
+
+TEST_F(Hud, SomeDialogsLeadOnWhenTheyClose) {
+    harness::Harness& game = Launch(13);
     std::string error;
-    ASSERT_TRUE(game_->Launch(&error)) << error;
-    game_->Wait(0.1);
+    // Statistics opened from the farm go back to the settings.
+    ASSERT_TRUE(game.Show(MENU_STATS, &error)) << error;
+    Scene().HideOverlayMenu(false);
+    EXPECT_EQ(game.Overlay(), MENU_MAIN_MENU);
+    Scene().HideOverlayMenu(false);
+
+    // A dialog opened with a way back returns there.
+    Main().ShowOverlayMenu(MENU_CREDITS, MENU_CELLS, -1);
+    Scene().HideOverlayMenu(false);
+    EXPECT_EQ(game.Overlay(), MENU_CELLS);
+    Scene().HideOverlayMenu(false);
+    EXPECT_EQ(game.Overlay(), std::nullopt);
+
+    // Short of gold, then back to where the player was.
+    Main().ShowNotEnoughGold(MENU_CORN, -1);
+    EXPECT_EQ(game.Overlay(), MENU_NOT_ENOUGH_GOLD);
+    Scene().HideOverlayMenu(false);
+    EXPECT_EQ(game.Overlay(), MENU_CORN);
+    Scene().HideOverlayMenu(false);
+
+    // The cloud introduction closes quietly the first time, and leads to the settings afterwards.
+    for (const auto expected : {std::optional<int>{}, std::optional<int>{MENU_MAIN_MENU}}) {
+        ASSERT_TRUE(game.Show(MENU_CLOUD_SYNC, &error)) << error;
+        Scene().HideOverlayMenu(false);
+        EXPECT_EQ(game.Overlay(), expected);
+        EXPECT_TRUE(Main().State().tutorial.CloudSyncIntroDone);
+        Scene().HideOverlayMenu(false);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Hud, AFourthZombieRaisesTheRateWithAVioletFlashAndAGreenArrow) {
+    Launch(13, 1, 1920, 1080, {{"ZombiePlot0_NumberOfZombies", "3"}, {"PurchasedPlotVirusUpgrades0", "0"}});
     const auto& h = Nodes();
-    EXPECT_EQ(h.HUDGoldLabel->GetString(), "25");
-    EXPECT_EQ(h.HUDVirusesLabel->GetString(), "10K");
-    EXPECT_EQ(h.HUDFedLevelLabel->GetString(), "26%");
-    // Spending shows on the next frame.
-    Main().SubGold(5, "test");
+    EXPECT_EQ(h.HUDVirusesPerSecLabel->GetString(), "3/s");
+    EXPECT_FALSE(h.HUDVirusesPerSecArrow->IsVisible());
+
+    Main().GetZombiePlot(0)->SpawnZombies(1, false);
     game_->Wait(0.05);
-    EXPECT_EQ(h.HUDGoldLabel->GetString(), "20");
+    EXPECT_EQ(h.HUDVirusesPerSecLabel->GetString(), "4/s");
+    EXPECT_TRUE(h.HUDVirusesPerSecArrow->IsVisible());
+    EXPECT_EQ(h.HUDVirusesPerSecArrow->GetColor(), (engine::Color3B{161, 255, 33}));
+    EXPECT_FALSE(h.HUDVirusesPerSecArrow->IsFlippedY());
+    game_->Wait(1.0);
+    EXPECT_FLOAT_EQ(h.HUDVirusesPerSecLabel->GetScale(), hud::kVirusesPerSecFlashScale);
+    // Violet and white by turns for 3 s.
+    bool violet = false;
+    for (int frame = 0; frame < 30; ++frame) {
+        game_->Wait(harness::Harness::kFrame);
+        violet = violet || h.HUDVirusesPerSecLabel->GetColor().g < 200;
+    }
+    EXPECT_TRUE(violet);
+    game_->Wait(3.0);
+    EXPECT_FLOAT_EQ(h.HUDVirusesPerSecLabel->GetScale(), hud::kVirusesPerSecScale);
+    EXPECT_EQ(h.HUDVirusesPerSecLabel->GetColor(), engine::Color3B::White());
+    EXPECT_FALSE(h.HUDVirusesPerSecArrow->IsVisible());
 }
 
 }  // namespace

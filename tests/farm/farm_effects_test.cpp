@@ -1,0 +1,187 @@
+// The flying icons, drops, hearts and pick-up labels of the farm, stepped frame by frame, and their pools.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "app/game_app.h"
+#include "app/game_manager.h"
+#include "engine/label.h"
+#include "farm/drops.h"
+#include "farm/hud_collector.h"
+#include "farm/item_collect.h"
+#include "harness/harness.h"
+#include "mainscreen/farm_pools.h"
+#include "mainscreen/main_layer.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+constexpr float kTick = 0.05f;
+
+class FarmEffects : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("moldacre-effects-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        harness::DriveOptions options;
+        options.dataDir = dir_.string();
+        game_ = std::make_unique<harness::Harness>(options);
+        std::string error;
+        ASSERT_TRUE(game_->Launch(&error)) << error;
+    }
+    void TearDown() override {
+        game_.reset();
+        fs::remove_all(dir_);
+    }
+    static MainLayer& Main() { return *GameApp::sharedGameManager()->GetMainLayer(); }
+
+    fs::path dir_;
+    std::unique_ptr<harness::Harness> game_;
+};
+
+TEST_F(FarmEffects, ACollectorFliesInTenTicksOfAFrameAndComesBackWithoutItsIcon) {
+    GameObjectPool<VirusCollector>& pool = Main().GetPools().virusCollectors;
+    const engine::Vec2 from{100.0f, 100.0f};
+    const engine::Vec2 to{300.0f, 1100.0f};
+    Main().SpawnVirusCollector(from, to, false);
+    VirusCollector* collector = pool.Active().back().get();
+    for (int tick = 1; tick <= 9; ++tick) ASSERT_TRUE(collector->Tick(kTick)) << tick;
+    const engine::Vec2 ninth = from + (to - from) * 0.9f;
+    EXPECT_NEAR(collector->engine::Node::GetPosition().x, ninth.x, 0.01f);
+    EXPECT_NEAR(collector->engine::Node::GetPosition().y, ninth.y, 0.01f);
+    EXPECT_FALSE(collector->Tick(kTick));
+
+    Main().MoveToTrash(collector);
+    EXPECT_EQ(pool.FreeCount(), 1u);
+    EXPECT_EQ(collector->GetIcon(), nullptr);
+    EXPECT_EQ(collector->GetParent(), nullptr);
+    Main().SpawnVirusCollector(from, to, true);
+    EXPECT_EQ(pool.Active().back().get(), collector);  // reused, with a new icon
+    ASSERT_NE(collector->GetIcon(), nullptr);
+    EXPECT_TRUE(collector->IsToDancer());
+}
+
+TEST_F(FarmEffects, StarsThatReachTheLevelsTargetLevelThePlayerUpAndPayAGoldCoin) {
+    Main().SpawnStarCollector({1000.0f, 300.0f}, {1000.0f, 1100.0f}, 499);
+    game_->Wait(0.6);
+    EXPECT_EQ(Main().State().progress.PlayerLevel, 0);
+    EXPECT_EQ(Main().State().progress.PlayerLevelCounter, 499);
+    Main().SpawnStarCollector({1000.0f, 300.0f}, {1000.0f, 1100.0f}, 1);
+    game_->Wait(0.6);
+    EXPECT_EQ(Main().State().progress.PlayerLevel, 1);
+    EXPECT_EQ(Main().State().progress.PlayerLevelCounter, 0);
+    EXPECT_EQ(Main().State().wallet.Gold, 1);
+    EXPECT_EQ(Main().HUD().HUDMessageTitleLabel->GetString(), "LEVEL UP!");
+}
+
+TEST_F(FarmEffects, PoolsReuseTheLastFreedFirstAndOnlyTheirOwnKind) {
+    FarmPools& pools = Main().GetPools();
+    Main().SpawnHeart(0);
+    Main().SpawnHeart(1);
+    Heart* a = pools.hearts.Active()[0].get();
+    Heart* b = pools.hearts.Active()[1].get();
+    Main().MoveToTrash(a);
+    Main().MoveToTrash(b);
+    Main().SpawnHeart(2);
+    Main().SpawnHeart(3);
+    EXPECT_EQ(pools.hearts.Active()[0].get(), b);
+    EXPECT_EQ(pools.hearts.Active()[1].get(), a);
+
+    Main().SpawnFleshDrop({500.0f, 500.0f}, 90.0f, 2.0f);
+    Main().MoveToTrash(pools.fleshDrops.Active()[0].get());
+    EXPECT_EQ(pools.fleshDrops.FreeCount(), 1u);
+    EXPECT_EQ(pools.bloodDrops.FreeCount(), 0u);
+}
+
+TEST_F(FarmEffects, BloodDropsFlyUpFallToTheirGroundAndFade) {
+    FarmPools& pools = Main().GetPools();
+    struct Case {
+        float angle;
+        float ground;
+    };
+    for (const Case c : {Case{0.0f, 100.0f}, Case{90.0f, 100.0f}}) {
+        SCOPED_TRACE(c.angle);
+        Main().SpawnBloodDrop({500.0f, 400.0f}, c.angle, c.ground, 1.0f);
+        BloodDrop* drop = pools.bloodDrops.Active().back().get();
+        EXPECT_NEAR(drop->GetVelocity().x, 0.0f, 0.01f);
+        EXPECT_GT(drop->GetVelocity().y, 0.0f);
+        int ticks = 0;
+        while (drop->Tick(kTick) && ticks < 200) ++ticks;
+        EXPECT_TRUE(drop->IsLanded());
+        EXPECT_FLOAT_EQ(drop->GetPositionY(), c.ground);
+        EXPECT_LT(ticks, 200);
+        Main().MoveToTrash(drop);
+    }
+
+    // Launched on its ground line it never moves: it lies there and fades.
+    Main().SpawnBloodDrop({500.0f, 100.0f}, 45.0f, 100.0f, 1.0f);
+    BloodDrop* lying = pools.bloodDrops.Active().back().get();
+    ASSERT_TRUE(lying->Tick(kTick));
+    EXPECT_TRUE(lying->IsLanded());
+    EXPECT_FLOAT_EQ(lying->GetPositionX(), 500.0f);
+}
+
+TEST_F(FarmEffects, PickUpLabelsRiseThenFadeInTheirOwnTime) {
+    struct Case {
+        float speedFactor;
+        float durationFactor;
+        int ticksToFade;  // of 0.05 s
+        int ticksToEnd;
+    };
+    const Case cases[] = {{1.0f, 1.0f, 30, 40}, {1.0f, 2.0f, 60, 80}, {2.0f, 1.0f, 15, 20}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ticksToEnd);
+        Main().SpawnItemCollect(&Main(), {1000.0f, 500.0f}, "+5", "icon_gold.png", {255, 255, 255}, 1.0f, c.speedFactor,
+                                c.durationFactor, {0.0f, 1.0f});
+        ItemCollect* item = Main().GetPools().itemCollects.Active().back().get();
+        ASSERT_NE(item->GetIcon(), nullptr);
+        EXPECT_LT(item->GetLabel()->GetPosition().x, item->GetIcon()->GetPosition().x);
+        int ticks = 0;
+        while (ticks < c.ticksToFade - 1) {
+            ASSERT_TRUE(item->Tick(kTick));
+            ++ticks;
+        }
+        // Rising 120 units a second of its own time, still opaque.
+        const float risen = static_cast<float>(c.ticksToFade - 1) * 120.0f * c.speedFactor * kTick;
+        EXPECT_NEAR(item->engine::Node::GetPosition().y, 500.0f + risen, 0.5f);
+        EXPECT_EQ(item->GetLabel()->GetOpacity(), 255);
+        while (item->Tick(kTick)) ++ticks;
+        EXPECT_NEAR(ticks + 1, c.ticksToEnd, 1);
+        Main().MoveToTrash(item);
+        EXPECT_EQ(item->GetLabel(), nullptr);
+    }
+}
+
+TEST_F(FarmEffects, AHeartLivesHalfASecond) {
+    Main().SpawnHeart(0);
+    Heart* heart = Main().GetPools().hearts.Active().back().get();
+    const float startY = heart->engine::Node::GetPosition().y;
+    int ticks = 1;
+    while (heart->Tick(kTick)) ++ticks;
+    EXPECT_EQ(ticks, 10);
+    EXPECT_GT(heart->engine::Node::GetPosition().y, startY);
+}
+
+TEST_F(FarmEffects, ABulletShellBouncesAtItsFirstLandingAndLandsAtMostThreeTimes) {
+    for (int shell = 0; shell < 20; ++shell) {
+        Main().SpawnBulletShell({1000.0f, 300.0f}, 200.0f);
+        BulletShell* bullet = Main().GetPools().bulletShells.Active().back().get();
+        int landings = 0;
+        bool wasAbove = true;
+        int ticks = 0;
+        while (bullet->Tick(kTick) && ticks < 1000) {
+            const bool above = bullet->GetPositionY() > 200.0f;
+            if (!above && wasAbove) ++landings;
+            wasAbove = above;
+            ++ticks;
+        }
+        EXPECT_GE(landings, 1);
+        EXPECT_LE(landings, 2);  // the ending landing is not counted here
+        Main().MoveToTrash(bullet);
+    }
+}
+
+}  // namespace
