@@ -9,6 +9,8 @@
 #include "app/menu_scene.h"
 #include "app/message_window_layer.h"
 #include "app/overlay_layer.h"
+#include "dialogs/belly_dance_layer.h"
+#include "dialogs/double_cat_gift_layer.h"
 #include "engine/node.h"
 #include "mainscreen/main_layer.h"
 #include "menu/main_menu_layer.h"
@@ -46,7 +48,7 @@ std::vector<Row> Rows() {
         {MENU_COMMANDO_ATTACK_AFTERMATH, Pending()},
         {MENU_NEXT_COMMANDO_ATTACK, Pending()},
         {MENU_POPCORN, Pending()},
-        {MENU_BELLY_DANCE, Pending()},
+        {MENU_BELLY_DANCE, Standard<BellyDanceLayer>()},
         {MENU_NOT_ENOUGH_GOLD, Pending()},
         {MENU_SPIN_AND_WIN, Pending()},
         {MENU_RURUZIVURA, Pending()},
@@ -82,7 +84,7 @@ std::vector<Row> Rows() {
         {MENU_EPIC_MEMORY_GAME_LOCKED, Pending()},
         {MENU_RESET, Pending()},
         {MENU_FEATURE_UNLOCKED, Pending()},
-        {MENU_DOUBLE_CAT_GIFT, Pending()},
+        {MENU_DOUBLE_CAT_GIFT, Standard<DoubleCatGiftLayer>()},
     };
 }
 

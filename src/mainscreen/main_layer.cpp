@@ -48,7 +48,7 @@ bool MainLayer::onTouchBegan(const engine::Touch& touch) {
 
 void MainLayer::Setup() {
     SetupZombiePlots();
-    // TODO: the visitors.
+    SetupVisitors();
 }
 
 void MainLayer::OnAppStoreClosed() {}         // TODO

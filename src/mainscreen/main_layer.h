@@ -363,7 +363,32 @@ public:
     void CollectWarAward();
 
     // --- Visitors: cats, the belly dancer, the commandos (main_layer_visitors.cpp) ---------------------------
+    // The two cats and the belly dancer, made once with the farm.
+    void SetupVisitors();
+    // Each frame, for the loop: the cats come and go and the double-gift offer waits for its moment.
+    void UpdateCats(float dt);
+    // Each frame, for the loop: the dancer shows up while a dance can be had, and the dance runs out.
+    void UpdateBellyDancer(float dt);
+    // Tells the visitors of a new game mode (SetGameMode).
+    void OnVisitorsGameModeChanged(GameMode mode);
+    // The visitors' share of the farm's touches; true when a visitor took the touch.
+    bool OnVisitorsTouchBegan(engine::Vec2 point);
+    void OnVisitorsTouchMoved(engine::Vec2 point);
+    void OnVisitorsTouchEnded();
     void OnCatGiftBoxOpen(engine::Vec2 point);
+    void OnCatHide(Cat& cat);
+    bool IsOpeningCatGiftBox() const;
+    // Credits a cat's gift and shows its pick-up on `parent` at `point`: the gift itself, or its double after
+    // a video (which counts cards, coins and cells as purchases do).
+    void GrantCatGift(int kind, int count, const engine::BigNumber& viruses, engine::Node* parent, engine::Vec2 point,
+                      bool doubled);
+    // After the dance's video: 30 s of dancing plots.
+    void BellyDance();
+    // A dancing plot's share of a harvest goes onto the dancer's stack.
+    void CollectVirusForBellyDance(const engine::BigNumber& amount);
+    Cat* GetResidentCat() const { return residentCat_.get(); }
+    Cat* GetGiftCat() const { return giftCat_.get(); }
+    BellyDancer* GetBellyDancer() const { return bellyDancer_.get(); }
 
     // The whole game state, by concern. Dialogs and menus read and change it here.
     GameState& State() { return state_; }
@@ -377,6 +402,18 @@ private:
     std::array<std::shared_ptr<ZombiePlot>, kPlotCount> zombiePlots_{};
     std::array<std::shared_ptr<Commando>, kCommandos> commandos_{};
     std::shared_ptr<BellyDancer> bellyDancer_;
+    std::shared_ptr<Cat> residentCat_;
+    std::shared_ptr<Cat> giftCat_;
+    // The visitors' gift cat, first-gift hint and double-gift offer (none saved).
+    struct CatGiftOffer {
+        float giftCatCountdown = 0.0f;
+        bool hintActive = false;
+        float offerDelay = 0.0f;
+        int offeredKind = 0;
+        int offeredCount = 0;
+        engine::BigNumber offeredViruses;
+        engine::BigNumber lastVirusGift;
+    } catGifts_;
     std::shared_ptr<CellsExtractor> cellsExtractor_;
     std::shared_ptr<Pet> pet_;
     std::shared_ptr<PopcornStand> popcornStand_;
