@@ -283,6 +283,8 @@ public:
     // Each plot's own keys, after the main screen's.
     void SaveZombiePlots(SaveStore& store);
     void LoadZombiePlots(SaveStore& store);
+    // Each plot takes the look of the new mode; SetGameMode calls it once the mode is set.
+    void OnZombiePlotsGameModeChanged(GameMode mode, GameMode previous);
     // The first plot not yet bought is for sale exactly while the viruses pay for it.
     void UpdateZombiePlotForSale();
 

@@ -85,12 +85,11 @@ void MainLayer::ShowMessageBox(const std::string& title, const std::string& text
     ShowOverlayMenu(MENU_MESSAGE_BOX, returnMenuId, returnTab);
 }
 
-void MainLayer::ShowMainMenu(int page) {
+void MainLayer::ShowMainMenu([[maybe_unused]] int page) {
     ShowStatsButtons(false);
     ShowOverlayMenu(MENU_MAIN_MENU, -1, -1);
     // TODO: select `page` once the main menu has its pages (-1 keeps the page shown last); at tutorial step 7
     // the tutorial hand moves into the menu.
-    (void)page;
 }
 
 void MainLayer::ShowNotEnoughGold(int returnMenuId, int returnTab) {

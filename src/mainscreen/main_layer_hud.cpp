@@ -18,6 +18,7 @@ using engine::Color3B;
 constexpr float kSlideSeconds = 0.2f;
 constexpr float kFlashSeconds = 3.0f;
 constexpr float kWarRankMessageSeconds = 10.0f;
+constexpr float kStatusSeconds = 3.0f;
 constexpr Color3B kRateUpColor{161, 255, 33};
 constexpr Color3B kRateDownColor{244, 0, 0};
 constexpr Color3B kRateFlashColor{191, 77, 234};
@@ -413,34 +414,45 @@ void MainLayer::UpdateHUDNextCommandoAttackTimer() {
 
 void MainLayer::ShowMessage(const std::string& title, const std::string& text, const std::string& status,
                             float duration) {
-    hud_.HUDMessage->SetVisible(true);
-    hud_.HUDMessage->StopAllActions();
-    hud_.HUDMessage->SetScale(0.0f);
-    hud_.HUDMessage->Run(engine::EaseBackOut(engine::ScaleTo(0.4f, 1.0f)));
-    const auto line = [](engine::Label* label, engine::Sprite* back, const std::string& value) {
+    const auto popIn = [](engine::Node* node) {
+        node->SetVisible(true);
+        node->StopAllActions();
+        node->SetScale(0.0f);
+        node->Run(engine::EaseBackOut(engine::ScaleTo(0.4f, 1.0f)));
+    };
+    const auto line = [&popIn](engine::Label* label, engine::Sprite* back, const std::string& value) {
         const bool shown = !value.empty();
         label->SetVisible(shown);
         if (back) back->SetVisible(shown);
         if (!shown) return;
+        if (back) popIn(back);
         label->SetString(value);
         label->StopAllActions();
         label->SetOpacity(0);
         label->Run(engine::FadeIn(0.4f));
     };
+    popIn(hud_.HUDMessage);
     line(hud_.HUDMessageTitleLabel, hud_.HUDMessageTitleBack, title);
     line(hud_.HUDMessageTextLabel, nullptr, text);
     line(hud_.HUDMessageStatusLabel, hud_.HUDMessageStatusBack, status);
     messageDisplayTime_ = duration;
-    messageStatusTime_ = kFlashSeconds;
+    if (!status.empty()) messageStatusTime_ = kStatusSeconds;
 }
 
 void MainLayer::UpdateMessageStatus(const std::string& status) {
     hud_.HUDMessageStatusLabel->SetString(status);
-    messageStatusTime_ = kFlashSeconds;
+    messageStatusTime_ = kStatusSeconds;
 }
 
 void MainLayer::UpdateHUDMessageTimers(float dt) {
-    if (messageStatusTime_ > 0.0f) messageStatusTime_ -= dt;
+    // The status line goes on its own after a while; the message after its duration, unless that is 0.
+    if (messageStatusTime_ > 0.0f && hud_.HUDMessageStatusLabel->IsVisible()) {
+        messageStatusTime_ -= dt;
+        if (messageStatusTime_ <= 0.0f) {
+            HideHUDElement(hud_.HUDMessageStatusBack);
+            HideHUDElement(hud_.HUDMessageStatusLabel);
+        }
+    }
     if (messageDisplayTime_ <= 0.0f) return;
     messageDisplayTime_ -= dt;
     if (messageDisplayTime_ <= 0.0f) HideMessage();

@@ -12,7 +12,6 @@ namespace {
 // Steps of the tutorial that take the HUD over.
 constexpr int kStepSpawnFirstZombies = 3;
 constexpr int kStepSpawnAmounts = 4;
-constexpr int kStepPopcorn = 8;
 constexpr double kHintRepeatSeconds = 15.0;
 constexpr double kTimeSkipOfferSeconds = 7200.0;
 constexpr int kSacrificePlot = 5;
@@ -158,8 +157,7 @@ void MainLayer::ShowNormalModeHUD(GameMode previous) {
         else
             SetupTutorialStep(true, true);
     }
-    // TODO: at the popcorn step the tutorial hand comes back (the tutorial's nodes).
-    (void)kStepPopcorn;
+    // TODO: at the popcorn step (8) the tutorial hand comes back (the tutorial's nodes).
 
     const bool hintAgain =
         step != kTutorialDone && state_.tutorial.TutorialMessageTime < kHintRepeatSeconds &&

@@ -27,6 +27,8 @@ constexpr int kTutorialStepCollect = 2;
 // Plot 2 goes on sale only from this tutorial step on.
 constexpr int kTutorialStepThirdPlot = 8;
 constexpr int kThirdPlot = 2;
+// The tutorial moves on when the second plot goes on sale at this step.
+constexpr int kTutorialStepSecondPlot = 4;
 // Without a HUD counter, icons fly here (from the top left corner).
 constexpr engine::Vec2 kFallbackTargetInset{120.0f, 60.0f};
 // The collect bonus explains itself in a bubble three times, from tutorial step 4 on, every fifth bonus.
@@ -84,6 +86,12 @@ void MainLayer::LoadZombiePlots(SaveStore& store) {
     }
     // The first plot is always at least for sale.
     if (zombiePlots_[0] && zombiePlots_[0]->GetState() == ZombiePlotState::Locked) zombiePlots_[0]->Unlock();
+}
+
+void MainLayer::OnZombiePlotsGameModeChanged(GameMode mode, GameMode previous) {
+    for (const auto& plot : zombiePlots_) {
+        if (plot) plot->OnGameModeChanged(static_cast<int>(mode), static_cast<int>(previous));
+    }
 }
 
 ZombiePlot* MainLayer::GetZombiePlot(int plot) const {
@@ -145,7 +153,9 @@ void MainLayer::UpdateZombiePlotForSale() {
             plot->Lock();
         } else if (index != kThirdPlot || state_.tutorial.CurrentTutorialStep >= kTutorialStepThirdPlot) {
             plot->Unlock();
-            // TODO(tutorial): at step 4 the second plot's sale advances the tutorial (SetupTutorialStep).
+            if (index == 1 && state_.tutorial.CurrentTutorialStep == kTutorialStepSecondPlot) {
+                SetupTutorialStep(true, true);
+            }
         }
         return;
     }

@@ -75,7 +75,9 @@ TEST(BigNumberText, LongFormsGroupEveryDigit) {
 
 TEST(NumberText, ScoresAndMoney) {
     EXPECT_EQ(FormatScoreText(7), "7");
+    EXPECT_EQ(FormatScoreText(30), "30");
     EXPECT_EQ(FormatScoreText(1234), "1.234");
+    EXPECT_EQ(FormatScoreText(12345), "12.345");
     EXPECT_EQ(FormatScoreText(1234567), "1.234.567");
     EXPECT_EQ(FormatScoreText(1234567, " "), "1 234 567");
     EXPECT_EQ(FormatScoreText2(1234567), "1,234,567");

@@ -187,6 +187,9 @@ TEST_F(Plots, SpawnButtonsPriceAndBuyOneTenOrAsManyAsAffordable) {
 TEST_F(Plots, ATenBuyOutOfReachBuysNothing) {
     Launch(OneZombieOnFirstPlot("5000"));
     Main().State().session.SpawnMultiplierIndex = SpawnMultiplier::Ten;
+    Main().UpdateSpawnPriceInfo(-1);
+    EXPECT_EQ(SpawnButton(0), "63");
+    EXPECT_FALSE(Main().HUD().LevelUpButtons[0]->IsEnabled());
     Main().OnSpawnEvent(0);
     EXPECT_EQ(Plot(0).GetNumberOfZombies(), 1);
     EXPECT_EQ(Viruses(), "5000");
@@ -214,6 +217,32 @@ TEST_F(Plots, MilestonesHalveTheCycleThenMultiplyProduction) {
     EXPECT_EQ(Plot(0).GetMilestonesReached(), 5);
     EXPECT_EQ(Main().HUD().HUDMessageStatusLabel->GetString(), "virus production X3");
     EXPECT_EQ(Plot(0).GetVirusProductionMultiplier(false).ToString(), "3");
+}
+
+TEST_F(Plots, EachModeShowsItsOwnCountOnThePlot) {
+    Keys keys = OneZombieOnFirstPlot("0");
+    keys.emplace_back("ZombiePlot0_NumberOfZombies", "30");
+    keys.emplace_back("ZombiePlot0_TotalZombiesSpawned", "30");
+    keys.emplace_back("ZombiePlot0_TotalZombiesExtracted", "23");
+    keys.emplace_back("ZombiePlot0_MilestonesReached", "1");
+    Launch(keys);
+    ZombiePlot& plot = Plot(0);
+    const auto enter = [](GameMode mode) {
+        const GameMode previous = Main().GetGameMode();
+        Main().State().session.Mode = mode;
+        Main().OnZombiePlotsGameModeChanged(mode, previous);
+    };
+    enter(GameMode::Spawn);
+    EXPECT_EQ(plot.GetStackLabel()->GetString(), "30");
+    EXPECT_FALSE(plot.GetVirusIcon()->IsVisible());
+    EXPECT_FLOAT_EQ(plot.GetLevelUpBar()->GetTextureRect().size.width, 5.0f / 25.0f * 225.0f);
+    enter(GameMode::Extract);
+    EXPECT_EQ(plot.GetStackLabel()->GetString(), "x7");
+    enter(GameMode::Normal);
+    EXPECT_EQ(plot.GetStackLabel()->GetString(), "0");
+    EXPECT_FALSE(plot.GetLevelUpBar()->IsVisible());
+    EXPECT_FALSE(Plot(1).GetPurchasePriceLabel()->GetString().empty());
+    EXPECT_TRUE(Plot(1).GetPurchasePriceLabel()->IsVisible());
 }
 
 TEST_F(Plots, CountsStacksAndTheRunningCycleSurviveARestart) {
@@ -318,6 +347,28 @@ TEST_F(Plots, AStartedOverPlotKeepsOneFigureAndAKilledOneShowsItsGraveAtOnce) {
     Main().State().session.OfflineReplayRunning = false;
     EXPECT_TRUE(plot.GetRIPSprite()->IsVisible());
     EXPECT_FLOAT_EQ(plot.GetRIPSprite()->GetScale(), 1.0f);
+}
+
+TEST_F(Plots, ARevivedPlotGetsItsZombiesAndTheirPriceBack) {
+    Keys keys = OneZombieOnFirstPlot("0");
+    keys.emplace_back("ZombiePlot0_NumberOfZombies", "12");
+    keys.emplace_back("ZombiePlot0_TotalZombiesSpawned", "12");
+    Launch(keys);
+    ZombiePlot& plot = Plot(0);
+    const std::string price = plot.GetUndiscountedSpawnPrice().ToString();
+    plot.KillZombies();
+    EXPECT_EQ(plot.GetNumberOfZombies(), 0);
+    EXPECT_EQ(plot.GetKilled(), 12);
+    EXPECT_EQ(plot.GetTotalZombiesSpawned(), 0);
+    EXPECT_FALSE(plot.GetZombieFigure()->IsVisible());
+    plot.Revive();
+    EXPECT_EQ(plot.GetNumberOfZombies(), 12);
+    EXPECT_EQ(plot.GetKilled(), 0);
+    EXPECT_EQ(plot.GetTotalZombiesSpawned(), 12);
+    EXPECT_EQ(plot.GetUndiscountedSpawnPrice().ToString(), price);
+    EXPECT_TRUE(plot.GetZombieFigure()->IsVisible());
+    EXPECT_FALSE(plot.GetRIPSprite()->IsVisible());
+    EXPECT_TRUE(plot.IsActivated());  // a revive starts a cycle, automated or not
 }
 
 TEST_F(Plots, TimeSkipsAddUpAndANewStartForgetsTheOldFarmsViruses) {

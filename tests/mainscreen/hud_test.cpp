@@ -353,3 +353,26 @@ TEST_F(Hud, AFourthZombieRaisesTheRateWithAVioletFlashAndAGreenArrow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Hud, AMessageWithADurationGoesWhenItRunsOut) {
+    harness::Harness& game = Launch(13);
+    const auto& h = Nodes();
+    Main().ShowMessage("LEVEL UP!", "Excellent! Your reward is paid out!", "", 5.0f);
+    game.Wait(0.5);
+    EXPECT_TRUE(h.HUDMessage->IsVisible());
+    EXPECT_EQ(h.HUDMessageTitleLabel->GetString(), "LEVEL UP!");
+    EXPECT_FALSE(h.HUDMessageStatusLabel->IsVisible());
+    game.Wait(5.0);
+    EXPECT_FALSE(h.HUDMessage->IsVisible());
+
+    // A status line goes after 3 s; a message without a duration stays.
+    Main().ShowMessage("SPAWN MODE", "", "-50% production", 0.0f);
+    EXPECT_FALSE(h.HUDMessageTextLabel->IsVisible());
+    game.Wait(3.5);
+    EXPECT_FALSE(h.HUDMessageStatusLabel->IsVisible());
+    EXPECT_TRUE(h.HUDMessage->IsVisible());
+}
+
+}  // namespace

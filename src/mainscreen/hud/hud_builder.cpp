@@ -72,7 +72,6 @@ void BuildStatsPanel(Builder& b, HudNodes& h) {
     const int z = kZHud + 1;
 
     h.HUDVirusIcon = b.Picture("hud_stats_icon_virus.png", L.Offset(B, 52, -24), z);
-    h.HUDVirusesLabel = b.Text("0", kOutlinedFont, L.Offset(B, 210, -42), z, 0.6f);
     h.HUDAddVirusesButton = b.Picture("hud_icon_add.png", L.Offset(B, 346, -42), z, HUD_TAG_ADD_VIRUSES);
 
     h.HUDVirusesPerSecTime = b.Picture("hud_stats_virusespersec_time.png", L.Offset(B, 40, -122), z);
@@ -80,7 +79,6 @@ void BuildStatsPanel(Builder& b, HudNodes& h) {
     h.HUDTimeSkipPointerSmall->SetScale(0.7f);
     h.HUDTimeSkipPointerSmall->SetAnchorPoint({0.5f, 0.19f});
     Spin(h.HUDTimeSkipPointerSmall, 0.75f);
-    h.HUDVirusesPerSecLabel = b.Text("0/s", kOutlinedFont, L.Offset(B, 200, -124), z, kVirusesPerSecScale);
     h.HUDVirusesPerSecIcon =
         b.Picture("hud_stats_icon_virus.png", L.Offset(h.HUDVirusesPerSecTime->GetPosition(), 26, -20), z + 1);
     h.HUDVirusesPerSecIcon->SetScale(0.4f);
@@ -91,18 +89,21 @@ void BuildStatsPanel(Builder& b, HudNodes& h) {
         engine::RepeatForever(engine::Sequence(engine::ScaleTo(0.3f, 1.3f), engine::ScaleTo(0.3f, 1.0f))));
 
     h.HUDGoldIcon = b.Picture("hud_stats_icon_gold.png", L.Offset(B, 46, -202), z);
-    h.HUDGoldLabel = b.Text("0", kOutlinedFont, L.Offset(B, 146, -204), z, 0.6f);
     h.HUDHeadsIcon = b.Picture("hud_stats_icon_head.png", L.Offset(B, 44, -282), z);
-    h.HUDHeadsLabel = b.Text("0", kOutlinedFont, L.Offset(B, 162, -284), z, 0.6f);
     h.HUDHeadsInfoButton = b.Picture("hud_icon_questionmark.png", L.Offset(B, 274, -284), z, HUD_TAG_HEADS_INFO);
     h.HUDCellsIcon = b.Picture("icon_cells.png", L.Offset(B, 36, -360), z);
     h.HUDCellsIcon->SetAnchorPoint({0.39f, 0.5f});
-    h.HUDCellsLabel = b.Text("0", kOutlinedFont, L.Offset(B, 150, -362), z, 0.6f);
     h.HUDCellsInfoButton = b.Picture("hud_icon_questionmark.png", L.Offset(B, 256, -362), z, HUD_TAG_CELLS_INFO);
     h.HUDFedLevelIcon = b.Picture("hud_stats_icon_fedlevel.png", L.Offset(B, 46, -438), z);
     h.HUDFedLevelIcon->SetAnchorPoint({0.39f, 0.5f});
-    h.HUDFedLevelLabel = b.Text("100%", kOutlinedFont, L.Offset(B, 170, -440), z, 0.6f);
     h.HUDFedLevelInfoButton = b.Picture("hud_icon_questionmark.png", L.Offset(B, 268, -440), z, HUD_TAG_FED_LEVEL_INFO);
+    // The counters after the pictures: nothing overlaps, and the panel draws in few batches.
+    h.HUDVirusesLabel = b.Text("0", kOutlinedFont, L.Offset(B, 210, -42), z, 0.6f);
+    h.HUDVirusesPerSecLabel = b.Text("0/s", kOutlinedFont, L.Offset(B, 200, -124), z, kVirusesPerSecScale);
+    h.HUDGoldLabel = b.Text("0", kOutlinedFont, L.Offset(B, 146, -204), z, 0.6f);
+    h.HUDHeadsLabel = b.Text("0", kOutlinedFont, L.Offset(B, 162, -284), z, 0.6f);
+    h.HUDCellsLabel = b.Text("0", kOutlinedFont, L.Offset(B, 150, -362), z, 0.6f);
+    h.HUDFedLevelLabel = b.Text("100%", kOutlinedFont, L.Offset(B, 170, -440), z, 0.6f);
 }
 
 void BuildLevelBar(Builder& b, HudNodes& h) {
