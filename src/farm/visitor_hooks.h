@@ -63,6 +63,22 @@ struct VisitorHooks {
     // The gift cat has finished leaving.
     std::function<void(Cat& cat)> onCatHide;
 
+    // --- The commandos' raid ---------------------------------------------------------------------------------------
+    // The raid phase: 0 none, 1 announced, 2 preparation, 3 attack, 4 retreat.
+    std::function<int()> raidPhase;
+    // The time away is being replayed: no sounds, no shrinking.
+    std::function<bool()> replayingTimeAway;
+    std::function<bool()> overlayVisible;
+    // A shot at the raid's target plots; the damage is the time since the commando's last shot.
+    std::function<void(float damage)> commandoShot;
+    // The last commando voice's time, and the stamp of a new one.
+    std::function<double()> lastCommandoVoice;
+    std::function<void()> onCommandoVoice;
+    std::function<void(engine::Vec2 at, float floor)> spawnBulletShell;
+    std::function<void(engine::Vec2 at)> spawnHeart;
+    // Every 30th punch pays the raid phase's reward at this point of the main screen.
+    std::function<void(engine::Vec2 point)> payPunchReward;
+
     // Helpers that fall back to the defaults above.
     engine::Vec2 PlotPosition(int plot) const { return plotPosition ? plotPosition(plot) : engine::Vec2{}; }
     int PlotZOrder(int plot) const { return plotZOrder ? plotZOrder(plot) : 0; }
@@ -96,6 +112,9 @@ struct VisitorHooks {
     void LogEvent(const std::string& event) const {
         if (logEvent) logEvent(event);
     }
+    int RaidPhase() const { return raidPhase ? raidPhase() : 0; }
+    bool ReplayingTimeAway() const { return replayingTimeAway && replayingTimeAway(); }
+    bool OverlayVisible() const { return overlayVisible && overlayVisible(); }
     float Units(float designUnits) const { return designUnits * scaleUnitFactor; }
     engine::Vec2 Units(engine::Vec2 designUnits) const {
         return {designUnits.x * scaleUnitFactor, designUnits.y * scaleUnitFactor};
