@@ -388,6 +388,18 @@ public:
     void BellyDance();
     // A dancing plot's share of a harvest goes onto the dancer's stack.
     void CollectVirusForBellyDance(const engine::BigNumber& amount);
+    // The raid's rules (a raid runs only when code starts one): a shot at the target plots, the haul of the
+    // punches, the voices kept apart, and the revival of a killed plot for 2 gold.
+    void CommandoDamageZombies(float damage);
+    int GetCommandoAttackKills() const;
+    void OnCommandoVoice();
+    void CollectCommandoAttackViruses(const engine::BigNumber& amount);
+    void CollectCommandoAttackCells(int cells) { state_.raid.CommandoAttackCellsCollected += cells; }
+    void CollectCommandoAttackWarPoints(int points) { state_.raid.CommandoAttackWarPointsCollected += points; }
+    // Pays a 30th punch by the raid's phase, with its pick-up at `point`.
+    void PayCommandoPunch(engine::Vec2 point);
+    void ReviveKilledZombies(int plot);
+    Commando* GetCommando(int index) const;
     Cat* GetResidentCat() const { return residentCat_.get(); }
     Cat* GetGiftCat() const { return giftCat_.get(); }
     BellyDancer* GetBellyDancer() const { return bellyDancer_.get(); }
@@ -406,6 +418,7 @@ private:
     std::shared_ptr<BellyDancer> bellyDancer_;
     std::shared_ptr<Cat> residentCat_;
     std::shared_ptr<Cat> giftCat_;
+    double lastCommandoVoice_ = 0.0;
     // The visitors' gift cat, first-gift hint and double-gift offer (none saved).
     struct CatGiftOffer {
         float giftCatCountdown = 0.0f;

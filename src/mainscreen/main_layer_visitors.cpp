@@ -10,9 +10,12 @@
 #include "app/number_text.h"
 #include "dialogs/double_cat_gift_layer.h"
 #include "engine/clock.h"
+#include "engine/director.h"
 #include "farm/belly_dancer.h"
 #include "farm/cat.h"
+#include "farm/commando.h"
 #include "farm/zombie_plot.h"
+#include "farm/zombie_plot_look.h"
 #include "mainscreen/economy/visitors.h"
 #include "mainscreen/main_layer.h"
 #include "platform/services.h"
@@ -40,6 +43,20 @@ constexpr int kBellyDanceScore = 170;
 constexpr int kBellyDanceZomboxChance = 25;
 constexpr int kBellyDancerTutorialStep = 9;
 constexpr int kRegularRankForZombox = 5;
+constexpr int kCommandoZ = 28;
+constexpr int kBellyDancerZ = 24;
+constexpr Vec2 kBellyDancerFromCentre{-590.0f, 98.0f};
+constexpr std::array<Vec2, kCommandos> kCommandoFromCentre{{{-860.0f, -150.0f}, {-720.0f, -350.0f}}};
+// A shot's damage is the seconds since the last one; a plot takes this many to fall.
+constexpr float kCommandoDamageScale = 7128.0f;
+constexpr int kReviveGold = 2;
+constexpr Vec2 kReviveLabelAbove{0.0f, 150.0f};
+constexpr int kDeathSounds = 8;
+
+Vec2 ScreenCentre() {
+    const engine::Size screen = engine::Director::Get().GetDesignSize();
+    return {screen.width / 2.0f, screen.height / 2.0f};
+}
 
 GameManager* Manager() { return GameApp::sharedGameManager(); }
 float S() { return Manager()->GetScaleUnitFactor(); }
@@ -100,6 +117,23 @@ void MainLayer::SetupVisitors() {
     hooks.logEvent = LogEvent;
     hooks.onCatGiftBoxOpen = [this](Vec2 point) { OnCatGiftBoxOpen(point); };
     hooks.onCatHide = [this](Cat& cat) { OnCatHide(cat); };
+    hooks.raidPhase = [this] { return state_.raid.CommandoAttackState; };
+    hooks.replayingTimeAway = [this] { return state_.session.OfflineReplayRunning; };
+    hooks.overlayVisible = [this] { return IsOverlayVisible(); };
+    hooks.commandoShot = [this](float damage) { CommandoDamageZombies(damage); };
+    hooks.lastCommandoVoice = [this] { return lastCommandoVoice_; };
+    hooks.onCommandoVoice = [this] { OnCommandoVoice(); };
+    hooks.spawnBulletShell = [this](Vec2 at, float floor) { SpawnBulletShell(at, floor); };
+    hooks.spawnHeart = [this](Vec2 at) { SpawnHeartForMsgWnd(this, at); };
+    hooks.payPunchReward = [this](Vec2 point) { PayCommandoPunch(point); };
+
+    for (int index = 0; index < kCommandos; ++index) {
+        if (commandos_[index]) continue;
+        commandos_[index] = engine::Node::Make<Commando>();
+        commandos_[index]->SetPosition(ScreenCentre() + kCommandoFromCentre[index] * S());
+        commandos_[index]->Setup(index, hooks);
+        AddChild(commandos_[index], kCommandoZ);
+    }
 
     if (!residentCat_) {
         residentCat_ = engine::Node::Make<Cat>();
@@ -116,7 +150,8 @@ void MainLayer::SetupVisitors() {
     if (!bellyDancer_) {
         bellyDancer_ = engine::Node::Make<BellyDancer>();
         bellyDancer_->Setup(hooks);
-        AddChild(bellyDancer_);
+        bellyDancer_->SetPosition(ScreenCentre() + kBellyDancerFromCentre * S());
+        AddChild(bellyDancer_, kBellyDancerZ);
     }
     catGifts_.giftCatCountdown = Between(10.0, 5.0);
 }
@@ -313,6 +348,8 @@ void MainLayer::CollectVirusForBellyDance(const BigNumber& amount) {
 
 void MainLayer::OnVisitorsGameModeChanged(GameMode mode) {
     if (residentCat_) residentCat_->OnGameModeChanged(static_cast<int>(mode));
+    for (const auto& commando : commandos_)
+        if (commando) commando->OnGameModeChanged(static_cast<int>(mode));
     const bool dancerLeaves = mode == GameMode::Spawn || mode == GameMode::Extract || mode == GameMode::Sacrifice;
     if (dancerLeaves && bellyDancer_) bellyDancer_->Hide();
 }
@@ -344,4 +381,79 @@ void MainLayer::OnVisitorsTouchMoved(Vec2 point) {
 
 void MainLayer::OnVisitorsTouchEnded() {
     if (IsOpeningCatGiftBox()) giftCat_->AbortCollectGift();
+}
+
+// --- The commandos' raid --------------------------------------------------------------------------------------
+
+Commando* MainLayer::GetCommando(int index) const {
+    return index < 0 || index >= kCommandos ? nullptr : commandos_[index].get();
+}
+
+void MainLayer::OnCommandoVoice() { lastCommandoVoice_ = GameManagerBase::GetTimeIntervalSinceOSRefDate(); }
+
+void MainLayer::CommandoDamageZombies(float damage) {
+    ZombiePlot* target = nullptr;
+    for (int plot : state_.raid.CommandoAttackPlots) {
+        ZombiePlot* candidate = GetZombiePlot(plot);
+        if (candidate && candidate->GetNumberOfZombies() > 0) {
+            target = candidate;
+            break;
+        }
+    }
+    if (!target) return;
+    target->OnCommandoAttack(damage / kCommandoDamageScale);
+    if (target->GetHealth() > 0.0) return;
+    target->KillZombies();
+    if (GetGameMode() == GameMode::Normal) ShowReviveMenuIfNeeded();
+    if (!state_.session.OfflineReplayRunning) Manager()->PlayRandomAudio("zombie_death", kDeathSounds, "");
+}
+
+int MainLayer::GetCommandoAttackKills() const {
+    int kills = 0;
+    for (int plot : state_.raid.CommandoAttackPlots) {
+        const ZombiePlot* target = GetZombiePlot(plot);
+        if (target && target->IsActive() && target->GetNumberOfZombies() == 0) kills += target->GetKilled();
+    }
+    return kills;
+}
+
+void MainLayer::CollectCommandoAttackViruses(const BigNumber& amount) {
+    state_.raid.CommandoAttackVirusesCollected += amount;
+}
+
+void MainLayer::PayCommandoPunch(Vec2 point) {
+    const economy::PunchReward reward =
+        economy::GetCommandoPunchReward(state_.raid.CommandoAttackState, 100 * state_.cells.CellsExtractorRank);
+    if (reward.productionSeconds > 0) {
+        const BigNumber viruses = GetVirusProductionPerTime(reward.productionSeconds, true);
+        AddViruses(viruses);
+        OnVirusesChanged();
+        CollectCommandoAttackViruses(viruses);
+        SpawnItemCollect(this, point, "+" + FormatBigNumberTextShortWithPostfix(viruses, false, true),
+                         "icon_virus.png");
+        Manager()->PlayAudio("collect_virus", false, 1.0f, false);
+    } else if (reward.cells > 0) {
+        AddInfectiousCells(static_cast<std::uint64_t>(reward.cells));
+        CollectCommandoAttackCells(reward.cells);
+        SpawnItemCollect(this, point, "+" + std::to_string(reward.cells), "icon_cells.png");
+        Manager()->PlayAudio("collect_cell", false, 1.0f, false);
+    } else if (reward.warPoints > 0) {
+        AddScore(reward.warPoints, false);
+        CollectCommandoAttackWarPoints(reward.warPoints);
+        SpawnItemCollect(this, point, "+" + std::to_string(reward.warPoints), "icon_war_point.png");
+        Manager()->PlayAudio("collect_war_points", false, 1.0f, false);
+    }
+}
+
+void MainLayer::ReviveKilledZombies(int plot) {
+    ZombiePlot* target = GetZombiePlot(plot);
+    if (!target) return;
+    SubGold(kReviveGold, "revive_zombies");
+    const int revived = target->GetKilled();
+    target->Revive();
+    SpawnItemCollect(this, GetZombiePlotPosition(plot) + kReviveLabelAbove * S(), "+" + std::to_string(revived),
+                     zombie_plot_look::ZombieIconName(target->GetZombieType(), target->GetZombieIndex()));
+    IncrementAchievement(ACHIEVEMENT_REVIVE_ZOMBIES, std::uint64_t{1});
+    ShowReviveMenuIfNeeded();
+    ShowHUDNextCommandoAttack();
 }
