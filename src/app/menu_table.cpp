@@ -10,7 +10,16 @@
 #include "app/message_window_layer.h"
 #include "app/overlay_layer.h"
 #include "dialogs/belly_dance_layer.h"
+#include "dialogs/cloud_sync_layer.h"
+#include "dialogs/credits_layer.h"
 #include "dialogs/double_cat_gift_layer.h"
+#include "dialogs/having_fun_question_layer.h"
+#include "dialogs/not_having_fun_layer.h"
+#include "dialogs/rate_game_layer.h"
+#include "dialogs/reset_layer.h"
+#include "dialogs/stats_layer.h"
+#include "dialogs/tell_a_friend_layer.h"
+#include "dialogs/update_game_warning_layer.h"
 #include "engine/node.h"
 #include "mainscreen/main_layer.h"
 #include "menu/main_menu_layer.h"
@@ -57,32 +66,32 @@ std::vector<Row> Rows() {
         {MENU_INFECTION_MAP, Pending()},
         {MENU_CELLS, Pending()},
         {MENU_RANK_UP_CELLS_EXTRACTOR, Pending()},
-        {MENU_CREDITS, Pending()},
-        {MENU_STATS, Pending()},
+        {MENU_CREDITS, Standard<CreditsLayer>()},
+        {MENU_STATS, Standard<StatsLayer>()},
         {MENU_REVIVE, Pending()},
         {MENU_PET, Pending()},
         {MENU_PET2, Pending()},
         {MENU_CORN, Pending()},
         {MENU_BRAIN_COCKTAILS, Pending()},
         {MENU_BRAIN_COCKTAILS_LOCKED, Pending()},
-        {MENU_HAVING_FUN_QUESTION, Pending()},
-        {MENU_RATE_GAME, Pending()},
-        {MENU_NOT_HAVING_FUN, Pending()},
+        {MENU_HAVING_FUN_QUESTION, Standard<HavingFunQuestionLayer>()},
+        {MENU_RATE_GAME, Standard<RateGameLayer>()},
+        {MENU_NOT_HAVING_FUN, Standard<NotHavingFunLayer>()},
         {MENU_PLEASE_WAIT, Standard<PleaseWaitLayer>()},
         {MENU_CONFIRM_HEAD_UPGRADE, Pending()},
-        {MENU_CLOUD_SYNC, Pending()},
+        {MENU_CLOUD_SYNC, Standard<CloudSyncLayer>()},
         {MENU_WELCOME_TO_MOLDACRE, Pending()},
-        {MENU_TELL_A_FRIEND, Pending()},
+        {MENU_TELL_A_FRIEND, Standard<TellAFriendLayer>()},
         {MENU_MULTIPLAYER, Pending()},
         {MENU_WAR_SEASON_ENDED, Pending()},
         {MENU_WAR_SEASON_MISSED, Pending()},
         {MENU_CHOOSE_AVATAR, Pending()},
-        {MENU_UPDATE_GAME_WARNING, Pending()},
+        {MENU_UPDATE_GAME_WARNING, Standard<UpdateGameWarningLayer>()},
         {MENU_MESSAGE_BOX, Standard<MessageBoxLayer>()},
         {MENU_DAILY_REWARDS, Pending()},
         {MENU_EPIC_MEMORY_GAME, Pending()},
         {MENU_EPIC_MEMORY_GAME_LOCKED, Pending()},
-        {MENU_RESET, Pending()},
+        {MENU_RESET, Standard<ResetLayer>()},
         {MENU_FEATURE_UNLOCKED, Pending()},
         {MENU_DOUBLE_CAT_GIFT, Standard<DoubleCatGiftLayer>()},
     };

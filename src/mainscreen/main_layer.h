@@ -59,6 +59,7 @@ public:
     void SaveState(bool toCloud);
     void LoadState(bool fromCloud);
     void Autosave() { SaveState(false); }
+    // Starting over and restoring the cloud copy (main_layer_reset.cpp): both rebuild the farm in place.
     void ResetGame();
     void SetupFromCloud();
     // The keys of the main screen alone, through any store (the plots and visitors save themselves).
@@ -111,6 +112,18 @@ public:
     void ShowConfirmHeadUpgradePurchase(Purchasable* item, int page, engine::Vec2 point);
     void ConfirmHeadUpgradePurchase();
 
+    // --- The settings page's dialogs: the rating offer and the statistics (main_layer_settings.cpp) -----------
+    // One pass through the rating dialogs ends: `later` keeps the offer open, otherwise this build is rated.
+    void OnRateGameOfferDone(bool later);
+    int GetLifetimeZombiesSpawned() const;
+
+private:
+    // Before a reset or a cloud restore rebuilds the farm (main_layer_reset.cpp).
+    void PrepareZombiePlotsForSetup();
+    // The HUD, the signs and the corners as the restored cloud copy has them (main_layer_reset.cpp).
+    void ShowRestoredFarm();
+
+public:
     // --- The per-frame update (main_layer_loop.cpp) ----------------------------------------------------------
     // A short list of named steps: plots, autosave, timers, payouts, visitors, modes, offers.
     void update(float dt) override;

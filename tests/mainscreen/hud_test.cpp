@@ -16,6 +16,7 @@
 #include "mainscreen/hud/farm_scene.h"
 #include "mainscreen/hud/hud_layout.h"
 #include "mainscreen/main_layer.h"
+#include "toolkit/my_menu_item.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -373,6 +374,34 @@ TEST_F(Hud, AMessageWithADurationGoesWhenItRunsOut) {
     game.Wait(3.5);
     EXPECT_FALSE(h.HUDMessageStatusLabel->IsVisible());
     EXPECT_TRUE(h.HUDMessage->IsVisible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Hud, APlotThatLostItsZombiesOffersARevival) {
+    harness::Harness& game = Launch(13, 2, 1920, 1080, {{"ZombiePlot1_NumberOfZombies", "0"}});
+    const auto& h = Nodes();
+    EXPECT_TRUE(h.ReviveMenu->IsVisible());
+    EXPECT_FALSE(h.ReviveButtons[0]->IsVisible());
+    EXPECT_TRUE(h.ReviveButtons[1]->IsVisible());
+    EXPECT_FALSE(h.ReviveButtons[2]->IsVisible());
+    // The sacrifice waits for the revival.
+    Main().MenuCallback(h.HUDSacrificeButton);
+    EXPECT_EQ(game.Overlay(), MENU_SACRIFICE_NOT_ALLOWED);
+    Scene().HideOverlayMenu(false);
+    EXPECT_TRUE(h.ReviveMenu->IsVisible());
+
+    game.TakeStats();
+    game.Tap(h.ReviveButtons[1]->GetPosition());
+    EXPECT_EQ(game.Overlay(), MENU_REVIVE);
+    const auto sounds = game.TakeStats().sounds;
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "tap_button.wav"), sounds.end());
+    // Spawn mode has no revivals.
+    Scene().HideOverlayMenu(false);
+    Main().SetGameMode(GameMode::Spawn);
+    EXPECT_FALSE(h.ReviveMenu->IsVisible());
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ struct OnlineProfile {
 
     // Not saved: the text the server returned when the session started; the war score is saved only with one.
     std::string ServerCookie;
+    // Not saved: set by a reset, so that the next save stores the war score 0 even without a cookie.
+    bool WarScoreResetPending = false;
 
     void Persist(Archive& archive);
 };

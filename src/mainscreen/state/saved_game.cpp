@@ -145,11 +145,13 @@ void OnlineProfile::Persist(Archive& a) {
     a.Field("WarSeason", WarSeason, -1, {-1});
     a.Field("WarSeasonDateTime", WarSeasonDateTime, "");
     a.Field("WarSeasonTimeZone", WarSeasonTimeZone, "");
-    // The war score is saved only with its hash, and the hash needs the session's cookie.
-    if (!a.IsSaving() || !ServerCookie.empty()) {
-        if (a.IsSaving()) WarScoreH = HashString(fmt::format("{}{}", WarScore, ServerCookie));
+    // The war score is saved only with its hash, and the hash needs the session's cookie; after a reset the
+    // score 0 is saved at once, so that the old score cannot come back at the next start.
+    if (!a.IsSaving() || !ServerCookie.empty() || WarScoreResetPending) {
+        if (a.IsSaving() && !ServerCookie.empty()) WarScoreH = HashString(fmt::format("{}{}", WarScore, ServerCookie));
         a.Field("WarScore", WarScore, 0);
         a.Field("WarScoreH", WarScoreH, "");
+        if (a.IsSaving()) WarScoreResetPending = false;
     }
     a.Field("WarParticipatedInAtLeastOneSeason", WarParticipatedInAtLeastOneSeason, false);
     a.Field("NeedToUpdateGame", NeedToUpdateGame, false);

@@ -26,6 +26,12 @@
 #ifndef MOLDACRE_SAMSUNG_SELLER_ID
 #define MOLDACRE_SAMSUNG_SELLER_ID "0"
 #endif
+#ifndef MOLDACRE_FEEDBACK_EMAIL
+#define MOLDACRE_FEEDBACK_EMAIL "feedback@example.org"
+#endif
+#ifndef MOLDACRE_APP_STORE_ID
+#define MOLDACRE_APP_STORE_ID "org.example.moldacre"
+#endif
 
 namespace maker {
 
@@ -39,5 +45,8 @@ inline constexpr const char* kAmazonStore = MOLDACRE_AMAZON_STORE_URL;
 inline constexpr const char* kOperaStore = MOLDACRE_OPERA_STORE_URL;
 inline constexpr const char* kOperaVendorId = MOLDACRE_OPERA_VENDOR_ID;
 inline constexpr const char* kSamsungSellerId = MOLDACRE_SAMSUNG_SELLER_ID;
+// Where the players' feedback is mailed, and the game's own id at the stores.
+inline constexpr const char* kFeedbackEmail = MOLDACRE_FEEDBACK_EMAIL;
+inline constexpr const char* kAppStoreId = MOLDACRE_APP_STORE_ID;
 
 }  // namespace maker

@@ -1,0 +1,75 @@
+// The main menu's figures: how long the opening of each page takes (the zombie lab builds 45 zombies), and what a
+// frame of a flinging page costs against a frame of the still window.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "app/game_app.h"
+#include "app/game_manager.h"
+#include "harness/harness.h"
+#include "menu/main_menu_layer.h"
+
+namespace {
+
+constexpr int kOpenings = 20;
+constexpr int kFrames = 60;
+
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+int main() {
+    // The baked pictures lie in the build folder, not beside the benchmarks.
+    ::setenv("MOLDACRE_ASSETS", MOLDACRE_ASSETS_DIR, 0);
+    const auto dir = std::filesystem::temp_directory_path() / ("moldacre-menu-bench-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    harness::DriveOptions options;
+    options.dataDir = dir.string();
+    harness::Harness game(options);
+    game.Set("CurrentTutorialStep", "13");
+    game.Set("ZombiePlotsUnlocked", "9");
+    std::string error;
+    if (!game.Launch(&error) || !game.Show(1, &error)) {
+        std::fprintf(stderr, "the game did not start: %s\n", error.c_str());
+        return 1;
+    }
+    game.Wait(0.2);
+    MainMenuLayer& menu = *GameApp::sharedGameManager()->GetMainMenuLayer();
+
+    std::printf("%-28s %10s\n", "opening a page", "ms (mean)");
+    double worst = 0.0;
+    for (int page : MainMenuLayer::kPageOrder) {
+        double total = 0.0;
+        for (int run = 0; run < kOpenings; ++run) {
+            menu.GetPage(page)->RemoveAllItems();
+            menu.SelectTab(MAIN_MENU_TAB_HOME);
+            const auto start = std::chrono::steady_clock::now();
+            menu.SelectTab(page);
+            total += MillisecondsSince(start);
+        }
+        const double mean = total / kOpenings;
+        worst = std::max(worst, mean);
+        std::printf("page %-23d %10.3f\n", page, mean);
+    }
+    std::printf("%-28s %10.3f (at most 50)\n", "slowest page", worst);
+
+    menu.SelectTab(MAIN_MENU_TAB_ZOMBIE_LAB);
+    const harness::DrawFigures still = game.Draw(kFrames);
+    TabMainMenu& lab = *menu.GetPage(MAIN_MENU_TAB_ZOMBIE_LAB);
+    lab.GetLayerNode()->SetPositionX(-4000.0f);
+    lab.AutoScrollTo(0.0f);
+    const harness::DrawFigures scrolling = game.Draw(kFrames);
+    std::printf("%-28s %10.3f update %.3f, %d draw calls\n", "still lab frame", still.drawMs, still.updateMs,
+                still.drawCalls);
+    std::printf("%-28s %10.3f update %.3f, %d draw calls (at most twice the still frame)\n", "scrolling lab frame",
+                scrolling.drawMs, scrolling.updateMs, scrolling.drawCalls);
+    game.Quit();
+    std::filesystem::remove_all(dir);
+    return 0;
+}

@@ -1,0 +1,78 @@
+#include "dialogs/credits_layer.h"
+
+#include <array>
+
+#include "app/game_app.h"
+#include "app/game_manager.h"
+#include "dialogs/dialog_content.h"
+#include "engine/label.h"
+#include "engine/sprite.h"
+#include "engine/touch.h"
+
+namespace {
+
+constexpr float kHeadingScale = 0.6f;
+constexpr float kNameScale = 0.7f;
+constexpr const char* kTeam = "The Moldacre team";
+
+struct Credit {
+    const char* role;
+    float headingY;
+    float nameY;
+};
+constexpr std::array kCredits{
+    Credit{"ART & DESIGN", 280.0f, 220.0f},
+    Credit{"PROGRAMMING", 130.0f, 70.0f},
+    Credit{"TESTING", -20.0f, -80.0f},
+};
+
+// The other games, by poster; their store entries are the game manager's table.
+constexpr std::array<const char*, CreditsLayer::kGames> kGamePosters{
+    "ruruzivura_poster01.png", "ruruzivura_poster02.png", "ruruzivura_poster03.png"};
+constexpr std::array<float, CreditsLayer::kGames> kGameX{-280.0f, 0.0f, 280.0f};
+constexpr float kGameY = -320.0f;
+// The posters are drawn small for the farm's cinema; in the window they stand 240 units tall.
+constexpr float kPosterHeight = 240.0f;
+
+}  // namespace
+
+bool CreditsLayer::init() {
+    if (!MessageWindowLayer::init()) return false;
+    SetTitle("CREDITS");
+    return true;
+}
+
+void CreditsLayer::OnShow() {
+    auto greeting = dialogs::Text("Greetings from the dev team!", dialogs::At(0.0f, 380.0f), kHeadingScale);
+    greeting->SetAnchorPoint({0.5f, 1.0f});
+    AddForShow(std::move(greeting));
+    for (const Credit& credit : kCredits) {
+        AddForShow(dialogs::Text(credit.role, dialogs::At(0.0f, credit.headingY), kHeadingScale));
+        auto name = dialogs::Text(kTeam, dialogs::At(0.0f, credit.nameY), kNameScale);
+        name->SetColor(dialogs::kYellow);
+        AddForShow(std::move(name));
+    }
+    auto invitation = dialogs::Text("Want to try out other idle games too?", dialogs::At(0.0f, -120.0f), kHeadingScale);
+    invitation->SetAnchorPoint({0.5f, 1.0f});
+    AddForShow(std::move(invitation));
+    for (int game = 0; game < kGames; ++game) {
+        auto poster = dialogs::Picture(kGamePosters[game], dialogs::At(kGameX[game], kGameY));
+        if (const float height = poster->GetContentSize().height; height > 0.0f)
+            poster->SetScale(kPosterHeight * GameApp::sharedGameManager()->GetScaleUnitFactor() / height);
+        poster->SetTag(kFirstGameTag + game);
+        AddForShow(std::move(poster), kZWindow);
+    }
+    MessageWindowLayer::OnShow();
+}
+
+bool CreditsLayer::onTouchBegan(const engine::Touch& touch) {
+    if (IsVisible() && dialogs::TapTaggedSprite(*this, touch.GetLocation())) return true;
+    return MessageWindowLayer::onTouchBegan(touch);
+}
+
+void CreditsLayer::MenuCallback(engine::Node* item) {
+    if (!item) return;
+    const int game = item->GetTag() - kFirstGameTag;
+    if (game >= 0 && game < kGames) GameApp::sharedGameManager()->OpenAppStore(game, true);
+    MessageWindowLayer::MenuCallback(item);
+}

@@ -1,0 +1,19 @@
+// "HAVING FUN?": asks the player, among floating hearts, whether the game is fun; "Yes" leads to the rating
+// request, "No" to the feedback request. It has to be answered.
+#pragma once
+
+#include "app/message_window_layer.h"
+
+class HavingFunQuestionLayer : public MessageWindowLayer {
+public:
+    bool init() override;
+    void update(float dt) override;
+    void OnShow() override;
+    void MenuCallback(engine::Node* item) override;
+    void CreateMenuItems(MenuItems& items) override;
+
+private:
+    void SpawnHeart();
+
+    float heartCountdown_ = 0.0f;
+};

@@ -1,0 +1,49 @@
+#include "dialogs/not_having_fun_layer.h"
+
+#include "app/game_app.h"
+#include "app/game_manager.h"
+#include "dialogs/dialog_content.h"
+#include "engine/label.h"
+#include "engine/sprite.h"
+#include "mainscreen/main_layer.h"
+#include "online/links/maker_links.h"
+
+namespace {
+
+constexpr ButtonStyle kWideButton{.pictures = "btn3"};
+constexpr const char* kFeedbackSubject = "Moldacre - Not Fun";
+
+}  // namespace
+
+bool NotHavingFunLayer::init() {
+    if (!MessageWindowLayer::init()) return false;
+    SetTitle("OH NO! WHY?");
+    return true;
+}
+
+void NotHavingFunLayer::CreateMenuItems(MenuItems& items) {
+    AddButton(items, kTellUsTag, "Tell Us", dialogs::At(0.0f, -402.0f), kWideButton);
+}
+
+void NotHavingFunLayer::OnShow() {
+    AddForShow(
+        dialogs::BodyText("Please tell us what you don't like about this game. Any suggestions and ideas are "
+                          "welcome. We will do our best to make Moldacre a better game for you!",
+                          dialogs::At(0.0f, 358.0f), 0.6f));
+    AddForShow(dialogs::Picture("ui_zombie_crying.png", dialogs::At(0.0f, -122.0f)), kZWindow);
+    MessageWindowLayer::OnShow();
+}
+
+void NotHavingFunLayer::MenuCallback(engine::Node* item) {
+    if (item && item->GetTag() == kTellUsTag) {
+        if (MainLayer* main = GetMainLayer()) main->OnRateGameOfferDone(false);
+        OnBack(false);
+        GameApp::sharedGameManager()->SendEmail(maker::kFeedbackEmail, kFeedbackSubject, "");
+        return;
+    }
+    MessageWindowLayer::MenuCallback(item);
+}
+
+void NotHavingFunLayer::OnClose() {
+    if (MainLayer* main = GetMainLayer()) main->OnRateGameOfferDone(true);
+}

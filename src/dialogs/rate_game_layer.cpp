@@ -1,0 +1,55 @@
+#include "dialogs/rate_game_layer.h"
+
+#include "app/menu_item_tags.h"
+#include "dialogs/dialog_content.h"
+#include "engine/label.h"
+#include "engine/sprite.h"
+#include "mainscreen/main_layer.h"
+#include "platform/services.h"
+
+namespace {
+
+constexpr ButtonStyle kWideButton{.pictures = "btn3"};
+
+}  // namespace
+
+bool RateGameLayer::init() {
+    if (!MessageWindowLayer::init()) return false;
+    SetTitle("AWESOME!");
+    return true;
+}
+
+void RateGameLayer::CreateMenuItems(MenuItems& items) {
+    AddButton(items, kRateTag, "Rate Us", dialogs::At(0.0f, -402.0f), kWideButton);
+}
+
+void RateGameLayer::OnShow() {
+    AddForShow(
+        dialogs::BodyText("Help making Moldacre even more awesome. Rate us 5 stars, spread the word, help others "
+                          "know Moldacre as well as you do!",
+                          dialogs::At(0.0f, 358.0f), 0.7f));
+    AddForShow(dialogs::Picture("ui_rategame_star.png", dialogs::At(0.0f, -122.0f)), kZWindow);
+    MessageWindowLayer::OnShow();
+}
+
+void RateGameLayer::MenuCallback(engine::Node* item) {
+    if (!item) return;
+    switch (item->GetTag()) {
+        case kRateTag:
+            if (MainLayer* main = GetMainLayer()) main->OnRateGameOfferDone(false);
+            OnBack(false);
+            if (auto& review = platform::Services().review) review->Prompt();
+            dialogs::LogChoice("rate_game", "rate");
+            break;
+        case MENU_ITEM_CLOSE:
+            dialogs::LogChoice("rate_game", "close");
+            break;
+        default:
+            break;
+    }
+    MessageWindowLayer::MenuCallback(item);
+}
+
+void RateGameLayer::OnClose() {
+    if (MainLayer* main = GetMainLayer()) main->OnRateGameOfferDone(true);
+}

@@ -1,0 +1,16 @@
+// "AWESOME!": asks a happy player for five stars in the store. Rating ends the offers for this build; closing
+// keeps them open.
+#pragma once
+
+#include "app/message_window_layer.h"
+
+class RateGameLayer : public MessageWindowLayer {
+public:
+    static constexpr int kRateTag = 133;
+
+    bool init() override;
+    void OnShow() override;
+    void MenuCallback(engine::Node* item) override;
+    void CreateMenuItems(MenuItems& items) override;
+    void OnClose() override;
+};

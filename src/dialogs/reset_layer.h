@@ -1,0 +1,13 @@
+// "RESET EVERYTHING?": says what a new start takes and what it leaves, and starts the game over on "Yes".
+// Only its two answers leave it.
+#pragma once
+
+#include "app/message_window_layer.h"
+
+class ResetLayer : public MessageWindowLayer {
+public:
+    bool init() override;
+    void OnShow() override;
+    void MenuCallback(engine::Node* item) override;
+    void CreateMenuItems(MenuItems& items) override;
+};

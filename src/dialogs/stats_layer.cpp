@@ -1,0 +1,88 @@
+#include "dialogs/stats_layer.h"
+
+#include <string>
+
+#include "app/game_app.h"
+#include "app/game_manager.h"
+#include "app/number_text.h"
+#include "dialogs/dialog_content.h"
+#include "engine/label.h"
+#include "mainscreen/main_layer.h"
+
+namespace {
+
+constexpr float kTopRowY = 320.0f;
+constexpr float kRowSpacing = 70.0f;
+constexpr float kNameX = -390.0f;
+constexpr float kValueX = 390.0f;
+constexpr float kRowScale = 0.6f;
+constexpr engine::Vec2 kBragButton{0.0f, -402.0f};
+
+constexpr std::array<const char*, StatsLayer::kRows> kRowNames{
+    "Moldacre time",  "Virus production",   "Lifetime viruses produced", "Season viruses produced",
+    "Lifetime heads", "Season spent heads", "Lifetime zombies spawned",  "Brain cocktails served"};
+
+// Viruses are kept in hundredths, heads and zombies in whole units.
+std::string Viruses(const engine::BigNumber& value) {
+    return GameManager::FormatBigNumberTextShortWithPostfix(value, false, true);
+}
+std::string Units(const engine::BigNumber& value) {
+    return GameManager::FormatBigNumberTextShortWithPostfix(value, true, true);
+}
+
+// The values of rows 1 to 7; row 0, the play time, is set every frame.
+std::array<std::string, StatsLayer::kRows> RowValues(MainLayer& main) {
+    const GameState& state = main.State();
+    const Wallet& wallet = state.wallet;
+    return {"",
+            Viruses(main.GetVirusProductionPerTime(1, true)) + "/s",
+            Viruses(wallet.LifetimeViruses),
+            Viruses(wallet.SeasonViruses),
+            Units(wallet.LifetimeZombieHeads),
+            Units(wallet.SeasonSpentZombieHeads),
+            Units(engine::BigNumber(static_cast<std::uint64_t>(std::max(0, main.GetLifetimeZombiesSpawned())))),
+            std::to_string(state.cocktails.BrainCocktailsServed)};
+}
+
+}  // namespace
+
+bool StatsLayer::init() {
+    if (!MessageWindowLayer::init()) return false;
+    SetTitle("STATS");
+    return true;
+}
+
+void StatsLayer::CreateMenuItems(MenuItems& items) {
+    CreateBragMenuItem(items, dialogs::At(kBragButton.x, kBragButton.y));
+}
+
+void StatsLayer::OnShow() {
+    MainLayer* main = GetMainLayer();
+    ShowBragMenuItem(BRAG_STATS, main && main->CanRewardStatsBrag() ? BRAG_REWARD_EPIC_COINS : BRAG_REWARD_NONE);
+    MessageWindowLayer::OnShow();
+    ScheduleUpdate();
+    const std::array<std::string, kRows> values = main ? RowValues(*main) : std::array<std::string, kRows>{};
+    for (int row = 0; row < kRows; ++row) {
+        const float y = kTopRowY - kRowSpacing * static_cast<float>(row);
+        auto name = dialogs::Text(kRowNames[row], dialogs::At(kNameX, y), kRowScale);
+        name->SetAnchorPoint({0.0f, 0.5f});
+        AddForShow(std::move(name), kZWindow);
+        auto value = dialogs::Text(row == 0 ? "171d 13h 39m 38s" : values[row], dialogs::At(kValueX, y), kRowScale,
+                                   dialogs::kOutlinedFont);
+        value->SetAnchorPoint({1.0f, 0.5f});
+        value->SetColor(dialogs::kYellow);
+        values_[row] = AddForShow(std::move(value), kZWindow);
+    }
+}
+
+void StatsLayer::update(float dt) {
+    MessageWindowLayer::update(dt);
+    if (IsVisible()) UpdatePlayTimeLabel();
+}
+
+void StatsLayer::UpdatePlayTimeLabel() {
+    MainLayer* main = GetMainLayer();
+    if (!values_[0] || !main) return;
+    const double now = GameManagerBase::GetTimeIntervalSinceOSRefDate();
+    values_[0]->SetString(FormatTimeText3(now - main->State().progress.PlayTimeStartTime));
+}

@@ -1,0 +1,193 @@
+#include "menu/menu_queries.h"
+
+#include <array>
+#include <vector>
+
+#include "engine/clock.h"
+#include "mainscreen/state/game_state.h"
+
+namespace menu {
+
+namespace {
+
+constexpr int kZombieLabPlot = 4;
+constexpr int kBabesPlot = 5;
+constexpr int kPetsPlot = 6;
+constexpr int kDailyRewardsTutorialStep = 2;
+
+constexpr std::array<const char*, kRegularZombies> kRegularNames{"Jayjay",
+                                                                 "Farmer Freddy",
+                                                                 "Idle Miner",
+                                                                 "Mechanic Jason",
+                                                                 "Mommy",
+                                                                 "Deaddy",
+                                                                 "Mr. Walker",
+                                                                 "Tumor Tommy",
+                                                                 "Zombimary",
+                                                                 "Zombisitter",
+                                                                 "Chickenheart",
+                                                                 "Milla",
+                                                                 "Granny",
+                                                                 "Piroshka",
+                                                                 "Angry Chuck",
+                                                                 "Rotten Rocco",
+                                                                 "Newkid da Rapper",
+                                                                 "Molly",
+                                                                 "Zanta Klauz",
+                                                                 "Vera Braindead",
+                                                                 "Scherriff",
+                                                                 "Firestarter",
+                                                                 "Chainsaw Max",
+                                                                 "Officer Olly",
+                                                                 "Woodcutter Coby",
+                                                                 "Mad Marx",
+                                                                 "Black Bart",
+                                                                 "Gustav Orangebeard",
+                                                                 "Captain Crook",
+                                                                 "Sir DeadKnight",
+                                                                 "Alejandro",
+                                                                 "Julia and Teddy",
+                                                                 "Builder Joe",
+                                                                 "Askuwheteau",
+                                                                 "Wormeye Billy",
+                                                                 "Monsieur Chef",
+                                                                 "Picazza",
+                                                                 "Lucky Lupo",
+                                                                 "Pippi",
+                                                                 "Bandito Banderas",
+                                                                 "Zourinho",
+                                                                 "Private Ryan",
+                                                                 "Butcher Barry",
+                                                                 "Fisherman Franz",
+                                                                 "Gravedigger"};
+constexpr std::array<const char*, kAnimalZombies> kAnimalNames{"Crocky Deadee",     "Bullzomb",    "Wolfzee",
+                                                               "Bigeye Strigiform", "Zombi Bunny", "Hungry Jaws",
+                                                               "Koolsnail",         "Ground Zog",  "Herr Zhino"};
+constexpr std::array<const char*, kEpicZombies> kEpicNames{"Minotaur", "Unicorn", "Baba Yaga", "Dracula",
+                                                           "Little Red Cap"};
+
+// Where each figure's feet stand in its lab picture, as a fraction of the picture's width.
+constexpr std::array<float, kRegularZombies> kRegularAnchorX{
+    0.56f, 0.62f, 0.62f, 0.57f, 0.46f, 0.52f, 0.51f, 0.5f,  0.44f, 0.45f, 0.48f, 0.35f, 0.68f, 0.53f, 0.58f,
+    0.46f, 0.4f,  0.43f, 0.56f, 0.4f,  0.52f, 0.53f, 0.62f, 0.53f, 0.46f, 0.43f, 0.48f, 0.52f, 0.42f, 0.48f,
+    0.45f, 0.38f, 0.52f, 0.56f, 0.5f,  0.45f, 0.49f, 0.51f, 0.46f, 0.62f, 0.54f, 0.51f, 0.69f, 0.51f, 0.45f};
+constexpr std::array<float, kAnimalZombies> kAnimalAnchorX{0.57f, 0.47f, 0.67f, 0.51f, 0.53f,
+                                                           0.68f, 0.45f, 0.44f, 0.41f};
+constexpr std::array<float, kEpicZombies> kEpicAnchorX{0.53f, 0.5f, 0.58f, 0.5f, 0.52f};
+constexpr float kCentreAnchor = 0.5f;
+
+bool IsRegular(int zombie) { return zombie >= 0 && zombie < kRegularZombies; }
+
+const PieceFlags* Pieces(const GameState& state, ZombieKind kind, int index) {
+    const auto& c = state.collection;
+    if (kind == ZombieKind::Animal && index >= 0 && index < kAnimalZombies) return &c.AnimalZombiePiecesUnlocked[index];
+    if (kind == ZombieKind::Epic && index >= 0 && index < kEpicZombies) return &c.EpicZombiePiecesUnlocked[index];
+    return nullptr;
+}
+
+}  // namespace
+
+bool IsZombieLabUnlocked(const GameState& state) { return state.progress.ZombiePlotsUnlocked >= kZombieLabPlot; }
+bool IsBabesUnlocked(const GameState& state) { return state.progress.ZombiePlotsUnlocked >= kBabesPlot; }
+bool IsPetsUnlocked(const GameState& state) { return state.progress.ZombiePlotsUnlocked >= kPetsPlot; }
+
+bool IsDailyRewardsAllowed(const GameState& state) {
+    return state.tutorial.CurrentTutorialStep >= kDailyRewardsTutorialStep;
+}
+
+bool HasDailyRewards(const GameState& state) {
+    // The calendar is loaded once the server has sent its days.
+    return !state.calendar.DailyRewardsStartDateTime.empty() && state.calendar.Slots.front().Type >= 0;
+}
+
+bool CanClaimZombox(const GameState& state) {
+    for (int zombie = 0; zombie < kRegularZombies; ++zombie) {
+        const int rank = GetZombieRank(state, zombie);
+        if (rank >= kTopZombieRank) continue;
+        if (IsDailyRewardZombie(zombie) && rank == kLockedZombie) continue;
+        return true;
+    }
+    return false;
+}
+
+bool IsDailyRewardZombie(int zombie) { return zombie >= kFirstDailyRewardZombie && zombie < kRegularZombies; }
+
+int GetZombieRank(const GameState& state, int zombie) {
+    return IsRegular(zombie) ? state.collection.ZombieRank[zombie] : kLockedZombie;
+}
+bool IsZombieUnlocked(const GameState& state, int zombie) { return GetZombieRank(state, zombie) != kLockedZombie; }
+bool HasZombiePartHead(const GameState& state, int zombie) {
+    return IsRegular(zombie) && state.collection.ZombiePartHead[zombie];
+}
+bool HasZombiePartBody(const GameState& state, int zombie) {
+    return IsRegular(zombie) && state.collection.ZombiePartBody[zombie];
+}
+bool HasZombiePartArm1(const GameState& state, int zombie) {
+    return IsRegular(zombie) && state.collection.ZombiePartArm1[zombie];
+}
+bool HasZombiePartArm2(const GameState& state, int zombie) {
+    return IsRegular(zombie) && state.collection.ZombiePartArm2[zombie];
+}
+int CountZombieParts(const GameState& state, int zombie) {
+    return int(HasZombiePartHead(state, zombie)) + int(HasZombiePartBody(state, zombie)) +
+           int(HasZombiePartArm1(state, zombie)) + int(HasZombiePartArm2(state, zombie));
+}
+bool HasZombieAllParts(const GameState& state, int zombie) { return CountZombieParts(state, zombie) == 4; }
+
+bool IsNonRegularZombiePieceUnlocked(const GameState& state, ZombieKind kind, int index, int piece) {
+    const PieceFlags* pieces = Pieces(state, kind, index);
+    return pieces && piece >= 0 && piece < kPiecesPerZombie && (*pieces)[piece];
+}
+
+bool IsNonRegularZombieUnlocked(const GameState& state, ZombieKind kind, int index) {
+    const PieceFlags* pieces = Pieces(state, kind, index);
+    if (!pieces) return false;
+    for (bool unlocked : *pieces)
+        if (!unlocked) return false;
+    return true;
+}
+
+int GetNonRegularZombieRandomLockedPiece(const GameState& state, ZombieKind kind, int index) {
+    const PieceFlags* pieces = Pieces(state, kind, index);
+    if (!pieces) return -1;
+    std::vector<int> locked;
+    for (int piece = 0; piece < kPiecesPerZombie; ++piece)
+        if (!(*pieces)[piece]) locked.push_back(piece);
+    if (locked.empty()) return -1;
+    return locked[static_cast<std::size_t>(engine::Random::Next()) % locked.size()];
+}
+
+std::string GetZombieName(ZombieKind kind, int index) {
+    switch (kind) {
+        case ZombieKind::Regular:
+            return IsRegular(index) ? kRegularNames[index] : "";
+        case ZombieKind::Animal:
+            return index >= 0 && index < kAnimalZombies ? kAnimalNames[index] : "";
+        case ZombieKind::Epic:
+            return index >= 0 && index < kEpicZombies ? kEpicNames[index] : "";
+    }
+    return {};
+}
+
+float GetZombieAnchorXInLab(int zombie) { return IsRegular(zombie) ? kRegularAnchorX[zombie] : kCentreAnchor; }
+
+float GetZombieAnchorYInLab(int zombie) {
+    switch (zombie) {
+        case 28:
+            return 0.03f;
+        case 31:
+            return 0.06f;
+        case 43:
+            return 0.05f;
+        default:
+            return 0.0f;
+    }
+}
+
+float GetNonRegularZombieAnchorXInLab(ZombieKind kind, int index) {
+    if (kind == ZombieKind::Animal && index >= 0 && index < kAnimalZombies) return kAnimalAnchorX[index];
+    if (kind == ZombieKind::Epic && index >= 0 && index < kEpicZombies) return kEpicAnchorX[index];
+    return kCentreAnchor;
+}
+
+}  // namespace menu

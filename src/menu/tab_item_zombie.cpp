@@ -1,0 +1,135 @@
+#include "menu/tab_item_zombie.h"
+
+#include <fmt/format.h>
+
+#include "app/game_app.h"
+#include "app/game_manager.h"
+#include "engine/label.h"
+#include "engine/sprite.h"
+#include "mainscreen/main_layer.h"
+#include "menu/menu_queries.h"
+
+namespace {
+
+float S() { return GameApp::sharedGameManager()->GetScaleUnitFactor(); }
+
+constexpr engine::Vec2 kShadowPosition{0.0f, -330.0f};
+constexpr int kZShadow = 90;
+constexpr int kZSilhouette = 93;
+constexpr int kZHead = 97;
+constexpr int kZBody = 95;
+constexpr int kZArm1 = 96;
+constexpr int kZArm2 = 94;
+constexpr int kZArm2AboveBody = 96;
+// The one zombie whose second arm is drawn over its body.
+constexpr int kArmOverBodyZombie = 25;
+constexpr int kZStars = 93;
+constexpr int kZQuarters = 94;
+constexpr int kZName = 93;
+constexpr int kZDailyReward = 98;
+constexpr float kStarPitch = 50.0f;
+constexpr float kStarsBelowShadow = 60.0f;
+constexpr float kStarScale = 1.25f;
+constexpr float kNameBelowShadow = 130.0f;
+constexpr float kNameScale = 0.6f;
+constexpr engine::Vec2 kDailyRewardOffset{150.0f, 10.0f};
+constexpr float kDailyRewardScale = 0.4f;
+constexpr engine::Color3B kLitStar{244, 255, 0};
+constexpr std::uint8_t kDarkStarOpacity = 150;
+
+const GameState& State() { return GameApp::sharedGameManager()->GetMainLayer()->State(); }
+
+// The next star fills clockwise from its upper right, a quarter per part. Rectangles in halves of the picture.
+struct Quarter {
+    engine::Vec2 anchor;
+    float x, y;
+};
+constexpr Quarter kQuarters[] = {{{0, 0}, 1, 0}, {{0, 1}, 1, 1}, {{1, 1}, 0, 1}, {{1, 0}, 0, 0}};
+
+}  // namespace
+
+std::shared_ptr<TabItemZombie> TabItemZombie::create(int index) {
+    auto row = std::make_shared<TabItemZombie>();
+    return row->initWithParams(index) ? row : nullptr;
+}
+
+bool TabItemZombie::NeedsSilhouette(int index) { return !menu::HasZombieAllParts(State(), index); }
+
+bool TabItemZombie::CanShowMenuItem() const { return menu::GetZombieRank(State(), zombieIndex_) < kTopZombieRank; }
+
+bool TabItemZombie::initWithParams(int index) {
+    if (!init()) return false;
+    const GameState& state = State();
+    const float s = S();
+    zombieIndex_ = index;
+    const std::string base = fmt::format("lab_zombie{:02}", index + 1);
+    const engine::Vec2 anchor{menu::GetZombieAnchorXInLab(index), menu::GetZombieAnchorYInLab(index)};
+    auto shadow = engine::Sprite::Create("lab_zombie_shadow.png");
+    shadow->SetPosition(kShadowPosition);
+    shadow_ = Add(std::move(shadow), kZShadow);
+    const engine::Vec2 feet = shadow_->GetPosition();
+    auto figurePart = [&](const std::string& suffix, int z) {
+        auto part = engine::Sprite::Create(base + suffix);
+        part->SetPosition(feet);
+        part->SetAnchorPoint(anchor);
+        return Add(std::move(part), z);
+    };
+    if (NeedsSilhouette(index)) silhouette_ = figurePart("_silhouette.png", kZSilhouette);
+    const bool unlocked = menu::IsZombieUnlocked(state, index);
+    if (unlocked || menu::HasZombiePartHead(state, index)) head_ = figurePart("_head.png", kZHead);
+    if (unlocked || menu::HasZombiePartBody(state, index)) body_ = figurePart("_body.png", kZBody);
+    if (unlocked || menu::HasZombiePartArm1(state, index)) arm1_ = figurePart("_arm1.png", kZArm1);
+    if (unlocked || menu::HasZombiePartArm2(state, index))
+        arm2_ = figurePart("_arm2.png", index == kArmOverBodyZombie ? kZArm2AboveBody : kZArm2);
+    if (unlocked) {
+        AddStars(menu::GetZombieRank(state, index), menu::CountZombieParts(state, index),
+                 feet.y - kStarsBelowShadow * s);
+        auto name = engine::Label::CreateWithBMFont(menu::GetZombieName(menu::ZombieKind::Regular, index), "font.fnt");
+        name->SetPosition(0.0f, feet.y - kNameBelowShadow * s);
+        name->SetScale(kNameScale);
+        nameLabel_ = Add(std::move(name), kZName);
+    }
+    if (menu::IsDailyRewardZombie(index)) {
+        auto icon = engine::Sprite::Create("ui_icon_dailyrewards.png");
+        icon->SetPosition(feet + kDailyRewardOffset * s);
+        icon->SetScale(kDailyRewardScale);
+        dailyRewardIcon_ = Add(std::move(icon), kZDailyReward);
+    }
+    return true;
+}
+
+void TabItemZombie::AddStars(int rank, int parts, float y) {
+    const float s = S();
+    constexpr int kStars = kTopZombieRank;
+    for (int k = 0; k < kStars; ++k) {
+        auto star = engine::Sprite::Create("star.png");
+        star->SetPosition(kStarPitch * s * float(k - 2), y);
+        star->SetScale(kStarScale);
+        if (k < rank) {
+            star->SetColor(kLitStar);
+        } else {
+            star->SetColor(engine::Color3B::Black());
+            star->SetOpacity(kDarkStarOpacity);
+        }
+        const engine::Vec2 at = star->GetPosition();
+        Add(std::move(star), kZStars);
+        if (k != rank) continue;
+        for (int j = 0; j < parts && j < int(partStars_.size()); ++j) {
+            auto quarter = engine::Sprite::Create("star.png");
+            const engine::Size size = quarter->GetContentSize();
+            const float w = size.width / 2.0f, h = size.height / 2.0f;
+            quarter->SetTextureRect({kQuarters[j].x * w, kQuarters[j].y * h, w, h});
+            quarter->SetAnchorPoint(kQuarters[j].anchor);
+            quarter->SetPosition(at);
+            quarter->SetScale(kStarScale);
+            quarter->SetColor(kLitStar);
+            partStars_[j] = Add(std::move(quarter), kZQuarters);
+        }
+    }
+}
+
+int TabItemZombie::GetPartStarCount() const {
+    int count = 0;
+    for (auto* quarter : partStars_) count += quarter != nullptr;
+    return count;
+}

@@ -1,0 +1,105 @@
+// One page of the main menu window: a scrolling panel of rows, all of one kind. The page builds its rows and
+// lays them out; a touch on it presses the rows' buttons, buys, unlocks, brags, collects and runs settings.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/big_number.h"
+#include "menu/tab.h"
+
+class BabeItem;
+class MainMenuLayer;
+class Purchasable;
+class TabItem;
+
+// The pages of the main menu. There is no page 5.
+enum MainMenuTab {
+    MAIN_MENU_TAB_KEEP = -1,
+    MAIN_MENU_TAB_HOME = 0,
+    MAIN_MENU_TAB_VIRUS_UPGRADES = 1,
+    MAIN_MENU_TAB_HEAD_UPGRADES = 2,
+    MAIN_MENU_TAB_GOLD_UPGRADES = 3,
+    MAIN_MENU_TAB_ZOMBOXES = 4,
+    MAIN_MENU_TAB_ZOMBIE_LAB = 6,
+    MAIN_MENU_TAB_BABES = 7,
+    MAIN_MENU_TAB_PETS = 8,
+    MAIN_MENU_TAB_ACHIEVEMENTS = 9,
+    MAIN_MENU_TAB_SETTINGS = 10,
+};
+
+// The five texts of a plain row.
+struct TabItemParams {
+    std::string icon;
+    std::string description;
+    std::string buttonText;
+    std::string buttonIcon;
+    std::string buttonPrefix;
+};
+
+class TabMainMenu : public Tab {
+public:
+    // The tag of an achievement row's collect button.
+    static constexpr int kCollectTag = 167;
+    // The zombie lab's sub-page labels.
+    static constexpr int kLabLabelTags[] = {65, 66, 67};
+    static constexpr float kMaxOutDist = 140.0f;
+    static constexpr float kScrollSpeed = 744.0f;
+
+    static std::shared_ptr<TabMainMenu> create(int page);
+    bool initWithParams(int page) override;
+
+    void Show() override;
+    float GetLayerSize() override;
+    float GetLayerMaxOutDist() override;
+    float GetLayerScrollSpeed() override;
+    bool AllowSwipeTouch() override;
+    bool OnTouchBeganForChildren(const engine::Touch& touch) override;
+    void OnTouchMovedForChildren(const engine::Touch& touch) override;
+    void OnTouchEndedForChildren(const engine::Touch& touch) override;
+    void HandleTouch(const engine::Touch& touch) override;
+    void HandleTouch(int tag) override {}
+    using Tab::HandleTouch;
+
+    TabItem* AddItem(Purchasable* item);
+    static TabItemParams GetItemParams(Purchasable* item);
+    TabItem* AddItemZombie(int index);
+    TabItem* AddItemNonRegularZombie(int type, int index);
+    TabItem* AddItemSettings(int id, const std::string& image, const std::string& text);
+    TabItem* AddItemBabe(BabeItem* babe);
+    TabItem* AddItemAchievement(int group, int tag);
+    TabItem* AddItem(std::shared_ptr<TabItem> row, float x0, float pitch, float y);
+
+    void RemoveAllItems();
+    TabItem* GetItem(int index) const;
+    int GetItemCount() const { return static_cast<int>(items_.size()); }
+    void FocusTabItem(int index, bool animate);
+
+    void OnBuyPurchasable(Purchasable* item);
+    void OnSocialShareDone(int result);
+    TabItem* GetShareItem() const { return shareItem_; }
+
+private:
+    // The layout of the first row's kind.
+    struct Layout {
+        float pitchFactor;
+        float startFactor;
+        float width;
+    };
+    Layout GetLayout() const;
+    int CountLayoutUnits() const;
+    MainMenuLayer* GetWindow() const;
+    engine::Vec2 PointOf(const engine::Node* button) const;
+    void OnActionButtonReleased(TabItem* row, int index);
+    void Buy(TabItem* row, engine::Vec2 point);
+    void StartBrag(TabItem* row, int index);
+    bool HandleSettingsTag(TabItem* row, int tag);
+    void CollectAchievement(TabItem* row);
+    void CelebratePet(TabItem* row);
+
+    std::vector<TabItem*> items_;
+    engine::BigNumber halfHeads_;
+    engine::BigNumber halfHeadsRemainder_;
+    TabItem* shareItem_ = nullptr;
+};

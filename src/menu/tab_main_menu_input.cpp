@@ -1,0 +1,355 @@
+// What a touch on a main menu page does: pressing and releasing the rows' buttons, buying, unlocking animal and
+// epic zombie pieces, the video zombox, bragging, the settings entries and the achievement rewards.
+#include "app/game_app.h"
+#include "app/game_manager.h"
+#include "app/menu_table.h"
+#include "engine/actions.h"
+#include "engine/ease.h"
+#include "engine/label.h"
+#include "engine/sprite.h"
+#include "farm/achievement_group.h"
+#include "farm/purchasable.h"
+#include "mainscreen/main_layer.h"
+#include "menu/main_menu_layer.h"
+#include "menu/menu_queries.h"
+#include "menu/tab_item.h"
+#include "menu/tab_item_achievement.h"
+#include "menu/tab_item_babe.h"
+#include "menu/tab_item_non_regular_zombie.h"
+#include "menu/tab_item_settings.h"
+#include "menu/tab_main_menu.h"
+#include "online/links/url_helper.h"
+#include "online/social_gaming_manager.h"
+#include "toolkit/my_menu_item.h"
+
+// Where the settings page's support mail goes: a setting of the build.
+#ifndef MOLDACRE_SUPPORT_EMAIL
+#define MOLDACRE_SUPPORT_EMAIL "support@example.org"
+#endif
+
+namespace {
+
+GameManager* Manager() { return GameApp::sharedGameManager(); }
+float S() { return Manager()->GetScaleUnitFactor(); }
+void PlaySound(const char* name) { Manager()->PlayAudio(name, false, 1.0f, false); }
+
+constexpr int kTutorialFirstPurchaseStep = 7;
+constexpr int kEpicCoinsPerPiece = 10;
+constexpr engine::Vec2 kCollectPickupOffset{112.0f, 72.0f};
+constexpr engine::Color3B kCelebrationColour{244, 255, 0};
+constexpr int kZCelebration = 93;
+constexpr int kZPetGlow = 91;
+constexpr float kPetGlowScale = 0.7f;
+constexpr float kPetGlowSeconds = 6.0f;
+constexpr float kCelebrationY = 160.0f;
+constexpr float kActionButtonY = -440.0f;
+constexpr const char* kSupportSubject = "Moldacre - Problem, Idea, Suggestion";
+
+bool IsEnabledVisible(const MyMenuItem* button) { return button && button->IsEnabled() && button->IsVisible(); }
+
+bool IsPressed(const MyMenuItem* button) { return button && button->IsEnabled() && button->IsSelected(); }
+
+bool IsTaggedSprite(const engine::Node* node) {
+    return dynamic_cast<const engine::Sprite*>(node) && node->GetTag() != engine::kNoTag;
+}
+
+}  // namespace
+
+bool TabMainMenu::AllowSwipeTouch() {
+    MainLayer* main = GetMainLayer();
+    return !main || main->State().tutorial.CurrentTutorialStep != kTutorialFirstPurchaseStep;
+}
+
+engine::Vec2 TabMainMenu::PointOf(const engine::Node* button) const {
+    if (!button->GetParent()) return button->GetPosition();
+    return button->GetPosition() + button->GetParent()->GetPosition() + GetLayerNode()->GetPosition();
+}
+
+bool TabMainMenu::OnTouchBeganForChildren(const engine::Touch& touch) {
+    const engine::Vec2 point = touch.GetLocation();
+    for (const auto& child : GetChildren())
+        if (IsTaggedSprite(child.get()) && IsPointInNode(point, child.get(), true)) return true;
+    for (TabItem* row : items_) {
+        MyMenuItem* action = row->GetMenuItem();
+        if (IsEnabledVisible(action) && IsPointInNode(point, action, false)) {
+            action->Selected();
+            row->OnMenuItemSelectedStateChange();
+            PlaySound("tap_button");
+            return true;
+        }
+        MyMenuItem* brag = row->GetBragMenuItem();
+        if (IsEnabledVisible(brag) && IsPointInNode(point, brag, false)) {
+            brag->Selected();
+            row->OnBragMenuItemSelectedStateChange();
+            PlaySound("tap_button");
+            return true;
+        }
+    }
+    return false;
+}
+
+void TabMainMenu::OnTouchMovedForChildren(const engine::Touch& touch) {
+    const engine::Vec2 point = touch.GetLocation();
+    for (TabItem* row : items_) {
+        MyMenuItem* action = row->GetMenuItem();
+        if (IsPressed(action) && !IsPointInNode(point, action, false)) {
+            action->Unselected();
+            row->OnMenuItemSelectedStateChange();
+        }
+        MyMenuItem* brag = row->GetBragMenuItem();
+        if (IsPressed(brag) && !IsPointInNode(point, brag, false)) {
+            brag->Unselected();
+            row->OnBragMenuItemSelectedStateChange();
+        }
+    }
+}
+
+void TabMainMenu::OnTouchEndedForChildren(const engine::Touch& touch) {
+    const engine::Vec2 point = touch.GetLocation();
+    // Copied: a purchase may rebuild the page.
+    const std::vector<TabItem*> rows = items_;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        TabItem* row = rows[i];
+        MyMenuItem* action = row->GetMenuItem();
+        if (IsPressed(action) && IsPointInNode(point, action, false)) {
+            action->Unselected();
+            row->OnMenuItemSelectedStateChange();
+            OnActionButtonReleased(row, static_cast<int>(i));
+            return;
+        }
+        MyMenuItem* brag = row->GetBragMenuItem();
+        if (IsPressed(brag) && IsPointInNode(point, brag, false)) {
+            brag->Unselected();
+            row->OnBragMenuItemSelectedStateChange();
+            StartBrag(row, static_cast<int>(i));
+        }
+    }
+}
+
+void TabMainMenu::StartBrag(TabItem* row, int index) {
+    int kind = -1;
+    if (dynamic_cast<TabItemNonRegularZombie*>(row)) {
+        kind = BRAG_ANIMAL_ZOMBIE;
+    } else if (dynamic_cast<TabItemBabe*>(row)) {
+        FocusTabItem(index, false);
+        kind = BRAG_BABE_RANK;
+    } else if (auto* pet = dynamic_cast<PetItem*>(row->GetPurchasable())) {
+        FocusTabItem(index, false);
+        kind = pet->rank != 0 ? BRAG_PET_RANK : BRAG_NEW_PET;
+    }
+    if (kind < 0) return;
+    row->PrepareForScreenCaptureAndShare();
+    shareItem_ = row;
+    if (MainMenuLayer* window = GetWindow()) window->CaptureScreenAndShare(static_cast<EBragKind>(kind), this);
+}
+
+void TabMainMenu::OnActionButtonReleased(TabItem* row, int index) {
+    MainLayer* main = GetMainLayer();
+    if (!main) return;
+    MyMenuItem* button = row->GetMenuItem();
+    if (button->GetTag() == TabItemNonRegularZombie::kUnlockTag) {
+        auto* zombie = dynamic_cast<TabItemNonRegularZombie*>(row);
+        if (!zombie) return;
+        const GameState& state = main->State();
+        const menu::ZombieKind kind = zombie->GetKind();
+        if (kind == menu::ZombieKind::Animal && state.wallet.AnimalCards == 0) {
+            main->ShowOverlayMenu(MENU_BRAIN_COCKTAILS, -1, -1);
+            return;
+        }
+        if (kind == menu::ZombieKind::Epic && state.wallet.EpicCoins < kEpicCoinsPerPiece) {
+            main->ShowOverlayMenu(MENU_EPIC_MEMORY_GAME, -1, -1);
+            return;
+        }
+        const int piece = menu::GetNonRegularZombieRandomLockedPiece(state, kind, zombie->GetZombieIndex());
+        if (piece < 0) return;
+        main->UnlockNonRegularZombiePiece(int(kind), zombie->GetZombieIndex(), piece);
+        zombie->UnlockPiece(piece);
+        if (MainMenuLayer* window = GetWindow()) {
+            if (kind == menu::ZombieKind::Epic)
+                window->UpdateEpicCoins();
+            else
+                window->UpdateAnimalCards();
+        }
+        return;
+    }
+    (void)index;
+    Buy(row, PointOf(button));
+}
+
+void TabMainMenu::Buy(TabItem* row, engine::Vec2 point) {
+    MainLayer* main = GetMainLayer();
+    Purchasable* item = row->GetPurchasable();
+    if (!item) return;
+    const GameState& state = main->State();
+    if (state.tutorial.CurrentTutorialStep == kTutorialFirstPurchaseStep && item->currency != Currency::Viruses) {
+        PlaySound("disabled");
+        return;
+    }
+    if (item->currency == Currency::Gold && item->goldPrice > state.wallet.Gold) {
+        main->ShowNotEnoughGold(MENU_MAIN_MENU, GetTabId());
+        return;
+    }
+    if (item->currency == Currency::ZombieHeads) {
+        // Costly head upgrades, above half the heads owned, ask first.
+        halfHeads_ = state.wallet.ZombieHeads / engine::BigNumber(2);
+        if (item->price > halfHeads_)
+            main->ShowConfirmHeadUpgradePurchase(item, GetTabId(), point);
+        else
+            main->BuyPurchasable(item, point);
+        return;
+    }
+    const auto* upgrade = dynamic_cast<const Upgrade*>(item);
+    if (upgrade && upgrade->kind == UpgradeType::ZomboxForVideo) {
+        if (MainMenuLayer* window = GetWindow()) window->OnWatchAdForPurchasable(item, point);
+        return;
+    }
+    main->BuyPurchasable(item, point);
+}
+
+void TabMainMenu::HandleTouch(const engine::Touch& touch) {
+    const engine::Vec2 point = touch.GetLocation();
+    const auto children = GetChildren();
+    for (const auto& child : children) {
+        if (!IsTaggedSprite(child.get()) || !IsPointInNode(point, child.get(), true)) continue;
+        const int tag = child->GetTag();
+        for (int sub = 0; sub < int(std::size(kLabLabelTags)); ++sub) {
+            if (tag != kLabLabelTags[sub]) continue;
+            for (const auto& other : children)
+                for (int labelTag : kLabLabelTags)
+                    if (other->GetTag() == labelTag)
+                        Manager()->SpriteSetTexture(
+                            static_cast<engine::Sprite*>(other.get()),
+                            labelTag == tag ? "ui_lab_label_selected.png" : "ui_lab_label_normal.png");
+            if (MainMenuLayer* window = GetWindow()) window->SelectZombieLabTab(sub);
+            PlaySound("tap_select");
+        }
+    }
+    const std::vector<TabItem*> rows = items_;
+    for (TabItem* row : rows) {
+        engine::Sprite* target = row->GetSpriteWithTag();
+        if (!target || target->GetTag() == engine::kNoTag || !target->IsVisible() ||
+            !IsPointInNode(point, target, false))
+            continue;
+        const int tag = target->GetTag();
+        if (tag == kCollectTag) {
+            CollectAchievement(row);
+            continue;
+        }
+        if (tag >= SETTINGS_RATE && tag <= SETTINGS_RESET && HandleSettingsTag(row, tag)) return;
+    }
+}
+
+// True when the entry opened a dialog, which ends the handling of the tap.
+bool TabMainMenu::HandleSettingsTag(TabItem* row, int tag) {
+    PlaySound("tap_select");
+    MainLayer* main = GetMainLayer();
+    GameManager* manager = Manager();
+    auto open = [main](int menuId) {
+        if (main) main->ShowOverlayMenu(menuId, -1, -1);
+        return true;
+    };
+    switch (tag) {
+        case SETTINGS_RATE:
+            manager->RateAppByUserDidSignificantEvent();
+            manager->RateApp();
+            return false;
+        case SETTINGS_GAME_SERVICES:
+            if (manager->GetAndroidPlatform() == ANDROID_PLATFORM_AMAZON && main) main->OnExternalTaskBegin(true);
+            SocialGamingManager::Get()->ShowLeaderboard("");
+            return false;
+        case SETTINGS_STATS:
+            return open(MENU_STATS);
+        case SETTINGS_CLOUD_SYNC:
+            return open(MENU_CLOUD_SYNC);
+        case SETTINGS_TELL_A_FRIEND:
+            return open(MENU_TELL_A_FRIEND);
+        case SETTINGS_SUPPORT_MAIL:
+            manager->SendEmail(MOLDACRE_SUPPORT_EMAIL, kSupportSubject, "");
+            return false;
+        case SETTINGS_MUSIC:
+            if (manager->IsMusicOn()) {
+                manager->SetMusicOn(false);
+                row->SetDescription("MUSIC OFF");
+                manager->StopMusic();
+            } else {
+                manager->SetMusicOn(true);
+                row->SetDescription("MUSIC ON");
+                manager->PlayMusic();
+            }
+            return false;
+        case SETTINGS_SOUNDS:
+            manager->SetSoundsOn(!manager->IsSoundsOn());
+            row->SetDescription(manager->IsSoundsOn() ? "SOUNDS ON" : "SOUNDS OFF");
+            return false;
+        case SETTINGS_FACEBOOK:
+            URLHelper::Get()->OpenFacebookURL();
+            return false;
+        case SETTINGS_TWITTER:
+            URLHelper::Get()->OpenTwitterURL();
+            return false;
+        case SETTINGS_WEBSITE:
+            URLHelper::Get()->OpenHomePageURL();
+            return false;
+        case SETTINGS_MORE_GAMES:
+            URLHelper::Get()->OpenDeveloperAppStoreURL();
+            return false;
+        case SETTINGS_CREDITS:
+            return open(MENU_CREDITS);
+        case SETTINGS_RESET:
+            return open(MENU_RESET);
+        default:
+            return false;
+    }
+}
+
+void TabMainMenu::CollectAchievement(TabItem* row) {
+    auto* achievement = dynamic_cast<TabItemAchievement*>(row);
+    MainLayer* main = GetMainLayer();
+    if (!achievement || !main || achievement->GetCurrentStep() == TabItemAchievement::kAllCollected) return;
+    const AchievementGroup& group = main->State().achievements[achievement->GetGroup()];
+    const int reward = group.GetReward(achievement->GetCurrentStep());
+    main->AddGold(reward, true);
+    const engine::Vec2 at = achievement->GetSpriteWithTag()->GetPosition() + row->GetPosition() +
+                            GetLayerNode()->GetPosition() - kCollectPickupOffset * S();
+    if (MainMenuLayer* window = GetWindow())
+        main->SpawnItemCollect(window, at, "+" + std::to_string(reward), "icon_gold.png");
+    achievement->OnCollectReward();
+    PlaySound("collect_gold");
+}
+
+void TabMainMenu::OnBuyPurchasable(Purchasable* item) {
+    if (!item) return;
+    TabItem* row = nullptr;
+    for (TabItem* candidate : items_)
+        if (candidate->GetPurchasable() == item) row = candidate;
+    if (!row) return;
+    if (auto* babe = dynamic_cast<TabItemBabe*>(row)) {
+        babe->OnRankUp();
+        return;
+    }
+    if (dynamic_cast<PetItem*>(item)) CelebratePet(row);
+}
+
+void TabMainMenu::CelebratePet(TabItem* row) {
+    const auto* pet = static_cast<const PetItem*>(row->GetPurchasable());
+    const float s = S();
+    row->CreateFXSprite({0.0f, 0.0f}, kPetGlowScale, kZPetGlow, kPetGlowSeconds);
+    const char* text = pet->rank >= PetItem::kTopRank ? "MAX RANK!" : (pet->rank == 0 ? "UNLOCKED!" : "RANKED UP!");
+    auto label = engine::Label::CreateWithBMFont(text, "font_outlined.fnt");
+    label->SetPosition(0.0f, kCelebrationY * s);
+    label->SetScale(0.0f);
+    label->SetColor(kCelebrationColour);
+    row->Add(std::move(label), kZCelebration)
+        ->Run(engine::Sequence(engine::EaseElasticOut(engine::ScaleTo(1.5f, 0.6f), 0.3f), engine::DelayTime(5.0f),
+                               engine::FadeOut(1.0f), engine::Hide()));
+    row->CreateBragMenuItem({0.0f, kActionButtonY * s}, true, true);
+    row->ShowBragMenuItem(true);
+    row->HideMenuItem();
+}
+
+void TabMainMenu::OnSocialShareDone(int result) {
+    if (!shareItem_) return;
+    TabItem* row = shareItem_;
+    shareItem_ = nullptr;
+    row->OnSocialShareDone(result);
+}

@@ -1,0 +1,424 @@
+// The settings page's dialogs played through the harness: starting over, the cloud copy, the statistics and
+// their brag, the rating questions, the invitation and the credits.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <optional>
+
+#include <unistd.h>
+
+#include "app/cloud_store_manager.h"
+#include "app/game_app.h"
+#include "app/game_manager.h"
+#include "app/menu_scene.h"
+#include "app/menu_table.h"
+#include "dialogs/cloud_sync_layer.h"
+#include "dialogs/stats_layer.h"
+#include "dialogs/tell_a_friend_layer.h"
+#include "engine/label.h"
+#include "engine/sprite.h"
+#include "farm/zombie_plot.h"
+#include "harness/harness.h"
+#include "mainscreen/hud/farm_scene.h"
+#include "mainscreen/main_layer.h"
+#include "platform/services.h"
+#include "toolkit/my_menu_item.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+constexpr int kYes = 135;
+constexpr int kNo = 136;
+constexpr int kClose = 172;
+constexpr double kDay = 86400.0;
+
+// A share that the player always cancels.
+class CancelledShare : public platform::Share {
+public:
+    void Send(const platform::ShareRequest&) override {
+        platform::Later([this] { Report({platform::ShareReport::kCancelled, "", 0}); });
+    }
+};
+
+// A share whose result has not come yet.
+class PendingShare : public platform::Share {
+public:
+    void Send(const platform::ShareRequest&) override {}
+};
+
+// A cloud that keeps an old copy and lets no write through.
+class StaleCloud : public platform::CloudStore {
+public:
+    static constexpr double kOldSave = 1700000000.0;
+    bool IsInitialized() const override { return true; }
+    bool IsSignedIn() const override { return true; }
+    void SignIn() override {}
+    void Sync() override {}
+    void SetBool(const std::string&, bool) override {}
+    void SetInteger(const std::string&, int) override {}
+    void SetFloat(const std::string&, float) override {}
+    void SetDouble(const std::string&, double) override {}
+    void SetString(const std::string&, const std::string&) override {}
+    bool GetBool(const std::string& key, bool fallback) const override { return key == "HasStateOnCloud" || fallback; }
+    int GetInteger(const std::string&, int fallback) const override { return fallback; }
+    float GetFloat(const std::string&, float fallback) const override { return fallback; }
+    double GetDouble(const std::string& key, double fallback) const override {
+        return key == "LastSaveTimestamp" ? kOldSave : fallback;
+    }
+    std::string GetString(const std::string&, const std::string& fallback) const override { return fallback; }
+};
+
+class SettingsDialogs : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("moldacre-settings-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+    }
+    template <typename T>
+    static void InstallShare() {
+        platform::Services().share = std::make_unique<T>();
+        platform::Services().share->SetListener(
+            [](const platform::ShareReport& report) { Manager().OnShareState(report); });
+    }
+    void TearDown() override {
+        game_.reset();
+        fs::remove_all(dir_);
+    }
+    harness::Harness& Launch(desktop::Store store = desktop::Store::Google) {
+        harness::DriveOptions options;
+        options.dataDir = dir_.string();
+        options.store = store;
+        game_ = std::make_unique<harness::Harness>(options);
+        std::string error;
+        EXPECT_TRUE(game_->Launch(&error)) << error;
+        return *game_;
+    }
+    // A game under way: the tutorial done, so that no welcome is waiting.
+    harness::Harness& LaunchPlaying(desktop::Store store = desktop::Store::Google) {
+        harness::Harness& game = Launch(store);
+        Main().State().tutorial.CurrentTutorialStep = kTutorialDone;
+        Scene().HideOverlayMenu(true);
+        game.Wait(0.1);
+        return game;
+    }
+    static GameManager& Manager() { return *GameApp::sharedGameManager(); }
+    static MenuScene& Scene() { return *Manager().GetMenuScene(); }
+    static MainLayer& Main() { return *Manager().GetMainLayer(); }
+    template <typename T>
+    static T& Layer(int id) {
+        return *dynamic_cast<T*>(Scene().GetMenuLayer(id));
+    }
+
+    // Opens the dialog and lets its window slide in.
+    void Show(int id) {
+        std::string error;
+        ASSERT_TRUE(game_->Show(id, &error)) << error;
+        game_->Wait(0.5);
+    }
+    std::optional<engine::DumpEntry> Find(int layer, int tag) {
+        for (const engine::DumpEntry& entry : game_->Dump())
+            if (entry.layer == layer && entry.tag == tag) return entry;
+        return std::nullopt;
+    }
+    bool IsShown(int layer, int tag) { return Find(layer, tag).has_value(); }
+    // Taps the middle of the dialog's node with that tag, as the player would.
+    void Tap(int layer, int tag) {
+        const std::optional<engine::DumpEntry> entry = Find(layer, tag);
+        ASSERT_TRUE(entry) << "nothing with tag " << tag << " is shown on layer " << layer;
+        const engine::Rect& box = entry->box;
+        game_->Tap({box.origin.x + box.size.width / 2.0f, box.origin.y + box.size.height / 2.0f});
+        game_->Wait(0.1);
+    }
+    std::vector<std::string> Texts(int layer) {
+        std::vector<std::string> texts;
+        for (const engine::DumpEntry& entry : game_->Dump())
+            if (entry.layer == layer && !entry.text.empty()) texts.push_back(entry.text);
+        return texts;
+    }
+    bool ShowsText(int layer, const std::string& text) {
+        const std::vector<std::string> texts = Texts(layer);
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+
+    fs::path dir_;
+    std::unique_ptr<harness::Harness> game_;
+};
+
+// --- Starting over --------------------------------------------------------------------------------------------
+
+TEST_F(SettingsDialogs, ResetAsksWithoutACloseButtonAndNoChangesNothing) {
+    harness::Harness& game = LaunchPlaying();
+    Main().State().wallet.Gold = 77;
+    Show(MENU_RESET);
+    EXPECT_FALSE(IsShown(MENU_RESET, kClose));
+    EXPECT_TRUE(ShowsText(MENU_RESET, "Do you want to reset the game and start over?"));
+    Tap(MENU_RESET, kNo);
+    EXPECT_EQ(game.Overlay(), MENU_MAIN_MENU);
+    EXPECT_EQ(Main().State().wallet.Gold, 77);
+    EXPECT_EQ(Main().State().tutorial.CurrentTutorialStep, kTutorialDone);
+}
+
+TEST_F(SettingsDialogs, YesStartsOverAtTheWelcomeAndTheOldWarScoreNeverComesBack) {
+    harness::Harness& game = LaunchPlaying();
+    GameState& state = Main().State();
+    state.wallet.Gold = 500;
+    state.wallet.EpicCoins = 12;
+    state.progress.ZombiePlotsUnlocked = 7;
+    state.online.UserId = "player-1";
+    state.online.PlayerName = "Brainy";
+    state.online.WarScore = 4200;
+    state.war.AwardWarTrophy1stCount = 2;
+    state.online.ServerCookie.clear();  // no server session
+    game.Save();
+    ASSERT_EQ(game.Get("WarScore"), std::nullopt) << "without a session the war score is not saved";
+
+    Show(MENU_RESET);
+    Tap(MENU_RESET, kYes);
+    EXPECT_EQ(game.Overlay(), MENU_WELCOME_TO_MOLDACRE);
+    EXPECT_EQ(state.tutorial.CurrentTutorialStep, 0);
+    EXPECT_EQ(state.wallet.Gold, 0);
+    EXPECT_EQ(state.progress.ZombiePlotsUnlocked, 0);
+    EXPECT_EQ(state.online.PlayerName, "Brainy");
+    game.Save();
+    EXPECT_EQ(game.Get("WarScore"), "0");
+    EXPECT_EQ(game.Get("WarScoreH"), "");
+    EXPECT_EQ(game.Get("Gold"), "0");
+    EXPECT_EQ(game.Get("UserId"), "player-1");
+    EXPECT_EQ(game.Get("AwardWarTrophy1stCount"), "2");
+}
+
+// --- The cloud ------------------------------------------------------------------------------------------------
+
+TEST_F(SettingsDialogs, WithoutTheCloudBothButtonsAreGreyAndRefuse) {
+    harness::Harness& game = LaunchPlaying(desktop::Store::Google);
+    Show(MENU_CLOUD_SYNC);
+    auto& dialog = Layer<CloudSyncLayer>(MENU_CLOUD_SYNC);
+    EXPECT_EQ(dialog.GetStatus()->GetString(), "Cloud sync not supported.");
+    EXPECT_FALSE(dialog.GetDate()->IsVisible());
+    EXPECT_NE(dialog.GetSaveButton()->GetColor(), engine::Color3B::White());
+    EXPECT_NE(dialog.GetLoadButton()->GetColor(), engine::Color3B::White());
+    game.TakeStats();
+    for (int tag : {CloudSyncLayer::kSaveTag, CloudSyncLayer::kLoadTag}) {
+        Tap(MENU_CLOUD_SYNC, tag);
+        EXPECT_EQ(game.TakeStats().sounds, std::vector<std::string>{"disabled.wav"}) << tag;
+    }
+    EXPECT_EQ(dialog.GetStatus()->GetString(), "Cloud sync not supported.");
+    EXPECT_FALSE(Manager().HasStateStoredOnCloud());
+}
+
+TEST_F(SettingsDialogs, ACloudSaveComesBackAfterAResetWithItsPlotsAndTheArcadeCoin) {
+    harness::Harness& game = LaunchPlaying(desktop::Store::Amazon);
+    ASSERT_TRUE(CloudStoreManager::Get()->IsAvailable());
+    GameState& state = Main().State();
+    state.wallet.Viruses = engine::BigNumber::FromString("1000000000000");
+    for (int plot = 0; plot < 4; ++plot) {
+        Main().GetZombiePlot(plot)->Unlock();
+        Main().GetZombiePlot(plot)->PurchaseAndSpawnZombie(0, plot);
+    }
+    state.progress.ZombiePlotsUnlocked = 4;
+    state.wallet.Gold = 321;
+    state.tutorial.CloudSyncIntroDone = true;
+
+    Show(MENU_CLOUD_SYNC);
+    auto& dialog = Layer<CloudSyncLayer>(MENU_CLOUD_SYNC);
+    EXPECT_EQ(dialog.GetStatus()->GetString(), "There's no save on the cloud.");
+    EXPECT_FALSE(dialog.IsHelpShown());
+    EXPECT_NE(dialog.GetLoadButton()->GetColor(), engine::Color3B::White());
+    Tap(MENU_CLOUD_SYNC, CloudSyncLayer::kSaveTag);
+    EXPECT_EQ(dialog.GetStatus()->GetString(), "Game progress saved to the cloud.");
+    EXPECT_EQ(dialog.GetLoadButton()->GetColor(), engine::Color3B::White());
+    EXPECT_LT(dialog.GetSaveButton()->GetScale(), 1.0f) << "a pressed button shrinks";
+    game.Wait(0.5);
+    EXPECT_EQ(dialog.GetSaveButton()->GetScale(), 1.0f) << "a pressed button grows back";
+    Tap(MENU_CLOUD_SYNC, kClose);
+
+    Show(MENU_RESET);
+    Tap(MENU_RESET, kYes);
+    ASSERT_EQ(state.progress.ZombiePlotsUnlocked, 0);
+    EXPECT_EQ(Main().GetZombiePlot(0)->GetState(), ZombiePlotState::ForSale);
+    for (int plot = 1; plot < kPlotCount; ++plot)
+        EXPECT_EQ(Main().GetZombiePlot(plot)->GetState(), ZombiePlotState::Locked);
+    // The first-run welcome leads to the cloud when a copy is there; its SAVE must not overwrite it.
+    Show(MENU_CLOUD_SYNC);
+    EXPECT_EQ(dialog.GetStatus()->GetString(), "Last save on:");
+    EXPECT_NE(dialog.GetSaveButton()->GetColor(), engine::Color3B::White());
+    Tap(MENU_CLOUD_SYNC, CloudSyncLayer::kSaveTag);
+    EXPECT_EQ(dialog.GetStatus()->GetString(), "Last save on:");
+    Tap(MENU_CLOUD_SYNC, CloudSyncLayer::kLoadTag);
+
+    EXPECT_EQ(game.Overlay(), std::nullopt);
+    EXPECT_EQ(state.progress.ZombiePlotsUnlocked, 4);
+    for (int plot = 0; plot < kPlotCount; ++plot) EXPECT_EQ(Main().IsZombiePlotBought(plot), plot < 4) << plot;
+    EXPECT_EQ(state.wallet.Gold, 321);
+    EXPECT_EQ(state.tutorial.CurrentTutorialStep, kTutorialDone);
+    EXPECT_EQ(state.online.WarSeason, -1);
+    EXPECT_EQ(Main().FarmScene().ArcadeEpicCoinIcon->GetPictureName(), "icon_epic_coin.png");
+    EXPECT_EQ(game.Get("Gold"), "321") << "the restored game is saved on the device at once";
+}
+
+TEST_F(SettingsDialogs, ASaveThatNeverReachesTheCloudIsNotReportedAsSaved) {
+    harness::Harness& game = LaunchPlaying(desktop::Store::Amazon);
+    platform::Services().cloud = std::make_unique<StaleCloud>();
+    Show(MENU_CLOUD_SYNC);
+    auto& dialog = Layer<CloudSyncLayer>(MENU_CLOUD_SYNC);
+    ASSERT_EQ(dialog.GetStatus()->GetString(), "Last save on:");
+    const std::string date = dialog.GetDate()->GetString();
+    game.TakeStats();
+    Tap(MENU_CLOUD_SYNC, CloudSyncLayer::kSaveTag);
+    EXPECT_EQ(game.TakeStats().sounds, std::vector<std::string>{"disabled.wav"});
+    EXPECT_EQ(dialog.GetStatus()->GetString(), "Last save on:");
+    EXPECT_EQ(dialog.GetDate()->GetString(), date);
+    EXPECT_TRUE(dialog.GetDate()->IsVisible());
+}
+
+TEST_F(SettingsDialogs, TheFirstOpeningShowsTheWayToCloudSync) {
+    LaunchPlaying(desktop::Store::Amazon);
+    Show(MENU_CLOUD_SYNC);
+    EXPECT_TRUE(Layer<CloudSyncLayer>(MENU_CLOUD_SYNC).IsHelpShown());
+    EXPECT_TRUE(ShowsText(MENU_CLOUD_SYNC, "How can I find cloud sync?"));
+    Tap(MENU_CLOUD_SYNC, kClose);
+    ASSERT_TRUE(Main().State().tutorial.CloudSyncIntroDone);
+    Show(MENU_CLOUD_SYNC);
+    EXPECT_FALSE(Layer<CloudSyncLayer>(MENU_CLOUD_SYNC).IsHelpShown());
+    EXPECT_FALSE(ShowsText(MENU_CLOUD_SYNC, "How can I find cloud sync?"));
+}
+
+// --- The statistics -------------------------------------------------------------------------------------------
+
+TEST_F(SettingsDialogs, StatsCountThePlayTimeLiveAndShowWholeHeads) {
+    harness::Harness& game = LaunchPlaying();
+    GameState& state = Main().State();
+    state.progress.PlayTimeStartTime = GameManagerBase::GetTimeIntervalSinceOSRefDate() - (kDay + 3661.0);
+    state.wallet.LifetimeZombieHeads = engine::BigNumber(250);
+    state.cocktails.BrainCocktailsServed = 17;
+    Show(MENU_STATS);
+    auto& stats = Layer<StatsLayer>(MENU_STATS);
+    const std::string before = stats.GetValueLabel(0)->GetString();
+    EXPECT_EQ(before.substr(0, 9), "1d 1h 1m ");
+    game.Wait(1.0);
+    EXPECT_NE(stats.GetValueLabel(0)->GetString(), before);
+    EXPECT_EQ(stats.GetValueLabel(1)->GetString(), "0/s");
+    EXPECT_EQ(stats.GetValueLabel(4)->GetString(), "250");
+    EXPECT_EQ(stats.GetValueLabel(7)->GetString(), "17");
+}
+
+TEST_F(SettingsDialogs, ABragSharesOnceADayForThreeEpicCoins) {
+    harness::Harness& game = LaunchPlaying();
+    GameState& state = Main().State();
+    Show(MENU_STATS);
+    EXPECT_TRUE(ShowsText(MENU_STATS, "Brag & earn +3"));
+    const int score = state.online.Score;
+    Tap(MENU_STATS, 140);
+    game.Wait(0.5);
+    EXPECT_EQ(state.wallet.EpicCoins, 3);
+    EXPECT_EQ(state.online.Score, score + 300);
+    EXPECT_TRUE(fs::exists(dir_ / "share.png"));
+    Tap(MENU_STATS, kClose);
+
+    // Within the day a brag pays nothing, yet still restarts the wait.
+    state.timers.LastRewardStatsBragTime -= kDay - 10.0;
+    Show(MENU_STATS);
+    EXPECT_TRUE(ShowsText(MENU_STATS, "Brag"));
+    Tap(MENU_STATS, 140);
+    game.Wait(0.5);
+    EXPECT_EQ(state.wallet.EpicCoins, 3);
+    EXPECT_NEAR(state.timers.LastRewardStatsBragTime, GameManagerBase::GetTimeIntervalSinceOSRefDate(), 1.0);
+}
+
+TEST_F(SettingsDialogs, ACancelledBragPaysNothingAndOffersTheButtonAgain) {
+    harness::Harness& game = LaunchPlaying();
+    InstallShare<CancelledShare>();
+    Show(MENU_STATS);
+    Tap(MENU_STATS, 140);
+    game.Wait(0.5);
+    EXPECT_EQ(Main().State().wallet.EpicCoins, 0);
+    EXPECT_TRUE(IsShown(MENU_STATS, 140));
+    EXPECT_TRUE(Main().CanRewardStatsBrag());
+}
+
+// --- Rating ---------------------------------------------------------------------------------------------------
+
+TEST_F(SettingsDialogs, TheRatingQuestionLeadsToRatingOrToFeedback) {
+    harness::Harness& game = LaunchPlaying();
+    const Rating& rating = Main().State().rating;
+    struct Case {
+        int answer;
+        int next;
+        int done;
+    };
+    for (const Case& c : {Case{kYes, MENU_RATE_GAME, 133}, Case{kNo, MENU_NOT_HAVING_FUN, 134}}) {
+        Show(MENU_HAVING_FUN_QUESTION);
+        EXPECT_FALSE(IsShown(MENU_HAVING_FUN_QUESTION, kClose)) << "the question has to be answered";
+        Tap(MENU_HAVING_FUN_QUESTION, c.answer);
+        game.Wait(0.4);
+        EXPECT_EQ(game.Overlay(), c.next);
+
+        // Closing keeps the offer open for three days from now.
+        Tap(c.next, kClose);
+        EXPECT_EQ(game.Overlay(), std::nullopt);
+        EXPECT_NEAR(rating.RateGameOfferTime, GameManagerBase::GetTimeIntervalSinceOSRefDate() + 3 * kDay, 1.0);
+        EXPECT_EQ(rating.RateGameLaunchCounter, 0);
+        EXPECT_LE(rating.RateGameDoneForBuild.size(), 1u);
+
+        Show(c.next);
+        Tap(c.next, c.done);
+        EXPECT_EQ(game.Overlay(), std::nullopt);
+        EXPECT_EQ(rating.RateGameDoneForBuild, Manager().GetAppBuildString());
+        EXPECT_GE(rating.RateGameDoneForBuild.size(), 2u);
+        Main().State().rating = Rating{};
+    }
+}
+
+TEST_F(SettingsDialogs, HeartsFloatAroundTheQuestionOnlyWhileItIsUp) {
+    harness::Harness& game = LaunchPlaying();
+    const auto hearts = [&] {
+        int count = 0;
+        for (const engine::DumpEntry& entry : game.Dump()) count += entry.image == "heart.png";
+        return count;
+    };
+    Show(MENU_HAVING_FUN_QUESTION);
+    game.Wait(0.6);
+    EXPECT_GE(hearts(), 1);
+    Tap(MENU_HAVING_FUN_QUESTION, kNo);
+    Tap(MENU_NOT_HAVING_FUN, kClose);
+    game.Wait(3.0);
+    EXPECT_EQ(hearts(), 0);
+}
+
+// --- Tell a friend and the credits ----------------------------------------------------------------------------
+
+TEST_F(SettingsDialogs, TellAFriendOffersItsButtonAgainAfterTheShareAndAtEveryOpening) {
+    harness::Harness& game = LaunchPlaying();
+    Show(MENU_TELL_A_FRIEND);
+    Tap(MENU_TELL_A_FRIEND, TellAFriendLayer::kShareTag);
+    game.Wait(0.5);
+    EXPECT_TRUE(IsShown(MENU_TELL_A_FRIEND, TellAFriendLayer::kShareTag)) << "back after the share's result";
+    EXPECT_TRUE(fs::exists(dir_ / "share.png"));
+    EXPECT_EQ(Main().State().wallet.EpicCoins, 0);
+    EXPECT_EQ(Main().State().wallet.Gold, 0);
+
+    InstallShare<PendingShare>();
+    Tap(MENU_TELL_A_FRIEND, TellAFriendLayer::kShareTag);
+    game.Wait(0.5);
+    EXPECT_FALSE(IsShown(MENU_TELL_A_FRIEND, TellAFriendLayer::kShareTag)) << "hidden while the share is under way";
+    // Closed before the share's result comes: the next opening offers the button all the same.
+    Tap(MENU_TELL_A_FRIEND, kClose);
+    Show(MENU_TELL_A_FRIEND);
+    EXPECT_TRUE(IsShown(MENU_TELL_A_FRIEND, TellAFriendLayer::kShareTag));
+}
+
+TEST_F(SettingsDialogs, TheCreditsNameTheTeamAndTheirPostersLeaveThemOpen) {
+    harness::Harness& game = LaunchPlaying();
+    Show(MENU_CREDITS);
+    const std::vector<std::string> texts = Texts(MENU_CREDITS);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "The Moldacre team"), 3);
+    for (int tag : {169, 170, 171}) {
+        Tap(MENU_CREDITS, tag);
+        EXPECT_EQ(game.Overlay(), MENU_CREDITS);
+    }
+    Tap(MENU_CREDITS, kClose);
+    EXPECT_EQ(game.Overlay(), MENU_MAIN_MENU);
+}
+
+}  // namespace
