@@ -11,6 +11,8 @@
 #include "app/overlay_layer.h"
 #include "dialogs/belly_dance_layer.h"
 #include "dialogs/cloud_sync_layer.h"
+#include "dialogs/commando_attack_aftermath_layer.h"
+#include "dialogs/commandos_intro_layer.h"
 #include "dialogs/credits_layer.h"
 #include "dialogs/double_cat_gift_layer.h"
 #include "dialogs/having_fun_question_layer.h"
@@ -53,8 +55,8 @@ std::vector<Row> Rows() {
         {MENU_SACRIFICE_NOT_ALLOWED, Pending()},
         {MENU_ZOMBIE_HEADS, Pending()},
         {MENU_FEED, Pending()},
-        {MENU_COMMANDOS_INTRO, Pending()},
-        {MENU_COMMANDO_ATTACK_AFTERMATH, Pending()},
+        {MENU_COMMANDOS_INTRO, Standard<CommandosIntroLayer>()},
+        {MENU_COMMANDO_ATTACK_AFTERMATH, Standard<CommandoAttackAftermathLayer>()},
         {MENU_NEXT_COMMANDO_ATTACK, Pending()},
         {MENU_POPCORN, Pending()},
         {MENU_BELLY_DANCE, Standard<BellyDanceLayer>()},

@@ -10,6 +10,8 @@
 #include "app/game_manager.h"
 #include "app/menu_scene.h"
 #include "app/menu_table.h"
+#include "dialogs/commando_attack_aftermath_layer.h"
+#include "engine/label.h"
 #include "farm/belly_dancer.h"
 #include "farm/cat.h"
 #include "farm/commando.h"
@@ -133,6 +135,22 @@ TEST_F(Visitors, ARaidsPunchesPayByPhaseAndAKilledPlotComesBackForTwoGold) {
     Main().ReviveKilledZombies(1);
     EXPECT_EQ(plot.GetNumberOfZombies(), 12);
     EXPECT_EQ(Main().State().wallet.Gold, 3);
+
+    // The aftermath lists the three sums, afresh at every showing.
+    MenuScene& scene = *GameApp::sharedGameManager()->GetMenuScene();
+    auto& aftermath = dynamic_cast<CommandoAttackAftermathLayer&>(*scene.GetMenuLayer(MENU_COMMANDO_ATTACK_AFTERMATH));
+    std::size_t children = 0;
+    for (int showing = 0; showing < 2; ++showing) {
+        Main().ShowOverlayMenu(MENU_COMMANDO_ATTACK_AFTERMATH, -1, -1);
+        game.Wait(0.5);
+        ASSERT_TRUE(aftermath.IsVisible());
+        EXPECT_EQ(aftermath.GetAmounts()[1]->GetString(), "10");
+        EXPECT_EQ(aftermath.GetAmounts()[2]->GetString(), "10");
+        if (showing == 0) children = aftermath.GetWindow()->GetChildrenCount();
+        EXPECT_EQ(aftermath.GetWindow()->GetChildrenCount(), children);
+        scene.HideOverlayMenu(false);
+        game.Wait(0.5);
+    }
 }
 
 }  // namespace
