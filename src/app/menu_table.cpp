@@ -19,6 +19,7 @@
 #include "dialogs/not_having_fun_layer.h"
 #include "dialogs/rate_game_layer.h"
 #include "dialogs/reset_layer.h"
+#include "dialogs/ruruzivura_layer.h"
 #include "dialogs/stats_layer.h"
 #include "dialogs/tell_a_friend_layer.h"
 #include "dialogs/update_game_warning_layer.h"
@@ -62,7 +63,7 @@ std::vector<Row> Rows() {
         {MENU_BELLY_DANCE, Standard<BellyDanceLayer>()},
         {MENU_NOT_ENOUGH_GOLD, Pending()},
         {MENU_SPIN_AND_WIN, Pending()},
-        {MENU_RURUZIVURA, Pending()},
+        {MENU_RURUZIVURA, Standard<RuruzivuraLayer>()},
         {MENU_CHOOSE_PET, Pending()},
         {MENU_CLAIM_ZOMBIE_PART, Pending()},
         {MENU_INFECTION_MAP, Pending()},

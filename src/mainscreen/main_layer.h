@@ -366,6 +366,13 @@ public:
 
     // --- Tickets, time skips and videos (main_layer_tickets.cpp) ---------------------------------------------
     void UpdateRuruzivuraTickets(double seconds);
+    bool IsRuruzivuraOpen() const { return state_.tickets.RuruzivuraTickets > 0; }
+    int GetRuruzivuraMaxTickets() const { return kRuruzivuraMaxTickets; }
+    // A cinema video watched: a ticket for 2 gold, now and then a zombox.
+    void OnRuruzivuraWatchAd();
+    // A zombox page video watched: one of its tickets is used (the caller pays the zombox).
+    void OnVideoForZomboxWatchAd();
+    void AcquireSpinAndWinSpins(int spins) { state_.tickets.SpinAndWinSpinsCount += spins; }
     void UpdateTimeSkipWithVideoAdViruses();
 
     // --- Daily rewards (main_layer_calendar.cpp) -------------------------------------------------------------
@@ -384,6 +391,8 @@ public:
     void UpdateCats(float dt);
     // Each frame, for the loop: the dancer shows up while a dance can be had, and the dance runs out.
     void UpdateBellyDancer(float dt);
+    // Each frame, for the loop: the signs of the bar, the wheel and the cinema flicker, the arcade's coin pops.
+    void UpdateFarmSigns(float dt);
     // Tells the visitors of a new game mode (SetGameMode).
     void OnVisitorsGameModeChanged(GameMode mode);
     // The visitors' share of the farm's touches; true when a visitor took the touch.

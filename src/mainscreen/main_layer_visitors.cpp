@@ -9,8 +9,11 @@
 #include "app/menu_table.h"
 #include "app/number_text.h"
 #include "dialogs/double_cat_gift_layer.h"
+#include "engine/actions.h"
 #include "engine/clock.h"
 #include "engine/director.h"
+#include "engine/ease.h"
+#include "engine/sprite.h"
 #include "farm/belly_dancer.h"
 #include "farm/cat.h"
 #include "farm/commando.h"
@@ -456,4 +459,137 @@ void MainLayer::ReviveKilledZombies(int plot) {
     IncrementAchievement(ACHIEVEMENT_REVIVE_ZOMBIES, std::uint64_t{1});
     ShowReviveMenuIfNeeded();
     ShowHUDNextCommandoAttack();
+}
+
+// --- Signs and the arcade -------------------------------------------------------------------------------------
+
+namespace {
+
+constexpr float kIconPopScale = 1.5f;
+constexpr float kIconPopSeconds = 0.7f;
+constexpr float kPopPeriod = 0.3f;
+constexpr float kBarIconInterval = 2.0f;
+constexpr int kArcadePlots = 4;
+
+float FlickerInterval() { return Between(0.3, 0.7); }
+
+// The icon over a sign shows itself with a bounce.
+void Pop(engine::Node* icon) {
+    if (!icon) return;
+    icon->SetVisible(true);
+    icon->SetScale(kIconPopScale);
+    icon->StopAllActions();
+    icon->Run(engine::EaseElasticOut(engine::ScaleTo(kIconPopSeconds, 1.0f), kPopPeriod));
+}
+
+void HideIfShown(engine::Node* icon) {
+    if (icon && icon->IsVisible()) icon->SetVisible(false);
+}
+
+// A neon sign switches between its off and on pictures every 0.3 to 1 s.
+void Flicker(engine::Sprite* sign, int& off, float& timer, float dt, const char* on, const char* offPicture) {
+    timer -= dt;
+    if (timer > 0.0f) return;
+    timer = FlickerInterval();
+    off = off ? 0 : 1;
+    if (sign) Manager()->SpriteSetTexture(sign, off ? offPicture : on);
+}
+
+}  // namespace
+
+void MainLayer::UpdateFarmSigns(float dt) {
+    hud::FarmSceneTimers& t = sceneTimers_;
+    const double now = GameManagerBase::GetTimeIntervalSinceOSRefDate();
+
+    Flicker(scene_.BrainCocktailsSign, t.BrainCocktailsSignOff, t.BrainCocktailsSignFlickerTimer, dt,
+            "sign_braincocktails_on.png", "sign_braincocktails_off.png");
+    if (state_.cocktails.BrainCocktailState != 0) {
+        t.BrainCocktailIconTimer -= dt;
+        if (t.BrainCocktailIconTimer <= 0.0f) {
+            t.BrainCocktailIconTimer = kBarIconInterval;
+            Pop(scene_.BrainCocktailIcon);
+        }
+    } else {
+        HideIfShown(scene_.BrainCocktailIcon);
+    }
+
+    if (t.SpinAndWinSignMode == 0) {
+        Flicker(scene_.SpinAndWinSign, t.SpinAndWinSignOff, t.SpinAndWinSignFlickerTimer, dt, "sign_spinandwin_on.png",
+                "sign_spinandwin_off.png");
+        if (state_.tickets.SpinAndWinSpinsCount > 0 || now > state_.timers.NextFreeSpinAndWinTime) {
+            t.SpinAndWinIconTimer -= dt;
+            if (t.SpinAndWinIconTimer <= 0.0f) {
+                t.SpinAndWinIconTimer = kBarIconInterval;
+                Pop(scene_.SpinAndWinIcon);
+            }
+        } else {
+            HideIfShown(scene_.SpinAndWinIcon);
+        }
+    } else {
+        t.SpinAndWinSignMode = 0;
+        t.SpinAndWinIconTimer = Between(1.0, 2.0);
+        if (scene_.SpinAndWinSign) Manager()->SpriteSetTexture(scene_.SpinAndWinSign, "sign_spinandwin_off.png");
+        t.SpinAndWinSignOff = 1;
+        t.SpinAndWinSignFlickerTimer = FlickerInterval();
+    }
+
+    // The cinema: "coming" while closed, "tonight" while a ticket and a video are there.
+    const bool closed = t.RuruzivuraClosed != 0;
+    Flicker(scene_.RuruzivuraComingSign, t.RuruzivuraComingSignOff, t.RuruzivuraComingSignFlickerTimer, dt,
+            closed ? "ruruzivura_sign_coming_on.png" : "ruruzivura_sign_tonight_on.png",
+            closed ? "ruruzivura_sign_coming_off.png" : "ruruzivura_sign_tonight_off.png");
+    if (!closed) {
+        Flicker(scene_.RuruzivuraSign, t.RuruzivuraSignOff, t.RuruzivuraSignFlickerTimer, dt, "sign_ruruzivura_on.png",
+                "sign_ruruzivura_off.png");
+        t.RuruzivuraIconTimer -= dt;
+        if (t.RuruzivuraIconTimer <= 0.0f) {
+            t.RuruzivuraIconTimer = Between(1.0, 2.0);
+            Pop(scene_.RuruzivuraIcon);
+        }
+    }
+    const bool open = IsRuruzivuraOpen() && Manager()->CanShowVideoAd();
+    if (open && closed) {
+        t.RuruzivuraClosed = 0;
+        if (scene_.RuruzivuraIcon) scene_.RuruzivuraIcon->SetVisible(true);
+        t.RuruzivuraIconTimer = kBarIconInterval;
+        if (scene_.RuruzivuraSign) Manager()->SpriteSetTexture(scene_.RuruzivuraSign, "sign_ruruzivura_off.png");
+        t.RuruzivuraSignOff = 1;
+        t.RuruzivuraSignFlickerTimer = FlickerInterval();
+        if (scene_.RuruzivuraComingSign)
+            Manager()->SpriteSetTexture(scene_.RuruzivuraComingSign, "ruruzivura_sign_tonight_off.png");
+        t.RuruzivuraComingSignOff = 1;
+        t.RuruzivuraComingSignFlickerTimer = FlickerInterval();
+    } else if (!open && !closed) {
+        t.RuruzivuraClosed = 1;
+        HideIfShown(scene_.RuruzivuraIcon);
+        if (scene_.RuruzivuraSign) Manager()->SpriteSetTexture(scene_.RuruzivuraSign, "sign_ruruzivura_off.png");
+        if (scene_.RuruzivuraComingSign)
+            Manager()->SpriteSetTexture(scene_.RuruzivuraComingSign, "ruruzivura_sign_coming_off.png");
+        t.RuruzivuraComingSignOff = 1;
+        t.RuruzivuraComingSignFlickerTimer = FlickerInterval();
+    }
+
+    // The arcade's coin while a free memory game waits.
+    Tickets& tickets = state_.tickets;
+    if (now > state_.timers.NextFreeEpicMemGameTime && !tickets.NewFreeEpicMemoryGame) {
+        tickets.NewFreeEpicMemoryGame = true;
+        tickets.EpicMemoryGameCanPlayAgainWithVideoAd = true;
+    }
+    engine::Sprite* coin = scene_.ArcadeEpicCoinIcon;
+    if (!coin) return;
+    if (now > state_.timers.NextFreeEpicMemGameTime) {
+        if (!coin->IsVisible()) {
+            coin->SetVisible(true);
+            t.ArcadeIconTimer = Between(1.0, 2.0);
+        }
+    } else {
+        coin->SetVisible(false);
+    }
+    if (coin->IsVisible() && state_.progress.ZombiePlotsUnlocked >= kArcadePlots) {
+        t.ArcadeIconTimer -= dt;
+        if (t.ArcadeIconTimer <= 0.0f) {
+            t.ArcadeIconTimer = Between(1.0, 2.0);
+            Pop(coin);
+        }
+    }
 }

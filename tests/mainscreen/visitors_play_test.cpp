@@ -11,6 +11,7 @@
 #include "app/menu_scene.h"
 #include "app/menu_table.h"
 #include "dialogs/commando_attack_aftermath_layer.h"
+#include "dialogs/ruruzivura_layer.h"
 #include "engine/label.h"
 #include "farm/belly_dancer.h"
 #include "farm/cat.h"
@@ -18,6 +19,7 @@
 #include "farm/zombie_plot.h"
 #include "harness/harness.h"
 #include "mainscreen/main_layer.h"
+#include "toolkit/my_menu_item.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -38,6 +40,7 @@ protected:
     harness::Harness& Launch(const Keys& more = {}) {
         harness::DriveOptions options;
         options.dataDir = dir_.string();
+        options.video = harness::VideoChoice::Complete;
         game_ = std::make_unique<harness::Harness>(options);
         game_->Set("CurrentTutorialStep", "13");
         game_->Set("ZombiePlotsUnlocked", "2");
@@ -151,6 +154,41 @@ TEST_F(Visitors, ARaidsPunchesPayByPhaseAndAKilledPlotComesBackForTwoGold) {
         scene.HideOverlayMenu(false);
         game.Wait(0.5);
     }
+}
+
+TEST_F(Visitors, ACinemaVideoPaysTwoGoldAndThirtyPointsForATicket) {
+    harness::Harness& game =
+        Launch({{"RuruzivuraTickets", "1"}, {"RuruzivuraFirstTicketsDone", "true"}, {"Gold", "0"}});
+    const int score = Main().State().online.Score;
+    std::string error;
+    ASSERT_TRUE(game.Show(MENU_RURUZIVURA, &error)) << error;
+    game.Wait(0.5);
+    auto& cinema =
+        dynamic_cast<RuruzivuraLayer&>(*GameApp::sharedGameManager()->GetMenuScene()->GetMenuLayer(MENU_RURUZIVURA));
+    ASSERT_TRUE(cinema.ShowsOffer());
+    cinema.MenuCallback(cinema.GetPlayButton());
+    game.Wait(6.0);
+    EXPECT_EQ(Main().State().wallet.Gold, 2);
+    EXPECT_EQ(Main().State().online.Score - score, 30);
+    EXPECT_EQ(Main().State().tickets.RuruzivuraTickets, 0);
+    // The last ticket gone, the counter closes without being closed.
+    EXPECT_TRUE(cinema.IsVisible());
+    EXPECT_FALSE(cinema.ShowsOffer());
+}
+
+TEST_F(Visitors, TheCinemaRefillsOverTwentyHoursAway) {
+    Launch({{"RuruzivuraTickets", "2"}, {"RuruzivuraFirstTicketsDone", "true"}});
+    auto& tickets = Main().State().tickets;
+    tickets.RuruzivuraAddTicketTimeLeft = 3600.0;
+    // After 1 h five, after 9 h six with a new film, after 17 h no change; 5 h remain on the clock.
+    Main().UpdateRuruzivuraTickets(20 * 3600.0);
+    EXPECT_EQ(tickets.RuruzivuraTickets, 6);
+    EXPECT_DOUBLE_EQ(tickets.RuruzivuraAddTicketTimeLeft, 5 * 3600.0);
+    // A damaged clock far overdue refills once and ends.
+    tickets.RuruzivuraTickets = 0;
+    tickets.RuruzivuraAddTicketTimeLeft = -1e12;
+    Main().UpdateRuruzivuraTickets(60.0);
+    EXPECT_EQ(tickets.RuruzivuraTickets, 3);
 }
 
 }  // namespace
