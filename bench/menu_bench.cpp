@@ -48,14 +48,15 @@ int main() {
         double total = 0.0;
         for (int run = 0; run < kOpenings; ++run) {
             menu.GetPage(page)->RemoveAllItems();
-            menu.SelectTab(MAIN_MENU_TAB_HOME);
+            // From another page, so that the one measured is built afresh.
+            menu.SelectTab(page == MAIN_MENU_TAB_HOME ? MAIN_MENU_TAB_SETTINGS : MAIN_MENU_TAB_HOME);
             const auto start = std::chrono::steady_clock::now();
             menu.SelectTab(page);
             total += MillisecondsSince(start);
         }
         const double mean = total / kOpenings;
         worst = std::max(worst, mean);
-        std::printf("page %-23d %10.3f\n", page, mean);
+        std::printf("page %-6d (%2d rows)%12.3f\n", page, menu.GetPage(page)->GetItemCount(), mean);
     }
     std::printf("%-28s %10.3f (at most 50)\n", "slowest page", worst);
 

@@ -10,6 +10,7 @@
 #include "app/message_window_layer.h"
 #include "app/overlay_layer.h"
 #include "dialogs/belly_dance_layer.h"
+#include "dialogs/choose_zombie_layer.h"
 #include "dialogs/cloud_sync_layer.h"
 #include "dialogs/commando_attack_aftermath_layer.h"
 #include "dialogs/commandos_intro_layer.h"
@@ -23,6 +24,8 @@
 #include "dialogs/stats_layer.h"
 #include "dialogs/tell_a_friend_layer.h"
 #include "dialogs/update_game_warning_layer.h"
+#include "dialogs/welcome_back_layer.h"
+#include "dialogs/welcome_to_moldacre_layer.h"
 #include "engine/node.h"
 #include "mainscreen/main_layer.h"
 #include "menu/main_menu_layer.h"
@@ -49,8 +52,8 @@ std::vector<Row> Rows() {
     return {
         {MENU_MAIN, [] { return MainLayer::create(); }},
         {MENU_MAIN_MENU, [] { return MainMenuLayer::create(); }},
-        {MENU_CHOOSE_ZOMBIE, Pending()},
-        {MENU_WELCOME_BACK, Pending()},
+        {MENU_CHOOSE_ZOMBIE, Standard<ChooseZombieLayer>()},
+        {MENU_WELCOME_BACK, Standard<WelcomeBackLayer>()},
         {MENU_SACRIFICE, Pending()},
         {MENU_SACRIFICE_RESULTS, Pending()},
         {MENU_SACRIFICE_NOT_ALLOWED, Pending()},
@@ -83,7 +86,7 @@ std::vector<Row> Rows() {
         {MENU_PLEASE_WAIT, Standard<PleaseWaitLayer>()},
         {MENU_CONFIRM_HEAD_UPGRADE, Pending()},
         {MENU_CLOUD_SYNC, Standard<CloudSyncLayer>()},
-        {MENU_WELCOME_TO_MOLDACRE, Pending()},
+        {MENU_WELCOME_TO_MOLDACRE, Standard<WelcomeToMoldacreLayer>()},
         {MENU_TELL_A_FRIEND, Standard<TellAFriendLayer>()},
         {MENU_MULTIPLAYER, Pending()},
         {MENU_WAR_SEASON_ENDED, Pending()},

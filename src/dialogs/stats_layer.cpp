@@ -1,5 +1,7 @@
 #include "dialogs/stats_layer.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "app/game_app.h"
@@ -75,9 +77,14 @@ void StatsLayer::OnShow() {
     }
 }
 
+void StatsLayer::OnHide() {
+    values_.fill(nullptr);
+    MessageWindowLayer::OnHide();
+}
+
 void StatsLayer::update(float dt) {
     MessageWindowLayer::update(dt);
-    if (IsVisible()) UpdatePlayTimeLabel();
+    UpdatePlayTimeLabel();
 }
 
 void StatsLayer::UpdatePlayTimeLabel() {

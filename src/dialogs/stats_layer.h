@@ -13,9 +13,11 @@ public:
     bool init() override;
     void update(float dt) override;
     void OnShow() override;
+    void OnHide() override;
     void CreateMenuItems(MenuItems& items) override;
 
     void UpdatePlayTimeLabel();
+    // None while the dialog is hidden.
     engine::Label* GetValueLabel(int row) const { return values_[row]; }
 
 private:

@@ -5,8 +5,20 @@
 #include "app/menu_scene.h"
 #include "app/menu_table.h"
 #include "app/message_window_layer.h"
+#include "engine/clock.h"
 #include "engine/director.h"
+#include "engine/label.h"
 #include "engine/sprite.h"
+#include "online/facebook_manager.h"
+
+namespace {
+
+double Now() { return GameManagerBase::GetTimeIntervalSinceOSRefDate(); }
+
+// The stars of a level-up batch: 5 to 8 collects.
+int DrawStarsStackMax() { return 5 + engine::Random::Next() % 4; }
+
+}  // namespace
 
 std::shared_ptr<MainLayer> MainLayer::create() { return Make<MainLayer>(); }
 
@@ -19,38 +31,124 @@ bool MainLayer::init() {
 void MainLayer::OnShow() {
     MenuLayer::OnShow();
     registerTouchEventListener();
-    // TODO: the rest of the preparation for showing; the farm always opens in the normal mode.
-    SetGameMode(GameMode::Normal);
-    UpdateHUDPlayerLevel(false);
-    // TODO: the time away is replayed here, which shows the production without a flash.
+    OnlineProfile& online = state_.online;
+    if (online.UserId.empty()) online.UserId = GameApp::sharedGameManager()->GenerateUUID();
+    MarkScreenBack();
+    swipePlot_ = -1;
+    state_.session.IgnoreNextTouch = false;
+    PrepareForOnShow();
+    ReplayTimeAway();
+    // The production shows at once, without a flash, also when there was no time away to replay.
     UpdateHUDVirusesPerSec(false);
     ScheduleUpdate();
+    GameApp::sharedGameManager()->PlayMusic();
+    // TODO(online): fetch the Facebook details when logged in, and start the server session.
 }
 
-void MainLayer::update(float dt) {
-    MenuLayer::update(dt);
-    shownOnce_ = true;
-    // TODO: the rest of the main loop.
-    UpdateHUDWarnBadges();
-    UpdateHUDVirusesPerSecFlash(dt);
-    UpdateHUDMessageTimers(dt);
-    UpdateHUDWarRankMessage(dt);
-}
-
-bool MainLayer::onTouchBegan(const engine::Touch& touch) {
-    if (state_.session.IgnoreNextTouch) {
-        state_.session.IgnoreNextTouch = false;
-        return true;
+void MainLayer::OnApplicationEnterForeground() {
+    MarkScreenBack();
+    CancelLocalPushNotifications();
+    ReplayTimeAway();
+    // TODO(popcorn): a stand still serving with no popcorn time left goes away.
+    Tutorial& tutorial = state_.tutorial;
+    tutorial.TutorialMessageTime = 0.0;
+    if (tutorial.CurrentTutorialStep != kTutorialDone && tutorialMessageLabel_ &&
+        tutorialMessageLabel_->GetOpacity() != 255) {
+        SetupTutorialStep(false, true);
     }
-    // TODO: collecting along the swipe.
-    return MenuLayer::onTouchBegan(touch);
+    // TODO(online): start the session when no war season was ever heard of.
+    Session& session = state_.session;
+    // The replay above ran first, so a task that ends with this return still kept it free of dialogs.
+    if (session.ExternalTaskFlag) session.ExternalTaskRunning = session.ExternalTaskFlag = false;
+    if (session.PendingOverlayMenu != -1) {
+        ShowOverlayMenu(session.PendingOverlayMenu, -1, -1);
+        session.PendingOverlayMenu = -1;
+    }
+    // TODO(time skips): the video time-skip button is taken down and its viruses counted again.
+}
+
+// The phone's come-back reminders have no counterpart here; the saving that follows is the game manager's.
+void MainLayer::OnApplicationEnterBackground() {}
+
+void MainLayer::MarkScreenBack() {
+    const double now = Now();
+    ++state_.rating.RateGameLaunchCounter;
+    state_.timers.ShowTimestamp = state_.timers.NameUpdateHoldTime = state_.timers.AvatarUpdateHoldTime = now;
+    state_.calendar.DailyRewardsOfferAllowed = state_.tutorial.CurrentTutorialStep > 1;
+}
+
+void MainLayer::ReplayTimeAway() {
+    state_.session.OfflineReplayRunning = true;
+    CalcDeltaState();
+    state_.session.OfflineReplayRunning = false;
+}
+
+void MainLayer::PrepareForOnShow() {
+    SetGameMode(GameMode::Normal);
+    UpdateHUDPlayerLevel(false);
+    PrepareVisitorsForOnShow();
+    // TODO(ambience): the ambient sounds' first countdown.
+    const bool loggedIn = FacebookManager::Get()->IsLoggedIn();
+    state_.session.HUDMultiplayerWarnNeeded = !loggedIn && state_.online.PlayerName.empty();
+    CancelLocalPushNotifications();
+    const int step = state_.tutorial.CurrentTutorialStep;
+    if (step == 0) {
+        ShowOverlayMenu(MENU_WELCOME_TO_MOLDACRE, -1, -1);
+    } else if (step < kTutorialDone) {
+        SetupTutorialStep(false, true);
+    }
+}
+
+void MainLayer::OnExternalTaskBegin(bool endsOnForeground) {
+    state_.session.ExternalTaskRunning = true;
+    state_.session.ExternalTaskFlag = endsOnForeground;
+}
+
+void MainLayer::OnExternalTaskEnd() {
+    Session& session = state_.session;
+    if (GameApp::sharedGameManager()->IsInBackground()) {
+        // The next return ends it, after its replay.
+        session.ExternalTaskFlag = true;
+        return;
+    }
+    session.ExternalTaskRunning = session.ExternalTaskFlag = false;
 }
 
 void MainLayer::Setup() {
+    WriteNewGameValues();
+    HideMessage();
     SetupZombiePlots();
     SetupVisitors();
+    // TODO(visitors): the popcorn stand, the pet and the cells extractor.
 }
 
-void MainLayer::OnAppStoreClosed() {}         // TODO
-void MainLayer::OnExternalTaskBegin(bool) {}  // TODO
-void MainLayer::OnExternalTaskEnd() {}        // TODO
+void MainLayer::WriteNewGameValues() {
+    Timers& timers = state_.timers;
+    timers.LastSaveTimestamp = 0.0;
+    timers.NameUpdateHoldTime = timers.AvatarUpdateHoldTime = 0.0;
+    timers.PopcornStandActivatedRemainingTime = timers.BellyDanceRemainingTime = 0.0;
+    state_.progress.PlayTimeStartTime = 0.0;
+    state_.online.LastSubmitScoreTimestamp = 0.0;
+    state_.calendar.LastDailyRewardsRequestTime = 0.0;
+    Session& session = state_.session;
+    session.Mode = GameMode::Normal;
+    session.OfflineReplayRunning = false;
+    session.NotEnoughGoldParam1 = -1;
+    session.MenuNews.fill(false);
+    session.PendingFeatureUnlocked = -1;
+    state_.feeding.Corn = 0;
+    state_.feeding.CornProduceProgress = 0.0;
+    state_.cocktails = BrainCocktails{};
+    state_.infection = WorldInfection{};
+    state_.collection.AnimalZombiePiecesUnlocked = {};
+    state_.collection.EpicZombiePiecesUnlocked = {};
+    Progress& progress = state_.progress;
+    progress.PlayerLevelCollectStarsStackCur = progress.PlayerLevelCollectStarsRemaining = 0;
+    progress.PlayerLevelCollectStarsStackMax = DrawStarsStackMax();
+    state_.production = ProductionCache{};
+    state_.rating.HavingFunOfferPending = false;
+    modeElapsedTime_ = 0.0f;
+    timeSkipCollectTimer_ = 0.0f;
+}
+
+void MainLayer::OnAppStoreClosed() {}  // TODO

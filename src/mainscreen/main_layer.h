@@ -19,6 +19,11 @@
 #include "mainscreen/hud/hud_nodes.h"
 #include "mainscreen/state/game_state.h"
 
+namespace engine {
+class Label;
+class Sprite;
+}  // namespace engine
+
 class BellyDancer;
 class Cat;
 class CellsExtractor;
@@ -28,7 +33,10 @@ class HUDCollector;
 class Ham;
 class Pet;
 class PopcornStand;
+class PetItem;
+class BabeItem;
 class Purchasable;
+class Upgrade;
 class SaveStore;
 class ZombiePlot;
 struct FarmPools;
@@ -45,6 +53,8 @@ public:
     void Setup();
     void OnShow() override;
     void PrepareForOnShow();
+    void OnApplicationEnterForeground() override;
+    void OnApplicationEnterBackground() override;
     void OnExternalTaskBegin(bool endsOnForeground);
     void OnExternalTaskEnd();
     void OnVisitFacebookFanpage() { state_.session.FanpageVisited = true; }
@@ -55,6 +65,14 @@ public:
     float GetContentDeltaX() const;
     float GetContentDeltaY() const;
 
+private:
+    // The state of a new farm, before a saved game is read over it.
+    void WriteNewGameValues();
+    // The screen was shown or the app came back: the stamps that hold the autosave and the server off.
+    void MarkScreenBack();
+    void ReplayTimeAway();
+
+public:
     // --- Saving and loading (main_layer_saving.cpp) ----------------------------------------------------------
     void SaveState(bool toCloud);
     void LoadState(bool fromCloud);
@@ -108,10 +126,27 @@ public:
     void OnRewardStatsBragNow();
     bool CanRewardStatsBrag() const;
     // Shop purchases: charges the price in the item's currency and applies it; false when short.
+    // (main_layer_purchases.cpp)
     bool BuyPurchasable(Purchasable* item, engine::Vec2 point);
+    void OnBuyUpgrade(Upgrade& upgrade);
+    void OnBuyPetItem(PetItem& item);
+    void OnBuyBabeItem(BabeItem& item);
+    // 1 when an upgrade just became affordable, -1 when one no longer is, 0 when nothing changed.
+    int HasEnoughVirusForANewUpgrade();
     void ShowConfirmHeadUpgradePurchase(Purchasable* item, int page, engine::Vec2 point);
     void ConfirmHeadUpgradePurchase();
 
+private:
+    // The costly head upgrade that waits for the player's yes, and where its buy button stood.
+    Purchasable* confirmItem_ = nullptr;
+    int confirmPage_ = -1;
+    engine::Vec2 confirmPoint_;
+    // Counted down after a time skip; then one plot's time-skip stack is paid every 0.1 s.
+    float timeSkipCollectTimer_ = 0.0f;
+    // Counted down between the flights of a level-up batch of stars.
+    float starCollectTimer_ = 0.0f;
+
+public:
     // --- The settings page's dialogs: the rating offer and the statistics (main_layer_settings.cpp) -----------
     // One pass through the rating dialogs ends: `later` keeps the offer open, otherwise this build is rated.
     void OnRateGameOfferDone(bool later);
@@ -127,9 +162,50 @@ public:
     // --- The per-frame update (main_layer_loop.cpp) ----------------------------------------------------------
     // A short list of named steps: plots, autosave, timers, payouts, visitors, modes, offers.
     void update(float dt) override;
+    // Production on the nine plots over `seconds`, in plot order: each frame, and each step of the time away.
+    void UpdateZombiePlots(double seconds);
 
+private:
+    void KeepServicesAlive(float dt);
+    void UpdateAutosave();
+    void UpdateServerSession();
+    void UpdateHUDCounters();
+    void UpdateHUDBadges(float dt);
+    void OfferFeeding();
+    void UpdateCollectorFlights(float dt);
+    void UpdateTimeSkipCollection(float dt);
+    void UpdateStarFlights(float dt);
+    void UpdateMessageTimers(float dt);
+    void UpdateSpawnMode();
+    void UpdateSacrificeAndFeeding(float dt);
+    void OfferCommandoDialogs();
+    void UpdateVisitors(float dt);
+    void UpdateServedCocktail(float dt);
+    void OfferWarSeasonEnd();
+    void OfferHavingFunQuestion();
+    void UpdateTimeSkipOffer();
+    void OfferUpdateGameWarning();
+    void OfferFeatureAnnouncement(float dt);
+    void UpdateTutorial(float dt);
+    void OfferCloudSync();
+    void OfferDailyRewards();
+    void UpdateVideoForZomboxTickets(double seconds);
+
+    // Seconds in the current mode; the served cocktail and the sacrifice results wait on it.
+    float modeElapsedTime_ = 0.0f;
+    // What the HUD's counters show now.
+    struct ShownCounters {
+        engine::BigNumber viruses, heads, cells, gold;
+    };
+    ShownCounters shownCounters_;
+
+public:
     // --- The time away (main_layer_offline.cpp) --------------------------------------------------------------
     void CalcDeltaState();
+    // The viruses the plots made while the player was away, not yet reported; the welcome-back dialog's close
+    // forgets them.
+    engine::BigNumber GetOfflineVirusesSum() const;
+    void ClearOfflineViruses();
     bool IsDoubleOfflineVirusesAvailable() const;
     void DoubleOfflineVirusesDone();
     void OnDoubleOfflineViruses();
@@ -140,11 +216,28 @@ public:
     // --- Touches and the HUD's buttons (main_layer_input.cpp) ------------------------------------------------
     // Also onTouchMoved, onTouchEnded and MenuCallback overrides, defined there.
     bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
     // The touch that closed a dialog goes on to the farm; this makes the farm ignore it.
     void SetIgnoreNextTouch(bool on) { state_.session.IgnoreNextTouch = on; }
     bool GetIgnoreNextTouch() const { return state_.session.IgnoreNextTouch; }
     void CollectVirusesBelowPoint(engine::Vec2 point);
+    // The white streak that follows a swipe; none before the first.
+    engine::Node* GetSwipeStreak() const { return swipeStreak_; }
 
+private:
+    // False when the touch opened a plot's picker.
+    bool TouchBeganInNormalMode(engine::Vec2 point);
+    void CollectFromPlot(int plot);
+    void CreateSwipeEffect(engine::Vec2 point);
+    // The plot under the point, its zombie figure included; -1 for none.
+    int GetZombiePlotBelowPoint(engine::Vec2 point) const;
+
+    engine::Node* swipeStreak_ = nullptr;
+    int swipePlot_ = -1;
+    bool touchMoved_ = false;
+
+public:
     // --- The HUD (main_layer_hud.cpp) ------------------------------------------------------------------------
     // The farm's scene and HUD nodes, built once by init.
     const hud::HudNodes& HUD() const { return hud_; }
@@ -261,15 +354,53 @@ private:
 public:
     // --- The tutorial and hints (main_layer_tutorial.cpp) ----------------------------------------------------
     void SetupTutorialStep(bool advance, bool showMessage);
+    static bool HasTutorialStepProgressInfo(int step);
     void ShowTutorialProgress();
     void UpdateTutorialProgress();
+    void HideTutorialProgress();
     void ShowTutorialMessage(const std::string& text);
+    void HideTutorialMessage();
+    void FadeOutTutorialMessage();
+    bool CanHideTutorialMessage() const;
     void ShowTutorialHand(engine::Vec2 position, bool flipped);
+    void HideTutorialHand();
+    bool IsTutorialHandVisible() const;
     void ShowHand(engine::Vec2 position, int kind, bool flipped);
+    void HideHand();
+    bool IsHandVisible() const;
     bool CanShowHand() const;
     void ShowMessageBubble(engine::Vec2 position, const std::string& text);
     void HideMessageBubble();
+    // The tutorial's virus goals, checked after every change of the viruses.
+    void CheckTutorialVirusGoals();
+    engine::Sprite* GetTutorialHand() const { return tutorialHand_; }
+    engine::Sprite* GetTutorialMessage() const { return tutorialMessage_; }
+    engine::Label* GetTutorialMessageLabel() const { return tutorialMessageLabel_; }
+    engine::Label* GetTutorialProgressLabel() const { return tutorialProgress_.label; }
 
+private:
+    // Built hidden while the tutorial runs.
+    void CreateTutorialNodes();
+    void CreateTutorialProgress();
+    // The pulse of both hands: a little press, then a rest.
+    static void RunHandPulse(engine::Sprite* hand, engine::Vec2 position, bool flipped);
+
+    struct TutorialProgressNodes {
+        engine::Sprite* background = nullptr;
+        engine::Sprite* innerBackground = nullptr;
+        engine::Sprite* fill = nullptr;
+        engine::Label* label = nullptr;
+        engine::Sprite* virusIcon = nullptr;
+    };
+    engine::Sprite* tutorialHand_ = nullptr;
+    engine::Sprite* tutorialMessage_ = nullptr;
+    engine::Label* tutorialMessageLabel_ = nullptr;
+    TutorialProgressNodes tutorialProgress_;
+    engine::Sprite* hand_ = nullptr;
+    engine::Sprite* messageBubble_ = nullptr;
+    engine::Label* messageBubbleLabel_ = nullptr;
+
+public:
     // --- The plots (main_layer_plots.cpp) --------------------------------------------------------------------
     ZombiePlot* GetZombiePlot(int plot) const;
     engine::Vec2 GetZombiePlotPosition(int plot) const;
@@ -286,6 +417,8 @@ public:
     void OnMilestoneProductionSpeedChange();
     void OnMilestoneProductionChange(int factor);
     void OnChooseZombieForPlot(int plot, int zombieType, int zombieIndex);
+    // The sixth plot brings the sacrifice: its button bounces up from the bottom edge (main_layer_unlocks.cpp).
+    void OnSacrificeAvailable();
     bool HasZombies() const;
     bool HasPlotZombies(int plot) const;
     int GetZombiesCountOnPlots() const;
@@ -387,6 +520,12 @@ public:
     // --- Visitors: cats, the belly dancer, the commandos (main_layer_visitors.cpp) ---------------------------
     // The two cats and the belly dancer, made once with the farm.
     void SetupVisitors();
+    // The commandos' and the dancer's own keys. A load leaves the commandos hidden: a raid never survives one.
+    void SaveVisitors(SaveStore& store);
+    void LoadVisitors(SaveStore& store);
+    // The resident cat is home when three plots are bought; the gift cat comes 10 to 15 s later; a stack the
+    // dancer kept from before is paid out.
+    void PrepareVisitorsForOnShow();
     // Each frame, for the loop: the cats come and go and the double-gift offer waits for its moment.
     void UpdateCats(float dt);
     // Each frame, for the loop: the dancer shows up while a dance can be had, and the dance runs out.
@@ -395,8 +534,15 @@ public:
     void UpdateFarmSigns(float dt);
     // Tells the visitors of a new game mode (SetGameMode).
     void OnVisitorsGameModeChanged(GameMode mode);
-    // The visitors' share of the farm's touches; true when a visitor took the touch.
+    // The visitors' share of the farm's touches; each is true when a visitor took the touch.
+    // A touch on the gift cat begins to hold its box open.
     bool OnVisitorsTouchBegan(engine::Vec2 point);
+    // After a dance, the first touch collects the dancer's stack.
+    bool CollectBellyDancerStack();
+    // A touch on the idle dancer offers the dance.
+    bool OnBellyDancerTouched(engine::Vec2 point);
+    // A tap on the resident cat or on the cinema.
+    bool OnVisitorsTapped(engine::Vec2 point);
     void OnVisitorsTouchMoved(engine::Vec2 point);
     void OnVisitorsTouchEnded();
     void OnCatGiftBoxOpen(engine::Vec2 point);

@@ -10,6 +10,7 @@
 #include "farm/zombie_plot.h"
 #include "mainscreen/main_layer.h"
 #include "mainscreen/state/tutorial.h"
+#include "menu/main_menu_layer.h"
 #include "toolkit/my_menu_item.h"
 
 namespace {
@@ -46,10 +47,7 @@ bool MainLayer::IsOverlayVisible() const {
     return scene && scene->IsOverlayMenuVisible(-1);
 }
 
-bool MainLayer::CanShowOverlayMenu() const {
-    // TODO: also false while the gift cat hands over its gift (visitors).
-    return !IsOverlayVisible();
-}
+bool MainLayer::CanShowOverlayMenu() const { return !IsOverlayVisible() && !IsOpeningCatGiftBox(); }
 
 void MainLayer::ShowOverlayMenu(int menuId, int returnMenuId, int returnTab) {
     state_.session.OverlayMenuParam1 = returnMenuId;
@@ -85,11 +83,13 @@ void MainLayer::ShowMessageBox(const std::string& title, const std::string& text
     ShowOverlayMenu(MENU_MESSAGE_BOX, returnMenuId, returnTab);
 }
 
-void MainLayer::ShowMainMenu([[maybe_unused]] int page) {
+void MainLayer::ShowMainMenu(int page) {
     ShowStatsButtons(false);
+    // TODO: at tutorial step 7 the tutorial hand moves into the menu.
     ShowOverlayMenu(MENU_MAIN_MENU, -1, -1);
-    // TODO: select `page` once the main menu has its pages (-1 keeps the page shown last); at tutorial step 7
-    // the tutorial hand moves into the menu.
+    // -1 keeps the page shown last.
+    if (page == -1) return;
+    if (MainMenuLayer* menu = GameApp::sharedGameManager()->GetMainMenuLayer()) menu->SelectTab(page);
 }
 
 void MainLayer::ShowNotEnoughGold(int returnMenuId, int returnTab) {
@@ -176,9 +176,7 @@ void MainLayer::OnOverlayMenuHide(int menuId) {
             if (IsHUDLinksAllowed()) ShowStatsButtons(true);
             break;
         case MENU_WELCOME_BACK:
-            // What the time away made is reported; the plots forget it.
-            for (int plot = 0; plot < kPlotCount; ++plot)
-                if (ZombiePlot* zombiePlot = GetZombiePlot(plot)) zombiePlot->ClearOfflineViruses();
+            ClearOfflineViruses();
             if (state_.feeding.ZombiesFedLevel <= 0.0) ShowOverlayMenu(MENU_FEED, -1, -1);
             break;
         case MENU_SACRIFICE_RESULTS:

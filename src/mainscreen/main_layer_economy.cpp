@@ -41,8 +41,9 @@ void MainLayer::OnVirusesChanged() {
                 SetEnabledLevelUpMenuItem(plot, false);
         }
     }
-    // TODO(shop): the menu's news badge when an upgrade becomes affordable.
-    // TODO(tutorial): the tutorial's virus goals.
+    const int affordable = HasEnoughVirusForANewUpgrade();
+    if (affordable != 0) state_.session.MenuNews[MENU_NEWS_UPGRADE_AFFORDABLE] = affordable > 0;
+    CheckTutorialVirusGoals();
 }
 
 void MainLayer::AcquireZombieHeads(const engine::BigNumber& heads) {

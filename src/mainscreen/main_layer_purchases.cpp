@@ -1,8 +1,244 @@
-// Shop purchases: every item of the main menu is paid and applied here.
+// Shop purchases: every item of the main menu is paid and applied here, by its currency and its kind.
+#include <string>
+
+#include "app/game_app.h"
+#include "app/game_manager.h"
+#include "app/menu_scene.h"
+#include "app/menu_table.h"
+#include "farm/purchasable.h"
+#include "farm/zombie_plot.h"
 #include "mainscreen/main_layer.h"
+#include "menu/main_menu_layer.h"
+#include "online/facebook_manager.h"
+#include "platform/services.h"
 
-// TODO: the purchases are being written with the main loop; until they land nothing is sold.
-bool MainLayer::BuyPurchasable(Purchasable*, engine::Vec2) { return false; }
+namespace {
 
-// TODO: the head-upgrade confirmation lands with the purchases.
-void MainLayer::ShowConfirmHeadUpgradePurchase(Purchasable*, int, engine::Vec2) {}
+constexpr int kScorePerVirusPurchase = 1;
+constexpr int kScorePerHeadPurchase = 2;
+constexpr int kScorePerPet = 50;
+constexpr int kScorePerBabe = 100;
+constexpr double kSecondsPerHour = 3600.0;
+constexpr float kTimeSkipPayoutDelay = 0.1f;
+// Babe 3 makes each head worth more, babe 4 the cycles shorter.
+constexpr int kHeadsBabe = 3;
+constexpr int kSpeedBabe = 4;
+
+// The voice of each pet kind, heard when an owned pet ranks up.
+constexpr const char* kPetVoices[] = {"chicken_voice", "cow_voice",  "pig_voice",
+                                      "goat_voice",    "duck_voice", "sheep_voice"};
+
+GameManager& Manager() { return *GameApp::sharedGameManager(); }
+void PlaySound(const char* name) { Manager().PlayAudio(name, false, 1.0f, false); }
+
+bool IsTimeSkip(UpgradeType kind) {
+    return kind == UpgradeType::TimeSkip5Hours || kind == UpgradeType::TimeSkip1Day ||
+           kind == UpgradeType::TimeSkip8Days;
+}
+
+// Why gold was spent, for the spending event.
+std::string GoldReason(const Upgrade* upgrade, const PetItem* pet, const BabeItem* babe) {
+    if (pet) return pet->rank == PetItem::kNotOwned ? "pet" : "pet_rankup";
+    if (babe) return babe->rank == 0 ? "babe" : "babe_rankup";
+    if (!upgrade) return {};
+    switch (upgrade->kind) {
+        case UpgradeType::TimeSkip5Hours:
+            return "timeskip1";
+        case UpgradeType::TimeSkip1Day:
+            return "timeskip2";
+        case UpgradeType::TimeSkip8Days:
+            return "timeskip3";
+        case UpgradeType::InstaSacrifice:
+            return "insta_sacrifice";
+        default:
+            return {};
+    }
+}
+
+// What a zombox offer shows as it is bought, and the events it sends.
+struct ZomboxPickup {
+    UpgradeType kind;
+    const char* text;
+    const char* appEvent;
+    const char* source;
+};
+constexpr ZomboxPickup kZomboxPickups[] = {
+    {UpgradeType::ZomboxForVideo, "+1", "Zombox - video ad", "videoad"},
+    {UpgradeType::OneZombox, "+1", "Zombox - buy 1", "buy1"},
+    {UpgradeType::ThreeZomboxes, "+3", "Zombox - buy 3", "buy3"},
+    {UpgradeType::UniqueZombox, "+1", "Zombox - buy unique", "buy_unique"},
+    {UpgradeType::ZomboxForViruses, "+1", "Zombox - exchange", "buy_with_viruses"},
+};
+
+void SendAppEvent(const std::string& name) {
+    FacebookManager* facebook = FacebookManager::Get();
+    if (facebook->IsLoggedIn()) facebook->OnAppEvent(name);
+}
+
+}  // namespace
+
+bool MainLayer::BuyPurchasable(Purchasable* item, engine::Vec2 point) {
+    if (!item) return false;
+    auto* upgrade = dynamic_cast<Upgrade*>(item);
+    auto* pet = dynamic_cast<PetItem*>(item);
+    auto* babe = dynamic_cast<BabeItem*>(item);
+    // A babe or pet at the top rank has nothing left to sell (its next price reads 0).
+    if ((babe && babe->rank >= BabeItem::kTopRank) || (pet && pet->rank >= PetItem::kTopRank)) return false;
+    Wallet& wallet = state_.wallet;
+    switch (item->currency) {
+        case Currency::Gold:
+            if (wallet.Gold < item->goldPrice) return false;
+            SubGold(item->goldPrice, GoldReason(upgrade, pet, babe));
+            IncrementAchievement(ACHIEVEMENT_GOLD_UPGRADES, 1);
+            break;
+        case Currency::ZombieHeads:
+            if (wallet.ZombieHeads < item->price) return false;
+            SubZombieHeads(item->price, true);
+            AddScore(kScorePerHeadPurchase, false);
+            IncrementAchievement(ACHIEVEMENT_HEAD_UPGRADES, 1);
+            break;
+        case Currency::Viruses:
+            if (wallet.Viruses < item->price) return false;
+            SubViruses(item->price);
+            OnVirusesChanged();
+            AddScore(kScorePerVirusPurchase, false);
+            IncrementAchievement(ACHIEVEMENT_VIRUS_UPGRADES, 1);
+            break;
+        case Currency::None:
+            break;
+    }
+
+    ProductionCache& cache = state_.production;
+    if (upgrade) {
+        if (upgrade->oneTime) upgrade->purchased = true;
+        switch (upgrade->kind) {
+            case UpgradeType::Automate:
+                cache.ProductionCacheChanged = true;
+                break;
+            case UpgradeType::ProductionMultiplier:
+                if (upgrade->target == kAllPlots)
+                    cache.AllUpgradesMultiplierDirty = true;
+                else if (upgrade->target >= 0 && upgrade->target < kPlotCount)
+                    cache.PlotUpgradesMultiplierDirty[upgrade->target] = true;
+                break;
+            case UpgradeType::ProductionTimeHalved:
+                cache.SpeedMultiplierDirty = true;
+                break;
+            case UpgradeType::SmarterHeads:
+                cache.ZombieHeadsBonusPerHeadDirty = true;
+                break;
+            case UpgradeType::ZomboxForVideo:
+            case UpgradeType::OneZombox:
+                state_.progress.UnclaimedZomboxCount += 1;
+                break;
+            case UpgradeType::ThreeZomboxes:
+                state_.progress.UnclaimedZomboxCount += 3;
+                break;
+            default:
+                break;
+        }
+        OnBuyUpgrade(*upgrade);
+    } else if (pet) {
+        ++pet->rank;
+        pet->SetupPriceForNextRank();
+        OnBuyPetItem(*pet);
+        AddScore(kScorePerPet, false);
+    } else if (babe) {
+        ++babe->rank;
+        babe->SetupPriceForNextRank();
+        OnBuyBabeItem(*babe);
+        if (babe->kind == kHeadsBabe) cache.ZombieHeadsBonusPerHeadDirty = true;
+        if (babe->kind == kSpeedBabe)
+            for (int plot = 0; plot < kPlotCount; ++plot)
+                if (ZombiePlot* zombiePlot = GetZombiePlot(plot)) zombiePlot->OnVirusProductionSpeedChange();
+        AddScore(kScorePerBabe, false);
+    }
+    if (MainMenuLayer* menu = Manager().GetMainMenuLayer()) menu->OnBuyPurchasable(item);
+
+    if (!upgrade) return true;
+    for (const ZomboxPickup& pickup : kZomboxPickups) {
+        if (pickup.kind != upgrade->kind) continue;
+        SendAppEvent(pickup.appEvent);
+        if (auto& analytics = platform::Services().analytics)
+            analytics->LogEvent("zombox_acquire", {{"item_name", pickup.source}});
+        SpawnItemCollect(Manager().GetMainMenuLayer(), point, pickup.text, "icon_zombox.png");
+    }
+    // TODO(plots): an insta-spawn shows "+" and its count with the target plot's zombie icon.
+    return true;
+}
+
+void MainLayer::OnBuyUpgrade(Upgrade& upgrade) {
+    switch (upgrade.kind) {
+        case UpgradeType::OpenZombox:
+            // TODO(zomboxes): ClaimZombiePart(false) opens one of the unclaimed zomboxes.
+            return;
+        case UpgradeType::UniqueZombox:
+            // TODO(zomboxes): ClaimZombiePart(true) gives a unique zombox.
+            break;
+        case UpgradeType::ZomboxForViruses:
+            // TODO(zomboxes): AcquireZombox(1, "exchange").
+            ++state_.progress.ExchangeVirusForZomboxCount;
+            break;
+        default:
+            for (int plot = 0; plot < kPlotCount; ++plot) {
+                ZombiePlot* zombiePlot = GetZombiePlot(plot);
+                if (zombiePlot && (upgrade.target == plot || upgrade.target == kAllPlots))
+                    zombiePlot->OnBuyUpgrade(upgrade);
+            }
+            break;
+    }
+    if (IsTimeSkip(upgrade.kind)) {
+        if (MenuScene* scene = Manager().GetMenuScene()) scene->HideOverlayMenu(false);
+        IncrementAchievement(ACHIEVEMENT_SKIP_TIME, static_cast<std::uint64_t>(upgrade.value / kSecondsPerHour));
+        SendAppEvent("Time Skip");
+        timeSkipCollectTimer_ = kTimeSkipPayoutDelay;
+        PlaySound("timeskip");
+        return;
+    }
+    if (upgrade.kind == UpgradeType::InstaSacrifice) {
+        // TODO(sacrifice): Sacrifice(true) pays the heads at once.
+        ShowOverlayMenu(MENU_SACRIFICE_RESULTS, -1, -1);
+    }
+    PlaySound("buy_upgrade");
+}
+
+void MainLayer::OnBuyPetItem(PetItem& item) {
+    PlaySound("buy_upgrade");
+    // A rank gained by a pet already owned.
+    if (item.rank > 0 && item.kind >= 0 && item.kind < kPetKinds) PlaySound(kPetVoices[item.kind]);
+    // TODO(pets): the pet on the farm ranks up with its item.
+}
+
+void MainLayer::OnBuyBabeItem(BabeItem& item) {
+    PlaySound(item.rank == BabeItem::kTopRank ? "achieved_something" : "buy_upgrade");
+}
+
+int MainLayer::HasEnoughVirusForANewUpgrade() {
+    const engine::BigNumber& viruses = state_.wallet.Viruses;
+    // One mark changes at a time: the first upgrade whose mark disagrees with the viruses.
+    const auto flip = [&viruses](std::vector<Upgrade>& list) {
+        for (Upgrade& upgrade : list) {
+            if (upgrade.purchased) continue;
+            const bool affordable = viruses >= upgrade.price;
+            if (affordable == upgrade.affordable) continue;
+            upgrade.affordable = affordable;
+            return affordable ? 1 : -1;
+        }
+        return 0;
+    };
+    Catalogue& catalogue = state_.catalogue;
+    for (int plot = 0; plot < kPlotCount && IsZombiePlotBought(plot); ++plot)
+        if (const int change = flip(catalogue.PlotVirusUpgrades[plot])) return change;
+    return flip(catalogue.AllVirusUpgrades);
+}
+
+void MainLayer::ShowConfirmHeadUpgradePurchase(Purchasable* item, int page, engine::Vec2 point) {
+    confirmItem_ = item;
+    confirmPage_ = page;
+    confirmPoint_ = point;
+    ShowOverlayMenu(MENU_CONFIRM_HEAD_UPGRADE, -1, -1);
+}
+
+void MainLayer::ConfirmHeadUpgradePurchase() {
+    if (confirmItem_) BuyPurchasable(confirmItem_, confirmPoint_);
+}

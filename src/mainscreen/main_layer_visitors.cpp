@@ -159,6 +159,22 @@ void MainLayer::SetupVisitors() {
     catGifts_.giftCatCountdown = Between(10.0, 5.0);
 }
 
+void MainLayer::SaveVisitors(SaveStore& store) {
+    for (const auto& commando : commandos_)
+        if (commando) commando->SaveState(store);
+    if (bellyDancer_) bellyDancer_->SaveState(store);
+}
+
+void MainLayer::LoadVisitors(SaveStore& store) {
+    if (bellyDancer_) bellyDancer_->LoadState(store);
+}
+
+void MainLayer::PrepareVisitorsForOnShow() {
+    if (residentCat_) residentCat_->SetVisible(state_.progress.ZombiePlotsUnlocked >= kResidentCatPlots);
+    catGifts_.giftCatCountdown = Between(10.0, 5.0);
+    if (bellyDancer_ && bellyDancer_->CanCollectVirusesFromStack()) bellyDancer_->OnCollectViruses();
+}
+
 // --- The cats -------------------------------------------------------------------------------------------------
 
 void MainLayer::UpdateCats(float dt) {
@@ -358,21 +374,36 @@ void MainLayer::OnVisitorsGameModeChanged(GameMode mode) {
 }
 
 bool MainLayer::OnVisitorsTouchBegan(Vec2 point) {
-    if (giftCat_ && giftCat_->IsVisible() && giftCat_->HasGift(false) && giftCat_->IsPointInside(point)) {
-        giftCat_->BeginCollectGift();
-        return true;
-    }
-    if (bellyDancer_ && bellyDancer_->CanCollectVirusesFromStack() && !IsBellyDancing()) {
-        bellyDancer_->OnCollectViruses();
-        return true;
-    }
-    if (bellyDancer_ && bellyDancer_->CanActivate() && bellyDancer_->IsPointInside(point)) {
-        ShowOverlayMenu(MENU_BELLY_DANCE, -1, -1);
-        return true;
-    }
+    if (!giftCat_ || !giftCat_->IsVisible() || !giftCat_->HasGift(false) || !giftCat_->IsPointInside(point))
+        return false;
+    giftCat_->BeginCollectGift();
+    return true;
+}
+
+bool MainLayer::CollectBellyDancerStack() {
+    if (!bellyDancer_ || !bellyDancer_->CanCollectVirusesFromStack() || IsBellyDancing()) return false;
+    bellyDancer_->OnCollectViruses();
+    Manager()->PlayAudio("collect_virus", false, 1.0f, false);
+    return true;
+}
+
+bool MainLayer::OnBellyDancerTouched(Vec2 point) {
+    if (!bellyDancer_ || !bellyDancer_->CanActivate() || !bellyDancer_->IsPointInside(point)) return false;
+    ShowOverlayMenu(MENU_BELLY_DANCE, -1, -1);
+    return true;
+}
+
+bool MainLayer::OnVisitorsTapped(Vec2 point) {
     if (residentCat_ && residentCat_->IsPointInside(point)) {
         residentCat_->OnTapped();
         return true;
+    }
+    for (engine::Node* cinema :
+         {static_cast<engine::Node*>(scene_.RuruzivuraSign), static_cast<engine::Node*>(scene_.RuruzivuraIcon)}) {
+        if (cinema && cinema->IsVisible() && Manager()->IsPointInSprite(point, cinema, true, true)) {
+            ShowOverlayMenu(MENU_RURUZIVURA, -1, -1);
+            return true;
+        }
     }
     return false;
 }

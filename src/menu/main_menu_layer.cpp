@@ -28,7 +28,6 @@ void PlaySound(const char* name) { Manager()->PlayAudio(name, false, 1.0f, false
 constexpr int kTutorialFirstPurchaseStep = 7;
 
 constexpr int kZTabs = 90;
-constexpr int kZSelectedTab = 93;
 constexpr int kZTabIcons = 94;
 constexpr int kZFrame = 94;
 constexpr int kZTitle = 95;

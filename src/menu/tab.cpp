@@ -90,9 +90,8 @@ float Tab::GetWindowLength() const {
     return scrollDirection_ == kVertical ? GetClipRectangle().size.height : GetClipRectangle().size.width;
 }
 
-bool Tab::Scrolls() const {
-    return (scrollDirection_ == kHorizontal || scrollDirection_ == kVertical) &&
-           const_cast<Tab*>(this)->GetLayerSize() > GetWindowLength();
+bool Tab::Scrolls() {
+    return (scrollDirection_ == kHorizontal || scrollDirection_ == kVertical) && GetLayerSize() > GetWindowLength();
 }
 
 void Tab::ResetLayerNodePosition() {

@@ -87,7 +87,7 @@ protected:
     void ResetScrollState();
 
 private:
-    bool Scrolls() const;
+    bool Scrolls();
     void StepAutoScroll(float dt);
     void StepFling(float dt);
 

@@ -91,7 +91,7 @@ private:
     int CountLayoutUnits() const;
     MainMenuLayer* GetWindow() const;
     engine::Vec2 PointOf(const engine::Node* button) const;
-    void OnActionButtonReleased(TabItem* row, int index);
+    void OnActionButtonReleased(TabItem* row);
     void Buy(TabItem* row, engine::Vec2 point);
     void StartBrag(TabItem* row, int index);
     bool HandleSettingsTag(TabItem* row, int tag);

@@ -114,7 +114,7 @@ void TabMainMenu::OnTouchEndedForChildren(const engine::Touch& touch) {
         if (IsPressed(action) && IsPointInNode(point, action, false)) {
             action->Unselected();
             row->OnMenuItemSelectedStateChange();
-            OnActionButtonReleased(row, static_cast<int>(i));
+            OnActionButtonReleased(row);
             return;
         }
         MyMenuItem* brag = row->GetBragMenuItem();
@@ -143,7 +143,7 @@ void TabMainMenu::StartBrag(TabItem* row, int index) {
     if (MainMenuLayer* window = GetWindow()) window->CaptureScreenAndShare(static_cast<EBragKind>(kind), this);
 }
 
-void TabMainMenu::OnActionButtonReleased(TabItem* row, int index) {
+void TabMainMenu::OnActionButtonReleased(TabItem* row) {
     MainLayer* main = GetMainLayer();
     if (!main) return;
     MyMenuItem* button = row->GetMenuItem();
@@ -172,7 +172,6 @@ void TabMainMenu::OnActionButtonReleased(TabItem* row, int index) {
         }
         return;
     }
-    (void)index;
     Buy(row, PointOf(button));
 }
 

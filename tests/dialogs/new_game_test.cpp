@@ -9,25 +9,9 @@
 #include "mainscreen/state/archive.h"
 #include "mainscreen/state/game_state.h"
 #include "mainscreen/state/new_game.h"
+#include "map_store.h"
 
 namespace {
-
-// Saved values as text, by key.
-class MapStore : public SaveStore {
-public:
-    std::map<std::string, std::string> values;
-
-    bool GetBool(const std::string& key, bool fallback) override { return fallback; }
-    int GetInteger(const std::string& key, int fallback) override { return fallback; }
-    float GetFloat(const std::string& key, float fallback) override { return fallback; }
-    double GetDouble(const std::string& key, double fallback) override { return fallback; }
-    std::string GetString(const std::string& key, const std::string& fallback) override { return fallback; }
-    void SetBool(const std::string& key, bool value) override { values[key] = value ? "true" : "false"; }
-    void SetInteger(const std::string& key, int value) override { values[key] = std::to_string(value); }
-    void SetFloat(const std::string& key, float value) override { values[key] = std::to_string(value); }
-    void SetDouble(const std::string& key, double value) override { values[key] = std::to_string(value); }
-    void SetString(const std::string& key, const std::string& value) override { values[key] = value; }
-};
 
 // A late game: every key read back as something other than its default (a range may still refuse it).
 class LateGameStore : public MapStore {
@@ -41,13 +25,6 @@ public:
         return key.find("Pieces") != std::string::npos ? std::string(25, '1') : "12345";
     }
 };
-
-std::map<std::string, std::string> Saved(GameState& state) {
-    MapStore store;
-    Archive archive = Archive::Saving(store);
-    state.Persist(archive);
-    return store.values;
-}
 
 const std::set<std::string> kKept{"CSCounter",
                                   "CLCounter",

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 
 #include <unistd.h>
 
@@ -22,6 +23,8 @@
 #include "harness/harness.h"
 #include "mainscreen/hud/farm_scene.h"
 #include "mainscreen/main_layer.h"
+#include "map_store.h"
+#include "platform/links.h"
 #include "platform/services.h"
 #include "toolkit/my_menu_item.h"
 
@@ -69,6 +72,46 @@ public:
     std::string GetString(const std::string&, const std::string& fallback) const override { return fallback; }
 };
 
+// The device as it is, but its mails are noted instead of handed to a mail program.
+class NotingDevice : public platform::Device {
+public:
+    struct Mail {
+        std::string recipient, subject, body;
+    };
+    explicit NotingDevice(std::unique_ptr<platform::Device> device) : device_(std::move(device)) {}
+    std::string PackageName() const override { return device_->PackageName(); }
+    std::string AppVersion() const override { return device_->AppVersion(); }
+    std::string AppBuild() const override { return device_->AppBuild(); }
+    std::string UniqueId() override { return device_->UniqueId(); }
+    bool IsTablet() const override { return device_->IsTablet(); }
+    void Quit() override { device_->Quit(); }
+    void SendEmail(const std::string& recipient, const std::string& subject, const std::string& body) override {
+        mails.push_back({recipient, subject, body});
+    }
+    double TimeFromDate(const std::string& date, const std::string& time) const override {
+        return device_->TimeFromDate(date, time);
+    }
+    double SecondsBetweenDates(const std::string& a, const std::string& b) const override {
+        return device_->SecondsBetweenDates(a, b);
+    }
+    std::string DateFromTime(double seconds) const override { return device_->DateFromTime(seconds); }
+
+    std::vector<Mail> mails;
+
+private:
+    std::unique_ptr<platform::Device> device_;
+};
+
+// Links are noted, never opened.
+class NotingLinks : public platform::LinkOpener {
+public:
+    bool Open(const std::string& url) override {
+        urls.push_back(url);
+        return true;
+    }
+    std::vector<std::string> urls;
+};
+
 class SettingsDialogs : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -83,6 +126,7 @@ protected:
     }
     void TearDown() override {
         game_.reset();
+        platform::Links::Install(nullptr);
         fs::remove_all(dir_);
     }
     harness::Harness& Launch(desktop::Store store = desktop::Store::Google) {
@@ -94,9 +138,15 @@ protected:
         EXPECT_TRUE(game_->Launch(&error)) << error;
         return *game_;
     }
-    // A game under way: the tutorial done, so that no welcome is waiting.
+    // A game under way: the tutorial done, so that no welcome is waiting. Mails and links stay in the test.
     harness::Harness& LaunchPlaying(desktop::Store store = desktop::Store::Google) {
         harness::Harness& game = Launch(store);
+        auto device = std::make_unique<NotingDevice>(std::move(platform::Services().device));
+        device_ = device.get();
+        platform::Services().device = std::move(device);
+        auto links = std::make_unique<NotingLinks>();
+        links_ = links.get();
+        platform::Links::Install(std::move(links));
         Main().State().tutorial.CurrentTutorialStep = kTutorialDone;
         Scene().HideOverlayMenu(true);
         game.Wait(0.1);
@@ -143,6 +193,8 @@ protected:
 
     fs::path dir_;
     std::unique_ptr<harness::Harness> game_;
+    NotingDevice* device_ = nullptr;
+    NotingLinks* links_ = nullptr;
 };
 
 // --- Starting over --------------------------------------------------------------------------------------------
@@ -227,6 +279,7 @@ TEST_F(SettingsDialogs, ACloudSaveComesBackAfterAResetWithItsPlotsAndTheArcadeCo
     EXPECT_NE(dialog.GetLoadButton()->GetColor(), engine::Color3B::White());
     Tap(MENU_CLOUD_SYNC, CloudSyncLayer::kSaveTag);
     EXPECT_EQ(dialog.GetStatus()->GetString(), "Game progress saved to the cloud.");
+    const std::map<std::string, std::string> inTheCloud = Saved(state);
     EXPECT_EQ(dialog.GetLoadButton()->GetColor(), engine::Color3B::White());
     EXPECT_LT(dialog.GetSaveButton()->GetScale(), 1.0f) << "a pressed button shrinks";
     game.Wait(0.5);
@@ -255,6 +308,14 @@ TEST_F(SettingsDialogs, ACloudSaveComesBackAfterAResetWithItsPlotsAndTheArcadeCo
     EXPECT_EQ(state.online.WarSeason, -1);
     EXPECT_EQ(Main().FarmScene().ArcadeEpicCoinIcon->GetPictureName(), "icon_epic_coin.png");
     EXPECT_EQ(game.Get("Gold"), "321") << "the restored game is saved on the device at once";
+    // Everything comes back but the marks of the restore itself and what each load draws anew.
+    const std::set<std::string> restoreMarks{"CLCounter", "WSCL", "WarSeason", "LastSaveTimestamp",
+                                             "PlayerLevelCollectStarsStackMax"};
+    for (const auto& [key, value] : Saved(state)) {
+        if (!restoreMarks.count(key)) {
+            EXPECT_EQ(value, inTheCloud.at(key)) << key;
+        }
+    }
 }
 
 TEST_F(SettingsDialogs, ASaveThatNeverReachesTheCloudIsNotReportedAsSaved) {
@@ -326,6 +387,21 @@ TEST_F(SettingsDialogs, ABragSharesOnceADayForThreeEpicCoins) {
     EXPECT_NEAR(state.timers.LastRewardStatsBragTime, GameManagerBase::GetTimeIntervalSinceOSRefDate(), 1.0);
 }
 
+TEST_F(SettingsDialogs, TheBragRewardComesBackExactlyADayAfterTheLast) {
+    harness::Harness& game = LaunchPlaying();
+    const struct {
+        double ago;
+        const char* label;
+    } cases[] = {{kDay, "Brag & earn +3"}, {kDay - 1.0, "Brag"}, {kDay * 3, "Brag & earn +3"}};
+    for (const auto& c : cases) {
+        Main().State().timers.LastRewardStatsBragTime = GameManagerBase::GetTimeIntervalSinceOSRefDate() - c.ago;
+        Show(MENU_STATS);
+        EXPECT_TRUE(ShowsText(MENU_STATS, c.label)) << c.ago;
+        Tap(MENU_STATS, kClose);
+        game.Wait(0.3);
+    }
+}
+
 TEST_F(SettingsDialogs, ACancelledBragPaysNothingAndOffersTheButtonAgain) {
     harness::Harness& game = LaunchPlaying();
     InstallShare<CancelledShare>();
@@ -364,6 +440,12 @@ TEST_F(SettingsDialogs, TheRatingQuestionLeadsToRatingOrToFeedback) {
         Show(c.next);
         Tap(c.next, c.done);
         EXPECT_EQ(game.Overlay(), std::nullopt);
+        if (c.next == MENU_NOT_HAVING_FUN) {
+            ASSERT_EQ(device_->mails.size(), 1u);
+            EXPECT_EQ(device_->mails[0].recipient, "feedback@example.org");
+            EXPECT_EQ(device_->mails[0].subject, "Moldacre - Not Fun");
+            EXPECT_EQ(device_->mails[0].body, "");
+        }
         EXPECT_EQ(rating.RateGameDoneForBuild, Manager().GetAppBuildString());
         EXPECT_GE(rating.RateGameDoneForBuild.size(), 2u);
         Main().State().rating = Rating{};
@@ -419,6 +501,16 @@ TEST_F(SettingsDialogs, TheCreditsNameTheTeamAndTheirPostersLeaveThemOpen) {
     }
     Tap(MENU_CREDITS, kClose);
     EXPECT_EQ(game.Overlay(), MENU_MAIN_MENU);
+}
+
+TEST_F(SettingsDialogs, TheUpdateWarningClosesWhenItOpensTheStore) {
+    harness::Harness& game = LaunchPlaying();
+    Show(MENU_UPDATE_GAME_WARNING);
+    EXPECT_TRUE(ShowsText(MENU_UPDATE_GAME_WARNING, "Open App Store"));
+    Tap(MENU_UPDATE_GAME_WARNING, 146);
+    EXPECT_EQ(game.Overlay(), std::nullopt);
+    ASSERT_EQ(links_->urls.size(), 1u);
+    EXPECT_NE(links_->urls[0].find("org.example.moldacre"), std::string::npos) << links_->urls[0];
 }
 
 }  // namespace

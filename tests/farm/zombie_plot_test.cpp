@@ -263,7 +263,8 @@ TEST_F(Plots, CountsStacksAndTheRunningCycleSurviveARestart) {
     EXPECT_EQ(loaded.GetMilestonesReached(), 1);
     EXPECT_EQ(loaded.GetVirusesOnStack().ToString(), stack);
     EXPECT_EQ(loaded.GetUndiscountedSpawnPrice().ToString(), price);
-    EXPECT_NEAR(loaded.GetVirusProductionTimeLeft(), left, 1e-9);
+    // The first frame after the start has run the cycle on by one frame.
+    EXPECT_NEAR(loaded.GetVirusProductionTimeLeft(), left - harness::Harness::kFrame, 1e-6);
     EXPECT_DOUBLE_EQ(loaded.GetVirusProductionTime(), 0.3);
     ASSERT_NE(loaded.GetZombieFigure(), nullptr);
     EXPECT_FALSE(loaded.GetPurchasePriceLabel()->IsVisible());

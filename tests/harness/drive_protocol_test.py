@@ -23,7 +23,8 @@ def main(drive):
             ("tap 1000 500", lambda r: r["ok"]),
             ("press 10", lambda r: not r["ok"]),
             ("bogus", lambda r: not r["ok"] and "unknown" in r["error"]),
-            ("overlay", lambda r: r["ok"] and r["id"] is None),
+            # A first run greets the player.
+            ("overlay", lambda r: r["ok"] and r["id"] == 40),
             ("dump", lambda r: isinstance(r["nodes"], list) and len(r["nodes"]) > 0),
             ("stats", lambda r: r["nodes"] > 0 and r["missing"] == 0 and "sounds" in r and r["now"] > 1.8e9),
             ("draw 3", lambda r: r["draw_calls"] > 0 and r["quads"] > 0 and r["draw_ms"] >= 0),

@@ -16,6 +16,7 @@
 #include "mainscreen/hud/farm_scene.h"
 #include "mainscreen/hud/hud_layout.h"
 #include "mainscreen/main_layer.h"
+#include "menu/main_menu_layer.h"
 #include "toolkit/my_menu_item.h"
 
 namespace {
@@ -402,6 +403,17 @@ TEST_F(Hud, APlotThatLostItsZombiesOffersARevival) {
     Scene().HideOverlayMenu(false);
     Main().SetGameMode(GameMode::Spawn);
     EXPECT_FALSE(h.ReviveMenu->IsVisible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Hud, TheGoldButtonOpensTheMenuOnTheGoldUpgrades) {
+    harness::Harness& game = Launch(13);
+    game.Tap(Nodes().HUDAddVirusesButton->GetPosition());
+    ASSERT_EQ(game.Overlay(), MENU_MAIN_MENU);
+    EXPECT_EQ(GameApp::sharedGameManager()->GetMainMenuLayer()->GetSelectedTab(), 3);
 }
 
 }  // namespace

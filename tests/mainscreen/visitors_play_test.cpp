@@ -101,7 +101,7 @@ TEST_F(Visitors, ADancingPlotLeavesTheDancerThreeTimesItsHarvest) {
     for (int i = 0; i < 31 * 60; ++i) Main().UpdateBellyDancer(1.0f / 60.0f);
     EXPECT_FALSE(Main().IsBellyDancing());
     EXPECT_EQ(Main().GetGameMode(), GameMode::Normal);
-    EXPECT_TRUE(Main().OnVisitorsTouchBegan({0, 0}));
+    EXPECT_TRUE(Main().CollectBellyDancerStack());
     EXPECT_EQ(Viruses() - before, BigNumber(40000));
     game.Wait(0.1);
 }
@@ -157,8 +157,10 @@ TEST_F(Visitors, ARaidsPunchesPayByPhaseAndAKilledPlotComesBackForTwoGold) {
 }
 
 TEST_F(Visitors, ACinemaVideoPaysTwoGoldAndThirtyPointsForATicket) {
-    harness::Harness& game =
-        Launch({{"RuruzivuraTickets", "1"}, {"RuruzivuraFirstTicketsDone", "true"}, {"Gold", "0"}});
+    harness::Harness& game = Launch({{"RuruzivuraTickets", "1"},
+                                     {"RuruzivuraFirstTicketsDone", "true"},
+                                     {"RuruzivuraAddTicketTimeLeft", "20000"},
+                                     {"Gold", "0"}});
     const int score = Main().State().online.Score;
     std::string error;
     ASSERT_TRUE(game.Show(MENU_RURUZIVURA, &error)) << error;

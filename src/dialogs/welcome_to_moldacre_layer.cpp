@@ -1,0 +1,102 @@
+#include "dialogs/welcome_to_moldacre_layer.h"
+
+#include "app/cloud_store_manager.h"
+#include "app/game_app.h"
+#include "app/game_manager.h"
+#include "app/menu_item_tags.h"
+#include "app/menu_table.h"
+#include "engine/actions.h"
+#include "engine/director.h"
+#include "engine/label.h"
+#include "engine/sprite.h"
+#include "mainscreen/main_layer.h"
+#include "platform/services.h"
+
+namespace {
+
+constexpr const char* kTitle = "WELCOME TO MOLDACRE";
+constexpr const char* kText =
+    "Hey boss! Your zombies are waited for you so long! They are so impatient to infect the whole world! Come, "
+    "spawn zombies, many zombies, to produce centillion of viruses and conquer the world of humans! What a "
+    "brilliant plan, don't you think?";
+constexpr engine::Vec2 kTextOffset{0.0f, 338.0f};
+constexpr float kTextScale = 0.7f;
+constexpr float kTextWidth = 1500.0f;
+constexpr engine::Vec2 kStartOffset{0.0f, -402.0f};
+constexpr float kCloudSyncAbove = 130.0f;
+constexpr float kCloudSyncSlide = 0.2f;
+
+GameManager& Manager() { return *GameApp::sharedGameManager(); }
+float S() { return Manager().GetScaleUnitFactor(); }
+// The window stands in the middle of the screen; the buttons are made before it.
+engine::Vec2 Center() {
+    const engine::Size size = engine::Director::Get().GetDesignSize();
+    return {size.width / 2.0f, size.height / 2.0f};
+}
+
+}  // namespace
+
+bool WelcomeToMoldacreLayer::init() {
+    if (!MessageWindowLayer::init()) return false;
+    SetTitle(kTitle);
+    return true;
+}
+
+void WelcomeToMoldacreLayer::CreateMenuItems(MenuItems& items) {
+    ButtonStyle style;
+    style.labelScale = 0.8f;
+    AddButton(items, MENU_ITEM_YES, "Yes! Let's go zombies!", Center() + kStartOffset * S(), style);
+}
+
+bool WelcomeToMoldacreLayer::OffersCloudSync() {
+    const CloudStoreManager* cloud = CloudStoreManager::Get();
+    if (Manager().GetAndroidPlatform() != ANDROID_PLATFORM_AMAZON || !cloud->IsAvailable()) return false;
+    return !cloud->IsSignedIn() || Manager().HasStateStoredOnCloud();
+}
+
+void WelcomeToMoldacreLayer::OnShow() {
+    MessageWindowLayer::OnShow();
+    auto text = engine::Label::CreateWithBMFont(kText, "font.fnt", kTextWidth, engine::TextAlign::Center);
+    text->SetScale(kTextScale);
+    // The text hangs from its top line under the title.
+    text->SetAnchorPoint({0.5f, 1.0f});
+    text->SetPosition(GetWindowCenter() + kTextOffset * S());
+    AddForShow(std::move(text), kZWindow);
+    if (OffersCloudSync()) {
+        auto button = engine::Sprite::Create("hud_cloudsync.png");
+        button->SetTag(kTagCloudSync);
+        button->SetAnchorPoint({0.46f, 0.42f});
+        const float x = GetCloseSprite()->GetPosition().x;
+        button->SetPosition(x, -GetSpriteHalfHeight(button.get()));
+        const MainLayer* main = GetMainLayer();
+        const float y = (main ? main->GetContentDeltaY() : 0.0f) + kCloudSyncAbove * S();
+        button->Run(engine::MoveTo(kCloudSyncSlide, {x, y}));
+        cloudSync_ = button.get();
+        AddChild(std::move(button), kZWindow);
+    }
+    // The dialog is left through its buttons only.
+    GetCloseSprite()->StopAllActions();
+    GetCloseSprite()->SetVisible(false);
+}
+
+void WelcomeToMoldacreLayer::OnHide() {
+    if (cloudSync_) cloudSync_->RemoveFromParent();
+    cloudSync_ = nullptr;
+    MessageWindowLayer::OnHide();
+}
+
+void WelcomeToMoldacreLayer::MenuCallback(engine::Node* item) {
+    switch (item->GetTag()) {
+        case kTagCloudSync:
+            if (MainLayer* main = GetMainLayer()) main->ShowOverlayMenu(MENU_CLOUD_SYNC, -1, -1);
+            Manager().PlayAudio("tap_button", false, 1.0f, false);
+            return;
+        case MENU_ITEM_YES:
+            if (auto& analytics = platform::Services().analytics) analytics->LogEvent("tutorial_begin", {});
+            OnBack(false);
+            break;
+        default:
+            break;
+    }
+    MessageWindowLayer::MenuCallback(item);
+}

@@ -1,0 +1,188 @@
+// Touches on the farm itself: a touch and the swipe that follows collect the plots under the finger, each
+// once as it is entered, behind a white streak; short taps open the farm's attractions.
+#include "app/game_app.h"
+#include "app/game_manager.h"
+#include "app/menu_scene.h"
+#include "app/menu_table.h"
+#include "dialogs/choose_zombie_layer.h"
+#include "engine/clock.h"
+#include "engine/motion_streak.h"
+#include "farm/zombie_plot.h"
+#include "mainscreen/main_layer.h"
+
+namespace {
+
+constexpr float kStreakFade = 0.4f;
+constexpr float kStreakMinSegment = 2.0f;
+constexpr float kStreakWidth = 20.0f;
+constexpr int kZStreak = 83;
+// Shorter than this, or without a move, a touch is a tap.
+constexpr float kTapLength = 24.0f;
+// At these steps the tutorial wants a zombie spawned, not a collect.
+constexpr int kStepSpawnMore = 3;
+constexpr int kStepChoosePlot1 = 5;
+// Every tenth collect pays a point of score.
+constexpr int kCollectsPerScorePoint = 10;
+
+GameManager& Manager() { return *GameApp::sharedGameManager(); }
+void PlaySound(const char* name) { Manager().PlayAudio(name, false, 1.0f, false); }
+
+}  // namespace
+
+bool MainLayer::onTouchBegan(const engine::Touch& touch) {
+    touchMoved_ = false;
+    // The touch that closed a dialog is not the farm's, even when the close opened another dialog.
+    if (state_.session.IgnoreNextTouch) {
+        state_.session.IgnoreNextTouch = false;
+        return false;
+    }
+    if (IsOverlayVisible()) return false;
+    if (MenuLayer::onTouchBegan(touch)) return true;
+    swipePlot_ = -1;
+    const engine::Vec2 point = touch.GetLocation();
+    switch (GetGameMode()) {
+        case GameMode::Normal:
+            // A plot for sale opens the picker, and the cat is not asked.
+            if (!TouchBeganInNormalMode(point)) return true;
+            break;
+        case GameMode::BellyDance:
+            CollectVirusesBelowPoint(point);
+            CreateSwipeEffect(point);
+            break;
+        case GameMode::Sacrifice:
+        case GameMode::Feed:
+            // TODO(sacrifice, feeding): the swipe sacrifices zombies, or slices hams.
+            CreateSwipeEffect(point);
+            break;
+        default:
+            // TODO(spawn, extract): the spawn amount panel and the cells extractor take the touch.
+            break;
+    }
+    OnVisitorsTouchBegan(point);
+    return true;
+}
+
+bool MainLayer::TouchBeganInNormalMode(engine::Vec2 point) {
+    if (CollectBellyDancerStack()) return true;
+    for (int index = 0; index < kPlotCount; ++index) {
+        const ZombiePlot* plot = GetZombiePlot(index);
+        if (!plot || plot->GetState() != ZombiePlotState::ForSale || !plot->IsPointInside(point, false)) continue;
+        MenuScene* scene = Manager().GetMenuScene();
+        if (auto* picker = dynamic_cast<ChooseZombieLayer*>(scene->GetMenuLayer(MENU_CHOOSE_ZOMBIE)))
+            picker->SetupForPlot(index);
+        ShowOverlayMenu(MENU_CHOOSE_ZOMBIE, -1, -1);
+        PlaySound("tap_tab");
+        return false;
+    }
+    // TODO(popcorn): a tap on the stand opens its dialog.
+    if (OnBellyDancerTouched(point)) return false;
+    for (int index = 0; index < kPlotCount; ++index) {
+        const ZombiePlot* plot = GetZombiePlot(index);
+        // The war points are paid when the finger lifts.
+        if (plot && !plot->IsWarPointsStackEmpty() && plot->IsWarPointsTouch(point)) return true;
+    }
+    CollectVirusesBelowPoint(point);
+    // TODO(commandos): punched along the swipe.
+    CreateSwipeEffect(point);
+    // TODO(time skips): a touch on the time-skip offer starts its video.
+    return true;
+}
+
+void MainLayer::onTouchMoved(const engine::Touch& touch) {
+    MenuLayer::onTouchMoved(touch);
+    touchMoved_ = true;
+    // With a dialog up, only a gift hold or a ham slice could still be ended by this touch.
+    if (IsOverlayVisible() || !swipeStreak_) return;
+    const engine::Vec2 point = touch.GetLocation();
+    swipeStreak_->SetPosition(point);
+    switch (GetGameMode()) {
+        case GameMode::Normal:
+        case GameMode::BellyDance:
+            CollectVirusesBelowPoint(point);
+            break;
+        default:
+            // TODO(sacrifice, feeding): sacrifice along the swipe, slice the hams.
+            break;
+    }
+    OnVisitorsTouchMoved(point);
+}
+
+void MainLayer::onTouchEnded(const engine::Touch& touch) {
+    MenuLayer::onTouchEnded(touch);
+    swipePlot_ = -1;
+    OnVisitorsTouchEnded();
+    if (IsOverlayVisible()) {
+        // TODO(feeding): end the ham slices; nothing else answers under a dialog.
+        return;
+    }
+    const engine::Vec2 point = touch.GetLocation();
+    const bool tap = !touchMoved_ || (point - touch.GetStartLocation()).Length() < kTapLength;
+    const GameMode mode = GetGameMode();
+    if (!tap || (mode != GameMode::Normal && mode != GameMode::Extract)) return;
+    for (int index = 0; index < kPlotCount; ++index) {
+        ZombiePlot* plot = GetZombiePlot(index);
+        if (plot && !plot->IsWarPointsStackEmpty() && plot->IsWarPointsTouch(point)) {
+            plot->CollectWarPoints();
+            break;
+        }
+    }
+    if (OnVisitorsTapped(point)) return;
+    // TODO(visitors): a tap opens the corn, the pet pen, the pet, the wheel, the arcade and the cocktail bar.
+}
+
+void MainLayer::CollectVirusesBelowPoint(engine::Vec2 point) {
+    const int plot = GetZombiePlotBelowPoint(point);
+    if (plot == -1) {
+        swipePlot_ = -1;
+    } else if (plot != swipePlot_) {
+        ZombiePlot& zombiePlot = *GetZombiePlot(plot);
+        const int step = state_.tutorial.CurrentTutorialStep;
+        const bool tutorialWantsSpawn = step == kStepSpawnMore || step == kStepChoosePlot1;
+        const bool hasZombies = zombiePlot.GetNumberOfZombies() > 0;
+        if (!zombiePlot.IsVirusStackEmpty() && hasZombies) {
+            if (tutorialWantsSpawn)
+                PlaySound("disabled");
+            else
+                CollectFromPlot(plot);
+        }
+        if (!zombiePlot.IsActivated() && hasZombies && !tutorialWantsSpawn) zombiePlot.Activate();
+        swipePlot_ = plot;
+    }
+    // TODO(belly dance): her stack is collected under its hint.
+}
+
+void MainLayer::CreateSwipeEffect(engine::Vec2 point) {
+    if (swipeStreak_) swipeStreak_->RemoveFromParent();
+    auto streak = engine::MotionStreak::Create(kStreakFade, kStreakMinSegment, kStreakWidth, engine::Color3B::White(),
+                                               "streak.png");
+    // The ribbon starts under the finger, not at the layer's corner.
+    streak->SetPosition(point);
+    swipeStreak_ = Add(std::move(streak), kZStreak);
+}
+
+void MainLayer::CollectFromPlot(int plot) {
+    GetZombiePlot(plot)->CollectViruses();
+    Progress& progress = state_.progress;
+    // Each collect adds to a batch of level stars (two in the dance); a full batch flies to the HUD.
+    progress.PlayerLevelCollectStarsFromPlot = plot;
+    progress.PlayerLevelCollectStarsStackCur += GetGameMode() == GameMode::BellyDance ? 2 : 1;
+    if (progress.PlayerLevelCollectStarsStackCur >= progress.PlayerLevelCollectStarsStackMax) {
+        if (progress.PlayerLevelCollectStarsRemaining == 0) starCollectTimer_ = 0.0f;
+        progress.PlayerLevelCollectStarsRemaining += progress.PlayerLevelCollectStarsStackCur;
+        progress.PlayerLevelCollectStarsStackCur = 0;
+        progress.PlayerLevelCollectStarsStackMax = 10 + 2 * (engine::Random::Next() % 4);
+    }
+    if (++progress.ScoreCalcCollectVirusCounter >= kCollectsPerScorePoint) {
+        progress.ScoreCalcCollectVirusCounter = 0;
+        AddScore(1, false);
+    }
+    PlaySound("collect_virus");
+}
+
+int MainLayer::GetZombiePlotBelowPoint(engine::Vec2 point) const {
+    for (int index = 0; index < kPlotCount; ++index) {
+        const ZombiePlot* plot = GetZombiePlot(index);
+        if (plot && plot->IsPointInside(point, true)) return index;
+    }
+    return -1;
+}

@@ -1,0 +1,269 @@
+// The per-frame update of the farm: one short list of steps, in the order in which they must run. Every step
+// guards itself and does nothing when it does not apply. Steps of features still to come are named here and
+// marked for the feature that fills them in.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "app/game_app.h"
+#include "app/game_manager.h"
+#include "app/menu_scene.h"
+#include "app/menu_table.h"
+#include "engine/actions.h"
+#include "engine/clock.h"
+#include "engine/label.h"
+#include "engine/settings.h"
+#include "engine/sprite.h"
+#include "farm/zombie_plot.h"
+#include "mainscreen/economy/tickets.h"
+#include "mainscreen/hud/hud_layout.h"
+#include "mainscreen/main_layer.h"
+#include "online/ads/ad_manager.h"
+#include "toolkit/my_menu_item.h"
+
+namespace {
+
+// The game saves at most once a minute, and not in the first minute after the screen came back.
+constexpr double kAutosaveInterval = 60.0;
+constexpr int kStepSpawnMore = 3;
+// Collectors fly one at a time, this far apart.
+constexpr float kCollectorInterval = 0.1f;
+constexpr int kStarsPerFlight = 2;
+constexpr int kStarsPerFlightInDance = 4;
+constexpr float kCollectFromBelowPlot = 66.0f;
+// The fed level at which the HUD's icon starts to pulse.
+constexpr double kHungerPulseLevel = 0.05;
+constexpr float kHungerPulseTime = 0.3f;
+// A tutorial message on the late steps fades after it has been read for this long.
+constexpr double kTutorialMessageReadTime = 15.0;
+
+double Now() { return GameManagerBase::GetTimeIntervalSinceOSRefDate(); }
+
+}  // namespace
+
+void MainLayer::update(float dt) {
+    MenuLayer::update(dt);
+    shownOnce_ = true;
+    KeepServicesAlive(dt);
+    modeElapsedTime_ += dt;
+    UpdateAutosave();
+    UpdateServerSession();
+    UpdateHUDCounters();
+    UpdateHUDBadges(dt);
+    OfferFeeding();
+    UpdateCollectorFlights(dt);
+    UpdateMessageTimers(dt);
+    UpdateZombiePlots(dt);
+    UpdateSpawnMode();
+    UpdateSacrificeAndFeeding(dt);
+    OfferCommandoDialogs();
+    UpdateVisitors(dt);
+    UpdateServedCocktail(dt);
+    OfferWarSeasonEnd();
+    UpdateHUDWarRankMessage(dt);
+    OfferHavingFunQuestion();
+    UpdateTimeSkipOffer();
+    OfferUpdateGameWarning();
+    OfferFeatureAnnouncement(dt);
+    UpdateTutorial(dt);
+    OfferCloudSync();
+    if (HasTutorialStepProgressInfo(state_.tutorial.CurrentTutorialStep)) UpdateTutorialProgress();
+    OfferDailyRewards();
+    UpdateVideoForZomboxTickets(dt);
+}
+
+void MainLayer::KeepServicesAlive(float dt) {
+    AdManager::Get()->Update(dt);
+    GameApp::sharedGameManager()->ValidateLoopedAudioWrappers();
+}
+
+void MainLayer::UpdateAutosave() {
+    const double now = Now();
+    if (now <= state_.timers.LastSaveTimestamp + kAutosaveInterval) return;
+    if (now <= state_.timers.ShowTimestamp + kAutosaveInterval) return;
+    SaveState(false);
+    engine::Settings::Get().Flush();
+}
+
+// TODO(online): the score, name and avatar updates, the session restarts, the daily-rewards and date requests
+// and the own war rank, each on its own timer.
+void MainLayer::UpdateServerSession() {}
+
+void MainLayer::UpdateHUDCounters() {
+    const Wallet& wallet = state_.wallet;
+    // Formatting a big number is the costly part: only an amount that changed is written again.
+    const auto show = [](engine::Label* label, engine::BigNumber& shown, const engine::BigNumber& value,
+                         bool wholeUnits) {
+        if (value == shown && !label->GetString().empty()) return;
+        shown = value;
+        label->SetString(GameManager::FormatBigNumberTextShortWithPostfix(value, wholeUnits, true));
+    };
+    show(hud_.HUDVirusesLabel, shownCounters_.viruses, wallet.Viruses, false);
+    show(hud_.HUDHeadsLabel, shownCounters_.heads, wallet.ZombieHeads, true);
+    show(hud_.HUDCellsLabel, shownCounters_.cells, engine::BigNumber(wallet.InfectiousCells), true);
+    show(hud_.HUDGoldLabel, shownCounters_.gold,
+         engine::BigNumber(static_cast<std::uint64_t>(std::max(wallet.Gold, 0))), true);
+    const double fed = state_.feeding.ZombiesFedLevel;
+    hud_.HUDFedLevelLabel->SetString(std::to_string(static_cast<int>(std::ceil(fed * 100.0))) + "%");
+    // The fed level pulses while the zombies are nearly starving; a sacrifice stops it.
+    engine::Sprite* icon = hud_.HUDFedLevelIcon;
+    if (fed <= kHungerPulseLevel && icon->GetNumberOfRunningActions() == 0)
+        icon->Run(engine::RepeatForever(
+            engine::Sequence(engine::ScaleTo(kHungerPulseTime, 0.9f), engine::ScaleTo(kHungerPulseTime, 1.0f))));
+}
+
+void MainLayer::UpdateHUDBadges(float dt) {
+    UpdateHUDWarnBadges();
+    ProductionCache& production = state_.production;
+    if (production.ProductionCacheChanged && !IsOverlayVisible()) {
+        production.ProductionCacheChanged = false;
+        UpdateHUDVirusesPerSec(true);
+    }
+    UpdateHUDVirusesPerSecFlash(dt);
+}
+
+void MainLayer::OfferFeeding() {
+    // Offered again on the next frame for as long as the zombies starve.
+    if (state_.feeding.ZombiesFedLevel > 0.0 || GetGameMode() != GameMode::Normal || IsOverlayVisible()) return;
+    ShowOverlayMenu(MENU_FEED, -1, -1);
+}
+
+// TODO(cells): the extracted cells flying to the HUD.
+void MainLayer::UpdateCollectorFlights(float dt) {
+    UpdateStarFlights(dt);
+    UpdateTimeSkipCollection(dt);
+}
+
+void MainLayer::UpdateStarFlights(float dt) {
+    Progress& progress = state_.progress;
+    if (progress.PlayerLevelCollectStarsRemaining <= 0) return;
+    starCollectTimer_ -= dt;
+    if (starCollectTimer_ > 0.0f) return;
+    // Two stars a flight, four while the belly dance runs; the rest last.
+    int stars = IsBellyDancing() ? kStarsPerFlightInDance : kStarsPerFlight;
+    progress.PlayerLevelCollectStarsRemaining -= stars;
+    if (progress.PlayerLevelCollectStarsRemaining < 0) {
+        stars += progress.PlayerLevelCollectStarsRemaining;
+        progress.PlayerLevelCollectStarsRemaining = 0;
+    }
+    starCollectTimer_ = kCollectorInterval;
+    const float s = GetLayout().s;
+    const engine::Sprite* star = hud_.HUDPlayerLevelStar;
+    SpawnStarCollector(
+        GetZombiePlotPosition(progress.PlayerLevelCollectStarsFromPlot) - engine::Vec2{0.0f, kCollectFromBelowPlot * s},
+        star->GetPosition() + engine::Vec2{star->GetContentSize().width / 2.0f * s, 0.0f}, stars);
+}
+
+void MainLayer::UpdateTimeSkipCollection(float dt) {
+    if (timeSkipCollectTimer_ <= 0.0f) return;
+    timeSkipCollectTimer_ -= dt;
+    if (timeSkipCollectTimer_ > 0.0f) return;
+    bool anyStack = false;
+    for (const auto& plot : zombiePlots_) anyStack |= plot && !plot->GetVirusesWithTimeSkip().IsZero();
+    // Resting until the next time skip sets the timer again.
+    if (!anyStack) return;
+    // One plot at random among those with a stack, every 0.1 s until all are paid.
+    int index = engine::Random::Next() % kPlotCount;
+    while (!zombiePlots_[index] || zombiePlots_[index]->GetVirusesWithTimeSkip().IsZero())
+        index = engine::Random::Next() % kPlotCount;
+    timeSkipCollectTimer_ = kCollectorInterval;
+    ZombiePlot& plot = *zombiePlots_[index];
+    AddViruses(plot.GetVirusesWithTimeSkip());
+    OnVirusesChanged();
+    plot.ClearVirusesWithTimeSkip();
+    const float s = GetLayout().s;
+    SpawnVirusCollector(GetZombiePlotPosition(index) - engine::Vec2{0.0f, kCollectFromBelowPlot * s},
+                        GetCollectorTarget(hud_.HUDVirusIcon), false);
+    GameApp::sharedGameManager()->PlayAudio("collect_virus", false, 1.0f, false);
+}
+
+// TODO(pets): the pet place's glows.
+void MainLayer::UpdateMessageTimers(float dt) { UpdateHUDMessageTimers(dt); }
+
+void MainLayer::UpdateZombiePlots(double seconds) {
+    for (const auto& plot : zombiePlots_)
+        if (plot) plot->Update(seconds);
+}
+
+// TODO(hud): in spawn mode, the level-up buttons that cannot be paid show their disabled picture.
+void MainLayer::UpdateSpawnMode() {}
+
+// TODO(sacrifice, feeding): the sacrifice results, the hams of feed mode and the fed level falling.
+void MainLayer::UpdateSacrificeAndFeeding(float) {}
+
+// TODO(commandos): the commandos' introduction and the raid's aftermath.
+void MainLayer::OfferCommandoDialogs() {}
+
+// TODO(visitors): roses, the popcorn stand, corn, the collect hint, the ambient sounds and the cocktail
+// ingredients.
+void MainLayer::UpdateVisitors(float dt) {
+    UpdateBellyDancer(dt);
+    UpdateCats(dt);
+    UpdateRuruzivuraTickets(dt);
+    UpdateFarmSigns(dt);
+}
+
+// TODO(cocktails): the served cocktail's flight, the drink, and the zombie lab afterwards.
+void MainLayer::UpdateServedCocktail(float) {}
+
+// TODO(online): the dialogs of a war season that ended or was missed.
+void MainLayer::OfferWarSeasonEnd() {}
+
+void MainLayer::OfferHavingFunQuestion() {
+    Rating& rating = state_.rating;
+    // Any text of at most one character means that the game was never rated.
+    if (!rating.HavingFunOfferPending || IsOverlayVisible() || rating.RateGameDoneForBuild.size() > 1) return;
+    rating.HavingFunOfferPending = false;
+    ShowOverlayMenu(MENU_HAVING_FUN_QUESTION, -1, -1);
+}
+
+// TODO(time skips): the video time-skip offer, at most once an hour and up for two hours.
+void MainLayer::UpdateTimeSkipOffer() {}
+
+// TODO(online): the warning that a newer build is needed.
+void MainLayer::OfferUpdateGameWarning() {}
+
+void MainLayer::OfferFeatureAnnouncement(float dt) {
+    Session& session = state_.session;
+    if (session.PendingFeatureUnlocked == -1 || IsOverlayVisible() || IsOpeningCatGiftBox()) return;
+    session.FeatureUnlockedDelay -= dt;
+    if (session.FeatureUnlockedDelay > 0.0) return;
+    // TODO(zomboxes): the zombox announcement brings one free zombox; the dialog is told its feature.
+    session.PendingFeatureUnlocked = -1;
+    ShowOverlayMenu(MENU_FEATURE_UNLOCKED, -1, -1);
+    GameApp::sharedGameManager()->PlayAudio("feature_unlocked", false, 1.0f, false);
+}
+
+void MainLayer::UpdateTutorial(float dt) {
+    Tutorial& tutorial = state_.tutorial;
+    // At step 3 the hand moves on to the close button once plot 0's zombies are no longer affordable.
+    const MyMenuItem* levelUp = hud_.LevelUpButtons[0];
+    if (tutorial.CurrentTutorialStep == kStepSpawnMore && GetGameMode() == GameMode::Spawn && levelUp &&
+        !levelUp->IsEnabled() && tutorialHand_ && tutorialHand_->GetPosition().x > GetLayout().W / 2.0f) {
+        const float s = GetLayout().s;
+        ShowTutorialHand(hud_.HUDCloseButton->GetPosition() + engine::Vec2{60.0f * s, 20.0f * s}, false);
+    }
+    if (IsOverlayVisible() || GetGameMode() != GameMode::Normal) return;
+    tutorial.TutorialMessageTime += dt;
+    const int step = tutorial.CurrentTutorialStep;
+    const bool lateStep = step == 0 || (step >= 9 && step != 10);
+    if (tutorial.TutorialMessageTime < kTutorialMessageReadTime || !lateStep) return;
+    if (!tutorialMessage_ || !tutorialMessageLabel_ || !tutorialMessageLabel_->IsVisible()) return;
+    if (tutorialMessageLabel_->GetOpacity() != 255 || tutorialMessageLabel_->GetNumberOfRunningActions() > 0) return;
+    FadeOutTutorialMessage();
+}
+
+// TODO(cloud): the cloud sync introduction once plot 8 holds a zombie and the cloud store is there.
+void MainLayer::OfferCloudSync() {}
+
+// TODO(calendar): the daily rewards, once a new one waits.
+void MainLayer::OfferDailyRewards() {}
+
+void MainLayer::UpdateVideoForZomboxTickets(double seconds) {
+    Tickets& tickets = state_.tickets;
+    const economy::TicketRefill refill = economy::RefillTickets(
+        {tickets.VideoForZomboxTickets, tickets.VideoForZomboxAddTicketTimeLeft}, seconds, kVideoForZomboxMaxTickets);
+    tickets.VideoForZomboxTickets = refill.tickets;
+    tickets.VideoForZomboxAddTicketTimeLeft = refill.timeLeft;
+}

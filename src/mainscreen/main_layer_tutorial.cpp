@@ -1,0 +1,459 @@
+// The tutorial that leads a new player to the sixth plot, and the devices the farm talks with: the tutorial's
+// message, progress bar and hand, the hint hand and the speech bubble.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "app/game_app.h"
+#include "app/game_manager.h"
+#include "app/menu_scene.h"
+#include "engine/actions.h"
+#include "engine/director.h"
+#include "engine/ease.h"
+#include "engine/label.h"
+#include "engine/sprite.h"
+#include "farm/zombie_plot.h"
+#include "mainscreen/main_layer.h"
+#include "platform/services.h"
+
+namespace {
+
+// The steps that show a progress bar towards a virus goal.
+constexpr std::uint32_t kProgressSteps = 0x1a54;
+// Whole viruses at most shown on the bar's label.
+constexpr std::uint64_t kProgressShownMax = 3500000001ull;
+
+struct ProgressGoal {
+    int step;
+    const char* suffix;
+    std::uint64_t goal;  // whole viruses
+};
+constexpr std::array<ProgressGoal, 6> kProgressGoals{{
+    {2, " / 10", 10},
+    {4, " / 60", 60},
+    {6, " / 500", 500},
+    {9, " / 100K", 100000},
+    {11, " / 20M", 20000000},
+    {12, " / 3.5B", 3500000000ull},
+}};
+
+// The virus goal that moves a step on, in hundredths.
+struct VirusGoal {
+    int step;
+    std::uint64_t hundredths;
+};
+constexpr std::array<VirusGoal, 4> kVirusGoals{{{2, 1000}, {6, 50000}, {9, 10000000}, {11, 2000000000}}};
+
+// What each step says, by step; steps without a message are empty.
+constexpr std::array<const char*, kTutorialDone + 1> kStepMessages{
+    "",
+    "Spawn a zombie! Tap on the first plot to choose one.",
+    "Collect 10 viruses!",
+    "Spawn more zombies on the first plot!",
+    "Unlock the 2nd plot! Remember to spawn new zombies.",
+    "Spawn a zombie on the 2nd plot!",
+    "Collect 500 viruses! Remember to spawn new zombies.",
+    "Automate plot #1! To buy upgrades tap the \"hammer\" icon in the top-right corner.",
+    "Serve popcorn to zombies!",
+    "Collect 100K viruses! Remember to spawn new zombies!",
+    "Look, there's a girl! Let's see how beautifully she dances!",
+    "Collect 20M viruses! Remember to spawn new zombies, discover new things!",
+    "Unlock the 6th plot, to sacrifice your zombies!",
+    "",
+};
+
+constexpr int kStepChoosePlot0 = 1;
+constexpr int kStepSpawnMore = 3;
+constexpr int kStepUnlockPlot1 = 4;
+constexpr int kStepChoosePlot1 = 5;
+constexpr int kStepCollect500 = 6;
+constexpr int kStepAutomate = 7;
+constexpr int kStepPopcorn = 8;
+constexpr int kStepMultiplayer = 9;
+constexpr int kStepBellyDance = 10;
+constexpr int kStepCinema = 11;
+
+constexpr int kFirstCinemaTickets = 6;
+// The big HUD buttons stand this far from the screen's edge.
+constexpr float kHUDButtonAboveEdge = 110.0f;
+
+constexpr const char* kHandPicture = "hand.png";
+constexpr float kHandScale = 0.7f;
+constexpr int kZHand = 102;
+constexpr engine::Vec2 kHandAnchor{0.13f, 0.85f};
+constexpr engine::Vec2 kHandAnchorFlipped{0.87f, 0.85f};
+constexpr engine::Vec2 kHandOnPlot{40.0f, 0.0f};
+
+constexpr engine::Color3B kMessageBackColor{9, 6, 25};
+constexpr std::uint8_t kMessageBackOpacity = 200;
+constexpr engine::Size kMessageBackSize{900.0f, 180.0f};
+constexpr float kMessageAboveCentre = -460.0f + 600.0f + 40.0f;
+constexpr int kZMessageBack = 84;
+constexpr int kZMessageLabel = 86;
+constexpr float kMessageLabelScale = 0.6f;
+constexpr float kMessageLabelWidth = 800.0f;
+constexpr float kMessagePopTime = 0.4f;
+constexpr float kFadeInTime = 0.4f;
+constexpr float kFadeOutTime = 1.0f;
+
+constexpr float kProgressBelowMessage = 128.0f;
+constexpr float kProgressAboveFarm = -460.0f + 600.0f + 120.0f;
+constexpr float kIconAboveProgress = 60.0f;
+constexpr engine::Size kProgressFrameSize{402.0f, 60.0f};
+constexpr engine::Size kProgressBarSize{392.0f, 50.0f};
+constexpr engine::Color3B kProgressFillColor{230, 119, 11};
+constexpr int kZProgressBack = 69;
+constexpr int kZProgressFill = 71;
+constexpr int kZProgressText = 72;
+
+constexpr const char* kBubblePicture = "message_bubble.png";
+constexpr int kZBubble = 76;
+constexpr int kZBubbleLabel = 77;
+constexpr float kBubbleLabelScale = 0.5f;
+constexpr float kBubbleTextWidth = 470.0f;
+constexpr float kBubbleLineSpacing = -20.0f;
+constexpr engine::Vec2 kBubbleTextOffset{36.0f, 170.0f};
+constexpr float kBubblePopTime = 0.3f;
+
+GameManager& Manager() { return *GameApp::sharedGameManager(); }
+float S() { return Manager().GetScaleUnitFactor(); }
+engine::Size Screen() { return engine::Director::Get().GetDesignSize(); }
+
+bool HasBit(std::uint32_t mask, int step) { return step >= 0 && step < 32 && (mask >> step) & 1u; }
+
+// Whole viruses as the bar counts them.
+std::uint64_t WholeViruses(const engine::BigNumber& hundredths) {
+    const engine::BigNumber whole = hundredths / engine::BigNumber(100);
+    if (whole > engine::BigNumber(kProgressShownMax)) return kProgressShownMax;
+    return whole.ToUint64();
+}
+
+std::shared_ptr<engine::Sprite> MakeEmptyRect(engine::Size size, engine::Color3B color) {
+    auto sprite = engine::Sprite::Create("empty_texture.png");
+    sprite->SetTextureRect({0.0f, 0.0f, size.width, size.height});
+    sprite->SetColor(color);
+    return sprite;
+}
+
+void FadeInFromNothing(engine::Node* node) {
+    node->SetVisible(true);
+    node->StopAllActions();
+    node->SetOpacity(0);
+    node->Run(engine::FadeIn(kFadeInTime));
+}
+
+}  // namespace
+
+bool MainLayer::HasTutorialStepProgressInfo(int step) { return step <= 12 && HasBit(kProgressSteps, step); }
+
+void MainLayer::SetupTutorialStep(bool advance, bool resetTime) {
+    Tutorial& tutorial = state_.tutorial;
+    if (advance) {
+        const int before = tutorial.CurrentTutorialStep;
+        tutorial.CurrentTutorialStep = std::min(before + 1, kTutorialDone);
+        if (before != 0) Manager().PlayAudio("tutorial_step_done", false, 1.0f, false);
+    }
+    if (resetTime) tutorial.TutorialMessageTime = 0.0;
+    const int step = tutorial.CurrentTutorialStep;
+    if (step < kStepChoosePlot0 || step > kTutorialDone) return;
+    CreateTutorialNodes();
+    const float s = S();
+
+    switch (step) {
+        case kStepChoosePlot0:
+            ShowTutorialHand(GetZombiePlotPosition(0) + kHandOnPlot * s, false);
+            break;
+        case kStepSpawnMore: {
+            const hud::Layout layout = GetLayout();
+            ShowHUDElement(hud_.HUDSpawnButton, kHUDButtonAboveEdge * s + layout.dY, true, false);
+            ShowTutorialHand({hud_.HUDSpawnButton->GetPosition().x + 40.0f * s, 130.0f * s}, false);
+            break;
+        }
+        case kStepChoosePlot1:
+            ShowTutorialHand(GetZombiePlotPosition(1) + kHandOnPlot * s, false);
+            HideHUDElement(hud_.HUDSpawnButton);
+            break;
+        case kStepAutomate: {
+            if (advance && GetGameMode() == GameMode::Spawn) SetGameMode(GameMode::Normal);
+            const hud::Layout layout = GetLayout();
+            ShowHUDElement(hud_.HUDMenuButton, layout.H - kHUDButtonAboveEdge * s - layout.dY, true, false);
+            HideHUDElement(hud_.HUDSpawnButton);
+            ShowTutorialHand({hud_.HUDMenuButton->GetPosition().x - 20.0f * s, layout.H - 130.0f * s}, true);
+            break;
+        }
+        case kStepPopcorn:
+            if (!Manager().CanShowVideoAd()) return SetupTutorialStep(true, true);
+            // TODO(popcorn): the hand points at the popcorn stand.
+            break;
+        case kStepMultiplayer:
+            if (state_.progress.ZombiePlotsUnlocked > 2) ShowHUDMultiplayer();
+            break;
+        case kStepBellyDance:
+            if (!Manager().CanShowVideoAd()) return SetupTutorialStep(true, true);
+            // TODO(belly dance): the hand points at the dancer.
+            break;
+        case kStepCinema:
+            // Nothing of this step happens during a dance; it comes with the next set-up outside it.
+            if (GetGameMode() == GameMode::BellyDance) return;
+            if (!state_.tickets.RuruzivuraFirstTicketsDone) {
+                state_.tickets.RuruzivuraFirstTicketsDone = true;
+                state_.tickets.RuruzivuraTickets = kFirstCinemaTickets;
+            }
+            break;
+        case kTutorialDone:
+            HideTutorialHand();
+            HideTutorialMessage();
+            HideTutorialProgress();
+            if (auto& analytics = platform::Services().analytics) analytics->LogEvent("tutorial_complete", {});
+            return;
+        default:
+            break;
+    }
+    const bool handShown =
+        step == kStepChoosePlot0 || step == kStepSpawnMore || step == kStepChoosePlot1 || step == kStepAutomate;
+    if (!handShown) HideTutorialHand();
+    ShowTutorialMessage(kStepMessages[step]);
+    // At steps 4 and 6 an idle plot 0 with an empty stack starts producing by itself.
+    if (step == kStepUnlockPlot1 || step == kStepCollect500) {
+        ZombiePlot* plot0 = GetZombiePlot(0);
+        if (plot0 && plot0->IsVirusStackEmpty() && !plot0->IsActivated()) plot0->Activate();
+    }
+}
+
+void MainLayer::CheckTutorialVirusGoals() {
+    const int step = state_.tutorial.CurrentTutorialStep;
+    for (const VirusGoal& goal : kVirusGoals) {
+        if (goal.step == step && state_.wallet.Viruses >= engine::BigNumber(goal.hundredths)) {
+            SetupTutorialStep(true, true);
+            return;
+        }
+    }
+}
+
+void MainLayer::CreateTutorialNodes() {
+    if (tutorialHand_) return;
+    auto hand = engine::Sprite::Create(kHandPicture);
+    hand->SetAnchorPoint(kHandAnchor);
+    hand->SetScale(kHandScale);
+    hand->SetVisible(false);
+    tutorialHand_ = Add(std::move(hand), kZHand);
+
+    const engine::Size screen = Screen();
+    auto back = MakeEmptyRect(kMessageBackSize, kMessageBackColor);
+    back->SetOpacity(kMessageBackOpacity);
+    back->SetPosition(screen.width / 2.0f, screen.height / 2.0f + kMessageAboveCentre * S());
+    back->SetVisible(false);
+    tutorialMessage_ = Add(std::move(back), kZMessageBack);
+
+    auto label = engine::Label::CreateWithBMFont(kStepMessages[kStepChoosePlot0], "font_outlined.fnt",
+                                                 kMessageLabelWidth / kMessageLabelScale, engine::TextAlign::Center);
+    label->SetPosition(tutorialMessage_->GetPosition());
+    label->SetScale(kMessageLabelScale);
+    label->SetVisible(false);
+    tutorialMessageLabel_ = Add(std::move(label), kZMessageLabel);
+}
+
+void MainLayer::ShowTutorialMessage(const std::string& text) {
+    CreateTutorialNodes();
+    tutorialMessage_->StopAllActions();
+    tutorialMessage_->SetVisible(true);
+    tutorialMessage_->SetScale(0.0f);
+    tutorialMessage_->SetOpacity(kMessageBackOpacity);
+    tutorialMessage_->Run(engine::EaseBackOut(engine::ScaleTo(kMessagePopTime, 1.0f)));
+    tutorialMessageLabel_->StopAllActions();
+    tutorialMessageLabel_->SetString(text);
+    FadeInFromNothing(tutorialMessageLabel_);
+    if (HasTutorialStepProgressInfo(state_.tutorial.CurrentTutorialStep))
+        ShowTutorialProgress();
+    else
+        HideTutorialProgress();
+}
+
+void MainLayer::HideTutorialMessage() {
+    if (tutorialMessage_) tutorialMessage_->SetVisible(false);
+    if (tutorialMessageLabel_) tutorialMessageLabel_->SetVisible(false);
+}
+
+void MainLayer::FadeOutTutorialMessage() {
+    for (engine::Node* node :
+         {static_cast<engine::Node*>(tutorialMessage_), static_cast<engine::Node*>(tutorialMessageLabel_)}) {
+        if (!node) continue;
+        node->StopAllActions();
+        node->Run(engine::FadeOut(kFadeOutTime));
+    }
+}
+
+bool MainLayer::CanHideTutorialMessage() const {
+    const int step = state_.tutorial.CurrentTutorialStep;
+    return step < 1 || step > 10 || step == 9;
+}
+
+void MainLayer::CreateTutorialProgress() {
+    if (tutorialProgress_.background) return;
+    TutorialProgressNodes& bar = tutorialProgress_;
+    const engine::Vec2 at = (tutorialMessage_ ? tutorialMessage_->GetPosition() : engine::Vec2{}) -
+                            engine::Vec2{0.0f, kProgressBelowMessage * S()};
+    auto background = MakeEmptyRect(kProgressFrameSize, engine::Color3B::Black());
+    background->SetPosition(at);
+    bar.background = Add(std::move(background), kZProgressBack);
+    auto inner = MakeEmptyRect(kProgressBarSize, engine::Color3B::Black());
+    inner->SetPosition(at);
+    bar.innerBackground = Add(std::move(inner), kZProgressBack);
+    auto fill = MakeEmptyRect(kProgressBarSize, kProgressFillColor);
+    fill->SetAnchorPoint({0.0f, 0.5f});
+    fill->SetPosition(at.x - kProgressBarSize.width / 2.0f, at.y);
+    bar.fill = Add(std::move(fill), kZProgressFill);
+    auto label = engine::Label::CreateWithBMFont("", "font_outlined.fnt");
+    label->SetScale(0.6f);
+    label->SetPosition(at);
+    bar.label = Add(std::move(label), kZProgressText);
+    auto icon = engine::Sprite::Create("hud_stats_icon_virus.png");
+    icon->SetScale(0.8f);
+    icon->SetPosition(at + engine::Vec2{0.0f, kIconAboveProgress});
+    bar.virusIcon = Add(std::move(icon), kZProgressText);
+}
+
+void MainLayer::ShowTutorialProgress() {
+    CreateTutorialProgress();
+    TutorialProgressNodes& bar = tutorialProgress_;
+    for (engine::Node* node :
+         std::initializer_list<engine::Node*>{bar.background, bar.innerBackground, bar.fill, bar.label})
+        FadeInFromNothing(node);
+    if (tutorialMessage_ && tutorialMessage_->IsVisible() && tutorialMessage_->GetOpacity() != 0)
+        FadeInFromNothing(bar.virusIcon);
+    else
+        bar.virusIcon->SetVisible(false);
+    UpdateTutorialProgress();
+}
+
+void MainLayer::UpdateTutorialProgress() {
+    const int step = state_.tutorial.CurrentTutorialStep;
+    const auto goal = std::find_if(kProgressGoals.begin(), kProgressGoals.end(),
+                                   [step](const ProgressGoal& g) { return g.step == step; });
+    TutorialProgressNodes& bar = tutorialProgress_;
+    if (goal == kProgressGoals.end() || !bar.background) return;
+    const std::uint64_t whole = WholeViruses(state_.wallet.Viruses);
+    bar.label->SetString(GameManager::FormatBigNumberTextShortWithPostfix(engine::BigNumber(whole), true, true) +
+                         goal->suffix);
+    const float progress = std::min(static_cast<float>(static_cast<double>(whole) / goal->goal), 1.0f);
+    engine::Rect rect = bar.innerBackground->GetTextureRect();
+    rect.size.width *= progress;
+    bar.fill->SetTextureRect(rect);
+
+    const float s = S();
+    // Under the message while it is read; above the farm once it has faded.
+    const bool underMessage =
+        (tutorialMessage_ && tutorialMessage_->IsVisible() && tutorialMessage_->GetOpacity() > 0) ||
+        GetGameMode() != GameMode::Normal;
+    const float y = underMessage && tutorialMessage_ ? tutorialMessage_->GetPosition().y - kProgressBelowMessage * s
+                                                     : Screen().height / 2.0f + kProgressAboveFarm * s;
+    for (engine::Node* node :
+         std::initializer_list<engine::Node*>{bar.background, bar.innerBackground, bar.fill, bar.label})
+        node->SetPositionY(y);
+    bar.virusIcon->SetPositionY(y + kIconAboveProgress * s);
+    bar.virusIcon->SetVisible(!underMessage);
+}
+
+void MainLayer::HideTutorialProgress() {
+    const TutorialProgressNodes& bar = tutorialProgress_;
+    for (engine::Node* node :
+         std::initializer_list<engine::Node*>{bar.background, bar.innerBackground, bar.fill, bar.label, bar.virusIcon})
+        if (node) node->SetVisible(false);
+}
+
+void MainLayer::RunHandPulse(engine::Sprite* hand, engine::Vec2 position, bool flipped) {
+    hand->SetAnchorPoint(flipped ? kHandAnchorFlipped : kHandAnchor);
+    hand->SetVisible(true);
+    hand->SetFlippedX(flipped);
+    hand->SetPosition(position);
+    hand->StopAllActions();
+    hand->Run(engine::RepeatForever(
+        engine::Sequence(engine::ScaleTo(0.1f, 0.6f), engine::ScaleTo(0.2f, kHandScale), engine::DelayTime(0.5f))));
+}
+
+void MainLayer::ShowTutorialHand(engine::Vec2 position, bool flipped) {
+    CreateTutorialNodes();
+    RunHandPulse(tutorialHand_, position, flipped);
+    if (!IsHandVisible()) return;
+    // The hint gives way, and is offered again later.
+    Tutorial& tutorial = state_.tutorial;
+    switch (tutorial.HandState) {
+        case 0:
+            tutorial.SpinAndWinHandIntroDone = false;
+            break;
+        case 1:
+            tutorial.RuruzivuraHandIntroDone = false;
+            break;
+        case 2:
+            tutorial.BrainCocktailsHandIntroDone = false;
+            break;
+        default:
+            break;
+    }
+    HideHand();
+}
+
+void MainLayer::HideTutorialHand() {
+    if (tutorialHand_) {
+        tutorialHand_->StopAllActions();
+        tutorialHand_->SetVisible(false);
+    }
+}
+
+bool MainLayer::IsTutorialHandVisible() const { return tutorialHand_ && tutorialHand_->IsVisible(); }
+
+void MainLayer::ShowHand(engine::Vec2 position, int kind, bool flipped) {
+    state_.tutorial.HandState = kind;
+    if (!hand_) {
+        auto hand = engine::Sprite::Create(kHandPicture);
+        hand->SetScale(kHandScale);
+        hand_ = Add(std::move(hand), kZHand);
+    }
+    RunHandPulse(hand_, position, flipped);
+}
+
+void MainLayer::HideHand() {
+    if (hand_) {
+        hand_->StopAllActions();
+        hand_->SetVisible(false);
+    }
+    state_.tutorial.HandState = kNoHand;
+}
+
+bool MainLayer::IsHandVisible() const { return hand_ && hand_->IsVisible(); }
+
+bool MainLayer::CanShowHand() const {
+    return !IsHandVisible() && !IsTutorialHandVisible() && !IsOverlayVisible() && GetGameMode() == GameMode::Normal;
+}
+
+void MainLayer::ShowMessageBubble(engine::Vec2 position, const std::string& text) {
+    const float s = S();
+    if (!messageBubble_) {
+        auto bubble = engine::Sprite::Create(kBubblePicture);
+        bubble->SetAnchorPoint({0.54f, 0.0f});
+        messageBubble_ = Add(std::move(bubble), kZBubble);
+        auto label = engine::Label::CreateWithBMFont("text", "font.fnt", kBubbleTextWidth, engine::TextAlign::Center);
+        label->SetScale(kBubbleLabelScale);
+        label->SetColor(engine::Color3B::Black());
+        label->SetMaxLineWidth(kBubbleTextWidth * s / kBubbleLabelScale);
+        label->SetLineSpacing(kBubbleLineSpacing * s);
+        messageBubbleLabel_ = Add(std::move(label), kZBubbleLabel);
+    }
+    messageBubble_->SetVisible(true);
+    messageBubble_->SetPosition(position);
+    messageBubble_->StopAllActions();
+    messageBubble_->SetScale(0.0f);
+    messageBubble_->Run(engine::EaseBackOut(engine::ScaleTo(kBubblePopTime, 1.0f)));
+    messageBubbleLabel_->SetString(text);
+    messageBubbleLabel_->SetPosition(position + kBubbleTextOffset * s);
+    FadeInFromNothing(messageBubbleLabel_);
+}
+
+void MainLayer::HideMessageBubble() {
+    if (!messageBubble_) return;
+    messageBubble_->StopAllActions();
+    messageBubble_->Run(engine::Sequence(engine::EaseBackIn(engine::ScaleTo(kBubblePopTime, 0.0f)), engine::Hide()));
+    messageBubbleLabel_->StopAllActions();
+    messageBubbleLabel_->Run(engine::Sequence(engine::FadeOut(0.2f), engine::Hide()));
+}

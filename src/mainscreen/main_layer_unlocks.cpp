@@ -1,0 +1,114 @@
+// A zombie chosen for a plot: the plot is bought (or started over), and each new plot opens features of the
+// farm, moves the tutorial on and counts for the plots achievement.
+#include <string>
+
+#include "app/game_app.h"
+#include "app/game_manager.h"
+#include "engine/actions.h"
+#include "engine/ease.h"
+#include "engine/sprite.h"
+#include "farm/zombie_plot.h"
+#include "mainscreen/hud/hud_layout.h"
+#include "mainscreen/main_layer.h"
+#include "online/facebook_manager.h"
+#include "platform/services.h"
+#include "toolkit/my_menu_item.h"
+
+namespace {
+
+constexpr int kCocktailPlot = 3;
+constexpr int kBabesPlot = 4;
+constexpr int kSacrificePlot = 5;
+// Plots 2 to 5 announce the wars, the zomboxes, the babes and the pets.
+constexpr int kFirstAnnouncingPlot = 2;
+constexpr int kLastAnnouncingPlot = 5;
+constexpr double kAnnouncementDelay = 0.5;
+constexpr double kFirstTimeSkipOfferDelay = 15.0;
+constexpr double kRateOfferWait = 259200.0;
+constexpr int kStepChoosePlot0 = 1;
+constexpr int kStepChoosePlot1 = 5;
+constexpr int kStepSixthPlot = 12;
+constexpr int kStepExtract = 9;
+constexpr int kMultiplayerPlots = 3;
+constexpr float kHUDButtonAboveEdge = 110.0f;
+constexpr float kSacrificeButtonRise = 1.0f;
+constexpr float kElasticPeriod = 0.3f;
+
+double Now() { return GameManagerBase::GetTimeIntervalSinceOSRefDate(); }
+
+}  // namespace
+
+void MainLayer::OnChooseZombieForPlot(int plot, int zombieType, int zombieIndex) {
+    if (plot < 0 || plot >= kPlotCount) return;
+    ZombiePlot* zombiePlot = GetZombiePlot(plot);
+    if (!zombiePlot) return;
+    const bool firstPurchase = !IsZombiePlotBought(plot);
+    // A killed plot starts over for its price; a shortfall leaves nothing.
+    if (!firstPurchase) SubViruses(zombiePlot->GetStartOverPrice());
+    zombiePlot->PurchaseAndSpawnZombie(zombieType, zombieIndex);
+    zombiePlot->Activate();
+    if (MyMenuItem* revive = hud_.ReviveButtons[plot]) revive->SetVisible(false);
+
+    Progress& progress = state_.progress;
+    Session& session = state_.session;
+    const int step = state_.tutorial.CurrentTutorialStep;
+    if (plot == kCocktailPlot) {
+        BrainCocktails& cocktails = state_.cocktails;
+        bool animalsLeft = false;
+        for (int animal = 0; animal < kAnimalZombies; ++animal) animalsLeft |= !IsNonRegularZombieUnlocked(1, animal);
+        // TODO(hud): the cocktail bar's lock badge goes and the epic-coin button shows its coin.
+        if (cocktails.BrainCocktailState == 0 && animalsLeft) cocktails.BrainCocktailState = 1;
+        if (progress.ZombiePlotsUnlocked <= kCocktailPlot) session.MenuNews[MENU_NEWS_ZOMBIE_LAB] = true;
+    } else if (plot == kBabesPlot) {
+        if (firstPurchase && step == kTutorialDone) state_.rating.HavingFunOfferPending = true;
+        if (progress.ZombiePlotsUnlocked <= kBabesPlot) session.MenuNews[MENU_NEWS_BABES] = true;
+    } else if (plot == kSacrificePlot) {
+        OnSacrificeAvailable();
+        Rating& rating = state_.rating;
+        if (rating.RateGameOfferTime == 0.0) {
+            rating.RateGameLaunchCounter = 0;
+            rating.RateGameOfferTime = Now() + kRateOfferWait;
+        }
+        if (state_.timers.LastSacrificeTime == 0.0) state_.timers.LastSacrificeTime = Now();
+        if (step == kStepSixthPlot) SetupTutorialStep(true, true);
+        if (progress.ZombiePlotsUnlocked <= kSacrificePlot) session.MenuNews[MENU_NEWS_PETS] = true;
+    }
+
+    if (progress.ZombiePlotsUnlocked <= plot) {
+        progress.ZombiePlotsUnlocked = plot + 1;
+        if (plot >= kFirstAnnouncingPlot && plot <= kLastAnnouncingPlot) {
+            session.PendingFeatureUnlocked = plot - kFirstAnnouncingPlot;
+            session.FeatureUnlockedDelay = kAnnouncementDelay;
+        }
+        Timers& timers = state_.timers;
+        if (plot == kFirstAnnouncingPlot && timers.NextTimeSkipWithVideoAdTime == 0.0 &&
+            timers.TimeSkipWithVideoAdStartTime == 0.0)
+            timers.NextTimeSkipWithVideoAdTime = Now() + kFirstTimeSkipOfferDelay;
+        const std::string number = std::to_string(plot + 1);
+        if (FacebookManager* facebook = FacebookManager::Get(); facebook->IsLoggedIn())
+            facebook->OnAppEvent("Plot #" + number + " unlocked");
+        if (auto& analytics = platform::Services().analytics)
+            analytics->LogEvent("plot_unlocked", {{"item_name", "plot_" + number}});
+    }
+    if (step == kStepChoosePlot0 || step == kStepChoosePlot1) SetupTutorialStep(true, true);
+    if (step >= kStepExtract && !hud_.HUDExtractButton->IsVisible())
+        ShowHUDElement(hud_.HUDExtractButton, kHUDButtonAboveEdge * GetLayout().s, true, false);
+    if (progress.ZombiePlotsUnlocked >= kMultiplayerPlots) ShowHUDMultiplayer();
+    // TODO(pets): from step 13 with six plots the pet corner, and the corn corner once corn is allowed.
+
+    // A plot bought again after a sacrifice never takes back steps already reached.
+    AchievementGroup& plots = state_.achievements[ACHIEVEMENT_PLOTS];
+    if (firstPurchase && plots.GetProgressCounter() < static_cast<std::uint64_t>(plot + 1)) plots.SetProgress(plot + 1);
+    OnAchievementChanged();
+    ShowHUDNextCommandoAttack();
+}
+
+void MainLayer::OnSacrificeAvailable() {
+    engine::Sprite* button = hud_.HUDSacrificeButton;
+    const float x = button->GetPosition().x;
+    button->StopAllActions();
+    button->SetVisible(true);
+    button->SetPosition(x, -button->GetContentSize().height * button->GetScaleY() / 2.0f);
+    button->Run(engine::EaseElasticOut(engine::MoveTo(kSacrificeButtonRise, {x, kHUDButtonAboveEdge * GetLayout().s}),
+                                       kElasticPeriod));
+}
