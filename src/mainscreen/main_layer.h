@@ -547,6 +547,7 @@ public:
     void OnVisitorsTouchEnded();
     void OnCatGiftBoxOpen(engine::Vec2 point);
     void OnCatHide(Cat& cat);
+    void HideCatGiftHint();
     bool IsOpeningCatGiftBox() const;
     // Credits a cat's gift and shows its pick-up on `parent` at `point`: the gift itself, or its double after
     // a video (which counts cards, coins and cells as purchases do).

@@ -47,6 +47,9 @@ constexpr int kBellyDanceZomboxChance = 25;
 constexpr int kBellyDancerTutorialStep = 9;
 constexpr int kRegularRankForZombox = 5;
 constexpr int kCommandoZ = 28;
+constexpr Vec2 kHintBubbleAbove{0.0f, 290.0f};
+constexpr Vec2 kHintHandOffset{20.0f, 40.0f};
+constexpr int kGiftHintHand = 3;
 constexpr int kBellyDancerZ = 24;
 constexpr Vec2 kBellyDancerFromCentre{-590.0f, 98.0f};
 constexpr std::array<Vec2, kCommandos> kCommandoFromCentre{{{-860.0f, -150.0f}, {-720.0f, -350.0f}}};
@@ -190,7 +193,12 @@ void MainLayer::UpdateCats(float dt) {
             catGifts_.giftCatCountdown = Between(10.0, 5.0);
             giftCat_->Spawn();
             // Until a first gift is opened, a bubble and a hand teach the hold.
-            if (!state_.tutorial.CatGiftIntroDone) catGifts_.hintActive = true;
+            if (!state_.tutorial.CatGiftIntroDone) {
+                catGifts_.hintActive = true;
+                const Vec2 cat = giftCat_->GetPosition();
+                ShowMessageBubble(cat + kHintBubbleAbove * S(), "TAP & HOLD to collect gift from the cat!");
+                ShowHand(cat + kHintHandOffset * S(), kGiftHintHand, false);
+            }
         }
     }
 
@@ -211,7 +219,14 @@ void MainLayer::UpdateCats(float dt) {
 bool MainLayer::IsOpeningCatGiftBox() const { return giftCat_ && giftCat_->IsInCollectGift(); }
 
 void MainLayer::OnCatHide(Cat& cat) {
-    if (catGifts_.hintActive && cat.HasGift(true)) catGifts_.hintActive = false;
+    if (!catGifts_.hintActive || !cat.HasGift(true)) return;
+    catGifts_.hintActive = false;
+    HideCatGiftHint();
+}
+
+void MainLayer::HideCatGiftHint() {
+    HideMessageBubble();
+    if (state_.tutorial.HandState == kGiftHintHand) HideHand();
 }
 
 void MainLayer::OnCatGiftBoxOpen(Vec2 point) {
@@ -255,7 +270,11 @@ void MainLayer::OnCatGiftBoxOpen(Vec2 point) {
         const float ground = point.y - 240.0f * s + Between(-10.0, 20.0) * 3.0f * s;
         SpawnConfettiDrop(from, static_cast<float>(angle + engine::Random::Next() % 11 - 5), ground, 1.5f, nullptr);
     }
-    if (catGifts_.hintActive) state_.tutorial.CatGiftIntroDone = true;
+    if (catGifts_.hintActive) {
+        // The hint has done its work; it stays active until the cat leaves.
+        state_.tutorial.CatGiftIntroDone = true;
+        HideCatGiftHint();
+    }
     AddScore(economy::kCatGiftScore, false);
     LogEvent("cat_gift_open");
 
