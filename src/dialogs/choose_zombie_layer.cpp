@@ -1,5 +1,7 @@
 #include "dialogs/choose_zombie_layer.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "app/game_app.h"
@@ -38,6 +40,7 @@ constexpr float kEpicCoversBelowCentre = 156.0f;
 constexpr int kPiecesPerRow = 5;
 constexpr float kAnimalHintBelow = 40.0f;
 constexpr float kAnimalHintWidth = 500.0f;
+constexpr float kScreenMargin = 16.0f;
 constexpr float kEpicHintBelowCentre = 400.0f;
 constexpr float kEpicHintWidth = 1200.0f;
 constexpr float kHintScale = 0.5f;
@@ -194,7 +197,10 @@ void ChooseZombieLayer::AddAnimalColumn(float x, float y) {
                                                 kAnimalHintWidth * s / kHintScale, engine::TextAlign::Center);
     hint->SetScale(kHintScale);
     hint->SetAnchorPoint({0.5f, 1.0f});
-    hint->SetPosition(x, y - kAnimalHintBelow * s);
+    // The column stands near the right edge; the hint keeps clear of it rather than being cut off.
+    const float halfWidth = hint->GetContentSize().width * kHintScale / 2.0f;
+    const float hintX = std::min(x, Screen().width - halfWidth - kScreenMargin * s);
+    hint->SetPosition(hintX, y - kAnimalHintBelow * s);
     Show(std::move(hint), kZBack);
 }
 
