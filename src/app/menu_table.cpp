@@ -9,13 +9,18 @@
 #include "app/menu_scene.h"
 #include "app/message_window_layer.h"
 #include "app/overlay_layer.h"
+#include "dialogs/belly_dance_layer.h"
 #include "dialogs/choose_zombie_layer.h"
 #include "dialogs/cloud_sync_layer.h"
+#include "dialogs/commando_attack_aftermath_layer.h"
+#include "dialogs/commandos_intro_layer.h"
 #include "dialogs/credits_layer.h"
+#include "dialogs/double_cat_gift_layer.h"
 #include "dialogs/having_fun_question_layer.h"
 #include "dialogs/not_having_fun_layer.h"
 #include "dialogs/rate_game_layer.h"
 #include "dialogs/reset_layer.h"
+#include "dialogs/ruruzivura_layer.h"
 #include "dialogs/stats_layer.h"
 #include "dialogs/tell_a_friend_layer.h"
 #include "dialogs/update_game_warning_layer.h"
@@ -63,14 +68,14 @@ std::vector<Row> Rows() {
         {MENU_SACRIFICE_NOT_ALLOWED, Standard<SacrificeNotAllowedLayer>()},
         {MENU_ZOMBIE_HEADS, Pending()},
         {MENU_FEED, Standard<FeedLayer>()},
-        {MENU_COMMANDOS_INTRO, Pending()},
-        {MENU_COMMANDO_ATTACK_AFTERMATH, Pending()},
+        {MENU_COMMANDOS_INTRO, Standard<CommandosIntroLayer>()},
+        {MENU_COMMANDO_ATTACK_AFTERMATH, Standard<CommandoAttackAftermathLayer>()},
         {MENU_NEXT_COMMANDO_ATTACK, Pending()},
         {MENU_POPCORN, Standard<PopcornLayer>()},
-        {MENU_BELLY_DANCE, Pending()},
+        {MENU_BELLY_DANCE, Standard<BellyDanceLayer>()},
         {MENU_NOT_ENOUGH_GOLD, Pending()},
         {MENU_SPIN_AND_WIN, Standard<SpinAndWinLayer>()},
-        {MENU_RURUZIVURA, Pending()},
+        {MENU_RURUZIVURA, Standard<RuruzivuraLayer>()},
         {MENU_CHOOSE_PET, Pending()},
         {MENU_CLAIM_ZOMBIE_PART, Pending()},
         {MENU_INFECTION_MAP, Standard<InfectionMapLayer>()},
@@ -103,7 +108,7 @@ std::vector<Row> Rows() {
         {MENU_EPIC_MEMORY_GAME_LOCKED, Pending()},
         {MENU_RESET, Standard<ResetLayer>()},
         {MENU_FEATURE_UNLOCKED, Pending()},
-        {MENU_DOUBLE_CAT_GIFT, Pending()},
+        {MENU_DOUBLE_CAT_GIFT, Standard<DoubleCatGiftLayer>()},
     };
 }
 

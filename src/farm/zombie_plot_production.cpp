@@ -34,6 +34,8 @@ engine::BigNumber Times(const engine::BigNumber& amount, std::uint64_t factor) {
 
 // The war points of a complete epic zombie, per harvest.
 constexpr int kEpicZombieWarPoints = 5;
+// During a belly dance a dancing plot gives the dancer this many times what it pays.
+constexpr int kBellyDanceStackFactor = 3;
 // Each friend who plays adds this many percent to production.
 constexpr int kFriendBonusPercent = 2;
 // Each plot of animal zombies adds this many percent to the cells.
@@ -443,7 +445,9 @@ void ZombiePlot::OnBuyUpgrade(const Upgrade& upgrade) {
 void ZombiePlot::CollectViruses() {
     main_->AddViruses(saved_.VirusesOnStack);
     main_->OnVirusesChanged();
-    // TODO(belly dance): a dancing plot hands the dancer three times the stack (MainLayer::CollectVirusForBellyDance).
+    // A dancing plot hands the dancer three times its harvest, the player's once her stack is collected.
+    if (dancing_ && main_->IsBellyDancing())
+        main_->CollectVirusForBellyDance(saved_.VirusesOnStack * engine::BigNumber(kBellyDanceStackFactor));
     saved_.VirusesOnStack = engine::BigNumber();
     OnStackChanged();
     main_->OnCollectViruses(plotIndex_);

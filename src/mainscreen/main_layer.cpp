@@ -86,7 +86,8 @@ void MainLayer::ReplayTimeAway() {
 void MainLayer::PrepareForOnShow() {
     SetGameMode(GameMode::Normal);
     UpdateHUDPlayerLevel(false);
-    // TODO(cats, ambience): the gift cat's and the ambient sounds' first countdowns.
+    PrepareVisitorsForOnShow();
+    // TODO(ambience): the ambient sounds' first countdown.
     const bool loggedIn = FacebookManager::Get()->IsLoggedIn();
     state_.session.HUDMultiplayerWarnNeeded = !loggedIn && state_.online.PlayerName.empty();
     CancelLocalPushNotifications();
@@ -118,7 +119,7 @@ void MainLayer::Setup() {
     HideMessage();
     SetupZombiePlots();
     SetupSideFeatures();
-    // TODO(visitors): the commandos and the belly dancer.
+    SetupVisitors();
 }
 
 void MainLayer::WriteNewGameValues() {

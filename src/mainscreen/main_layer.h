@@ -562,6 +562,13 @@ public:
 
     // --- Tickets, time skips and videos (main_layer_tickets.cpp) ---------------------------------------------
     void UpdateRuruzivuraTickets(double seconds);
+    bool IsRuruzivuraOpen() const { return state_.tickets.RuruzivuraTickets > 0; }
+    int GetRuruzivuraMaxTickets() const { return kRuruzivuraMaxTickets; }
+    // A cinema video watched: a ticket for 2 gold, now and then a zombox.
+    void OnRuruzivuraWatchAd();
+    // A zombox page video watched: one of its tickets is used (the caller pays the zombox).
+    void OnVideoForZomboxWatchAd();
+    void AcquireSpinAndWinSpins(int spins) { state_.tickets.SpinAndWinSpinsCount += spins; }
     void UpdateTimeSkipWithVideoAdViruses();
 
     // --- Daily rewards (main_layer_calendar.cpp) -------------------------------------------------------------
@@ -598,7 +605,60 @@ public:
     void CollectWarAward();
 
     // --- Visitors: cats, the belly dancer, the commandos (main_layer_visitors.cpp) ---------------------------
+    // The two cats and the belly dancer, made once with the farm.
+    void SetupVisitors();
+    // The commandos' and the dancer's own keys. A load leaves the commandos hidden: a raid never survives one.
+    void SaveVisitors(SaveStore& store);
+    void LoadVisitors(SaveStore& store);
+    // The resident cat is home when three plots are bought; the gift cat comes 10 to 15 s later; a stack the
+    // dancer kept from before is paid out.
+    void PrepareVisitorsForOnShow();
+    // Each frame, for the loop: the cats come and go and the double-gift offer waits for its moment.
+    void UpdateCats(float dt);
+    // Each frame, for the loop: the dancer shows up while a dance can be had, and the dance runs out.
+    void UpdateBellyDancer(float dt);
+    // Each frame, for the loop: the signs of the bar, the wheel and the cinema flicker, the arcade's coin pops.
+    void UpdateFarmSigns(float dt);
+    // Tells the visitors of a new game mode (SetGameMode).
+    void OnVisitorsGameModeChanged(GameMode mode);
+    // The visitors' share of the farm's touches; each is true when a visitor took the touch.
+    // A touch on the gift cat begins to hold its box open.
+    bool OnVisitorsTouchBegan(engine::Vec2 point);
+    // After a dance, the first touch collects the dancer's stack.
+    bool CollectBellyDancerStack();
+    // A touch on the idle dancer offers the dance.
+    bool OnBellyDancerTouched(engine::Vec2 point);
+    // A tap on the resident cat or on the cinema.
+    bool OnVisitorsTapped(engine::Vec2 point);
+    void OnVisitorsTouchMoved(engine::Vec2 point);
+    void OnVisitorsTouchEnded();
     void OnCatGiftBoxOpen(engine::Vec2 point);
+    void OnCatHide(Cat& cat);
+    void HideCatGiftHint();
+    bool IsOpeningCatGiftBox() const;
+    // Credits a cat's gift and shows its pick-up on `parent` at `point`: the gift itself, or its double after
+    // a video (which counts cards, coins and cells as purchases do).
+    void GrantCatGift(int kind, int count, const engine::BigNumber& viruses, engine::Node* parent, engine::Vec2 point,
+                      bool doubled);
+    // After the dance's video: 30 s of dancing plots.
+    void BellyDance();
+    // A dancing plot's share of a harvest goes onto the dancer's stack.
+    void CollectVirusForBellyDance(const engine::BigNumber& amount);
+    // The raid's rules (a raid runs only when code starts one): a shot at the target plots, the haul of the
+    // punches, the voices kept apart, and the revival of a killed plot for 2 gold.
+    void CommandoDamageZombies(float damage);
+    int GetCommandoAttackKills() const;
+    void OnCommandoVoice();
+    void CollectCommandoAttackViruses(const engine::BigNumber& amount);
+    void CollectCommandoAttackCells(int cells) { state_.raid.CommandoAttackCellsCollected += cells; }
+    void CollectCommandoAttackWarPoints(int points) { state_.raid.CommandoAttackWarPointsCollected += points; }
+    // Pays a 30th punch by the raid's phase, with its pick-up at `point`.
+    void PayCommandoPunch(engine::Vec2 point);
+    void ReviveKilledZombies(int plot);
+    Commando* GetCommando(int index) const;
+    Cat* GetResidentCat() const { return residentCat_.get(); }
+    Cat* GetGiftCat() const { return giftCat_.get(); }
+    BellyDancer* GetBellyDancer() const { return bellyDancer_.get(); }
 
     // The whole game state, by concern. Dialogs and menus read and change it here.
     GameState& State() { return state_; }
@@ -612,6 +672,19 @@ private:
     std::array<std::shared_ptr<ZombiePlot>, kPlotCount> zombiePlots_{};
     std::array<std::shared_ptr<Commando>, kCommandos> commandos_{};
     std::shared_ptr<BellyDancer> bellyDancer_;
+    std::shared_ptr<Cat> residentCat_;
+    std::shared_ptr<Cat> giftCat_;
+    double lastCommandoVoice_ = 0.0;
+    // The visitors' gift cat, first-gift hint and double-gift offer (none saved).
+    struct CatGiftOffer {
+        float giftCatCountdown = 0.0f;
+        bool hintActive = false;
+        float offerDelay = 0.0f;
+        int offeredKind = 0;
+        int offeredCount = 0;
+        engine::BigNumber offeredViruses;
+        engine::BigNumber lastVirusGift;
+    } catGifts_;
     std::shared_ptr<CellsExtractor> cellsExtractor_;
     std::shared_ptr<Pet> pet_;
     std::shared_ptr<PopcornStand> popcornStand_;

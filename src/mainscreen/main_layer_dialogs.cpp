@@ -47,10 +47,7 @@ bool MainLayer::IsOverlayVisible() const {
     return scene && scene->IsOverlayMenuVisible(-1);
 }
 
-bool MainLayer::CanShowOverlayMenu() const {
-    // TODO: also false while the gift cat hands over its gift (visitors).
-    return !IsOverlayVisible();
-}
+bool MainLayer::CanShowOverlayMenu() const { return !IsOverlayVisible() && !IsOpeningCatGiftBox(); }
 
 void MainLayer::ShowOverlayMenu(int menuId, int returnMenuId, int returnTab) {
     state_.session.OverlayMenuParam1 = returnMenuId;

@@ -58,12 +58,12 @@ bool MainLayer::onTouchBegan(const engine::Touch& touch) {
             // TODO(spawn, extract): the spawn amount panel and the cells extractor take the touch.
             break;
     }
-    // TODO(cats): a touch on the cat with a gift begins to collect it.
+    OnVisitorsTouchBegan(point);
     return true;
 }
 
 bool MainLayer::TouchBeganInNormalMode(engine::Vec2 point) {
-    // TODO(belly dance): her waiting stack is collected first.
+    if (CollectBellyDancerStack()) return true;
     for (int index = 0; index < kPlotCount; ++index) {
         const ZombiePlot* plot = GetZombiePlot(index);
         if (!plot || plot->GetState() != ZombiePlotState::ForSale || !plot->IsPointInside(point, false)) continue;
@@ -74,7 +74,8 @@ bool MainLayer::TouchBeganInNormalMode(engine::Vec2 point) {
         PlaySound("tap_tab");
         return false;
     }
-    // TODO(popcorn, belly dance): a tap on the stand or on the dancer opens their dialogs.
+    // TODO(popcorn): a tap on the stand opens its dialog.
+    if (OnBellyDancerTouched(point)) return false;
     for (int index = 0; index < kPlotCount; ++index) {
         const ZombiePlot* plot = GetZombiePlot(index);
         // The war points are paid when the finger lifts.
@@ -103,14 +104,15 @@ void MainLayer::onTouchMoved(const engine::Touch& touch) {
             // TODO(sacrifice, feeding): sacrifice along the swipe, slice the hams.
             break;
     }
-    // TODO(cats): a finger that leaves the cat ends the gift hold.
+    OnVisitorsTouchMoved(point);
 }
 
 void MainLayer::onTouchEnded(const engine::Touch& touch) {
     MenuLayer::onTouchEnded(touch);
     swipePlot_ = -1;
+    OnVisitorsTouchEnded();
     if (IsOverlayVisible()) {
-        // TODO(cats, feeding): end the gift hold and the ham slices; nothing else answers under a dialog.
+        // TODO(feeding): end the ham slices; nothing else answers under a dialog.
         return;
     }
     const engine::Vec2 point = touch.GetLocation();
@@ -124,8 +126,8 @@ void MainLayer::onTouchEnded(const engine::Touch& touch) {
             break;
         }
     }
-    // TODO(visitors): a tap opens the corn, the pet pen, the pet, the cat, the wheel, the cinema, the arcade
-    // and the cocktail bar.
+    if (OnVisitorsTapped(point)) return;
+    // TODO(visitors): a tap opens the corn, the pet pen, the pet, the wheel, the arcade and the cocktail bar.
 }
 
 void MainLayer::CollectVirusesBelowPoint(engine::Vec2 point) {

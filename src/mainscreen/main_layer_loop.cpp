@@ -195,9 +195,14 @@ void MainLayer::UpdateSacrificeAndFeeding(float) {}
 // TODO(commandos): the commandos' introduction and the raid's aftermath.
 void MainLayer::OfferCommandoDialogs() {}
 
-// TODO(visitors): roses, the popcorn stand and the belly dancer, corn, the cats, the signs, the cinema's
-// tickets, the arcade, the ambient sounds and the cocktail ingredients.
-void MainLayer::UpdateVisitors(float) {}
+// TODO(visitors): roses, the popcorn stand, corn, the collect hint, the ambient sounds and the cocktail
+// ingredients.
+void MainLayer::UpdateVisitors(float dt) {
+    UpdateBellyDancer(dt);
+    UpdateCats(dt);
+    UpdateRuruzivuraTickets(dt);
+    UpdateFarmSigns(dt);
+}
 
 // TODO(cocktails): the served cocktail's flight, the drink, and the zombie lab afterwards.
 void MainLayer::UpdateServedCocktail(float) {}
@@ -221,8 +226,7 @@ void MainLayer::OfferUpdateGameWarning() {}
 
 void MainLayer::OfferFeatureAnnouncement(float dt) {
     Session& session = state_.session;
-    if (session.PendingFeatureUnlocked == -1 || IsOverlayVisible()) return;
-    // TODO(cats): wait while the gift cat opens its gift.
+    if (session.PendingFeatureUnlocked == -1 || IsOverlayVisible() || IsOpeningCatGiftBox()) return;
     session.FeatureUnlockedDelay -= dt;
     if (session.FeatureUnlockedDelay > 0.0) return;
     // TODO(zomboxes): the zombox announcement brings one free zombox; the dialog is told its feature.

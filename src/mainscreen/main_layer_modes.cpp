@@ -2,6 +2,7 @@
 // and the HUD that goes with each.
 #include "app/game_manager_base.h"
 #include "engine/actions.h"
+#include "farm/belly_dancer.h"
 #include "farm/zombie_plot.h"
 #include "mainscreen/main_layer.h"
 #include "mainscreen/state/tutorial.h"
@@ -35,7 +36,8 @@ void MainLayer::SetGameMode(GameMode mode) {
     for (int plot = 0; plot < kPlotCount; ++plot)
         if (ZombiePlot* zombiePlot = GetZombiePlot(plot))
             zombiePlot->OnGameModeChanged(static_cast<int>(mode), static_cast<int>(previous));
-    // TODO: the commandos, the pet and the resident cat are told of the new mode too (visitors).
+    OnVisitorsGameModeChanged(mode);
+    // TODO: the pet is told of the new mode too (side features).
     switch (mode) {
         case GameMode::Normal:
             ShowNormalModeHUD(previous);
@@ -72,9 +74,7 @@ void MainLayer::HidePetAndCornButtons() {
         HideHUDElement(node);
 }
 
-bool MainLayer::DancerHasStackToCollect() const {
-    return false;  // TODO: the belly dancer's stack (visitors).
-}
+bool MainLayer::DancerHasStackToCollect() const { return bellyDancer_ && bellyDancer_->CanCollectVirusesFromStack(); }
 
 void MainLayer::ShowNormalModeButtons() {
     const hud::Layout L = GetLayout();

@@ -44,7 +44,7 @@ void MainLayer::CalcDeltaState() {
     // Before the first zombie nobody eats.
     if (state_.progress.ZombiePlotsUnlocked == 0) feeding.ZombiesFedLevel = fedLevelBefore;
 
-    // TODO(cinema): UpdateRuruzivuraTickets(elapsed), once the cinema counts its tickets.
+    UpdateRuruzivuraTickets(elapsed);
     UpdateVideoForZomboxTickets(elapsed);
     // TODO(corn, cells, cocktails): UpdateCorn, UpdateCellsExtraction and UpdateBrainCocktailIngredients over
     // the time away, in this order.

@@ -54,7 +54,8 @@ void MainLayer::SaveState(bool toCloud) {
     UserStoreAdapter store(*manager, toCloud);
     SaveMainScreenState(store, toCloud);
     SaveZombiePlots(store);
-    // The plots, the commandos, the belly dancer and the cells extractor save themselves after these keys.
+    SaveVisitors(store);
+    // TODO(cells): the cells extractor saves itself after these keys.
 }
 
 void MainLayer::LoadState(bool fromCloud) {
@@ -63,6 +64,7 @@ void MainLayer::LoadState(bool fromCloud) {
     UserStoreAdapter store(*manager, fromCloud);
     LoadMainScreenState(store, fromCloud);
     LoadZombiePlots(store);
+    LoadVisitors(store);
     // The plots, the belly dancer and the cells extractor load themselves after these keys; then the screen
     // is brought into the state they describe (tutorial overlay, pet corner, plot 0 for sale).
 }

@@ -1,0 +1,122 @@
+#include "dialogs/ruruzivura_layer.h"
+
+#include "app/game_app.h"
+#include "app/game_manager.h"
+#include "app/menu_item_tags.h"
+#include "dialogs/zombox_chance_badge.h"
+#include "engine/director.h"
+#include "engine/label.h"
+#include "engine/sprite.h"
+#include "mainscreen/economy/videos.h"
+#include "mainscreen/main_layer.h"
+#include "toolkit/my_menu_item.h"
+
+namespace {
+
+using engine::Vec2;
+
+constexpr Vec2 kButton{0.0f, -402.0f};
+constexpr Vec2 kHeader{0.0f, 94.0f};
+constexpr Vec2 kOffer{0.0f, -182.0f};
+constexpr Vec2 kReward{0.0f, -262.0f};
+constexpr Vec2 kClosed{0.0f, -258.0f};
+constexpr Vec2 kComeBack{0.0f, -312.0f};
+constexpr float kIconGap = 10.0f;
+
+GameManager* Manager() { return GameApp::sharedGameManager(); }
+float S() { return Manager()->GetScaleUnitFactor(); }
+Vec2 ScreenCentre() {
+    const engine::Size screen = engine::Director::Get().GetDesignSize();
+    return {screen.width / 2.0f, screen.height / 2.0f};
+}
+
+}  // namespace
+
+bool RuruzivuraLayer::init() {
+    if (!MessageWindowLayer::init()) return false;
+    SetTitle("RURUZIVURA");
+    GetTitle()->SetScale(0.8f);
+    return true;
+}
+
+void RuruzivuraLayer::CreateMenuItems(MenuItems& items) {
+    ButtonStyle style;
+    style.labelScale = 0.8f;
+    playButton_ = AddButton(items, MENU_ITEM_WATCH_VIDEO, "Play trailer", ScreenCentre() + kButton * S(), style);
+}
+
+bool RuruzivuraLayer::CanOffer() const {
+    const MainLayer* main = GetMainLayer();
+    return main && main->IsRuruzivuraOpen() && Manager()->CanShowVideoAd();
+}
+
+bool RuruzivuraLayer::ShowsOffer() const { return playButton_ && playButton_->IsVisible(); }
+
+void RuruzivuraLayer::OnShow() {
+    ScheduleUpdate();
+    const float s = S();
+    const Vec2 centre = ScreenCentre();
+    auto text = [this, s, centre](const std::string& line, Vec2 at, float scale, const char* font) {
+        auto label = engine::Label::CreateWithBMFont(line, font);
+        label->SetPosition(centre + at * s);
+        label->SetScale(scale);
+        return AddForShow(std::move(label), kZContent);
+    };
+    AddForShow(engine::Sprite::Create("ui_ruruzivura.png"), kZWindow)->SetPosition(centre + kHeader * s);
+    offerText_ = text("Watch a trailer and get", kOffer, 0.6f, "font.fnt");
+    rewardLabel_ = text("x" + std::to_string(economy::kCinemaVideoGold), kReward, 0.8f, "font_outlined.fnt");
+    rewardLabel_->SetAnchorPoint({1.0f, 0.5f});
+    auto gold = engine::Sprite::Create("icon_gold.png");
+    gold->SetAnchorPoint({0.0f, 0.5f});
+    // The amount and the coin make one centred row.
+    const float half = (rewardLabel_->GetContentSize().width * rewardLabel_->GetScale() + kIconGap * s +
+                        gold->GetContentSize().width) /
+                       2.0f;
+    gold->SetPosition({centre.x - half, rewardLabel_->GetPosition().y});
+    rewardLabel_->SetPositionX(centre.x + half);
+    goldIcon_ = AddForShow(std::move(gold), kZContent);
+    closedText_ = text("The cinema is closed.", kClosed, 0.6f, "font.fnt");
+    comeBackText_ = text("Come back later!", kComeBack, 0.6f, "font.fnt");
+    ShowFace(CanOffer());
+    AddZomboxChanceBadge(*this, kZomboxChance);
+    MessageWindowLayer::OnShow();
+}
+
+void RuruzivuraLayer::ShowFace(bool offer) {
+    for (engine::Node* node : {static_cast<engine::Node*>(offerText_), static_cast<engine::Node*>(rewardLabel_),
+                               static_cast<engine::Node*>(goldIcon_), static_cast<engine::Node*>(playButton_)})
+        if (node) node->SetVisible(offer);
+    for (engine::Label* label : {closedText_, comeBackText_})
+        if (label) label->SetVisible(!offer);
+}
+
+void RuruzivuraLayer::update(float dt) {
+    if (offerText_) {
+        const bool offer = CanOffer();
+        if (offer != ShowsOffer()) ShowFace(offer);
+    }
+    MessageWindowLayer::update(dt);
+}
+
+void RuruzivuraLayer::MenuCallback(engine::Node* item) {
+    if (!item) return;
+    if (item->GetTag() == MENU_ITEM_WATCH_VIDEO) ShowVideoAd();
+    MessageWindowLayer::MenuCallback(item);
+}
+
+void RuruzivuraLayer::HandleVideoAdDidHide() {
+    MessageWindowLayer::HandleVideoAdDidHide();
+    MainLayer* main = GetMainLayer();
+    if (!main) return;
+    main->OnRuruzivuraWatchAd();
+    const float y = goldIcon_ ? goldIcon_->GetPosition().y : ScreenCentre().y;
+    main->SpawnItemCollect(GetWindow(), {ScreenCentre().x, y}, "+" + std::to_string(economy::kCinemaVideoGold),
+                           "icon_gold.png");
+    SetPendingAppEvent("VideoAd - ruruzivura");
+}
+
+void RuruzivuraLayer::OnHide() {
+    offerText_ = rewardLabel_ = closedText_ = comeBackText_ = nullptr;
+    goldIcon_ = nullptr;
+    MessageWindowLayer::OnHide();
+}

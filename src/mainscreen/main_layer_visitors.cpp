@@ -1,0 +1,645 @@
+// The farm's visitors on the main screen: the two cats and their gifts, the belly dancer and her dance.
+#include <algorithm>
+#include <string>
+
+#include "app/big_number_text.h"
+#include "app/game_app.h"
+#include "app/game_manager.h"
+#include "app/menu_scene.h"
+#include "app/menu_table.h"
+#include "app/number_text.h"
+#include "dialogs/double_cat_gift_layer.h"
+#include "engine/actions.h"
+#include "engine/clock.h"
+#include "engine/director.h"
+#include "engine/ease.h"
+#include "engine/sprite.h"
+#include "farm/belly_dancer.h"
+#include "farm/cat.h"
+#include "farm/commando.h"
+#include "farm/zombie_plot.h"
+#include "farm/zombie_plot_look.h"
+#include "mainscreen/economy/visitors.h"
+#include "mainscreen/main_layer.h"
+#include "platform/services.h"
+
+namespace {
+
+using economy::CatGiftKind;
+using engine::BigNumber;
+using engine::Vec2;
+
+constexpr int kResidentCatZ = 4;
+constexpr int kGiftCatZ = 59;
+constexpr int kResidentCatPlots = 3;
+constexpr int kGiftCatPlots = 2;
+constexpr Vec2 kGiftLabelAbove{0.0f, 80.0f};
+constexpr float kOfferDelay = 1.0f;
+constexpr float kOfferRetry = 2.0f;
+constexpr int kIngredientTopUpLimit = 4;
+constexpr int kCornCapBase = 4;
+constexpr int kConfettiFirstAngle = 60;
+constexpr int kConfettiLastAngle = 120;
+constexpr int kConfettiStep = 5;
+constexpr float kBellyDanceSeconds = 30.0f;
+constexpr int kBellyDanceScore = 170;
+constexpr int kBellyDanceZomboxChance = 25;
+constexpr int kBellyDancerTutorialStep = 9;
+constexpr int kRegularRankForZombox = 5;
+constexpr int kCommandoZ = 28;
+constexpr Vec2 kHintBubbleAbove{0.0f, 290.0f};
+constexpr Vec2 kHintHandOffset{20.0f, 40.0f};
+constexpr int kGiftHintHand = 3;
+constexpr int kBellyDancerZ = 24;
+constexpr Vec2 kBellyDancerFromCentre{-590.0f, 98.0f};
+constexpr std::array<Vec2, kCommandos> kCommandoFromCentre{{{-860.0f, -150.0f}, {-720.0f, -350.0f}}};
+// A shot's damage is the seconds since the last one; a plot takes this many to fall.
+constexpr float kCommandoDamageScale = 7128.0f;
+constexpr int kReviveGold = 2;
+constexpr Vec2 kReviveLabelAbove{0.0f, 150.0f};
+constexpr int kDeathSounds = 8;
+
+Vec2 ScreenCentre() {
+    const engine::Size screen = engine::Director::Get().GetDesignSize();
+    return {screen.width / 2.0f, screen.height / 2.0f};
+}
+
+GameManager* Manager() { return GameApp::sharedGameManager(); }
+float S() { return Manager()->GetScaleUnitFactor(); }
+float Between(double a, double b) { return static_cast<float>(engine::Random::Between(a, b)); }
+
+DoubleCatGiftLayer* DoubleCatGiftDialog() {
+    MenuScene* scene = Manager()->GetMenuScene();
+    return scene ? dynamic_cast<DoubleCatGiftLayer*>(scene->GetMenuLayer(MENU_DOUBLE_CAT_GIFT)) : nullptr;
+}
+
+void LogEvent(const std::string& name) {
+    if (auto& analytics = platform::Services().analytics) analytics->LogEvent(name, {});
+}
+
+}  // namespace
+
+void MainLayer::SetupVisitors() {
+    VisitorHooks hooks;
+    hooks.scaleUnitFactor = S();
+    hooks.plotPosition = [this](int plot) { return GetZombiePlotPosition(plot); };
+    hooks.plotZOrder = [this](int plot) { return GetZombiePlotZOrder(plot); };
+    hooks.zombieCountOnPlot = [this](int plot) { return GetZombiePlotZombieCount(plot); };
+    hooks.plotsWithZombieType = [this](int type) {
+        int plots = 0;
+        for (int plot = 0; plot < kPlotCount; ++plot) {
+            const ZombiePlot* zombiePlot = GetZombiePlot(plot);
+            if (zombiePlot && zombiePlot->GetNumberOfZombies() > 0 && zombiePlot->GetZombieType() == type) ++plots;
+        }
+        return plots;
+    };
+    hooks.gameMode = [this] { return static_cast<int>(GetGameMode()); };
+    hooks.addScore = [this](int points, bool withSound) { AddScore(points, withSound); };
+    hooks.incrementAchievement = [this](int group, int amount) {
+        IncrementAchievement(group, static_cast<std::uint64_t>(amount));
+    };
+    hooks.spawnItemCollect = [this](const VisitorHooks::ItemCollect& item) {
+        SpawnItemCollect(this, item.position, item.text, item.icon, engine::Color3B::White(), 1.0f, item.speed,
+                         item.duration, item.direction);
+    };
+    hooks.addViruses = [this](const BigNumber& amount) {
+        AddViruses(amount);
+        OnVirusesChanged();
+    };
+    hooks.now = [] { return GameManagerBase::GetTimeIntervalSinceOSRefDate(); };
+    hooks.playAudio = [](const std::string& name) { return Manager()->PlayAudio(name, false, 1.0f, false); };
+    hooks.playRandomAudio = [](const std::string& prefix, int count) {
+        return Manager()->PlayRandomAudio(prefix, count, "");
+    };
+    hooks.stopAudio = [](int id) { Manager()->StopAudio(id); };
+    hooks.playLoop = [](const std::string& name) { return Manager()->PlayAudio(name, true, 1.0f, false); };
+    hooks.stopLoop = [](int id) {
+        if (LoopedAudioWrapper* loop = Manager()->GetLoopedAudioWrapper(id)) {
+            Manager()->StopLoopedAudio(loop);
+        } else {
+            Manager()->StopAudio(id);
+        }
+    };
+    hooks.logEvent = LogEvent;
+    hooks.onCatGiftBoxOpen = [this](Vec2 point) { OnCatGiftBoxOpen(point); };
+    hooks.onCatHide = [this](Cat& cat) { OnCatHide(cat); };
+    hooks.raidPhase = [this] { return state_.raid.CommandoAttackState; };
+    hooks.replayingTimeAway = [this] { return state_.session.OfflineReplayRunning; };
+    hooks.overlayVisible = [this] { return IsOverlayVisible(); };
+    hooks.commandoShot = [this](float damage) { CommandoDamageZombies(damage); };
+    hooks.lastCommandoVoice = [this] { return lastCommandoVoice_; };
+    hooks.onCommandoVoice = [this] { OnCommandoVoice(); };
+    hooks.spawnBulletShell = [this](Vec2 at, float floor) { SpawnBulletShell(at, floor); };
+    hooks.spawnHeart = [this](Vec2 at) { SpawnHeartForMsgWnd(this, at); };
+    hooks.payPunchReward = [this](Vec2 point) { PayCommandoPunch(point); };
+
+    for (int index = 0; index < kCommandos; ++index) {
+        if (commandos_[index]) continue;
+        commandos_[index] = engine::Node::Make<Commando>();
+        commandos_[index]->SetPosition(ScreenCentre() + kCommandoFromCentre[index] * S());
+        commandos_[index]->Setup(index, hooks);
+        AddChild(commandos_[index], kCommandoZ);
+    }
+
+    if (!residentCat_) {
+        residentCat_ = engine::Node::Make<Cat>();
+        residentCat_->Setup(false, hooks);
+        AddChild(residentCat_, kResidentCatZ);
+    }
+    residentCat_->SetVisible(state_.progress.ZombiePlotsUnlocked >= kResidentCatPlots);
+    if (!giftCat_) {
+        giftCat_ = engine::Node::Make<Cat>();
+        giftCat_->Setup(true, hooks);
+        giftCat_->SetVisible(false);
+        AddChild(giftCat_, kGiftCatZ);
+    }
+    if (!bellyDancer_) {
+        bellyDancer_ = engine::Node::Make<BellyDancer>();
+        bellyDancer_->Setup(hooks);
+        bellyDancer_->SetPosition(ScreenCentre() + kBellyDancerFromCentre * S());
+        AddChild(bellyDancer_, kBellyDancerZ);
+    }
+    catGifts_.giftCatCountdown = Between(10.0, 5.0);
+}
+
+void MainLayer::SaveVisitors(SaveStore& store) {
+    for (const auto& commando : commandos_)
+        if (commando) commando->SaveState(store);
+    if (bellyDancer_) bellyDancer_->SaveState(store);
+}
+
+void MainLayer::LoadVisitors(SaveStore& store) {
+    if (bellyDancer_) bellyDancer_->LoadState(store);
+}
+
+void MainLayer::PrepareVisitorsForOnShow() {
+    if (residentCat_) residentCat_->SetVisible(state_.progress.ZombiePlotsUnlocked >= kResidentCatPlots);
+    catGifts_.giftCatCountdown = Between(10.0, 5.0);
+    if (bellyDancer_ && bellyDancer_->CanCollectVirusesFromStack()) bellyDancer_->OnCollectViruses();
+}
+
+// --- The cats -------------------------------------------------------------------------------------------------
+
+void MainLayer::UpdateCats(float dt) {
+    if (!residentCat_ || !giftCat_) return;
+    const int unlocked = state_.progress.ZombiePlotsUnlocked;
+    if (!residentCat_->IsVisible() && unlocked >= kResidentCatPlots) residentCat_->SetVisible(true);
+
+    const GameMode mode = GetGameMode();
+    const bool calm = mode == GameMode::Normal || mode == GameMode::Spawn;
+    if (calm && !giftCat_->IsVisible() && !IsOverlayVisible() && !IsOpeningCatGiftBox() && unlocked >= kGiftCatPlots) {
+        catGifts_.giftCatCountdown -= dt;
+        if (catGifts_.giftCatCountdown <= 0.0f) {
+            catGifts_.giftCatCountdown = Between(10.0, 5.0);
+            giftCat_->Spawn();
+            // Until a first gift is opened, a bubble and a hand teach the hold.
+            if (!state_.tutorial.CatGiftIntroDone) {
+                catGifts_.hintActive = true;
+                const Vec2 cat = giftCat_->GetPosition();
+                ShowMessageBubble(cat + kHintBubbleAbove * S(), "TAP & HOLD to collect gift from the cat!");
+                ShowHand(cat + kHintHandOffset * S(), kGiftHintHand, false);
+            }
+        }
+    }
+
+    if (catGifts_.offerDelay > 0.0f) {
+        catGifts_.offerDelay -= dt;
+        if (catGifts_.offerDelay <= 0.0f) {
+            if (IsOverlayVisible() || IsOpeningCatGiftBox() || mode != GameMode::Normal) {
+                catGifts_.offerDelay = kOfferRetry;
+            } else if (auto* dialog = DoubleCatGiftDialog()) {
+                dialog->SetGift(catGifts_.offeredKind, catGifts_.offeredCount, catGifts_.offeredViruses);
+                ShowOverlayMenu(MENU_DOUBLE_CAT_GIFT, -1, -1);
+                Manager()->PlayAudio("reward_ready", false, 1.0f, false);
+            }
+        }
+    }
+}
+
+bool MainLayer::IsOpeningCatGiftBox() const { return giftCat_ && giftCat_->IsInCollectGift(); }
+
+void MainLayer::OnCatHide(Cat& cat) {
+    if (!catGifts_.hintActive || !cat.HasGift(true)) return;
+    catGifts_.hintActive = false;
+    HideCatGiftHint();
+}
+
+void MainLayer::HideCatGiftHint() {
+    HideMessageBubble();
+    if (state_.tutorial.HandState == kGiftHintHand) HideHand();
+}
+
+void MainLayer::OnCatGiftBoxOpen(Vec2 point) {
+    economy::CatGiftFacts facts;
+    facts.hintActive = catGifts_.hintActive;
+    facts.firstSpinAndWinDone = state_.tickets.FirstSpinAndWinDone;
+    for (int zombie = 0; zombie < kRegularZombies; ++zombie)
+        facts.anyRegularZombieBelowRank5 |= GetZombieRank(zombie) < kRegularRankForZombox;
+    for (int i = 0; i < kAnimalZombies; ++i) facts.anyAnimalZombieIncomplete |= !IsNonRegularZombieUnlocked(1, i);
+    for (int i = 0; i < kEpicZombies; ++i) facts.anyEpicZombieIncomplete |= !IsNonRegularZombieUnlocked(2, i);
+    facts.tutorialStep = state_.tutorial.CurrentTutorialStep;
+    facts.unlockedPlots = state_.progress.ZombiePlotsUnlocked;
+    facts.corn = state_.feeding.Corn;
+    for (int pet = 0; pet < static_cast<int>(state_.catalogue.PetItems.size()); ++pet)
+        if (GetPetRank(pet) != PetItem::kNotOwned) ++facts.petsOwned;
+    facts.worldInfectionLevel = state_.infection.WorldInfectionLevel;
+    std::copy_n(state_.cocktails.IngredientOnStack.begin(), economy::kGiftIngredients, facts.ingredients.begin());
+    std::copy_n(state_.cocktails.ExtrasOnStack.begin(), economy::kGiftExtras, facts.extras.begin());
+
+    const CatGiftKind kind = economy::DrawCatGiftKind(facts);
+    const int count = economy::DrawCatGiftCount(kind, facts.worldInfectionLevel);
+    BigNumber viruses(0);
+    if (kind == CatGiftKind::Viruses) {
+        if (catGifts_.hintActive) {
+            viruses = BigNumber(economy::kCatHintGiftViruses);
+        } else {
+            for (int plot = 0; plot < kPlotCount; ++plot) {
+                const ZombiePlot* zombiePlot = GetZombiePlot(plot);
+                if (zombiePlot && zombiePlot->GetNumberOfZombies() > 0)
+                    viruses += zombiePlot->GetVirusProductionPerSec() * BigNumber(count);
+            }
+            if (viruses.IsZero()) viruses = BigNumber(economy::kCatMinimumGiftViruses);
+        }
+        catGifts_.lastVirusGift = viruses;
+    }
+    GrantCatGift(static_cast<int>(kind), count, viruses, this, point + kGiftLabelAbove * S(), false);
+
+    const float s = S();
+    for (int angle = kConfettiFirstAngle; angle <= kConfettiLastAngle; angle += kConfettiStep) {
+        const Vec2 from = point + Vec2{Between(-20.0, 40.0), Between(-20.0, 40.0)} * s;
+        const float ground = point.y - 240.0f * s + Between(-10.0, 20.0) * 3.0f * s;
+        SpawnConfettiDrop(from, static_cast<float>(angle + engine::Random::Next() % 11 - 5), ground, 1.5f, nullptr);
+    }
+    if (catGifts_.hintActive) {
+        // The hint has done its work; it stays active until the cat leaves.
+        state_.tutorial.CatGiftIntroDone = true;
+        HideCatGiftHint();
+    }
+    AddScore(economy::kCatGiftScore, false);
+    LogEvent("cat_gift_open");
+
+    if (economy::AdvanceDoubleCatGiftCounter(state_.rating.DoubleCatGiftNextCounter, Manager()->CanShowVideoAd())) {
+        catGifts_.offeredKind = static_cast<int>(kind);
+        catGifts_.offeredCount = count;
+        catGifts_.offeredViruses = catGifts_.lastVirusGift;
+        catGifts_.offerDelay = kOfferDelay;
+    }
+}
+
+void MainLayer::GrantCatGift(int kind, int count, const BigNumber& viruses, engine::Node* parent, Vec2 point,
+                             bool doubled) {
+    const auto gift = static_cast<CatGiftKind>(kind);
+    std::string text = "+" + std::to_string(count);
+    const int k = kind;
+    if (gift == CatGiftKind::Viruses) {
+        AddViruses(viruses);
+        OnVirusesChanged();
+        text = FormatBigNumberTextShortWithPostfix(viruses, false, true);
+        if (doubled) text = "+" + text;
+    } else if (gift == CatGiftKind::Gold) {
+        AddGold(count, true);
+    } else if (gift == CatGiftKind::AnimalCard) {
+        if (doubled) {
+            AddAnimalCards(count);
+        } else {
+            state_.wallet.AnimalCards += count;
+        }
+    } else if (gift == CatGiftKind::EpicCoins) {
+        if (doubled) {
+            AddEpicCoins(count);
+        } else {
+            state_.wallet.EpicCoins += count;
+        }
+    } else if (gift == CatGiftKind::InfectiousCells) {
+        if (doubled) {
+            AddInfectiousCells(static_cast<std::uint64_t>(count));
+        } else {
+            state_.wallet.InfectiousCells += static_cast<std::uint64_t>(count);
+        }
+        text = "+" + FormatScoreText(static_cast<std::uint64_t>(count));
+    } else if (gift == CatGiftKind::Corn) {
+        // One cob at a time, never past the crib's cap.
+        const int cap = kCornCapBase + static_cast<int>(std::count_if(
+                                           state_.catalogue.PetItems.begin(), state_.catalogue.PetItems.end(),
+                                           [](const PetItem& pet) { return pet.rank != PetItem::kNotOwned; }));
+        for (int unit = 0; unit < count; ++unit) {
+            const int before = state_.feeding.Corn;
+            state_.feeding.Corn = before >= cap ? cap : before + 1;
+        }
+    } else if (k >= static_cast<int>(CatGiftKind::FirstIngredient) && k < static_cast<int>(CatGiftKind::FirstExtra)) {
+        int& stock = state_.cocktails.IngredientOnStack[k - static_cast<int>(CatGiftKind::FirstIngredient)];
+        for (int unit = 0; unit < count; ++unit)
+            if (stock <= kIngredientTopUpLimit) ++stock;
+    } else if (k >= static_cast<int>(CatGiftKind::FirstExtra) && k < static_cast<int>(CatGiftKind::Zombox)) {
+        int& stock = state_.cocktails.ExtrasOnStack[k - static_cast<int>(CatGiftKind::FirstExtra)];
+        for (int unit = 0; unit < count; ++unit)
+            if (stock <= kIngredientTopUpLimit) ++stock;
+    } else if (gift == CatGiftKind::Zombox) {
+        for (int unit = 0; unit < count; ++unit) AcquireZombox(true, doubled ? "doublecatgift" : "cat");
+    } else if (gift == CatGiftKind::Spin) {
+        state_.tickets.SpinAndWinSpinsCount += count;
+    }
+    SpawnItemCollect(parent, point, text, economy::GetCatGiftIcon(gift));
+}
+
+// --- The belly dancer -----------------------------------------------------------------------------------------
+
+void MainLayer::UpdateBellyDancer(float dt) {
+    if (!bellyDancer_) return;
+    const bool videoReady = Manager()->CanShowVideoAd();
+    const BellyDancerState state = bellyDancer_->GetState();
+    if (GetGameMode() == GameMode::Normal && state_.tutorial.CurrentTutorialStep > kBellyDancerTutorialStep &&
+        state == BellyDancerState::Hidden && (videoReady || bellyDancer_->CanCollectVirusesFromStack()) &&
+        HasZombies() && state_.feeding.ZombiesFedLevel > 0.0) {
+        bellyDancer_->Spawn();
+    } else if (state == BellyDancerState::Idle && !bellyDancer_->CanCollectVirusesFromStack() && !videoReady) {
+        bellyDancer_->Hide();
+    }
+
+    if (state_.timers.BellyDanceRemainingTime <= 0.0) return;
+    state_.timers.BellyDanceRemainingTime -= dt;
+    if (state_.timers.BellyDanceRemainingTime > 0.0) return;
+    state_.timers.BellyDanceRemainingTime = 0.0;
+    bellyDancer_->StopDancing();
+    for (int plot = 0; plot < kPlotCount; ++plot)
+        if (ZombiePlot* zombiePlot = GetZombiePlot(plot)) zombiePlot->EndBellyDance();
+    SetGameMode(GameMode::Normal);
+    Manager()->PlayMusic();
+}
+
+void MainLayer::BellyDance() {
+    SetGameMode(GameMode::BellyDance);
+    AddScore(kBellyDanceScore, false);
+    Manager()->StopMusic();
+    state_.timers.BellyDanceRemainingTime = kBellyDanceSeconds;
+    if (bellyDancer_) bellyDancer_->StartDancing();
+    for (int plot = 0; plot < kPlotCount; ++plot)
+        if (ZombiePlot* zombiePlot = GetZombiePlot(plot)) zombiePlot->StartBellyDance();
+    if (engine::Random::Next() % 100 < kBellyDanceZomboxChance) AcquireZombox(false, "bellydance");
+}
+
+void MainLayer::CollectVirusForBellyDance(const BigNumber& amount) {
+    if (bellyDancer_) bellyDancer_->AddVirusesToStack(amount);
+}
+
+// --- Game modes and touches -----------------------------------------------------------------------------------
+
+void MainLayer::OnVisitorsGameModeChanged(GameMode mode) {
+    if (residentCat_) residentCat_->OnGameModeChanged(static_cast<int>(mode));
+    for (const auto& commando : commandos_)
+        if (commando) commando->OnGameModeChanged(static_cast<int>(mode));
+    const bool dancerLeaves = mode == GameMode::Spawn || mode == GameMode::Extract || mode == GameMode::Sacrifice;
+    if (dancerLeaves && bellyDancer_) bellyDancer_->Hide();
+}
+
+bool MainLayer::OnVisitorsTouchBegan(Vec2 point) {
+    if (!giftCat_ || !giftCat_->IsVisible() || !giftCat_->HasGift(false) || !giftCat_->IsPointInside(point))
+        return false;
+    giftCat_->BeginCollectGift();
+    return true;
+}
+
+bool MainLayer::CollectBellyDancerStack() {
+    if (!bellyDancer_ || !bellyDancer_->CanCollectVirusesFromStack() || IsBellyDancing()) return false;
+    bellyDancer_->OnCollectViruses();
+    Manager()->PlayAudio("collect_virus", false, 1.0f, false);
+    return true;
+}
+
+bool MainLayer::OnBellyDancerTouched(Vec2 point) {
+    if (!bellyDancer_ || !bellyDancer_->CanActivate() || !bellyDancer_->IsPointInside(point)) return false;
+    ShowOverlayMenu(MENU_BELLY_DANCE, -1, -1);
+    return true;
+}
+
+bool MainLayer::OnVisitorsTapped(Vec2 point) {
+    if (residentCat_ && residentCat_->IsPointInside(point)) {
+        residentCat_->OnTapped();
+        return true;
+    }
+    for (engine::Node* cinema :
+         {static_cast<engine::Node*>(scene_.RuruzivuraSign), static_cast<engine::Node*>(scene_.RuruzivuraIcon)}) {
+        if (cinema && cinema->IsVisible() && Manager()->IsPointInSprite(point, cinema, true, true)) {
+            ShowOverlayMenu(MENU_RURUZIVURA, -1, -1);
+            return true;
+        }
+    }
+    return false;
+}
+
+void MainLayer::OnVisitorsTouchMoved(Vec2 point) {
+    // Sliding off the gift cat lets go of the box.
+    if (IsOpeningCatGiftBox() && !giftCat_->IsPointInside(point)) giftCat_->AbortCollectGift();
+}
+
+void MainLayer::OnVisitorsTouchEnded() {
+    if (IsOpeningCatGiftBox()) giftCat_->AbortCollectGift();
+}
+
+// --- The commandos' raid --------------------------------------------------------------------------------------
+
+Commando* MainLayer::GetCommando(int index) const {
+    return index < 0 || index >= kCommandos ? nullptr : commandos_[index].get();
+}
+
+void MainLayer::OnCommandoVoice() { lastCommandoVoice_ = GameManagerBase::GetTimeIntervalSinceOSRefDate(); }
+
+void MainLayer::CommandoDamageZombies(float damage) {
+    ZombiePlot* target = nullptr;
+    for (int plot : state_.raid.CommandoAttackPlots) {
+        ZombiePlot* candidate = GetZombiePlot(plot);
+        if (candidate && candidate->GetNumberOfZombies() > 0) {
+            target = candidate;
+            break;
+        }
+    }
+    if (!target) return;
+    target->OnCommandoAttack(damage / kCommandoDamageScale);
+    if (target->GetHealth() > 0.0) return;
+    target->KillZombies();
+    if (GetGameMode() == GameMode::Normal) ShowReviveMenuIfNeeded();
+    if (!state_.session.OfflineReplayRunning) Manager()->PlayRandomAudio("zombie_death", kDeathSounds, "");
+}
+
+int MainLayer::GetCommandoAttackKills() const {
+    int kills = 0;
+    for (int plot : state_.raid.CommandoAttackPlots) {
+        const ZombiePlot* target = GetZombiePlot(plot);
+        if (target && target->IsActive() && target->GetNumberOfZombies() == 0) kills += target->GetKilled();
+    }
+    return kills;
+}
+
+void MainLayer::CollectCommandoAttackViruses(const BigNumber& amount) {
+    state_.raid.CommandoAttackVirusesCollected += amount;
+}
+
+void MainLayer::PayCommandoPunch(Vec2 point) {
+    const economy::PunchReward reward =
+        economy::GetCommandoPunchReward(state_.raid.CommandoAttackState, 100 * state_.cells.CellsExtractorRank);
+    if (reward.productionSeconds > 0) {
+        const BigNumber viruses = GetVirusProductionPerTime(reward.productionSeconds, true);
+        AddViruses(viruses);
+        OnVirusesChanged();
+        CollectCommandoAttackViruses(viruses);
+        SpawnItemCollect(this, point, "+" + FormatBigNumberTextShortWithPostfix(viruses, false, true),
+                         "icon_virus.png");
+        Manager()->PlayAudio("collect_virus", false, 1.0f, false);
+    } else if (reward.cells > 0) {
+        AddInfectiousCells(static_cast<std::uint64_t>(reward.cells));
+        CollectCommandoAttackCells(reward.cells);
+        SpawnItemCollect(this, point, "+" + std::to_string(reward.cells), "icon_cells.png");
+        Manager()->PlayAudio("collect_cell", false, 1.0f, false);
+    } else if (reward.warPoints > 0) {
+        AddScore(reward.warPoints, false);
+        CollectCommandoAttackWarPoints(reward.warPoints);
+        SpawnItemCollect(this, point, "+" + std::to_string(reward.warPoints), "icon_war_point.png");
+        Manager()->PlayAudio("collect_war_points", false, 1.0f, false);
+    }
+}
+
+void MainLayer::ReviveKilledZombies(int plot) {
+    ZombiePlot* target = GetZombiePlot(plot);
+    if (!target) return;
+    SubGold(kReviveGold, "revive_zombies");
+    const int revived = target->GetKilled();
+    target->Revive();
+    SpawnItemCollect(this, GetZombiePlotPosition(plot) + kReviveLabelAbove * S(), "+" + std::to_string(revived),
+                     zombie_plot_look::ZombieIconName(target->GetZombieType(), target->GetZombieIndex()));
+    IncrementAchievement(ACHIEVEMENT_REVIVE_ZOMBIES, std::uint64_t{1});
+    ShowReviveMenuIfNeeded();
+    ShowHUDNextCommandoAttack();
+}
+
+// --- Signs and the arcade -------------------------------------------------------------------------------------
+
+namespace {
+
+constexpr float kIconPopScale = 1.5f;
+constexpr float kIconPopSeconds = 0.7f;
+constexpr float kPopPeriod = 0.3f;
+constexpr float kBarIconInterval = 2.0f;
+constexpr int kArcadePlots = 4;
+
+float FlickerInterval() { return Between(0.3, 0.7); }
+
+// The icon over a sign shows itself with a bounce.
+void Pop(engine::Node* icon) {
+    if (!icon) return;
+    icon->SetVisible(true);
+    icon->SetScale(kIconPopScale);
+    icon->StopAllActions();
+    icon->Run(engine::EaseElasticOut(engine::ScaleTo(kIconPopSeconds, 1.0f), kPopPeriod));
+}
+
+void HideIfShown(engine::Node* icon) {
+    if (icon && icon->IsVisible()) icon->SetVisible(false);
+}
+
+// A neon sign switches between its off and on pictures every 0.3 to 1 s.
+void Flicker(engine::Sprite* sign, int& off, float& timer, float dt, const char* on, const char* offPicture) {
+    timer -= dt;
+    if (timer > 0.0f) return;
+    timer = FlickerInterval();
+    off = off ? 0 : 1;
+    if (sign) Manager()->SpriteSetTexture(sign, off ? offPicture : on);
+}
+
+}  // namespace
+
+void MainLayer::UpdateFarmSigns(float dt) {
+    hud::FarmSceneTimers& t = sceneTimers_;
+    const double now = GameManagerBase::GetTimeIntervalSinceOSRefDate();
+
+    Flicker(scene_.BrainCocktailsSign, t.BrainCocktailsSignOff, t.BrainCocktailsSignFlickerTimer, dt,
+            "sign_braincocktails_on.png", "sign_braincocktails_off.png");
+    if (state_.cocktails.BrainCocktailState != 0) {
+        t.BrainCocktailIconTimer -= dt;
+        if (t.BrainCocktailIconTimer <= 0.0f) {
+            t.BrainCocktailIconTimer = kBarIconInterval;
+            Pop(scene_.BrainCocktailIcon);
+        }
+    } else {
+        HideIfShown(scene_.BrainCocktailIcon);
+    }
+
+    if (t.SpinAndWinSignMode == 0) {
+        Flicker(scene_.SpinAndWinSign, t.SpinAndWinSignOff, t.SpinAndWinSignFlickerTimer, dt, "sign_spinandwin_on.png",
+                "sign_spinandwin_off.png");
+        if (state_.tickets.SpinAndWinSpinsCount > 0 || now > state_.timers.NextFreeSpinAndWinTime) {
+            t.SpinAndWinIconTimer -= dt;
+            if (t.SpinAndWinIconTimer <= 0.0f) {
+                t.SpinAndWinIconTimer = kBarIconInterval;
+                Pop(scene_.SpinAndWinIcon);
+            }
+        } else {
+            HideIfShown(scene_.SpinAndWinIcon);
+        }
+    } else {
+        t.SpinAndWinSignMode = 0;
+        t.SpinAndWinIconTimer = Between(1.0, 2.0);
+        if (scene_.SpinAndWinSign) Manager()->SpriteSetTexture(scene_.SpinAndWinSign, "sign_spinandwin_off.png");
+        t.SpinAndWinSignOff = 1;
+        t.SpinAndWinSignFlickerTimer = FlickerInterval();
+    }
+
+    // The cinema: "coming" while closed, "tonight" while a ticket and a video are there.
+    const bool closed = t.RuruzivuraClosed != 0;
+    Flicker(scene_.RuruzivuraComingSign, t.RuruzivuraComingSignOff, t.RuruzivuraComingSignFlickerTimer, dt,
+            closed ? "ruruzivura_sign_coming_on.png" : "ruruzivura_sign_tonight_on.png",
+            closed ? "ruruzivura_sign_coming_off.png" : "ruruzivura_sign_tonight_off.png");
+    if (!closed) {
+        Flicker(scene_.RuruzivuraSign, t.RuruzivuraSignOff, t.RuruzivuraSignFlickerTimer, dt, "sign_ruruzivura_on.png",
+                "sign_ruruzivura_off.png");
+        t.RuruzivuraIconTimer -= dt;
+        if (t.RuruzivuraIconTimer <= 0.0f) {
+            t.RuruzivuraIconTimer = Between(1.0, 2.0);
+            Pop(scene_.RuruzivuraIcon);
+        }
+    }
+    const bool open = IsRuruzivuraOpen() && Manager()->CanShowVideoAd();
+    if (open && closed) {
+        t.RuruzivuraClosed = 0;
+        if (scene_.RuruzivuraIcon) scene_.RuruzivuraIcon->SetVisible(true);
+        t.RuruzivuraIconTimer = kBarIconInterval;
+        if (scene_.RuruzivuraSign) Manager()->SpriteSetTexture(scene_.RuruzivuraSign, "sign_ruruzivura_off.png");
+        t.RuruzivuraSignOff = 1;
+        t.RuruzivuraSignFlickerTimer = FlickerInterval();
+        if (scene_.RuruzivuraComingSign)
+            Manager()->SpriteSetTexture(scene_.RuruzivuraComingSign, "ruruzivura_sign_tonight_off.png");
+        t.RuruzivuraComingSignOff = 1;
+        t.RuruzivuraComingSignFlickerTimer = FlickerInterval();
+    } else if (!open && !closed) {
+        t.RuruzivuraClosed = 1;
+        HideIfShown(scene_.RuruzivuraIcon);
+        if (scene_.RuruzivuraSign) Manager()->SpriteSetTexture(scene_.RuruzivuraSign, "sign_ruruzivura_off.png");
+        if (scene_.RuruzivuraComingSign)
+            Manager()->SpriteSetTexture(scene_.RuruzivuraComingSign, "ruruzivura_sign_coming_off.png");
+        t.RuruzivuraComingSignOff = 1;
+        t.RuruzivuraComingSignFlickerTimer = FlickerInterval();
+    }
+
+    // The arcade's coin while a free memory game waits.
+    Tickets& tickets = state_.tickets;
+    if (now > state_.timers.NextFreeEpicMemGameTime && !tickets.NewFreeEpicMemoryGame) {
+        tickets.NewFreeEpicMemoryGame = true;
+        tickets.EpicMemoryGameCanPlayAgainWithVideoAd = true;
+    }
+    engine::Sprite* coin = scene_.ArcadeEpicCoinIcon;
+    if (!coin) return;
+    if (now > state_.timers.NextFreeEpicMemGameTime) {
+        if (!coin->IsVisible()) {
+            coin->SetVisible(true);
+            t.ArcadeIconTimer = Between(1.0, 2.0);
+        }
+    } else {
+        coin->SetVisible(false);
+    }
+    if (coin->IsVisible() && state_.progress.ZombiePlotsUnlocked >= kArcadePlots) {
+        t.ArcadeIconTimer -= dt;
+        if (t.ArcadeIconTimer <= 0.0f) {
+            t.ArcadeIconTimer = Between(1.0, 2.0);
+            Pop(coin);
+        }
+    }
+}
