@@ -117,7 +117,8 @@ void MainLayer::Setup() {
     WriteNewGameValues();
     HideMessage();
     SetupZombiePlots();
-    // TODO(visitors): the commandos, the popcorn stand, the belly dancer, the pet and the cells extractor.
+    SetupSideFeatures();
+    // TODO(visitors): the commandos and the belly dancer.
 }
 
 void MainLayer::WriteNewGameValues() {

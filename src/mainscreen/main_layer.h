@@ -157,6 +157,7 @@ public:
 private:
     // Before a reset or a cloud restore rebuilds the farm (main_layer_reset.cpp).
     void PrepareZombiePlotsForSetup();
+    void HideTutorialOverlay(bool withProgress);
     // The HUD, the signs and the corners as the restored cloud copy has them (main_layer_reset.cpp).
     void ShowRestoredFarm();
 
@@ -592,7 +593,6 @@ private:
     void PayDailyRewardZombie();
 
 public:
-
     // --- Online play: the server client's hooks, war and Facebook (main_layer_online.cpp) ---------------------
     bool CanParticipateInWar() const;
     void CollectWarAward();

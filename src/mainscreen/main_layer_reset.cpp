@@ -30,15 +30,26 @@ void MainLayer::PrepareZombiePlotsForSetup() {
     // the screen before Setup makes them anew.
 }
 
+void MainLayer::HideTutorialOverlay(bool withProgress) {
+    for (engine::Node* node : hud::NodeList{tutorialHand_, tutorialMessage_, tutorialMessageLabel_})
+        ShowIf(node, false);
+    if (!withProgress) return;
+    const TutorialProgressNodes& p = tutorialProgress_;
+    for (engine::Node* node : hud::NodeList{p.background, p.innerBackground, p.fill, p.label, p.virusIcon})
+        ShowIf(node, false);
+}
+
 void MainLayer::ResetGame() {
     PrepareZombiePlotsForSetup();
-    // TODO(tutorial): the tutorial hand, its backdrop and its message are hidden, and made ready for step 0.
+    HideTutorialOverlay(false);
     ResetUpgrades();
     Setup();
     GameApp::sharedGameManager()->ClearMappedUserStoreValues();
     ResetForNewGame(state_);
     state_.session.SpawnMultiplierIndex = SpawnMultiplier::One;
     state_.production.MarkAllDirty();
+    // The tutorial starts again from its first step: its hand and message are ready, hidden.
+    CreateTutorialNodes();
     // TODO(corn): the corn label.
     for (const auto& plot : zombiePlots_)
         if (plot) plot->Reset();
@@ -51,7 +62,7 @@ void MainLayer::ResetGame() {
 
 void MainLayer::SetupFromCloud() {
     PrepareZombiePlotsForSetup();
-    // TODO(tutorial): the tutorial's hand, backdrop, message and progress display are hidden.
+    HideTutorialOverlay(true);
     ResetUpgrades();
     Setup();
     GameManager* manager = GameApp::sharedGameManager();

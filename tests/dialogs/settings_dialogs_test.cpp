@@ -230,6 +230,8 @@ TEST_F(SettingsDialogs, YesStartsOverAtTheWelcomeAndTheOldWarScoreNeverComesBack
     Tap(MENU_RESET, kYes);
     EXPECT_EQ(game.Overlay(), MENU_WELCOME_TO_MOLDACRE);
     EXPECT_EQ(state.tutorial.CurrentTutorialStep, 0);
+    ASSERT_NE(Main().GetTutorialHand(), nullptr) << "the tutorial is ready to start again";
+    EXPECT_FALSE(Main().GetTutorialHand()->IsVisible());
     EXPECT_EQ(state.wallet.Gold, 0);
     EXPECT_EQ(state.progress.ZombiePlotsUnlocked, 0);
     EXPECT_EQ(state.online.PlayerName, "Brainy");

@@ -228,7 +228,7 @@ void SacrificeNotAllowedLayer::OnShow() {
 bool SacrificeResultsLayer::init() { return MessageWindowLayer::init(); }
 
 void SacrificeResultsLayer::CreateMenuItems(MenuItems& items) {
-    // Its own tag would do, but the close sprite's is what the game has always given it.
+    // The button carries the close tag; MenuCallback tells it from the close sprite.
     awesomeButton_ = AddButton(items, MENU_ITEM_CLOSE, "Awesome!", features::MainButtonPosition(), kAwesomeButton);
 }
 
