@@ -1,9 +1,12 @@
 // The brain-cocktail bar's stocks: ingredients and extras bought for gold or won.
+#include "mainscreen/economy/cocktails.h"
 #include "mainscreen/main_layer.h"
 
 namespace {
 
 constexpr int kIngredientPrice = 1;
+// The ingredients grow from the fourth plot on.
+constexpr int kCocktailBarPlots = 4;
 
 }  // namespace
 
@@ -21,4 +24,11 @@ void MainLayer::BuyBrainCocktailExtras(int extra, bool free) {
     if (stock >= kCocktailStockMax) return;
     if (!free) SubGold(kIngredientPrice, "braincocktail_extras");
     ++stock;
+}
+
+void MainLayer::UpdateBrainCocktailIngredients(double seconds) {
+    if (state_.progress.ZombiePlotsUnlocked < kCocktailBarPlots) return;
+    BrainCocktails& cocktails = state_.cocktails;
+    for (int i = 0; i < kCocktailIngredients; ++i)
+        economy::RegrowIngredient(cocktails.IngredientOnStack[i], cocktails.IngredientProgress[i], seconds);
 }
