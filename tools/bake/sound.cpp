@@ -97,12 +97,12 @@ Mixdown RenderRecipe(const Recipe& recipe) {
     for (const VoiceSpec& v : recipe.voices) start = std::min(start, v.at);
 
     Mixdown mix;
-    for (const VoiceSpec& spec : recipe.voices) {
-        const Envelope& e = spec.envelope;
-        VoiceSpec v = spec;
+    for (const VoiceSpec& written : recipe.voices) {
+        const Envelope& e = written.envelope;
+        VoiceSpec v = written;
         double at = v.at, gap = v.repeatEvery;
         for (int k = 0; k < v.repeats; ++k, at += gap, gap *= v.repeatGrowth) {
-            v.seed = spec.seed + static_cast<std::uint32_t>(k);  // each repeat its own noise
+            v.seed = written.seed + static_cast<std::uint32_t>(k);  // each repeat its own noise
             const std::vector<float> voice = RenderVoice(v, e.attack + e.decay + e.hold);
             const auto offset = static_cast<std::size_t>(std::lround((at - start) * kSampleRate));
             if (mix.samples.size() < offset + voice.size()) mix.samples.resize(offset + voice.size());
