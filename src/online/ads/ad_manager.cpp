@@ -423,8 +423,8 @@ void AdManager::adViewDidFailToReceiveAdWithError(const std::string& name, const
     ScheduleAdRequest(kAdMob, name, kAdMobRetryDelay);
 }
 
-void AdManager::adViewWillPresentScreen(const std::string& name) {
-    engine::Log("adViewWillPresentScreen");
+// A full-screen ad of either network is up: a video waits for its reward report.
+void AdManager::OnFullscreenAdShown(const std::string& name) {
     if (name == kVideoAd) {
         videoAdNotRewarded = true;
         ReportVideoShown();
@@ -432,6 +432,11 @@ void AdManager::adViewWillPresentScreen(const std::string& name) {
         Hooks().OnInterstitialAdShow();
     }
     fullscreenAdDismissed = false;
+}
+
+void AdManager::adViewWillPresentScreen(const std::string& name) {
+    engine::Log("adViewWillPresentScreen");
+    OnFullscreenAdShown(name);
 }
 
 void AdManager::adViewDidDismissScreen(const std::string& name) {
@@ -514,13 +519,7 @@ bool AdManager::onChartboostShouldDisplay(const std::string&) {
 
 void AdManager::onChartboostDisplay(const std::string& name) {
     engine::Log("onChartboostDisplay");
-    if (name == kVideoAd) {
-        videoAdNotRewarded = true;
-        ReportVideoShown();
-    } else if (name == kInterstitialAd) {
-        Hooks().OnInterstitialAdShow();
-    }
-    fullscreenAdDismissed = false;
+    OnFullscreenAdShown(name);
 }
 
 void AdManager::onChartboostDismiss(const std::string& name) {

@@ -158,6 +158,7 @@ public:
     // Every network's video reports go through these, so that the game is paused once per video, let go
     // again and paid at most once (see VideoOutcome).
     void ReportVideoShown();
+    void OnFullscreenAdShown(const std::string& name);
     void ReportVideoCompleted(bool notRewarded);
     void ReportVideoHidden();
     bool IsVideoOnScreen() const { return videoOutcome_.IsOnScreen(); }
