@@ -22,8 +22,16 @@
 #include "dialogs/welcome_back_layer.h"
 #include "dialogs/welcome_to_moldacre_layer.h"
 #include "engine/node.h"
+#include "features/cells/cells_layer.h"
+#include "features/feeding/corn_layer.h"
+#include "features/feeding/feed_layer.h"
+#include "features/pets/pet_layers.h"
+#include "features/popcorn/popcorn_layer.h"
+#include "features/sacrifice/sacrifice_layers.h"
 #include "mainscreen/main_layer.h"
 #include "menu/main_menu_layer.h"
+#include "minigames/calendar/daily_rewards_layer.h"
+#include "minigames/wheel/spin_and_win_layer.h"
 
 namespace {
 
@@ -49,30 +57,30 @@ std::vector<Row> Rows() {
         {MENU_MAIN_MENU, [] { return MainMenuLayer::create(); }},
         {MENU_CHOOSE_ZOMBIE, Standard<ChooseZombieLayer>()},
         {MENU_WELCOME_BACK, Standard<WelcomeBackLayer>()},
-        {MENU_SACRIFICE, Pending()},
-        {MENU_SACRIFICE_RESULTS, Pending()},
-        {MENU_SACRIFICE_NOT_ALLOWED, Pending()},
+        {MENU_SACRIFICE, Standard<SacrificeLayer>()},
+        {MENU_SACRIFICE_RESULTS, Standard<SacrificeResultsLayer>()},
+        {MENU_SACRIFICE_NOT_ALLOWED, Standard<SacrificeNotAllowedLayer>()},
         {MENU_ZOMBIE_HEADS, Pending()},
-        {MENU_FEED, Pending()},
+        {MENU_FEED, Standard<FeedLayer>()},
         {MENU_COMMANDOS_INTRO, Pending()},
         {MENU_COMMANDO_ATTACK_AFTERMATH, Pending()},
         {MENU_NEXT_COMMANDO_ATTACK, Pending()},
-        {MENU_POPCORN, Pending()},
+        {MENU_POPCORN, Standard<PopcornLayer>()},
         {MENU_BELLY_DANCE, Pending()},
         {MENU_NOT_ENOUGH_GOLD, Pending()},
-        {MENU_SPIN_AND_WIN, Pending()},
+        {MENU_SPIN_AND_WIN, Standard<SpinAndWinLayer>()},
         {MENU_RURUZIVURA, Pending()},
         {MENU_CHOOSE_PET, Pending()},
         {MENU_CLAIM_ZOMBIE_PART, Pending()},
         {MENU_INFECTION_MAP, Pending()},
-        {MENU_CELLS, Pending()},
+        {MENU_CELLS, Standard<CellsLayer>()},
         {MENU_RANK_UP_CELLS_EXTRACTOR, Pending()},
         {MENU_CREDITS, Standard<CreditsLayer>()},
         {MENU_STATS, Standard<StatsLayer>()},
         {MENU_REVIVE, Pending()},
-        {MENU_PET, Pending()},
-        {MENU_PET2, Pending()},
-        {MENU_CORN, Pending()},
+        {MENU_PET, Standard<PetLayer>()},
+        {MENU_PET2, Standard<Pet2Layer>()},
+        {MENU_CORN, Standard<CornLayer>()},
         {MENU_BRAIN_COCKTAILS, Pending()},
         {MENU_BRAIN_COCKTAILS_LOCKED, Pending()},
         {MENU_HAVING_FUN_QUESTION, Standard<HavingFunQuestionLayer>()},
@@ -89,7 +97,7 @@ std::vector<Row> Rows() {
         {MENU_CHOOSE_AVATAR, Pending()},
         {MENU_UPDATE_GAME_WARNING, Standard<UpdateGameWarningLayer>()},
         {MENU_MESSAGE_BOX, Standard<MessageBoxLayer>()},
-        {MENU_DAILY_REWARDS, Pending()},
+        {MENU_DAILY_REWARDS, Standard<DailyRewardsLayer>()},
         {MENU_EPIC_MEMORY_GAME, Pending()},
         {MENU_EPIC_MEMORY_GAME_LOCKED, Pending()},
         {MENU_RESET, Standard<ResetLayer>()},

@@ -31,6 +31,7 @@ class Commando;
 class GameObject;
 class HUDCollector;
 class Ham;
+class HamPiece;
 class Pet;
 class PopcornStand;
 class PetItem;
@@ -38,6 +39,7 @@ class BabeItem;
 class Purchasable;
 class Upgrade;
 class SaveStore;
+struct SideFeatureParts;
 class ZombiePlot;
 struct FarmPools;
 
@@ -490,13 +492,73 @@ public:
     // main_layer_cocktails.cpp, main_layer_infection.cpp)
     void StartSacrifice();
     void Sacrifice(bool instant);
+    // The heads the last sacrifice paid, for its results.
+    const engine::BigNumber& GetSacrificeGainedHeads() const { return sacrificeGainedHeads_; }
+    // After a popcorn video: four more hours of boost, up to 32, and perhaps a zombox.
+    void ServePopcorn();
     void StartFeed();
     void EndFeed();
+    // Feed mode: a ham every 2 to 2.5 s, ten in all, then back to the farm.
+    void UpdateFeedMode(float dt);
+    void SpawnHam(int sequence);
+    void SpawnHamPiece(engine::Vec2 point, float side, int sequence);
+    void SpawnHamDrop(engine::Vec2 point, engine::Vec2 direction);
+    // A cut ham: its combo with the ham before, the count and the sound.
+    void OnHamSliced(Ham* ham);
+    // A half or a crumb landed.
+    void Feed(HamPiece* piece);
+    // The swipe of feed mode, from the main screen's touch handlers.
+    void OnFeedTouchBegan(engine::Vec2 point);
+    void OnFeedTouchMoved(engine::Vec2 point);
+    void OnFeedTouchEnded();
+    int GetInstaFeedPrice() const;
+    // Fills the fed level, for gold (when it suffices) or after a video.
+    void InstaFeed(bool pay);
+    int GetCornOnStackMax() const;
+    // One corn more, never above the stack's capacity.
+    void AcquireCorn();
+    // A kernel from the corn stack to the pet.
+    void SpawnFeedCorn();
+    double GetCornProduceTime() const;
     bool IsServingPopcorn() const { return state_.timers.PopcornStandActivatedRemainingTime > 0.0; }
     bool IsBellyDancing() const { return state_.timers.BellyDanceRemainingTime > 0.0; }
     void UpdateCorn(double seconds);
     void UpdateCellsExtraction(double seconds);
+    // The extractor machine and the popcorn stand, made once by Setup.
+    void SetupSideFeatures();
+    CellsExtractor* GetCellsExtractor() const { return cellsExtractor_.get(); }
+    PopcornStand* GetPopcornStand() const { return popcornStand_.get(); }
+    // The extractor's button (tag 13): start, finish for gold, collect, or finish the rank-up for gold.
+    void HandleCellsExtractorAction();
+    void RankUpCellsExtractor();
+    std::uint64_t GetUnextractedInfectiousCells() const;
+    int GetCellsExtractionFinishPrice() const;
+    int GetCellsExtractorRankUpFinishPrice() const { return GetCellsExtractionFinishPrice(); }
+    int GetCellsExtractorRankUpPrice() const;
+    int GetCellsExtractorRankBonus(int rank) const;
+    float GetCellsExtractionAnimalZombiesBonus() const;
+    // The seven cell collectors that fly to the HUD after a collection, one every 0.1 s.
+    void UpdateCellCollectors(float dt);
+    // A kernel from the serving stand.
+    void SpawnPopcorn();
+    // The pet in its pen.
+    Pet* GetPet() const { return pet_.get(); }
+    int GetPetType() const { return state_.feeding.PetType; }
+    float GetPetCellBonusInPct() const;
+    // A thrown corn reached the pet.
+    void FeedPet();
+    void OnPetGrow();
+    // The pet is catapulted into the zombies, and lands.
+    void FeedZombiesWithPet();
+    void OnFeedZombiesWithPet();
+    void OnChoosePet(int kind);
+    // One cut of a plot's sacrifice (1 to 5), and the zombie's own head at the fifth.
+    void SpawnSacrificeHead(int plot, int step);
+    void SpawnSacrificeZombieHead(int plot);
     void UpdateBrainCocktailIngredients(double seconds);
+    // One more of an ingredient or extra, up to the stock of 5; unless free it costs 1 gold.
+    void BuyBrainCocktailIngredient(int ingredient, bool free);
+    void BuyBrainCocktailExtras(int extra, bool free);
     void InfectContinent(int continent);
 
     // --- Tickets, time skips and videos (main_layer_tickets.cpp) ---------------------------------------------
@@ -504,9 +566,34 @@ public:
     void UpdateTimeSkipWithVideoAdViruses();
 
     // --- Daily rewards (main_layer_calendar.cpp) -------------------------------------------------------------
+    // Past the tutorial's first step.
+    bool IsDailyRewardsAllowed() const;
     bool HasNewDailyReward() const;
+    // Day 1 to 14 of the calendar by the server's clock; -1 without a calendar, a server date or before the start.
     int GetDailyRewardsCurrentDay() const;
+    // -1 when never claimed, or never closed with a reward waiting.
+    int GetDailyRewardsDaysSinceLastClaim() const;
+    int GetDailyRewardsDaysSinceWindowClose() const;
+    // Pays the next unclaimed slot; with every slot claimed it does nothing.
     void ClaimDailyReward();
+    bool GetDailyRewardClaimed(int slot) const;
+    int GetDailyRewardType(int slot) const;
+    int GetDailyRewardCount(int slot) const;
+    int GetDailyRewardFacebookMultiplier(int slot) const;
+    // The featured zombie of the calendar names one of the game's zombies.
+    bool HasDailyRewardZombie() const;
+    // The server's calendar text, and a request that brought none.
+    void MPOnDailyRewardsProcessData(const std::string& text);
+    void MPOnDailyRewardsFailed(const std::string& text);
+    // The server's date-time now, and whether it is too old to claim by.
+    void SetDailyRewardsServerDate(const std::string& date, bool stale);
+
+private:
+    void PayDailyRewardViruses(const engine::BigNumber& amount);
+    void PayDailyRewardZomboxes(int count);
+    void PayDailyRewardZombie();
+
+public:
 
     // --- Online play: the server client's hooks, war and Facebook (main_layer_online.cpp) ---------------------
     bool CanParticipateInWar() const;
@@ -532,4 +619,14 @@ private:
     std::shared_ptr<PopcornStand> popcornStand_;
     // The pools of the short-lived objects, made with the screen.
     std::shared_ptr<FarmPools> pools_ = MakeFarmPools();
+    // Side features.
+    engine::BigNumber sacrificeGainedHeads_;
+    std::shared_ptr<SideFeatureParts> sideFeatures_;
+    int hamsThrown_ = 0;
+    int hamsSliced_ = 0;
+    float nextHamTimer_ = 0.0f;
+    int hamCombo_ = 0;
+    double lastEatSoundTime_ = 0.0;
+    engine::Vec2 swipeStart_;
+    engine::Vec2 swipePrevious_;
 };

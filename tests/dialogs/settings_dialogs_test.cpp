@@ -2,6 +2,7 @@
 // their brag, the rating questions, the invitation and the credits.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -317,9 +318,15 @@ TEST_F(SettingsDialogs, ACloudSaveComesBackAfterAResetWithItsPlotsAndTheArcadeCo
                                              "PlayerLevelCollectStarsStackMax",
                                              "VideoForZomboxAddTicketTimeLeft"};
     for (const auto& [key, value] : Saved(state)) {
-        if (!restoreMarks.count(key)) {
-            EXPECT_EQ(value, inTheCloud.at(key)) << key;
-        }
+        if (restoreMarks.count(key)) continue;
+        // The running timers go on counting for the few frames between the save and the look.
+        const std::string& saved = inTheCloud.at(key);
+        char* end = nullptr;
+        const double number = std::strtod(value.c_str(), &end);
+        if (!value.empty() && *end == '\0' && value.find('.') != std::string::npos)
+            EXPECT_NEAR(number, std::strtod(saved.c_str(), nullptr), 1.0) << key;
+        else
+            EXPECT_EQ(value, saved) << key;
     }
 }
 
@@ -455,6 +462,33 @@ TEST_F(SettingsDialogs, TheRatingQuestionLeadsToRatingOrToFeedback) {
         EXPECT_GE(rating.RateGameDoneForBuild.size(), 2u);
         Main().State().rating = Rating{};
     }
+}
+
+TEST_F(SettingsDialogs, TheFifthPlotAsksWhetherTheGameIsFunUntilThePlayerHasRated) {
+    harness::Harness& game = LaunchPlaying();
+    Main().State().wallet.Viruses = engine::BigNumber::FromString("1000000000000");
+    for (int plot = 0; plot < 4; ++plot) {
+        Main().GetZombiePlot(plot)->Unlock();
+        Main().OnChooseZombieForPlot(plot, 0, plot);
+    }
+    // The new plots' own announcements are not what this looks at.
+    game.Wait(0.5);
+    ASSERT_FALSE(Main().State().rating.HavingFunOfferPending) << "four plots ask nothing";
+    Scene().HideOverlayMenu(true);
+    Main().GetZombiePlot(4)->Unlock();
+    Main().OnChooseZombieForPlot(4, 0, 4);
+    game.Wait(0.5);
+    ASSERT_EQ(game.Overlay(), MENU_HAVING_FUN_QUESTION);
+    Tap(MENU_HAVING_FUN_QUESTION, kYes);
+    game.Wait(0.4);
+    Tap(MENU_RATE_GAME, 133);
+    EXPECT_NE(game.Overlay(), MENU_RATE_GAME);
+
+    // Rated: a raised offer opens nothing any more.
+    Scene().HideOverlayMenu(true);
+    Main().State().rating.HavingFunOfferPending = true;
+    game.Wait(0.5);
+    EXPECT_NE(game.Overlay(), MENU_HAVING_FUN_QUESTION);
 }
 
 TEST_F(SettingsDialogs, HeartsFloatAroundTheQuestionOnlyWhileItIsUp) {

@@ -28,6 +28,9 @@ struct Calendar {
     bool DailyRewardBoughtZombie = false;
     bool DailyRewardsOfferAllowed = false;
     double LastDailyRewardsRequestTime = 0.0;
+    // The server's date-time as its client last heard it; stale until the client has a fresh one.
+    std::string ServerDate;
+    bool ServerDateStale = true;
 
     // Empties the calendar; the window's close date stays.
     void ResetDailyRewards();

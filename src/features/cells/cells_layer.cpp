@@ -1,0 +1,44 @@
+#include "features/cells/cells_layer.h"
+
+#include "app/menu_table.h"
+#include "features/dialog_layout.h"
+#include "mainscreen/main_layer.h"
+#include "toolkit/my_menu_item.h"
+
+namespace {
+
+constexpr float kPictureAboveButton = 340.0f;
+constexpr ButtonStyle kInfectButton{"btn_big", "font.fnt", 0.55f};
+
+}  // namespace
+
+bool CellsLayer::init() {
+    if (!MessageWindowLayer::init()) return false;
+    SetTitle("INFECTIOUS CELLS");
+    return true;
+}
+
+void CellsLayer::CreateMenuItems(MenuItems& items) {
+    AddButton(items, kInfectTag, "Infect humans now! Hooray for zombies!", features::MainButtonPosition(),
+              kInfectButton);
+}
+
+void CellsLayer::OnShow() {
+    const float buttonY = features::MainButtonPosition().y;
+    features::AddDescription(*this,
+                             "To infect the world you need infectious cells. You get cells by extracting them from "
+                             "your zombies. Feed your zombies with pets to get bonus cells.",
+                             buttonY);
+    features::AddShownPicture(*this, "ui_cells.png",
+                              {features::Window().width / 2.0f, buttonY + kPictureAboveButton * features::S()},
+                              kZWindow);
+    MessageWindowLayer::OnShow();
+}
+
+void CellsLayer::MenuCallback(engine::Node* item) {
+    if (item && item->GetTag() == kInfectTag) {
+        OnBack(false);
+        if (MainLayer* main = GetMainLayer()) main->ShowOverlayMenu(MENU_INFECTION_MAP, MENU_NONE, -1);
+    }
+    MessageWindowLayer::MenuCallback(item);
+}

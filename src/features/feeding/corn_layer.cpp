@@ -1,0 +1,268 @@
+#include "features/feeding/corn_layer.h"
+
+#include <cmath>
+
+#include "app/game_app.h"
+#include "app/game_manager.h"
+#include "app/menu_table.h"
+#include "app/number_text.h"
+#include "engine/clock.h"
+#include "engine/label.h"
+#include "engine/sprite.h"
+#include "mainscreen/economy/side_features.h"
+#include "mainscreen/main_layer.h"
+#include "online/facebook_manager.h"
+#include "toolkit/my_menu_item.h"
+
+namespace {
+
+using features::S;
+
+constexpr float kGoldButtonBelowCentre = 270.0f;
+constexpr float kVideoButtonBelowCentre = 400.0f;
+constexpr float kTextLeft = 390.0f;
+constexpr float kCapacityAbove = 340.0f;
+constexpr float kProductionAbove = 80.0f;
+constexpr float kExplanationBelow = 50.0f;
+constexpr float kTimerBelowCentre = 150.0f;
+constexpr float kCaptionScale = 0.7f;
+constexpr float kExplanationScale = 0.5f;
+constexpr float kTimerScale = 0.5f;
+constexpr float kCornIconScale = 0.8f;
+constexpr float kIconGap = 10.0f;
+constexpr float kLabelUp = 6.0f;
+constexpr float kGoldIconLeft = 26.0f;
+constexpr engine::Color3B kCaptionColor{244, 255, 0};
+constexpr std::uint8_t kDimmedIcon = 127;
+constexpr int kZIcons = 102;
+constexpr ButtonStyle kCornButton{"btn_big", "font.fnt", 0.7f};
+constexpr int kCornZomboxDraws = 24;
+
+float CentreX() { return features::Window().width / 2.0f; }
+float CentreY() { return features::Window().height / 2.0f; }
+
+engine::Label* AddText(OverlayLayer& layer, const std::string& text, const char* font, engine::Vec2 at, float scale,
+                       engine::Vec2 anchor, engine::Color3B colour, int z = OverlayLayer::kZContent) {
+    engine::Label* label = features::AddShownLabel(layer, text, font, at, scale, z);
+    label->SetAnchorPoint(anchor);
+    label->SetColor(colour);
+    return label;
+}
+
+engine::Sprite* AddIcon(OverlayLayer& layer, const char* name, float scale, engine::Vec2 anchor) {
+    auto sprite = engine::Sprite::Create(name);
+    sprite->SetScale(scale);
+    sprite->SetAnchorPoint(anchor);
+    return layer.AddForShow(std::move(sprite), kZIcons);
+}
+
+void Play(const char* sound) { GameApp::sharedGameManager()->PlayAudio(sound, false, 1.0f, false); }
+
+}  // namespace
+
+bool CornLayer::init() {
+    if (!MessageWindowLayer::init()) return false;
+    SetTitle("CORN FOR PETS");
+    return true;
+}
+
+void CornLayer::CreateMenuItems(MenuItems& items) {
+    goldButton_ = AddButton(items, kGoldTag, "Pay 1        for 1 ",
+                            {CentreX(), CentreY() - kGoldButtonBelowCentre * S()}, kCornButton);
+    videoButton_ = AddButton(items, kVideoTag, "View a trailer for 1 ",
+                             {CentreX(), CentreY() - kVideoButtonBelowCentre * S()}, kCornButton);
+    for (MyMenuItem* button : {goldButton_, videoButton_}) button->SetLabelAnchorPoint({0.0f, 0.5f});
+}
+
+bool CornLayer::HasRoom() const {
+    const MainLayer* main = GetMainLayer();
+    return main && main->State().feeding.Corn < main->GetCornOnStackMax();
+}
+
+void CornLayer::OnShow() {
+    MessageWindowLayer::OnShow();
+    ScheduleUpdate();
+    const MainLayer* main = GetMainLayer();
+    const float left = CentreX() - kTextLeft * S();
+    const float right = CentreX() + kTextLeft * S();
+    const float capacityY = CentreY() + kCapacityAbove * S();
+    const float productionY = CentreY() + kProductionAbove * S();
+    const auto white = engine::Color3B::White();
+    AddText(*this, "Max corn on stack:", "font.fnt", {left, capacityY}, kCaptionScale, {0.0f, 0.5f}, kCaptionColor);
+    AddText(*this, std::to_string(main ? main->GetCornOnStackMax() : 0), "font_outlined.fnt", {right, capacityY},
+            kCaptionScale, {1.0f, 0.5f}, kCaptionColor);
+    AddText(*this,
+            "Unlock pets to increase the amount of corn you can have on stack. More pets you unlock, more corn you "
+            "can have. It's +1 per pet.",
+            "font.fnt", {left, capacityY - kExplanationBelow * S()}, kExplanationScale, {0.0f, 1.0f}, white)
+        ->SetMaxLineWidth(800.0f * S() / kExplanationScale);
+    AddText(*this, "Corn production time:", "font.fnt", {left, productionY}, kCaptionScale, {0.0f, 0.5f},
+            kCaptionColor);
+    AddText(*this, FormatTimeText(economy::WaitMilliseconds(main ? main->GetCornProduceTime() : 0.0)),
+            "font_outlined.fnt", {right, productionY}, kCaptionScale, {1.0f, 0.5f}, kCaptionColor);
+    AddText(*this,
+            "Rank up pets to speed up corn production time. More stars you give, less time you wait! It's -3 minutes "
+            "per pet rank.",
+            "font.fnt", {left, productionY - kExplanationBelow * S()}, kExplanationScale, {0.0f, 1.0f}, white)
+        ->SetMaxLineWidth(800.0f * S() / kExplanationScale);
+    timer_ = AddText(*this, "next free corn in:", "font_outlined.fnt", {CentreX(), CentreY() - kTimerBelowCentre * S()},
+                     kTimerScale, {0.5f, 0.5f}, white, kZWindow);
+    timer_->SetVisible(HasRoom());
+
+    goldCorn_ = AddIcon(*this, "icon_corn.png", kCornIconScale, {1.0f, 0.5f});
+    goldIcon_ = AddIcon(*this, "btn_icon_gold.png", 1.0f, {0.5f, 0.5f});
+    videoCorn_ = AddIcon(*this, "icon_corn.png", kCornIconScale, {1.0f, 0.5f});
+    for (auto [button, corn] : {std::pair{goldButton_, goldCorn_}, std::pair{videoButton_, videoCorn_}}) {
+        const float group = button->GetLabelWidth() + kIconGap * S() + corn->GetContentSize().width * kCornIconScale;
+        button->SetLabelDeltaPosition({-group / 2.0f, kLabelUp * S()});
+        corn->SetPosition(button->GetPosition().x + group / 2.0f, button->GetPosition().y + kLabelUp * S());
+    }
+    FollowPress(goldButton_, goldIcon_, goldCorn_);
+    FollowPress(videoButton_, nullptr, videoCorn_);
+    UpdateTitle();
+    UpdateMenuItems();
+    zomboxChance_.Create(*this, kZomboxChancePercent);
+}
+
+void CornLayer::OnHide() {
+    UnscheduleUpdate();
+    zomboxChance_.Release();
+    timer_ = nullptr;
+    goldIcon_ = goldCorn_ = videoCorn_ = nullptr;
+    MessageWindowLayer::OnHide();
+}
+
+void CornLayer::UpdateTitle() {
+    const MainLayer* main = GetMainLayer();
+    if (!main) return;
+    SetTitle("CORN FOR PETS (" + std::to_string(main->State().feeding.Corn) + "/" +
+             std::to_string(main->GetCornOnStackMax()) + ")");
+}
+
+void CornLayer::UpdateMenuItems() {
+    if (!goldIcon_) return;
+    const bool room = HasRoom();
+    goldButton_->SetEnabled(room);
+    for (engine::Sprite* icon : {goldIcon_, goldCorn_}) icon->SetOpacity(room ? 255 : kDimmedIcon);
+    const bool video = room && GameApp::sharedGameManager()->CanShowVideoAd();
+    videoButton_->SetEnabled(video);
+    videoCorn_->SetOpacity(video ? 255 : kDimmedIcon);
+}
+
+void CornLayer::FollowPress(MyMenuItem* button, engine::Sprite* icon, engine::Sprite* corn) {
+    const float y = button->GetPosition().y + (button->IsSelected() ? -kLabelUp : kLabelUp) * S();
+    corn->SetPositionY(y);
+    if (icon) icon->SetPosition(button->GetPosition().x - kGoldIconLeft * S(), y);
+}
+
+void CornLayer::update(float dt) {
+    MessageWindowLayer::update(dt);
+    if (!timer_) return;
+    if (!videoButton_->IsEnabled() && HasRoom() && GameApp::sharedGameManager()->CanShowVideoAd()) {
+        videoButton_->SetEnabled(true);
+        videoCorn_->SetOpacity(255);
+    }
+    FollowPress(goldButton_, goldIcon_, goldCorn_);
+    FollowPress(videoButton_, nullptr, videoCorn_);
+    if (const MainLayer* main = GetMainLayer(); main && timer_->IsVisible())
+        timer_->SetString("next free corn in: " +
+                          FormatTimeText(economy::WaitMilliseconds(main->GetCornProduceTime() -
+                                                                   main->State().feeding.CornProduceProgress)));
+}
+
+void CornLayer::OnCornAcquired(engine::Vec2 from) {
+    UpdateTitle();
+    UpdateMenuItems();
+    // A full stack disables both buttons; the timer goes, the buttons stay.
+    if (timer_ && !HasRoom()) timer_->SetVisible(false);
+    if (from == engine::Vec2{0.0f, 0.0f} && timer_) from = timer_->GetPosition();
+    if (MainLayer* main = GetMainLayer()) main->SpawnItemCollect(this, from, "+1", "icon_corn.png");
+}
+
+void CornLayer::MenuCallback(engine::Node* item) {
+    MainLayer* main = GetMainLayer();
+    if (item && main && item->GetTag() == kVideoTag) ShowVideoAd();
+    if (item && main && item->GetTag() == kGoldTag) {
+        if (main->State().wallet.Gold < 1) {
+            main->ShowNotEnoughGold(MENU_CORN, -1);
+        } else {
+            main->SubGold(1, "corn");
+            main->AcquireCorn();
+            OnCornAcquired({CentreX(), goldButton_->GetPosition().y});
+            if (FacebookManager* facebook = FacebookManager::Get(); facebook && facebook->IsLoggedIn())
+                facebook->OnAppEvent("Corn buy");
+            Play("collect_reward");
+        }
+    }
+    MessageWindowLayer::MenuCallback(item);
+}
+
+void CornLayer::HandleVideoAdDidHide() {
+    OverlayLayer::HandleVideoAdDidHide();
+    MainLayer* main = GetMainLayer();
+    if (!main) return;
+    main->AcquireCorn();
+    OnCornAcquired({CentreX(), videoButton_->GetPosition().y});
+    SetPendingAppEvent("VideoAd - corn");
+    if (economy::WinsZomboxDraw(engine::Random::Next() % 100, kCornZomboxDraws)) main->AcquireZombox(false, "corn");
+    Play("collect_reward");
+}
+
+// --- FeedCorn ----------------------------------------------------------------------------------------------------
+
+namespace {
+
+constexpr float kCornSpeed = 2000.0f;
+constexpr float kCornTilt = 0.1745329f;  // 10 degrees to the left
+constexpr float kCornGravity = -6000.0f;
+constexpr float kCornSpinMin = 150.0f;
+constexpr float kCornSpinSpread = 50.0f;
+constexpr float kFeedCornScale = 0.8f;
+
+}  // namespace
+
+std::shared_ptr<FeedCorn> FeedCorn::create() { return Make<FeedCorn>(); }
+
+void FeedCorn::Setup(float landingY) {
+    GameObject::Setup(nullptr, 0);
+    auto sprite = engine::Sprite::Create("feed_corn.png");
+    sprite->SetScale(kFeedCornScale);
+    sprite_ = Add(std::move(sprite));
+    SetRotation(0.0f);
+    velocity_ = engine::Vec2{-std::sin(kCornTilt), std::cos(kCornTilt)} * (kCornSpeed * S());
+    gravity_ = {0.0f, kCornGravity * S()};
+    spin_ = -(kCornSpinMin + kCornSpinSpread * static_cast<float>(engine::Random::Unit()));
+    landingY_ = landingY;
+}
+
+bool FeedCorn::Tick(float dt) {
+    if (!GameObject::Tick(dt)) return false;
+    velocity_ += gravity_ * dt;
+    const engine::Vec2 next = GetPosition() + velocity_ * dt;
+    if (next.y <= landingY_ && velocity_.y < 0.0f) {
+        SetPosition({next.x, landingY_}, false);
+        SetRotationSpeed(0.0f);
+        if (MainLayer* main = GameApp::sharedGameManager()->GetMainLayer()) main->FeedPet();
+        return false;
+    }
+    SetPosition(next, false);
+    SetRotation(GetRotation() + spin_ * dt);
+    return true;
+}
+
+void FeedCorn::Cleanup() {
+    if (sprite_) sprite_->RemoveFromParent();
+    sprite_ = nullptr;
+    RemoveFromParent();
+    GameObject::Cleanup();
+}
+
+void FeedCorn::OnPositionUpdated() {
+    GameObject::OnPositionUpdated();
+    engine::Node::SetPosition(GetPosition());
+}
+
+void FeedCorn::OnRotationUpdated() {
+    GameObject::OnRotationUpdated();
+    engine::Node::SetRotation(GetRotation());
+}

@@ -1,0 +1,61 @@
+// "CORN FOR PETS": how much corn the stack holds and how fast it grows, the wait for the next free corn, and one
+// more corn for 1 gold or a short video.
+#pragma once
+
+#include "app/message_window_layer.h"
+#include "features/dialog_layout.h"
+#include "toolkit/game_object.h"
+
+class CornLayer : public MessageWindowLayer {
+public:
+    static constexpr int kGoldTag = 115;
+    static constexpr int kVideoTag = 119;
+    static constexpr int kZomboxChancePercent = 25;
+
+    bool init() override;
+    void OnShow() override;
+    void OnHide() override;
+    void update(float dt) override;
+    void MenuCallback(engine::Node* item) override;
+    void CreateMenuItems(MenuItems& items) override;
+    void HandleVideoAdDidHide() override;
+    std::string GetVideoAdWatchLogParam() override { return "corn"; }
+
+    // A corn was gained: a "+1" flies from `from`, or from the timer when it is (0, 0).
+    void OnCornAcquired(engine::Vec2 from);
+    void UpdateTitle();
+    void UpdateMenuItems();
+
+private:
+    bool HasRoom() const;
+    void FollowPress(MyMenuItem* button, engine::Sprite* icon, engine::Sprite* corn);
+
+    MyMenuItem* goldButton_ = nullptr;
+    MyMenuItem* videoButton_ = nullptr;
+    engine::Label* timer_ = nullptr;
+    engine::Sprite* goldIcon_ = nullptr;
+    engine::Sprite* goldCorn_ = nullptr;
+    engine::Sprite* videoCorn_ = nullptr;
+    features::ZomboxChance zomboxChance_;
+};
+
+// The corn kernel thrown from the stack to the pet.
+class FeedCorn : public GameObject {
+public:
+    static std::shared_ptr<FeedCorn> create();
+    // It lands on the line `landingY`; the caller then places it.
+    void Setup(float landingY);
+    bool Tick(float dt) override;
+    void Cleanup() override;
+
+protected:
+    void OnPositionUpdated() override;
+    void OnRotationUpdated() override;
+
+private:
+    engine::Sprite* sprite_ = nullptr;
+    engine::Vec2 velocity_;
+    engine::Vec2 gravity_;
+    float spin_ = 0.0f;
+    float landingY_ = 0.0f;
+};

@@ -1,0 +1,37 @@
+// "FEED THE ZOMBIES": how hungry the zombies are, and three ways to feed them: slice hams, or feed them at once
+// for gold or for a short video, which may also bring a zombox.
+#pragma once
+
+#include "app/message_window_layer.h"
+#include "features/dialog_layout.h"
+
+class FeedLayer : public MessageWindowLayer {
+public:
+    static constexpr int kFeedTag = 116;
+    static constexpr int kVideoTag = 117;
+    static constexpr int kGoldTag = 118;
+
+    bool init() override;
+    void OnShow() override;
+    void OnHide() override;
+    void update(float dt) override;
+    void MenuCallback(engine::Node* item) override;
+    void CreateMenuItems(MenuItems& items) override;
+    void HandleVideoAdDidHide() override;
+    std::string GetVideoAdWatchLogParam() override { return "instafeed"; }
+
+    void UpdateInstaFeedWithAdMenuItem();
+    void UpdateInstaFeedWithGoldMenuItem();
+
+private:
+    int Price() const;
+    void DrawZombox(int price);
+    void PlaceIcon(MyMenuItem* button, engine::Sprite* icon, float gap);
+
+    MyMenuItem* feedButton_ = nullptr;
+    MyMenuItem* videoButton_ = nullptr;
+    MyMenuItem* goldButton_ = nullptr;
+    engine::Sprite* videoIcon_ = nullptr;
+    engine::Sprite* goldIcon_ = nullptr;
+    features::ZomboxChance zomboxChance_;
+};

@@ -1,0 +1,103 @@
+#include "features/popcorn/popcorn_layer.h"
+
+#include "app/game_app.h"
+#include "app/game_manager.h"
+#include "app/menu_item_tags.h"
+#include "engine/label.h"
+#include "mainscreen/main_layer.h"
+#include "platform/services.h"
+#include "toolkit/my_menu_item.h"
+
+namespace {
+
+constexpr int kFirstPopcornTutorialStep = 8;
+constexpr float kPictureAboveButton = 340.0f;
+constexpr engine::Vec2 kHoursBadgeOffset{180.0f, 140.0f};
+constexpr engine::Vec2 kHoursNumberOffset{-4.0f, 30.0f};
+constexpr engine::Vec2 kHoursWordOffset{-4.0f, -20.0f};
+constexpr float kHoursWordScale = 0.7f;
+constexpr engine::Color3B kHoursColor{133, 252, 106};
+
+bool IsServing(const MainLayer* main) { return main && main->IsServingPopcorn(); }
+
+}  // namespace
+
+bool PopcornLayer::init() {
+    if (!MessageWindowLayer::init()) return false;
+    SetTitle("POPCORN");
+    return true;
+}
+
+void PopcornLayer::CreateMenuItems(MenuItems& items) {
+    videoButton_ = AddButton(items, MENU_ITEM_WATCH_VIDEO, "Serve popcorn!", features::MainButtonPosition());
+}
+
+std::string PopcornLayer::OfferText() const { return IsServing(GetMainLayer()) ? "View to extend!" : "Serve popcorn!"; }
+
+void PopcornLayer::OnShow() {
+    using features::S;
+    ScheduleUpdate();
+    const bool serving = IsServing(GetMainLayer());
+    const float buttonY = features::MainButtonPosition().y;
+    features::AddDescription(*this,
+                             serving ? "View a short ad to extend serving popcorn by 4h! Up to 32 hours!"
+                                     : "View a short ad and get x4 virus production! You can extend the time up to "
+                                       "32 hours!",
+                             buttonY);
+    const engine::Vec2 picture{features::Window().width / 2.0f, buttonY + kPictureAboveButton * S()};
+    features::AddShownPicture(*this, "ui_popcorn_stand.png", picture, kZWindow);
+    const engine::Vec2 badge = picture + kHoursBadgeOffset * S();
+    features::AddShownPicture(*this, "ui_badge_label.png", badge, kZWindow);
+    features::AddShownLabel(*this, serving ? "+4" : "4", "font.fnt", badge + kHoursNumberOffset * S(), 1.0f, kZContent)
+        ->SetColor(kHoursColor);
+    features::AddShownLabel(*this, "hours!", "font.fnt", badge + kHoursWordOffset * S(), kHoursWordScale, kZContent)
+        ->SetColor(kHoursColor);
+    videoButton_->SetLabelText(OfferText());
+    videoButton_->SetEnabled(true);
+    zomboxChance_.Create(*this, kZomboxChancePercent);
+    MessageWindowLayer::OnShow();
+}
+
+void PopcornLayer::OnHide() {
+    UnscheduleUpdate();
+    zomboxChance_.Release();
+    MessageWindowLayer::OnHide();
+}
+
+void PopcornLayer::update(float dt) {
+    const bool canShow = GameApp::sharedGameManager()->CanShowVideoAd();
+    if (!canShow && videoButton_->IsEnabled()) {
+        videoButton_->SetEnabled(false);
+        videoButton_->SetLabelText("No ads available.");
+    } else if (canShow && !videoButton_->IsEnabled()) {
+        videoButton_->SetEnabled(true);
+        videoButton_->SetLabelText(OfferText());
+    }
+    MessageWindowLayer::update(dt);
+}
+
+void PopcornLayer::LogFirstPopcorn(bool watched) const {
+    const MainLayer* main = GetMainLayer();
+    if (!main || main->State().tutorial.CurrentTutorialStep != kFirstPopcornTutorialStep) return;
+    if (auto& analytics = platform::Services().analytics)
+        analytics->LogEvent("first_popcorn", {{"item_name", watched ? "yes" : "no"}});
+}
+
+void PopcornLayer::MenuCallback(engine::Node* item) {
+    if (item) {
+        if (item->GetTag() == MENU_ITEM_WATCH_VIDEO) {
+            ShowVideoAd();
+            LogFirstPopcorn(true);
+        } else if (item->GetTag() == MENU_ITEM_CLOSE) {
+            LogFirstPopcorn(false);
+        }
+    }
+    MessageWindowLayer::MenuCallback(item);
+}
+
+void PopcornLayer::HandleVideoAdDidHide() {
+    OverlayLayer::HandleVideoAdDidHide();
+    if (MainLayer* main = GetMainLayer()) main->ServePopcorn();
+    OnBack(false);
+    SetPendingAppEvent("VideoAd - serve popcorn");
+}

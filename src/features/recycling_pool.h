@@ -1,0 +1,34 @@
+// The side features' short-lived objects, each kind kept for its next appearance: an object whose Tick has
+// ended is cleaned up and handed back by its own MoveToTrash, and Take lends it out again.
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+template <class T>
+class RecyclingPool {
+public:
+    // A finished object, or a new one; null only when a new one cannot be made.
+    T* Take() {
+        const auto it = std::find_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->IsTrashed(); });
+        if (it != objects_.end()) return it->get();
+        auto object = T::create();
+        if (!object) return nullptr;
+        objects_.push_back(object);
+        return object.get();
+    }
+    // The objects out on the farm now.
+    template <class F>
+    void ForEachActive(F&& f) {
+        for (auto& object : objects_)
+            if (!object->IsTrashed()) f(*object);
+    }
+    std::size_t ActiveCount() const {
+        return std::count_if(objects_.begin(), objects_.end(), [](const auto& o) { return !o->IsTrashed(); });
+    }
+    std::size_t Size() const { return objects_.size(); }
+
+private:
+    std::vector<std::shared_ptr<T>> objects_;
+};

@@ -1,0 +1,255 @@
+#include "features/sacrifice/sacrifice_layers.h"
+
+#include "engine/clock.h"
+
+#include "app/big_number_text.h"
+#include "app/game_app.h"
+#include "app/game_manager.h"
+#include "app/menu_item_tags.h"
+#include "app/number_text.h"
+#include "engine/actions.h"
+#include "engine/ease.h"
+#include "engine/label.h"
+#include "engine/sprite.h"
+#include "mainscreen/economy/side_features.h"
+#include "mainscreen/main_layer.h"
+#include "toolkit/my_menu_item.h"
+
+namespace {
+
+using features::S;
+
+constexpr ButtonStyle kSacrificeButton{"btn", "font.fnt", 0.65f};
+constexpr ButtonStyle kAwesomeButton{"btn", "font.fnt", 0.7f};
+constexpr float kPicturesApart = 240.0f;
+constexpr float kPicturesAbove = 400.0f;
+constexpr float kHeadsAbove = 390.0f;
+constexpr engine::Vec2 kHeadsLabelOffset{-40.0f, -80.0f};
+constexpr float kHeadsLabelScale = 0.9f;
+constexpr float kPlateAbove = 130.0f;
+constexpr engine::Color3B kPlateColor{0, 62, 109};
+constexpr float kWaitTextApart = 370.0f;
+constexpr float kWaitTextScale = 0.55f;
+constexpr float kPopInSeconds = 0.4f;
+// The pointer sways between the pictures' middle and 20 units right of it.
+constexpr float kPointerSpeed = 60.0f;
+constexpr float kPointerSway = 20.0f;
+constexpr int kVideoZomboxDraws = 29;
+
+// The refusal: a little sum from the centre out.
+constexpr float kRefusalTextAbove = 340.0f;
+constexpr float kRefusalHintBelow = 300.0f;
+constexpr float kRefusalZombieLeft = 280.0f;
+constexpr float kRefusalZombieScale = 0.7f;
+constexpr float kRefusalStep = 160.0f;
+constexpr float kRefusalStopStep = 130.0f;
+constexpr float kRefusalSignScale = 1.2f;
+constexpr float kShadowBelow = 116.0f;
+
+constexpr float kResultsHeadsAbove = 390.0f;
+constexpr engine::Vec2 kResultsLabelOffset{-50.0f, -150.0f};
+constexpr float kResultsLabelScale = 1.3f;
+constexpr float kResultsTitleScale = 0.8f;
+
+float CentreX() { return features::Window().width / 2.0f; }
+
+std::string HeadsText(const engine::BigNumber& heads) {
+    return "+" + GameManager::FormatBigNumberTextShortWithPostfix(heads, true, true);
+}
+
+engine::Label* AddWaitText(OverlayLayer& layer, const std::string& text, float x, float y, float anchorX) {
+    engine::Label* label =
+        features::AddShownLabel(layer, text, "font_outlined.fnt", {x, y}, kWaitTextScale, OverlayLayer::kZContent);
+    label->SetAnchorPoint({anchorX, 0.5f});
+    return label;
+}
+
+}  // namespace
+
+// --- SacrificeLayer ---------------------------------------------------------------------------------------------
+
+bool SacrificeLayer::init() {
+    if (!MessageWindowLayer::init()) return false;
+    SetTitle("SACRIFICE");
+    return true;
+}
+
+void SacrificeLayer::CreateMenuItems(MenuItems& items) {
+    sacrificeButton_ = AddButton(items, kSacrificeTag, "Do it Now!", features::MainButtonPosition(), kSacrificeButton);
+    videoButton_ = AddButton(items, kVideoTag, "Wait or view ad to sacrifice now!", features::MainButtonPosition());
+}
+
+void SacrificeLayer::OnShow() {
+    MessageWindowLayer::OnShow();
+    ScheduleUpdate();
+    MainLayer* main = GetMainLayer();
+    yield_ = main ? main->CalcSacrificeZombieHeads() : engine::BigNumber{};
+    allowed_ = main && main->CanSacrifice();
+    pointerDirection_ = 1.0f;
+
+    const float y = features::MainButtonPosition().y;
+    features::AddDescription(
+        *this, "More viruses = more heads! Zombie heads increase virus production and unlock new upgrades.", y);
+    features::AddShownPicture(*this, "ui_harvest_zombie.png",
+                              {CentreX() - kPicturesApart * S(), y + kPicturesAbove * S()}, kZWindow);
+    pointer_ =
+        features::AddShownPicture(*this, "ui_harvest_pointer.png", {CentreX(), y + kPicturesAbove * S()}, kZWindow);
+    const engine::Vec2 heads{CentreX() + kPicturesApart * S(), y + kHeadsAbove * S()};
+    features::AddShownPicture(*this, "ui_harvest_heads.png", heads, kZWindow);
+    features::AddShownLabel(*this, HeadsText(yield_), "font_outlined.fnt", heads + kHeadsLabelOffset * S(),
+                            kHeadsLabelScale, kZContent);
+    const float plateY = y + kPlateAbove * S();
+    auto plate = engine::Sprite::Create("label.png");
+    plate->SetPosition(CentreX(), plateY);
+    plate->SetColor(kPlateColor);
+    plate_ = AddForShow(std::move(plate), kZWindow);
+    caption_ = AddWaitText(*this, "Can sacrifice in:", CentreX() - kWaitTextApart * S(), plateY, 0.0f);
+    timeLabel_ = AddWaitText(*this, "10h 09m 35s", CentreX() + kWaitTextApart * S(), plateY, 1.0f);
+
+    ShowWaitingView(!allowed_);
+    sacrificeButton_->SetScale(1.0f);
+    if (!allowed_) {
+        videoButton_->SetEnabled(false);
+        zomboxChance_.Create(*this, kZomboxChancePercent);
+    }
+}
+
+void SacrificeLayer::OnHide() {
+    UnscheduleUpdate();
+    zomboxChance_.Release();
+    pointer_ = plate_ = caption_ = nullptr;
+    timeLabel_ = nullptr;
+    MessageWindowLayer::OnHide();
+}
+
+void SacrificeLayer::ShowWaitingView(bool waiting) {
+    sacrificeButton_->SetVisible(!waiting);
+    for (engine::Node* node :
+         {plate_, caption_, static_cast<engine::Node*>(timeLabel_), static_cast<engine::Node*>(videoButton_)})
+        node->SetVisible(waiting);
+}
+
+void SacrificeLayer::SwitchToAllowed() {
+    ShowWaitingView(false);
+    sacrificeButton_->SetScale(0.0f);
+    sacrificeButton_->Run(engine::EaseBackOut(engine::ScaleTo(kPopInSeconds, 1.0f)));
+    zomboxChance_.Release();
+    allowed_ = true;
+}
+
+void SacrificeLayer::UpdateWaiting() {
+    MainLayer* main = GetMainLayer();
+    const GameState& state = main->State();
+    const double since = GameManagerBase::GetTimeIntervalSinceOSRefDate() - state.timers.LastSacrificeTime;
+    const economy::SacrificeWait wait = economy::GetSacrificeWait(yield_.IsZero(), main->HasPlotZombies(0), since);
+    videoButton_->SetLabelText(economy::SacrificeWaitText(wait));
+    if (wait != economy::SacrificeWait::WatchVideo)
+        videoButton_->SetEnabled(false);
+    else if (videoButton_->IsVisible() && !videoButton_->IsEnabled() && GameApp::sharedGameManager()->CanShowVideoAd())
+        videoButton_->SetEnabled(true);
+    timeLabel_->SetString(FormatTimeText(economy::WaitMilliseconds(main->GetNextSacrificeWaitTime())));
+}
+
+void SacrificeLayer::SwayPointer(float dt) {
+    if (GetWindow()->GetNumberOfRunningActions() > 0) return;
+    const float middle = CentreX();
+    float x = pointer_->GetPosition().x + kPointerSpeed * S() * pointerDirection_ * dt;
+    if (x >= middle + kPointerSway * S() && pointerDirection_ > 0.0f) {
+        x = middle + kPointerSway * S();
+        pointerDirection_ = -1.0f;
+    } else if (x <= middle && pointerDirection_ < 0.0f) {
+        x = middle;
+        pointerDirection_ = 1.0f;
+    }
+    pointer_->SetPositionX(x);
+}
+
+void SacrificeLayer::update(float dt) {
+    MessageWindowLayer::update(dt);
+    MainLayer* main = GetMainLayer();
+    if (!main || !pointer_) return;
+    const bool canSacrifice = main->CanSacrifice();
+    if (canSacrifice && !allowed_) SwitchToAllowed();
+    if (!canSacrifice && main->State().progress.ZombiePlotsUnlocked >= kVideoFromPlots) UpdateWaiting();
+    SwayPointer(dt);
+}
+
+void SacrificeLayer::OnSacrifice() {
+    OnBack(false);
+    if (MainLayer* main = GetMainLayer()) main->StartSacrifice();
+}
+
+void SacrificeLayer::MenuCallback(engine::Node* item) {
+    if (item && item->GetTag() == kVideoTag) ShowVideoAd();
+    if (item && item->GetTag() == kSacrificeTag) OnSacrifice();
+    MessageWindowLayer::MenuCallback(item);
+}
+
+void SacrificeLayer::HandleVideoAdDidHide() {
+    OverlayLayer::HandleVideoAdDidHide();
+    SetPendingAppEvent("VideoAd - sacrifice");
+    MainLayer* main = GetMainLayer();
+    if (main && economy::WinsZomboxDraw(engine::Random::Next() % 100, kVideoZomboxDraws))
+        main->AcquireZombox(false, "sacrifice");
+    // The video skips the rest of the wait.
+    OnSacrifice();
+}
+
+// --- SacrificeNotAllowedLayer -----------------------------------------------------------------------------------
+
+bool SacrificeNotAllowedLayer::init() {
+    if (!MessageWindowLayer::init()) return false;
+    SetTitle("SACRIFICE? NO NO!");
+    return true;
+}
+
+void SacrificeNotAllowedLayer::OnShow() {
+    MessageWindowLayer::OnShow();
+    const float middle = features::Window().height / 2.0f;
+    features::AddWrappedText(*this,
+                             "You can't sacrifice until there are killed zombies! They want to be sacrificed too!",
+                             {CentreX(), middle + kRefusalTextAbove * S()});
+    features::AddWrappedText(*this, "Revive killed zombies first!", {CentreX(), middle - kRefusalHintBelow * S()});
+    const float zombieX = CentreX() - kRefusalZombieLeft * S();
+    features::AddShownPicture(*this, "ui_harvest_zombie.png", {zombieX, middle}, kZWindow)
+        ->SetScale(kRefusalZombieScale);
+    const float plusX = zombieX + kRefusalStep * S();
+    features::AddShownLabel(*this, "+", "font_outlined.fnt", {plusX, middle}, kRefusalSignScale, kZWindow);
+    const engine::Vec2 plot{plusX + kRefusalStep * S(), middle};
+    features::AddShownPicture(*this, "plot_rip.png", plot, kZContent);
+    features::AddShownPicture(*this, "ui_element_shadow.png", plot - engine::Vec2{0.0f, kShadowBelow * S()}, kZWindow);
+    const float equalsX = plot.x + kRefusalStep * S();
+    features::AddShownLabel(*this, "=", "font_outlined.fnt", {equalsX, middle}, kRefusalSignScale, kZContent);
+    features::AddShownPicture(*this, "ui_icon_stop.png", {equalsX + kRefusalStopStep * S(), middle}, kZContent);
+}
+
+// --- SacrificeResultsLayer --------------------------------------------------------------------------------------
+
+bool SacrificeResultsLayer::init() { return MessageWindowLayer::init(); }
+
+void SacrificeResultsLayer::CreateMenuItems(MenuItems& items) {
+    // Its own tag would do, but the close sprite's is what the game has always given it.
+    awesomeButton_ = AddButton(items, MENU_ITEM_CLOSE, "Awesome!", features::MainButtonPosition(), kAwesomeButton);
+}
+
+void SacrificeResultsLayer::OnShow() {
+    const MainLayer* main = GetMainLayer();
+    const int season = main ? main->State().progress.Season : 1;
+    SetTitle("SACRIFICE #" + std::to_string(season - 1) + " RESULTS");
+    GetTitle()->SetScale(kResultsTitleScale);
+    const engine::Vec2 heads{CentreX(), features::MainButtonPosition().y + kResultsHeadsAbove * S()};
+    features::AddShownPicture(*this, "ui_harvest_heads_big.png", heads, kZWindow);
+    features::AddShownLabel(*this, HeadsText(main ? main->GetSacrificeGainedHeads() : engine::BigNumber{}),
+                            "font_outlined.fnt", heads + kResultsLabelOffset * S(), kResultsLabelScale, kZContent);
+    MessageWindowLayer::OnShow();
+}
+
+void SacrificeResultsLayer::MenuCallback(engine::Node* item) {
+    // "Awesome!" closes once and lets the next tap reach the farm; the close sprite goes the usual way.
+    if (item == awesomeButton_) {
+        OnBack(false);
+        GameApp::sharedGameManager()->PlayAudio("tap_hud", false, 1.0f, false);
+        return;
+    }
+    MessageWindowLayer::MenuCallback(item);
+}

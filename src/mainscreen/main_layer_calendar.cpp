@@ -1,0 +1,177 @@
+// The 14-day daily rewards calendar that the server sends: which day it is, whether a reward waits, and the claim.
+#include <cstdint>
+
+#include "app/game_app.h"
+#include "app/game_manager.h"
+#include "farm/zombie_plot.h"
+#include "mainscreen/economy/daily_rewards.h"
+#include "mainscreen/main_layer.h"
+
+namespace {
+
+// Only regular zombies rank up by the calendar.
+constexpr int kRegularZombieType = 0;
+constexpr int kDailyRewardsTutorialStep = 1;
+constexpr int kZomboxPoints = 5;
+
+const GameManager* Manager() { return GameApp::sharedGameManager(); }
+
+// Whole days between two server date-times, −1 when the first is missing.
+int DaysSince(const std::string& date, const std::string& now) {
+    const GameManager* manager = Manager();
+    if (date.empty() || !manager) return -1;
+    return manager->GetDaysBetweenDateTimes(date, now);
+}
+
+std::uint64_t AsCount(std::int64_t amount) { return amount > 0 ? static_cast<std::uint64_t>(amount) : 0; }
+
+}  // namespace
+
+bool MainLayer::IsDailyRewardsAllowed() const {
+    return state_.tutorial.CurrentTutorialStep > kDailyRewardsTutorialStep;
+}
+
+int MainLayer::GetDailyRewardsCurrentDay() const {
+    const Calendar& calendar = state_.calendar;
+    const GameManager* manager = Manager();
+    if (calendar.DailyRewardsStartDateTime.empty() || calendar.ServerDate.empty() || !manager) return -1;
+    return economy::GetDailyRewardsDay(
+        manager->GetTimeIntervalBetweenDates(calendar.DailyRewardsStartDateTime, calendar.ServerDate));
+}
+
+int MainLayer::GetDailyRewardsDaysSinceLastClaim() const {
+    return DaysSince(state_.calendar.DailyRewardsLastClaimDate, state_.calendar.ServerDate);
+}
+
+int MainLayer::GetDailyRewardsDaysSinceWindowClose() const {
+    return DaysSince(state_.calendar.DailyRewardsWindowCloseDate, state_.calendar.ServerDate);
+}
+
+bool MainLayer::HasNewDailyReward() const {
+    const Calendar& calendar = state_.calendar;
+    if (calendar.DailyRewardsStartDateTime.empty() || calendar.ServerDate.empty() || calendar.ServerDateStale)
+        return false;
+    const int day = GetDailyRewardsCurrentDay();
+    return day >= 1 && day <= kDailyRewardDays && GetDailyRewardsDaysSinceLastClaim() != 0;
+}
+
+void MainLayer::ClaimDailyReward() {
+    Calendar& calendar = state_.calendar;
+    const economy::DailyRewardClaim claim = economy::PlanDailyRewardClaim(calendar);
+    if (claim.slot < 0) return;  // every slot is claimed already
+    calendar.DailyRewardsLastClaimDate = calendar.ServerDate;
+    calendar.Slots[claim.slot].Claimed = true;
+
+    const std::uint64_t n = AsCount(claim.amount);
+    const int count = static_cast<int>(claim.amount);
+    switch (claim.kind) {
+        case economy::DAILY_REWARD_GOLD:
+            AddGold(count, true);
+            break;
+        case economy::DAILY_REWARD_VIRUSES:
+            PayDailyRewardViruses(state_.wallet.Viruses * engine::BigNumber(n));
+            break;
+        case economy::DAILY_REWARD_TIME_SKIP_5H:
+        case economy::DAILY_REWARD_TIME_SKIP_24H: {
+            const int seconds = claim.kind == economy::DAILY_REWARD_TIME_SKIP_5H ? economy::kTimeSkip5hSeconds
+                                                                                 : economy::kTimeSkip24hSeconds;
+            engine::BigNumber viruses;
+            for (int plot = 0; plot < kPlotCount; ++plot) {
+                if (HasPlotZombies(plot)) viruses += GetZombiePlot(plot)->GetVirusProductionPerSec();
+            }
+            PayDailyRewardViruses(viruses * engine::BigNumber(static_cast<std::uint64_t>(seconds) *
+                                                              static_cast<std::uint64_t>(claim.multiplier)));
+            break;
+        }
+        case economy::DAILY_REWARD_ZOMBOXES:
+            PayDailyRewardZomboxes(count);
+            break;
+        case economy::DAILY_REWARD_ANIMAL_CARDS:
+            AddAnimalCards(count);
+            break;
+        case economy::DAILY_REWARD_SPINS:
+            state_.tickets.SpinAndWinSpinsCount += count;
+            break;
+        case economy::DAILY_REWARD_ZOMBIE_HEADS:
+            AcquireZombieHeads(engine::BigNumber(n));
+            break;
+        case economy::DAILY_REWARD_INFECTIOUS_CELLS:
+            AddInfectiousCells(n);
+            break;
+        case economy::DAILY_REWARD_EXTRAS:
+            for (std::uint64_t i = 0; i < n && i < kCocktailStockMax; ++i) {
+                for (int& stock : state_.cocktails.ExtrasOnStack)
+                    if (stock < kCocktailStockMax) ++stock;
+            }
+            break;
+        case economy::DAILY_REWARD_ZOMBIE:
+            PayDailyRewardZombie();
+            break;
+        case economy::DAILY_REWARD_EPIC_COINS:
+            AddEpicCoins(count);
+            break;
+        default:
+            break;
+    }
+    AddScore(claim.points, false);
+}
+
+void MainLayer::PayDailyRewardViruses(const engine::BigNumber& amount) {
+    AddViruses(amount);
+    OnVirusesChanged();
+}
+
+// TODO(zomboxes): AcquireZombox(count, "dailyrewards") once the zombox group has its body.
+void MainLayer::PayDailyRewardZomboxes(int count) {
+    state_.progress.UnclaimedZomboxCount += count;
+    state_.session.MenuNews[MENU_NEWS_ZOMBOX] = state_.progress.UnclaimedZomboxCount > 0;
+    AddScore(kZomboxPoints, false);
+}
+
+void MainLayer::PayDailyRewardZombie() {
+    const Calendar& calendar = state_.calendar;
+    if (calendar.DailyRewardZombieType != kRegularZombieType || !HasDailyRewardZombie()) return;
+    const int zombie = calendar.DailyRewardZombieIndex;
+    ZombieCollection& collection = state_.collection;
+    int& rank = collection.ZombieRank[zombie];
+    if (rank >= kTopZombieRank) return;
+    if (rank == kLockedZombie) {
+        rank = 0;
+    } else {
+        ++rank;
+        IncrementAchievement(ACHIEVEMENT_RANK_UP_ZOMBIES, 1);
+        state_.session.MenuNews[MENU_NEWS_ZOMBIE_LAB] = true;
+    }
+    collection.ZombiePartHead[zombie] = collection.ZombiePartBody[zombie] = false;
+    collection.ZombiePartArm1[zombie] = collection.ZombiePartArm2[zombie] = false;
+    AddScore(economy::kDailyRewardZombiePoints, false);
+}
+
+bool MainLayer::GetDailyRewardClaimed(int slot) const {
+    return slot >= 0 && slot < kDailyRewardDays && state_.calendar.Slots[slot].Claimed;
+}
+int MainLayer::GetDailyRewardType(int slot) const {
+    return slot >= 0 && slot < kDailyRewardDays ? state_.calendar.Slots[slot].Type : -1;
+}
+int MainLayer::GetDailyRewardCount(int slot) const {
+    return slot >= 0 && slot < kDailyRewardDays ? state_.calendar.Slots[slot].Count : -1;
+}
+int MainLayer::GetDailyRewardFacebookMultiplier(int slot) const {
+    return slot >= 0 && slot < kDailyRewardDays ? state_.calendar.Slots[slot].FacebookMultiplier : -1;
+}
+
+bool MainLayer::HasDailyRewardZombie() const {
+    return economy::IsDailyRewardZombieKnown(state_.calendar.DailyRewardZombieType,
+                                             state_.calendar.DailyRewardZombieIndex);
+}
+
+void MainLayer::MPOnDailyRewardsProcessData(const std::string& text) {
+    economy::ProcessDailyRewardsText(text, state_.calendar);
+}
+
+void MainLayer::MPOnDailyRewardsFailed(const std::string& /*text*/) { state_.calendar.ResetDailyRewards(); }
+
+void MainLayer::SetDailyRewardsServerDate(const std::string& date, bool stale) {
+    state_.calendar.ServerDate = date;
+    state_.calendar.ServerDateStale = stale;
+}

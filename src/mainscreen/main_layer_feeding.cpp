@@ -1,0 +1,211 @@
+// Feeding the zombies: the ham-slicing mode, insta feeding, and the corn that grows for the pet.
+#include "app/game_app.h"
+#include "app/game_manager.h"
+#include "app/menu_scene.h"
+#include "app/menu_table.h"
+#include "engine/actions.h"
+#include "engine/clock.h"
+#include "engine/ease.h"
+#include "engine/sprite.h"
+#include "farm/zombie_plot.h"
+#include "features/feeding/corn_layer.h"
+#include "features/feeding/ham.h"
+#include "mainscreen/economy/side_features.h"
+#include "mainscreen/main_layer.h"
+#include "mainscreen/side_feature_parts.h"
+
+namespace {
+
+constexpr int kHamsPerFeed = 10;
+constexpr float kFirstHamAfter = 0.5f;
+constexpr float kHamEvery = 2.0f;
+constexpr float kHamSpread = 0.5f;
+constexpr int kBelchSounds = 3;
+constexpr int kFartSounds = 4;
+constexpr int kBelchDraws = 50;
+constexpr int kHamZ = 79;
+constexpr int kFeedCornZ = 67;
+constexpr float kFeedCornLandsAbove = 70.0f;
+constexpr int kHamPieceZ = 80;
+constexpr int kComboScore = 20;
+constexpr int kEatSounds = 5;
+constexpr double kEatSoundEvery = 1.0;
+constexpr float kFedIconPop = 1.2f;
+constexpr float kFedIconPopSeconds = 0.5f;
+constexpr float kElasticPeriod = 0.3f;
+// Moves of 5 units or less are no swipe steps.
+constexpr float kSwipeStepSquared = 25.0f;
+
+GameManager& Manager() { return *GameApp::sharedGameManager(); }
+
+}  // namespace
+
+void MainLayer::StartFeed() {
+    SetGameMode(GameMode::Feed);
+    for (int plot = 0; plot < kPlotCount; ++plot)
+        if (ZombiePlot* zombiePlot = GetZombiePlot(plot)) zombiePlot->StartFeed();
+    hamsThrown_ = 0;
+    hamsSliced_ = 0;
+    nextHamTimer_ = kFirstHamAfter;
+    hamCombo_ = 0;
+}
+
+void MainLayer::UpdateFeedMode(float dt) {
+    if (hamsThrown_ >= kHamsPerFeed) {
+        // Crumbs are not waited for.
+        const bool flying =
+            sideFeatures_ && (sideFeatures_->hams.ActiveCount() > 0 || sideFeatures_->hamPieces.ActiveCount() > 0);
+        if (!flying) EndFeed();
+        return;
+    }
+    nextHamTimer_ -= dt;
+    if (nextHamTimer_ > 0.0f) return;
+    SpawnHam(hamsThrown_);
+    ++hamsThrown_;
+    nextHamTimer_ = kHamEvery + kHamSpread * static_cast<float>(engine::Random::Unit());
+    if (state_.feeding.ZombiesFedLevel >= 1.0) hamsThrown_ = kHamsPerFeed;
+}
+
+void MainLayer::EndFeed() {
+    SetGameMode(GameMode::Normal);
+    for (int plot = 0; plot < kPlotCount; ++plot)
+        if (ZombiePlot* zombiePlot = GetZombiePlot(plot)) zombiePlot->EndFeed();
+    if (hamsSliced_ > 0) IncrementAchievement(ACHIEVEMENT_FEED_ZOMBIES, std::uint64_t{1});
+}
+
+int MainLayer::GetInstaFeedPrice() const { return economy::GetInstaFeedPrice(state_.feeding.ZombiesFedLevel); }
+
+void MainLayer::InstaFeed(bool pay) {
+    const int price = GetInstaFeedPrice();
+    const bool fed = !pay || state_.wallet.Gold >= price;
+    if (pay && fed) SubGold(price, "insta_feed");
+    if (fed) {
+        state_.feeding.ZombiesFedLevel = 1.0;
+        if (engine::Random::Next() % 100 < kBelchDraws)
+            Manager().PlayRandomAudio("belch", kBelchSounds, "");
+        else
+            Manager().PlayRandomAudio("fart", kFartSounds, "");
+    }
+    if (hud_.HUDFedLevelIcon) {
+        hud_.HUDFedLevelIcon->StopAllActions();
+        hud_.HUDFedLevelIcon->SetScale(1.0f);
+    }
+}
+
+int MainLayer::GetCornOnStackMax() const {
+    int owned = 0;
+    for (int pet = 0; pet < kPetKinds; ++pet) owned += GetPetRank(pet) >= 0 ? 1 : 0;
+    return economy::GetCornOnStackMax(owned);
+}
+
+double MainLayer::GetCornProduceTime() const {
+    int ranks = 0;
+    for (int pet = 0; pet < kPetKinds; ++pet) ranks += std::max(GetPetRank(pet), 0);
+    return economy::GetCornProduceTime(ranks);
+}
+
+void MainLayer::UpdateCorn(double seconds) {
+    Feeding& feeding = state_.feeding;
+    const economy::CornRun run = economy::RunCornProduction(feeding.Corn, feeding.CornProduceProgress, seconds,
+                                                            GetCornOnStackMax(), GetCornProduceTime());
+    feeding.Corn = run.corn;
+    feeding.CornProduceProgress = run.progress;
+    if (run.grown == 0) return;
+    // TODO(hud): the corn label.
+    if (MenuScene* scene = Manager().GetMenuScene())
+        if (auto* corn = dynamic_cast<CornLayer*>(scene->GetMenuLayer(MENU_CORN)); corn && corn->IsVisible())
+            for (int i = 0; i < run.grown; ++i) corn->OnCornAcquired({0.0f, 0.0f});
+}
+
+void MainLayer::AcquireCorn() {
+    state_.feeding.Corn = std::min(state_.feeding.Corn + 1, GetCornOnStackMax());
+    // TODO(hud): the corn label.
+}
+
+void MainLayer::SpawnFeedCorn() {
+    if (!sideFeatures_ || !scene_.CornSprite) return;
+    if (FeedCorn* corn = sideFeatures_->feedCorn.Take()) {
+        const engine::Vec2 stack = scene_.CornSprite->GetPosition();
+        corn->Setup(stack.y + kFeedCornLandsAbove * Manager().GetScaleUnitFactor());
+        corn->SetPosition(stack, false);
+        AddChild(corn->shared_from_this(), kFeedCornZ);
+    }
+}
+
+void MainLayer::SpawnHam(int sequence) {
+    if (!sideFeatures_) return;
+    if (Ham* ham = sideFeatures_->hams.Take()) {
+        ham->Setup(sequence);
+        AddChild(ham->shared_from_this(), kHamZ);
+    }
+}
+
+void MainLayer::SpawnHamPiece(engine::Vec2 point, float side, int sequence) {
+    if (!sideFeatures_) return;
+    if (HamPiece* piece = sideFeatures_->hamPieces.Take()) {
+        piece->Setup(point, side, sequence);
+        AddChild(piece->shared_from_this(), kHamPieceZ);
+    }
+}
+
+void MainLayer::SpawnHamDrop(engine::Vec2 point, engine::Vec2 direction) {
+    if (!sideFeatures_) return;
+    if (HamDrop* crumb = sideFeatures_->hamDrops.Take()) {
+        crumb->Setup(point, direction);
+        AddChild(crumb->shared_from_this(), kHamPieceZ);
+    }
+}
+
+void MainLayer::OnHamSliced(Ham* ham) {
+    if (ham->GetSequence() >= 1 && sideFeatures_) {
+        int halvesOfTheHamBefore = 0;
+        sideFeatures_->hamPieces.ForEachActive([&](HamPiece& piece) {
+            if (piece.GetSequence() == ham->GetSequence() - 1) ++halvesOfTheHamBefore;
+        });
+        if (halvesOfTheHamBefore == 2) {
+            ++hamCombo_;
+            const int bonus = kComboScore * hamCombo_;
+            AddScore(bonus, false);
+            SpawnItemCollect(this, ham->GetPosition(), "+" + std::to_string(bonus), "icon_war_point.png");
+        } else {
+            hamCombo_ = 0;
+        }
+    }
+    ++hamsSliced_;
+    Manager().PlayAudio("slice_ham", false, 1.0f, false);
+}
+
+void MainLayer::Feed(HamPiece*) {
+    double& fed = state_.feeding.ZombiesFedLevel;
+    if (fed < 1.0 && hud_.HUDFedLevelIcon) {
+        hud_.HUDFedLevelIcon->StopAllActions();
+        hud_.HUDFedLevelIcon->SetScale(kFedIconPop);
+        hud_.HUDFedLevelIcon->Run(engine::EaseElasticOut(engine::ScaleTo(kFedIconPopSeconds, 1.0f), kElasticPeriod));
+    }
+    fed = economy::FeedLevelAfterPiece(fed);
+    for (int plot = 0; plot < kPlotCount; ++plot)
+        if (ZombiePlot* zombiePlot = GetZombiePlot(plot)) zombiePlot->Feed();
+    const double now = GameManagerBase::GetTimeIntervalSinceOSRefDate();
+    if (now > lastEatSoundTime_ + kEatSoundEvery) {
+        lastEatSoundTime_ = now;
+        Manager().PlayRandomAudio("zombie_eat", kEatSounds, "");
+    }
+}
+
+void MainLayer::OnFeedTouchBegan(engine::Vec2 point) {
+    // TODO(input): the swipe trail.
+    swipeStart_ = swipePrevious_ = point;
+}
+
+void MainLayer::OnFeedTouchMoved(engine::Vec2 point) {
+    const engine::Vec2 d = point - swipePrevious_;
+    if (d.x * d.x + d.y * d.y <= kSwipeStepSquared || !sideFeatures_) return;
+    sideFeatures_->hams.ForEachActive([&](Ham& ham) {
+        if (!ham.IsDead()) ham.CheckSlice(swipePrevious_, point, swipeStart_);
+    });
+    swipePrevious_ = point;
+}
+
+void MainLayer::OnFeedTouchEnded() {
+    if (sideFeatures_) sideFeatures_->hams.ForEachActive([](Ham& ham) { ham.ClearSlices(); });
+}

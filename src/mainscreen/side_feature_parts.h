@@ -1,0 +1,74 @@
+// What the main screen keeps for the loops around the farm: the extractor's and the stand's view of the game,
+// and the pools of their short-lived objects.
+#pragma once
+
+#include <memory>
+
+#include "features/cells/cells_extractor.h"
+#include "features/feeding/corn_layer.h"
+#include "features/feeding/ham.h"
+#include "features/pets/pet.h"
+#include "features/popcorn/popcorn.h"
+#include "features/popcorn/popcorn_stand.h"
+#include "features/recycling_pool.h"
+#include "features/sacrifice/sacrifice_heads.h"
+
+class MainLayer;
+
+class MainLayerExtractorHooks : public CellsExtractorHooks {
+public:
+    explicit MainLayerExtractorHooks(MainLayer& main) : main_(main) {}
+    const CellsExtraction& GetExtraction() const override;
+    std::uint64_t GetUnextractedInfectiousCells() const override;
+    int GetZombieCountOnPlot(int plot) const override;
+    int GetZombieTypeOnPlot(int plot) const override;
+    int GetZombieIndexOnPlot(int plot) const override;
+    bool CanShowVideoAd() const override;
+    float GetContentDeltaX() const override;
+    void OnExtractorButton(engine::Node* item) override;
+    void OnExtractorButtonPressed(engine::Node* item) override;
+
+private:
+    MainLayer& main_;
+};
+
+class MainLayerPopcornHooks : public PopcornStandHooks {
+public:
+    explicit MainLayerPopcornHooks(MainLayer& main) : main_(main) {}
+    bool IsServingPopcorn() const override;
+    double GetPopcornRemainingTime() const override;
+    void SpawnPopcorn() override;
+
+private:
+    MainLayer& main_;
+};
+
+class MainLayerPetHooks : public PetHooks {
+public:
+    explicit MainLayerPetHooks(MainLayer& main) : main_(main) {}
+    int GetPetRank(int kind) const override;
+    void OnPetGrow() override;
+    void AddScore(int points) override;
+    void OnFeedZombiesWithPet() override;
+    float GetLandingHeight() const override;
+
+private:
+    MainLayer& main_;
+};
+
+struct SideFeatureParts {
+    explicit SideFeatureParts(MainLayer& main) : extractorHooks(main), popcornHooks(main), petHooks(main) {}
+
+    MainLayerExtractorHooks extractorHooks;
+    MainLayerPopcornHooks popcornHooks;
+    MainLayerPetHooks petHooks;
+    RecyclingPool<Popcorn> popcorn;
+    RecyclingPool<SacrificeHead> sacrificeHeads;
+    RecyclingPool<SacrificeZombieHead> sacrificeZombieHeads;
+    RecyclingPool<Ham> hams;
+    RecyclingPool<HamPiece> hamPieces;
+    RecyclingPool<HamDrop> hamDrops;
+    RecyclingPool<FeedCorn> feedCorn;
+    int cellCollectorsDue = 0;
+    float cellCollectorTimer = 0.0f;
+};

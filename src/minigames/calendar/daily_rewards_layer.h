@@ -1,0 +1,63 @@
+// The 14-day daily rewards calendar: one place per day, the featured zombie beside it, and the claim of today's
+// reward. The calendar itself, and what a claim pays, belong to the main screen.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "app/overlay_layer.h"
+#include "engine/big_number.h"
+#include "minigames/calendar/calendar_rules.h"
+
+class MyMenuItem;
+class Zombie;
+
+class DailyRewardsLayer : public OverlayLayer {
+public:
+    static constexpr int kTagFirstPlace = 101;
+    static constexpr int kTagClaim = 147;
+
+    void update(float dt) override;
+    void OnShow() override;
+    void OnHide() override;
+    void MenuCallback(engine::Node* item) override;
+    void CreateMenuItems(MenuItems& items) override;
+
+    void OnDailyRewardSelected(int slot, bool byTap);
+    void OnDailyRewardClaim();
+
+    int GetSelectedDay() const { return selectedDay_; }
+    MyMenuItem* GetClaimButton() const { return claim_; }
+
+private:
+    // The nodes of one day's place.
+    struct Cell {
+        engine::Vec2 point;
+        engine::Sprite* place = nullptr;
+        engine::Sprite* overlay = nullptr;
+        engine::Label* dayLabel = nullptr;
+    };
+
+    calendar::Progress ReadProgress() const;
+    void BuildFrame();
+    void BuildFeatured();
+    void BuildCell(int slot, const calendar::Progress& progress);
+    void ShowTomorrowLabel();
+    void AddClaimedOverlay(int slot);
+    void SpawnClaimText(int slot, const engine::BigNumber& virusesBefore);
+    void UpdateSparkles(float dt);
+
+    int selectedDay_ = -1;
+    float sparkleTimer_ = -1.0f;
+    std::vector<engine::Sprite*> sparkles_;
+    std::array<Cell, calendar::kDays> cells_{};
+    engine::Vec2 windowPoint_;
+    engine::Sprite* shadow_ = nullptr;
+    engine::Sprite* featuredTitle_ = nullptr;
+    engine::Label* featuredLabel_ = nullptr;
+    engine::Sprite* glow_ = nullptr;
+    engine::Label* tomorrow_ = nullptr;
+    Zombie* zombie_ = nullptr;
+    MyMenuItem* claim_ = nullptr;
+};

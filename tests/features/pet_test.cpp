@@ -1,0 +1,122 @@
+// The pet in its pen on the running farm: corn, growth, the rank's ceiling, and the catapult into the zombies.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <unistd.h>
+
+#include "app/game_app.h"
+#include "app/game_manager.h"
+#include "engine/label.h"
+#include "engine/sprite.h"
+#include "features/pets/pet.h"
+#include "harness/harness.h"
+#include "mainscreen/main_layer.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+constexpr engine::Color3B kReached{186, 186, 186};
+constexpr engine::Color3B kReachable{66, 66, 66};
+
+struct FakeFarm : PetHooks {
+    int rank = 0;
+    int grown = 0;
+    int score = 0;
+    int eaten = 0;
+    int GetPetRank(int) const override { return rank; }
+    void OnPetGrow() override { ++grown; }
+    void AddScore(int points) override { score += points; }
+    void OnFeedZombiesWithPet() override { ++eaten; }
+    float GetLandingHeight() const override { return 400.0f; }
+};
+
+class PetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("moldacre-pet-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        harness::DriveOptions options;
+        options.dataDir = dir_.string();
+        game_ = std::make_unique<harness::Harness>(options);
+        std::string error;
+        ASSERT_TRUE(game_->Launch(&error)) << error;
+        auto pet = engine::Node::Make<Pet>();
+        pet_ = pet.get();
+        pet_->SetHooks(&farm_);
+        pet_->SetPosition(1500.0f, 500.0f);
+        GameApp::sharedGameManager()->GetMainLayer()->AddChild(std::move(pet), 61);
+    }
+    void TearDown() override {
+        pet_->RemoveFromParent();
+        game_.reset();
+        fs::remove_all(dir_);
+    }
+
+    fs::path dir_;
+    std::unique_ptr<harness::Harness> game_;
+    FakeFarm farm_;
+    Pet* pet_ = nullptr;
+};
+
+TEST_F(PetTest, TenCornGrowANewPetOfRankZeroToItsTopLevel) {
+    pet_->Setup(0, 0, 0);
+    EXPECT_EQ(pet_->GetPip(0)->GetColor(), kReachable);
+    EXPECT_EQ(pet_->GetPip(1)->GetColor(), engine::Color3B::Black());
+    for (int corn = 0; corn < 10; ++corn) pet_->Feed();
+    EXPECT_EQ(pet_->GetFedLevel(), 1);
+    EXPECT_EQ(pet_->GetFeedProgress(), 0);
+    EXPECT_EQ(farm_.grown, 1);
+    EXPECT_EQ(farm_.score, 100);
+    EXPECT_EQ(pet_->GetPip(0)->GetColor(), kReached);
+    // The bar shows full at the top level, and pulses between 70 % and full.
+    EXPECT_FLOAT_EQ(pet_->GetBarFill()->GetContentSize().width, 126.0f);
+    EXPECT_FALSE(pet_->CanFeed());
+    pet_->Feed();
+    EXPECT_EQ(farm_.score, 100);
+    game_->Wait(0.3);
+    EXPECT_LT(pet_->GetBarFill()->GetOpacity(), 255);
+    EXPECT_GE(pet_->GetBarFill()->GetOpacity(), 178);
+}
+
+TEST_F(PetTest, ABoughtRankOpensTheNextPipAndStillsTheBar) {
+    pet_->Setup(2, 1, 0);
+    game_->Wait(0.3);
+    ASSERT_LT(pet_->GetBarFill()->GetOpacity(), 255);
+    farm_.rank = 1;
+    pet_->OnRankUp();
+    EXPECT_EQ(pet_->GetPip(1)->GetColor(), kReachable);
+    EXPECT_EQ(pet_->GetBarFill()->GetOpacity(), 255);
+    EXPECT_TRUE(pet_->CanFeed());
+    EXPECT_FLOAT_EQ(pet_->GetBarFill()->GetContentSize().width, 0.0f);
+}
+
+TEST_F(PetTest, CellBonusAndLooksByKind) {
+    farm_.rank = 5;
+    pet_->Setup(1, 3, 7);
+    EXPECT_FLOAT_EQ(pet_->GetCellBonusInPct(), 670.0f);
+    EXPECT_NE(pet_->GetTail(), nullptr);
+    pet_->Setup(5, 0, 0);
+    EXPECT_EQ(pet_->GetTail(), nullptr);  // the sheep has none
+    pet_->OnGameModeChanged(2);
+    EXPECT_TRUE(pet_->GetCellBonusLabel()->IsVisible());
+    EXPECT_EQ(pet_->GetCellBonusLabel()->GetString(), "+0%");
+    pet_->OnGameModeChanged(0);
+    EXPECT_FALSE(pet_->GetCellBonusLabel()->IsVisible());
+}
+
+TEST_F(PetTest, TheCatapultWaitsForTheTapSquashThenLandsAmongTheZombies) {
+    farm_.rank = 2;
+    pet_->Setup(3, 2, 4);
+    pet_->FeedZombies();
+    game_->Wait(1.0 / 60.0);
+    EXPECT_EQ(pet_->GetState(), PetState::OnGround);
+    game_->Wait(0.3);
+    EXPECT_EQ(pet_->GetState(), PetState::Flying);
+    EXPECT_FALSE(pet_->GetBarFill()->IsVisible());
+    game_->Wait(3.0);
+    EXPECT_EQ(pet_->GetState(), PetState::Inactive);
+    EXPECT_EQ(farm_.eaten, 1);
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+// The calendar played through the harness: today's reward is claimed once, paid with its multiplier, and the
+// button then tells when the next one comes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <fmt/format.h>
+
+#include <unistd.h>
+
+#include "app/game_app.h"
+#include "app/game_manager.h"
+#include "app/menu_scene.h"
+#include "app/menu_table.h"
+#include "harness/harness.h"
+#include "mainscreen/economy/daily_rewards.h"
+#include "mainscreen/main_layer.h"
+#include "minigames/calendar/daily_rewards_layer.h"
+#include "toolkit/my_menu_item.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+constexpr const char* kStart = "2027-01-15 08:00:00";
+
+class CalendarGame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("moldacre-calendar-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        harness::DriveOptions options;
+        options.dataDir = dir_.string();
+        game_ = std::make_unique<harness::Harness>(options);
+        game_->Set("CurrentTutorialStep", "13");
+        std::string error;
+        ASSERT_TRUE(game_->Launch(&error)) << error;
+        std::string text = "rt=0&rc=2&fm=3";
+        for (int day = 1; day < kDailyRewardDays; ++day) text += ",rt=6&rc=1";
+        text += std::string(",d=") + kStart;
+        ASSERT_TRUE(economy::ProcessDailyRewardsText(text, Main().State().calendar));
+    }
+    void TearDown() override {
+        game_.reset();
+        fs::remove_all(dir_);
+    }
+    static MainLayer& Main() { return *GameApp::sharedGameManager()->GetMainLayer(); }
+    static DailyRewardsLayer& Layer() {
+        return *dynamic_cast<DailyRewardsLayer*>(
+            GameApp::sharedGameManager()->GetMenuScene()->GetMenuLayer(MENU_DAILY_REWARDS));
+    }
+    void Open() {
+        std::string error;
+        ASSERT_TRUE(game_->Show(MENU_DAILY_REWARDS, &error)) << error;
+        game_->Wait(0.5);
+    }
+
+    fs::path dir_;
+    std::unique_ptr<harness::Harness> game_;
+};
+
+}  // namespace
+
+TEST_F(CalendarGame, DayOneClaimPaysTheMultipliedGoldOnce) {
+    Main().SetDailyRewardsServerDate("2027-01-15 09:30:00", false);
+    ASSERT_EQ(Main().GetDailyRewardsCurrentDay(), 1);
+    ASSERT_TRUE(Main().HasNewDailyReward());
+    Open();
+    MyMenuItem* claim = Layer().GetClaimButton();
+    EXPECT_EQ(claim->GetLabelText(), "Claim today's reward!");
+    ASSERT_TRUE(claim->IsEnabled());
+
+    const int gold = Main().State().wallet.Gold;
+    const long long score = Main().State().online.Score;
+    Layer().OnDailyRewardClaim();
+    EXPECT_EQ(Main().State().wallet.Gold, gold + 6);
+    EXPECT_EQ(Main().State().online.Score, score + 140);
+    EXPECT_EQ(Layer().GetSelectedDay(), 1);
+    EXPECT_EQ(claim->GetLabelText(), "Claim tomorrow");
+    EXPECT_FALSE(claim->IsEnabled());
+    EXPECT_FALSE(Main().HasNewDailyReward());
+
+    // A second claim the same day pays nothing.
+    Layer().OnDailyRewardClaim();
+    EXPECT_EQ(Main().State().wallet.Gold, gold + 6);
+}
+
+TEST_F(CalendarGame, WithoutAServerDateNothingCanBeClaimed) {
+    Open();
+    EXPECT_FALSE(Layer().GetClaimButton()->IsEnabled());
+    const int gold = Main().State().wallet.Gold;
+    Layer().OnDailyRewardClaim();
+    EXPECT_EQ(Main().State().wallet.Gold, gold);
+}
+
+TEST_F(CalendarGame, FourteenDaysEndWithTheLastSlotAndNoMore) {
+    for (int day = 0; day < kDailyRewardDays; ++day) {
+        Main().SetDailyRewardsServerDate(fmt::format("2027-01-{:02} 10:00:00", 15 + day), false);
+        ASSERT_TRUE(Main().HasNewDailyReward()) << day;
+        Main().ClaimDailyReward();
+    }
+    EXPECT_EQ(Main().State().tickets.SpinAndWinSpinsCount, 13);
+    const int spins = Main().State().tickets.SpinAndWinSpinsCount;
+    Main().ClaimDailyReward();  // a fifteenth claim does nothing
+    EXPECT_EQ(Main().State().tickets.SpinAndWinSpinsCount, spins);
+    Main().SetDailyRewardsServerDate("2027-01-29 10:00:00", false);
+    EXPECT_FALSE(Main().HasNewDailyReward());
+}

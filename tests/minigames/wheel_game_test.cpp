@@ -1,0 +1,121 @@
+// The wheel played through the harness: a circular swipe spends a spin, the wheel stops under the pointer, and
+// the prize it shows is paid once, also when the wheel is closed before the tap.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+
+#include <unistd.h>
+
+#include "app/game_app.h"
+#include "app/game_manager.h"
+#include "app/menu_scene.h"
+#include "app/menu_table.h"
+#include "harness/harness.h"
+#include "mainscreen/main_layer.h"
+#include "minigames/wheel/spin_and_win_layer.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+class Wheel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("moldacre-wheel-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        harness::DriveOptions options;
+        options.dataDir = dir_.string();
+        game_ = std::make_unique<harness::Harness>(options);
+        game_->Set("CurrentTutorialStep", "13");
+        game_->Set("SpinAndWinSpinsCount", "3");
+        std::string error;
+        ASSERT_TRUE(game_->Launch(&error)) << error;
+        ASSERT_TRUE(game_->Show(MENU_SPIN_AND_WIN, &error)) << error;
+        game_->Wait(3.0);
+    }
+    void TearDown() override {
+        game_.reset();
+        fs::remove_all(dir_);
+    }
+
+    static SpinAndWinLayer& Layer() {
+        auto* layer = GameApp::sharedGameManager()->GetMenuScene()->GetMenuLayer(MENU_SPIN_AND_WIN);
+        return *dynamic_cast<SpinAndWinLayer*>(layer);
+    }
+    static GameState& State() { return GameApp::sharedGameManager()->GetMainLayer()->State(); }
+
+    // One clockwise turn around the wheel in about `seconds`.
+    void Swipe(double seconds) {
+        const engine::Vec2 centre = Layer().GetWheel()->GetPosition();
+        constexpr int kSteps = 12;
+        auto at = [&](int i) {
+            const float angle = std::numbers::pi_v<float> / 2 - 2 * std::numbers::pi_v<float> * i / kSteps;
+            return centre + engine::Vec2{std::cos(angle), std::sin(angle)} * 300.0f;
+        };
+        game_->Press(at(0));
+        for (int i = 1; i <= kSteps; ++i) {
+            game_->Wait(seconds / kSteps);
+            game_->Move(at(i));
+        }
+        game_->Release(at(kSteps));
+    }
+
+    fs::path dir_;
+    std::unique_ptr<harness::Harness> game_;
+};
+
+}  // namespace
+
+TEST_F(Wheel, AFastSwipeSpendsASpinAndTheTapPaysThePrizeUnderThePointer) {
+    ASSERT_EQ(Layer().GetState(), SpinAndWinLayer::READY);
+    Swipe(0.3);
+    EXPECT_EQ(Layer().GetState(), SpinAndWinLayer::SPINNING);
+    EXPECT_EQ(State().tickets.SpinAndWinSpinsCount, 2);
+    game_->Wait(5.5);
+    ASSERT_EQ(Layer().GetState(), SpinAndWinLayer::PRIZE_SHOWN);
+    const int landed = Layer().GetLandedSlot();
+    EXPECT_EQ(landed, wheel::GetLandedSlot(Layer().GetWheel()->GetRotation()));
+
+    const Wallet before = State().wallet;
+    const int prize = Layer().GetSlotPrize(landed);
+    game_->Tap(Layer().GetWheel()->GetPosition());
+    EXPECT_EQ(Layer().GetState(), SpinAndWinLayer::COLLECTED);
+    const Wallet& after = State().wallet;
+    const bool paid = after.Gold != before.Gold || after.AnimalCards != before.AnimalCards ||
+                      after.EpicCoins != before.EpicCoins || !(after.Viruses == before.Viruses) ||
+                      State().progress.UnclaimedZomboxCount > 0 || State().feeding.Corn > 0 ||
+                      State().cocktails.ExtrasOnStack != decltype(State().cocktails.ExtrasOnStack){};
+    EXPECT_TRUE(paid || wheel::GetPrize(prize)->payout == wheel::Payout::Viruses) << prize;
+    if (wheel::GetPrize(prize)->payout == wheel::Payout::Gold) {
+        EXPECT_EQ(after.Gold - before.Gold, wheel::GetPrize(prize)->amount);
+    }
+
+    game_->Wait(2.5);  // 1 s to the new draw, 1.2 s of icons popping in
+    EXPECT_EQ(Layer().GetState(), SpinAndWinLayer::READY);
+}
+
+TEST_F(Wheel, ASlowSwipeSpendsNothing) {
+    Swipe(2.0);
+    EXPECT_EQ(Layer().GetState(), SpinAndWinLayer::READY);
+    EXPECT_EQ(State().tickets.SpinAndWinSpinsCount, 3);
+}
+
+TEST_F(Wheel, ClosedDuringTheSpinThePrizeIsPaidOnce) {
+    State().wallet.Gold = 0;
+    Swipe(0.3);
+    const int gold = State().wallet.Gold;
+    GameApp::sharedGameManager()->GetMenuScene()->HideOverlayMenu(false);
+    game_->Wait(0.5);
+    const wheel::Prize* prize = wheel::GetPrize(Layer().GetSlotPrize(Layer().GetLandedSlot()));
+    ASSERT_NE(prize, nullptr);
+    if (prize->payout == wheel::Payout::Gold) {
+        EXPECT_EQ(State().wallet.Gold, gold + prize->amount);
+    }
+    const Wallet paid = State().wallet;
+    // A second hide pays nothing more.
+    Layer().OnHide();
+    EXPECT_EQ(State().wallet.Gold, paid.Gold);
+    EXPECT_EQ(State().wallet.AnimalCards, paid.AnimalCards);
+    EXPECT_EQ(State().tickets.SpinAndWinSpinsCount, 2);
+}
