@@ -352,6 +352,8 @@ private:
     // Everything a special mode clears away.
     void HideNormalModeButtons();
     void HidePetAndCornButtons();
+    // The spawn mode and the dance put the tutorial's hand, message and bar aside.
+    void StepTutorialAside();
     bool DancerHasStackToCollect() const;
 
 public:

@@ -61,7 +61,7 @@ void MainLayer::ShowOverlayMenu(int menuId, int returnMenuId, int returnTab) {
     hud_.ScreenDim->SetOpacity(menuId == MENU_CLAIM_ZOMBIE_PART ? kClaimZombiePartDimOpacity : kScreenDimOpacity);
     ShowStatsButtons(false);
     HideHUDMultiplayer();
-    // TODO: the tutorial's message box goes too, once the tutorial draws it.
+    HideTutorialMessage();
     for (engine::Node* node :
          hud::NodeList{hud_.HUDMenuButton, hud_.HUDMenuWarnSquare, hud_.HUDMenuWarnLabel, hud_.HUDSpawnButton,
                        hud_.HUDExtractButton, hud_.HUDSacrificeButton, hud_.HUDTimeSkip, hud_.HUDRankUpButton,
@@ -161,8 +161,7 @@ void MainLayer::OnOverlayMenuHide(int menuId) {
             ShowMainMenu(kSettingsPage);
     };
     const auto hideHintHand = [&](int owner) {
-        // TODO: the hint hand itself goes with the tutorial's nodes.
-        if (tutorial.HandState == owner) tutorial.HandState = kNoHand;
+        if (tutorial.HandState == owner) HideHand();
     };
 
     switch (menuId) {

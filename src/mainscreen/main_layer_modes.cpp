@@ -13,6 +13,7 @@ namespace {
 // Steps of the tutorial that take the HUD over.
 constexpr int kStepSpawnFirstZombies = 3;
 constexpr int kStepSpawnAmounts = 4;
+constexpr int kStepPopcorn = 8;
 constexpr double kHintRepeatSeconds = 15.0;
 constexpr double kTimeSkipOfferSeconds = 7200.0;
 constexpr int kSacrificePlot = 5;
@@ -66,6 +67,14 @@ void MainLayer::SetGameMode(GameMode mode) {
         HideHUDElement(hud_.HUDSpawnMultiplierFront);
         for (engine::Label* label : hud_.HUDSpawnMultiplierLabels) HideHUDElement(label);
     }
+}
+
+void MainLayer::StepTutorialAside() {
+    // After the tutorial nothing of it is left to put aside.
+    if (state_.tutorial.CurrentTutorialStep == kTutorialDone) return;
+    HideTutorialHand();
+    HideTutorialMessage();
+    HideTutorialProgress();
 }
 
 void MainLayer::HidePetAndCornButtons() {
@@ -157,7 +166,7 @@ void MainLayer::ShowNormalModeHUD(GameMode previous) {
         else if (GetZombiePlotZombieCount(0) > 1)
             SetupTutorialStep(true, true);
     }
-    // TODO: at the popcorn step (8) the tutorial hand comes back (the tutorial's nodes).
+    if (step == kStepPopcorn && GetTutorialHand()) GetTutorialHand()->SetVisible(true);
 
     const bool hintAgain =
         step != kTutorialDone && state_.tutorial.TutorialMessageTime < kHintRepeatSeconds &&
@@ -181,7 +190,7 @@ void MainLayer::ShowSpawnModeHUD() {
     HideHUDMultiplayer();
     HideNormalModeButtons();
     ShowHUDElement(hud_.HUDCloseButton, 130 * L.s + L.dY, true, false);
-    // TODO: the tutorial's hand, message and progress bar step aside unless the tutorial is done.
+    StepTutorialAside();
     if (step == kStepSpawnFirstZombies)
         ShowTutorialHand(L.Offset(hud_.LevelUpButtons[0]->GetPosition(), 80, 10), false);
     if (step >= kStepSpawnAmounts) {
@@ -202,6 +211,7 @@ void MainLayer::ShowExtractModeHUD() {
     // TODO: the cells extractor comes out; the popcorn stand and the belly dancer leave (side features).
     ShowStatsButtons(false);
     if (scene_.PetQuestionIcon->IsVisible()) scene_.PetQuestionIcon->SetPicture("hud_icon_serve_pet.png");
+    HideTutorialProgress();
     HideHUDMultiplayer();
     HideNormalModeButtons();
     ShowHUDElement(hud_.HUDRankUpButton, L.H - 110 * L.s - L.dY, true, false);
@@ -246,6 +256,7 @@ void MainLayer::ShowBellyDanceModeHUD() {
     bar.size.width = hud::kCollectBonusBarWidth * GetLayout().s;
     hud_.HUDCollectBonusBar->SetTextureRect(bar);
     Pulse(hud_.HUDCollectBonusLabel);
+    StepTutorialAside();
 }
 
 void MainLayer::ShowCocktailServedModeHUD() {

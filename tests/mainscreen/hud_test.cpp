@@ -417,3 +417,38 @@ TEST_F(Hud, TheGoldButtonOpensTheMenuOnTheGoldUpgrades) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Hud, AnAffordableUpgradeRaisesTheMenuBadge) {
+    harness::Harness& game = Launch(13);
+    const auto& h = Nodes();
+    game.Wait(0.1);
+    EXPECT_FALSE(h.HUDMenuWarnSquare->IsVisible());
+    // Enough for the first plot's automation.
+    Main().AddViruses(Main().State().catalogue.PlotVirusUpgrades[0][0].price);
+    Main().OnVirusesChanged();
+    game.Wait(0.6);
+    EXPECT_TRUE(h.HUDMenuWarnSquare->IsVisible());
+    EXPECT_TRUE(h.HUDMenuWarnLabel->IsVisible());
+    game.Tap(h.HUDMenuButton->GetPosition());
+    EXPECT_EQ(game.Overlay(), MENU_MAIN_MENU);
+    EXPECT_FALSE(h.HUDMenuWarnSquare->IsVisible());
+}
+
+TEST_F(Hud, TheTutorialBarCountsTheVirusesTowardsTheStepsGoal) {
+    harness::Harness& game = Launch(2, 1, 1920, 1080, {{"Viruses", "700"}});
+    game.Wait(0.1);
+    const engine::Label* label = Main().GetTutorialProgressLabel();
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->IsVisible());
+    EXPECT_EQ(label->GetString(), "7 / 10");
+    // A dialog dims the farm over it, and the spawn mode puts it aside.
+    std::string error;
+    ASSERT_TRUE(game.Show(MENU_ZOMBIE_HEADS, &error)) << error;
+    Scene().HideOverlayMenu(false);
+    Main().SetGameMode(GameMode::Spawn);
+    EXPECT_FALSE(label->IsVisible());
+}
+
+}  // namespace
