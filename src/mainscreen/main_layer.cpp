@@ -92,7 +92,7 @@ void MainLayer::PrepareForOnShow() {
     UpdateHUDPlayerLevel(false);
     PrepareVisitorsForOnShow();
     UpdateTimeSkipWithVideoAdViruses();
-    // TODO(ambience): the ambient sounds' first countdown.
+    RestartAmbientSounds();
     const bool loggedIn = FacebookManager::Get()->IsLoggedIn();
     state_.session.HUDMultiplayerWarnNeeded = !loggedIn && state_.online.PlayerName.empty();
     CancelLocalPushNotifications();

@@ -192,17 +192,28 @@ void MainLayer::UpdateSpawnMode() {}
 // TODO(sacrifice, feeding): the sacrifice results, the hams of feed mode and the fed level falling.
 void MainLayer::UpdateSacrificeAndFeeding(float) {}
 
-// TODO(commandos): the commandos' introduction and the raid's aftermath.
-void MainLayer::OfferCommandoDialogs() {}
+void MainLayer::OfferCommandoDialogs() {
+    const bool farmInView = !IsOverlayVisible() && GetGameMode() == GameMode::Normal;
+    if (commandosIntroPending_ && farmInView) {
+        ShowOverlayMenu(MENU_COMMANDOS_INTRO, -1, -1);
+        state_.tutorial.CommandosIntroDone = state_.tutorial.CommandosNewIntroDone = true;
+        commandosIntroPending_ = false;
+    }
+    if (commandoAftermathPending_ && !IsOverlayVisible() && GetGameMode() == GameMode::Normal) {
+        commandoAftermathPending_ = false;
+        ShowOverlayMenu(MENU_COMMANDO_ATTACK_AFTERMATH, -1, -1);
+    }
+}
 
-// TODO(visitors): roses, the popcorn stand, corn, the collect hint, the ambient sounds and the cocktail
-// ingredients.
+// The visitors, the signs and the farm's sounds, in the order in which they answer each other.
 void MainLayer::UpdateVisitors(float dt) {
+    UpdateRoseOffers(dt);
     UpdateBellyDancer(dt);
     UpdateDancerCollectors(dt);
     UpdateCats(dt);
     UpdateRuruzivuraTickets(dt);
     UpdateFarmSigns(dt);
+    UpdateAmbientSounds(dt);
 }
 
 // TODO(cocktails): the served cocktail's flight, the drink, and the zombie lab afterwards.

@@ -26,8 +26,7 @@ void ShowIf(engine::Node* node, bool visible) {
 void MainLayer::PrepareZombiePlotsForSetup() {
     for (const auto& plot : zombiePlots_)
         if (plot) plot->PrepareSetupFromCloud();
-    // TODO(visitors): the commandos, the popcorn stand, the belly dancer, the pet and the cells extractor leave
-    // the screen before Setup makes them anew.
+    SendVisitorsAway();
 }
 
 void MainLayer::HideTutorialOverlay(bool withProgress) {

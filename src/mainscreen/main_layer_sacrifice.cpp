@@ -26,7 +26,7 @@ void MainLayer::StartSacrifice() {
     SetGameMode(GameMode::Sacrifice);
     for (int plot = 0; plot < kPlotCount; ++plot)
         if (ZombiePlot* zombiePlot = GetZombiePlot(plot)) zombiePlot->StartSacrifice();
-    // TODO(visitors): a commando raid in preparation or attack retreats.
+    RetreatCommandosForSacrifice();
 }
 
 void MainLayer::SpawnSacrificeHead(int plot, int step) {
