@@ -560,6 +560,19 @@ public:
     // One more of an ingredient or extra, up to the stock of 5; unless free it costs 1 gold.
     void BuyBrainCocktailIngredient(int ingredient, bool free);
     void BuyBrainCocktailExtras(int extra, bool free);
+    // Making a cocktail at the bar: the recipe, its ingredients one unit a tap, the extras, the shake, the serve.
+    void SelectBrainCocktailRecipeToMake(int recipe);
+    void AddIngredientToSelectedBrainCocktail(int ingredient);
+    void SelectBrainCocktailRecipeExtras();
+    void AddExtrasToSelectedBrainCocktail(int extra);
+    int GetBrainCocktailDoublePuzzlePieceChance() const;
+    void ShakeBrainCocktail();
+    void BrainCocktailReady();
+    // Pays one or two animal cards and flies the glass from `point` down to the farm.
+    void ServeBrainCocktail(engine::Vec2 point);
+    // The cards the last served cocktail paid, and the glass while it flies.
+    int GetServedCocktailCards() const { return servedCocktail_.cards; }
+    engine::Node* GetServedCocktail() const { return servedCocktail_.glass; }
     void InfectContinent(int continent);
 
     // --- Tickets, time skips and videos (main_layer_tickets.cpp) ---------------------------------------------
@@ -769,4 +782,12 @@ private:
     double lastEatSoundTime_ = 0.0;
     engine::Vec2 swipeStart_;
     engine::Vec2 swipePrevious_;
+    // The served cocktail on its way to the zombies (main_layer_cocktails.cpp).
+    enum class ServeStep { Flying = 0, Drunk = 1, Done = 2 };
+    struct ServedCocktail {
+        engine::Node* glass = nullptr;
+        engine::Sprite* glow = nullptr;
+        int cards = 0;
+        ServeStep step = ServeStep::Done;
+    } servedCocktail_;
 };

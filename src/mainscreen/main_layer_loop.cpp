@@ -59,6 +59,7 @@ void MainLayer::update(float dt) {
     UpdateSacrificeAndFeeding(dt);
     OfferCommandoDialogs();
     UpdateVisitors(dt);
+    UpdateBrainCocktailIngredients(dt);
     UpdateServedCocktail(dt);
     OfferWarSeasonEnd();
     UpdateHUDWarRankMessage(dt);
@@ -215,9 +216,6 @@ void MainLayer::UpdateVisitors(float dt) {
     UpdateFarmSigns(dt);
     UpdateAmbientSounds(dt);
 }
-
-// TODO(cocktails): the served cocktail's flight, the drink, and the zombie lab afterwards.
-void MainLayer::UpdateServedCocktail(float) {}
 
 // TODO(online): the dialogs of a war season that ended or was missed.
 void MainLayer::OfferWarSeasonEnd() {}
