@@ -386,6 +386,9 @@ public:
 private:
     // Built hidden while the tutorial runs.
     void CreateTutorialNodes();
+    // The cinema's first six tickets, once: the tutorial opens the cinema at step 11, or later if that step was
+    // passed during a dance.
+    void GiveFirstCinemaTickets();
     void CreateTutorialProgress();
     // The pulse of both hands: a little press, then a rest.
     static void RunHandPulse(engine::Sprite* hand, engine::Vec2 position, bool flipped);

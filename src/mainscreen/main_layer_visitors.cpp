@@ -73,6 +73,7 @@ constexpr float kPopPeriod = 0.3f;
 constexpr int kBellyDanceScore = 170;
 constexpr int kBellyDanceZomboxChance = 25;
 constexpr int kBellyDancerTutorialStep = 9;
+constexpr int kBellyDanceTutorialStep = 10;
 constexpr int kRegularRankForZombox = 5;
 constexpr int kCommandoZ = 28;
 constexpr Vec2 kHintBubbleAbove{0.0f, 290.0f};
@@ -587,7 +588,9 @@ bool MainLayer::CollectBellyDancerStack() {
 
 bool MainLayer::OnBellyDancerTouched(Vec2 point) {
     if (!bellyDancer_ || !bellyDancer_->CanActivate() || !bellyDancer_->IsPointInside(point)) return false;
+    if (state_.tutorial.CurrentTutorialStep == kBellyDanceTutorialStep) HideTutorialHand();
     ShowOverlayMenu(MENU_BELLY_DANCE, -1, -1);
+    Manager()->PlayAudio("tap_tab", false, 1.0f, false);
     return true;
 }
 
