@@ -658,7 +658,7 @@ void MainLayer::CollectCommandoAttackViruses(const BigNumber& amount) {
 
 void MainLayer::PayCommandoPunch(Vec2 point) {
     const economy::PunchReward reward =
-        economy::GetCommandoPunchReward(state_.raid.CommandoAttackState, 100 * state_.cells.CellsExtractorRank);
+        economy::GetCommandoPunchReward(state_.raid.CommandoAttackState, GetCellsExtractorRankBonus(-1));
     if (reward.productionSeconds > 0) {
         const BigNumber viruses = GetVirusProductionPerTime(reward.productionSeconds, true);
         AddViruses(viruses);
