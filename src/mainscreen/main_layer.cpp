@@ -9,6 +9,7 @@
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
+#include "features/popcorn/popcorn_stand.h"
 #include "online/facebook_manager.h"
 
 namespace {
@@ -86,6 +87,10 @@ void MainLayer::ReplayTimeAway() {
 void MainLayer::PrepareForOnShow() {
     SetGameMode(GameMode::Normal);
     UpdateHUDPlayerLevel(false);
+    RefreshHUDCounters();
+    ShowFarmLocks();
+    ShowPetAndCornCorners();
+    if (popcornStand_) popcornStand_->Hide(true);
     PrepareVisitorsForOnShow();
     // TODO(ambience): the ambient sounds' first countdown.
     const bool loggedIn = FacebookManager::Get()->IsLoggedIn();

@@ -90,6 +90,15 @@ void MainLayer::UpdateAutosave() {
 // and the own war rank, each on its own timer.
 void MainLayer::UpdateServerSession() {}
 
+void MainLayer::RefreshHUDCounters() {
+    // Forgetting what they show makes the next update write every counter again.
+    shownCounters_ = ShownCounters{};
+    for (engine::Label* label : {hud_.HUDVirusesLabel, hud_.HUDHeadsLabel, hud_.HUDCellsLabel, hud_.HUDGoldLabel})
+        if (label) label->SetString("");
+    UpdateHUDCounters();
+    UpdateScoreLabel();
+}
+
 void MainLayer::UpdateHUDCounters() {
     const Wallet& wallet = state_.wallet;
     // Formatting a big number is the costly part: only an amount that changed is written again.
@@ -186,8 +195,19 @@ void MainLayer::UpdateZombiePlots(double seconds) {
         if (plot) plot->Update(seconds);
 }
 
-// TODO(hud): in spawn mode, the level-up buttons that cannot be paid show their disabled picture.
-void MainLayer::UpdateSpawnMode() {}
+void MainLayer::UpdateSpawnMode() {
+    if (GetGameMode() != GameMode::Spawn) return;
+    // A level-up button that cannot be paid shows its grey picture, unless the finger still holds it.
+    for (int plot = 0; plot < kPlotCount; ++plot) {
+        MyMenuItem* button = hud_.LevelUpButtons[plot];
+        if (!button || !HasPlotZombies(plot) || button->IsEnabled() || button->IsSelected()) continue;
+        engine::Node* normal = button->GetNormalImage();
+        engine::Node* disabled = button->GetDisabledImage();
+        if (!normal || !disabled || !normal->IsVisible()) continue;
+        normal->SetVisible(false);
+        disabled->SetVisible(true);
+    }
+}
 
 // TODO(sacrifice, feeding): the sacrifice results, the hams of feed mode and the fed level falling.
 void MainLayer::UpdateSacrificeAndFeeding(float) {}

@@ -113,16 +113,7 @@ int MainLayer::GetZombiePlotZombieCount(int plot) const {
 }
 
 // Only the automated plots count: the rate reads "0/s" until the first automate upgrade is bought.
-engine::BigNumber MainLayer::GetShownVirusesPerSec() const {
-    engine::BigNumber total;
-    for (int plot = 0; plot < kPlotCount; ++plot) {
-        const ZombiePlot* zombiePlot = GetZombiePlot(plot);
-        if (zombiePlot && zombiePlot->GetNumberOfZombies() > 0 && IsPurchasedAutomateProductionUpgrade(plot)) {
-            total += zombiePlot->GetVirusProductionPerSec();
-        }
-    }
-    return total;
-}
+engine::BigNumber MainLayer::GetShownVirusesPerSec() const { return GetVirusProductionPerTime(1, false); }
 
 bool MainLayer::HasZombies() const { return GetZombiesCountOnPlots() > 0; }
 
@@ -169,7 +160,7 @@ void MainLayer::OnCollectViruses(int plot) {
     const engine::Vec2 from = GetZombiePlotPosition(plot) - engine::Vec2{0.0f, kCollectFromBelowPlot * ScaleUnit()};
     SpawnVirusCollector(from, GetCollectorTarget(hud_.HUDVirusIcon), false);
     // TODO(belly dance): a dancing plot also flies a virus to the dancer.
-    // TODO(tutorial): at step 2 the collect hides the tutorial hand.
+    if (state_.tutorial.CurrentTutorialStep == kTutorialStepCollect) HideTutorialHand();
 }
 
 void MainLayer::OnVirusCollectBonus(int plot, const engine::BigNumber& bonus) {
@@ -180,7 +171,8 @@ void MainLayer::OnVirusCollectBonus(int plot, const engine::BigNumber& bonus) {
         ++tutorial.VirusCollectBonusInfoNextCounter < kCollectBonusesBetweenBubbles) {
         return;
     }
-    // TODO(hints): also not while the message bubble of ShowMessageBubble is up.
+    // The player is reading another hint, or the tutorial has not yet come this far.
+    if (messageBubble_ && messageBubble_->IsVisible()) return;
     if (tutorial.CurrentTutorialStep < kTutorialStepCollectBonusBubble) return;
     ShowVirusCollectBonusBubble(plot);
     tutorial.VirusCollectBonusInfoNextCounter = 0;
