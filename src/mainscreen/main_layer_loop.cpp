@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/cloud_store_manager.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/menu_scene.h"
@@ -274,8 +275,12 @@ void MainLayer::UpdateTutorial(float dt) {
     FadeOutTutorialMessage();
 }
 
-// TODO(cloud): the cloud sync introduction once plot 8 holds a zombie and the cloud store is there.
-void MainLayer::OfferCloudSync() {}
+void MainLayer::OfferCloudSync() {
+    // Once the last plot holds a zombie the farm is worth keeping in the cloud; closing the dialog ends the offer.
+    if (state_.tutorial.CloudSyncIntroDone || IsOverlayVisible() || !HasPlotZombies(kLastPlot)) return;
+    if (const CloudStoreManager* cloud = CloudStoreManager::Get(); !cloud || !cloud->IsAvailable()) return;
+    ShowOverlayMenu(MENU_CLOUD_SYNC, -1, -1);
+}
 
 // TODO(calendar): the daily rewards, once a new one waits.
 void MainLayer::OfferDailyRewards() {}
