@@ -200,6 +200,7 @@ void MainLayer::OfferCommandoDialogs() {}
 // ingredients.
 void MainLayer::UpdateVisitors(float dt) {
     UpdateBellyDancer(dt);
+    UpdateDancerCollectors(dt);
     UpdateCats(dt);
     UpdateRuruzivuraTickets(dt);
     UpdateFarmSigns(dt);
@@ -215,9 +216,6 @@ void MainLayer::OfferHavingFunQuestion() {
     rating.HavingFunOfferPending = false;
     ShowOverlayMenu(MENU_HAVING_FUN_QUESTION, -1, -1);
 }
-
-// TODO(time skips): the video time-skip offer, at most once an hour and up for two hours.
-void MainLayer::UpdateTimeSkipOffer() {}
 
 // TODO(online): the warning that a newer build is needed.
 void MainLayer::OfferUpdateGameWarning() {}
