@@ -59,6 +59,7 @@ void MainLayer::update(float dt) {
     UpdateSacrificeAndFeeding(dt);
     OfferCommandoDialogs();
     UpdateVisitors(dt);
+    UpdateBrainCocktailIngredients(dt);
     UpdateServedCocktail(dt);
     OfferWarSeasonEnd();
     UpdateHUDWarRankMessage(dt);
@@ -199,13 +200,11 @@ void MainLayer::OfferCommandoDialogs() {}
 // ingredients.
 void MainLayer::UpdateVisitors(float dt) {
     UpdateBellyDancer(dt);
+    UpdateDancerCollectors(dt);
     UpdateCats(dt);
     UpdateRuruzivuraTickets(dt);
     UpdateFarmSigns(dt);
 }
-
-// TODO(cocktails): the served cocktail's flight, the drink, and the zombie lab afterwards.
-void MainLayer::UpdateServedCocktail(float) {}
 
 // TODO(online): the dialogs of a war season that ended or was missed.
 void MainLayer::OfferWarSeasonEnd() {}
@@ -217,9 +216,6 @@ void MainLayer::OfferHavingFunQuestion() {
     rating.HavingFunOfferPending = false;
     ShowOverlayMenu(MENU_HAVING_FUN_QUESTION, -1, -1);
 }
-
-// TODO(time skips): the video time-skip offer, at most once an hour and up for two hours.
-void MainLayer::UpdateTimeSkipOffer() {}
 
 // TODO(online): the warning that a newer build is needed.
 void MainLayer::OfferUpdateGameWarning() {}
