@@ -9,6 +9,7 @@
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
+#include "features/popcorn/popcorn_stand.h"
 #include "online/facebook_manager.h"
 
 namespace {
@@ -49,7 +50,9 @@ void MainLayer::OnApplicationEnterForeground() {
     MarkScreenBack();
     CancelLocalPushNotifications();
     ReplayTimeAway();
-    // TODO(popcorn): a stand still serving with no popcorn time left goes away.
+    // The popcorn ran out while the game was away: the stand that still serves goes.
+    if (popcornStand_ && popcornStand_->GetState() == PopcornStandState::Serving && !IsServingPopcorn())
+        popcornStand_->Hide(true);
     Tutorial& tutorial = state_.tutorial;
     tutorial.TutorialMessageTime = 0.0;
     if (tutorial.CurrentTutorialStep != kTutorialDone && tutorialMessageLabel_ &&
@@ -68,7 +71,7 @@ void MainLayer::OnApplicationEnterForeground() {
 }
 
 // The phone's come-back reminders have no counterpart here; the saving that follows is the game manager's.
-void MainLayer::OnApplicationEnterBackground() {}
+void MainLayer::OnApplicationEnterBackground() { FinishSacrificeBeforeLeaving(); }
 
 void MainLayer::MarkScreenBack() {
     const double now = Now();

@@ -76,12 +76,10 @@ void MainLayer::SetupSideFeatures() {
     pet_ = engine::Node::Make<Pet>();
     pet_->SetHooks(&sideFeatures_->petHooks);
     pet_->SetVisible(false);
+    // The pet stands where the empty pen's silhouette shows.
+    if (scene_.PetSilhouette) pet_->SetPosition(scene_.PetSilhouette->GetPosition());
     AddChild(pet_, kPetZ);
-    // TODO(hud): the pen's place; the pet stands at the pen's silhouette.
-    if (const Feeding& feeding = state_.feeding; feeding.PetType != kNoPet) {
-        pet_->Setup(feeding.PetType, feeding.PetFedLevel, feeding.PetFeedProgress);
-        pet_->SetVisible(true);
-    }
+    RestorePetFromState();
 }
 
 // --- The rules -----------------------------------------------------------------------------------------------------

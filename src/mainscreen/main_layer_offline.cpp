@@ -46,8 +46,9 @@ void MainLayer::CalcDeltaState() {
 
     UpdateRuruzivuraTickets(elapsed);
     UpdateVideoForZomboxTickets(elapsed);
-    // TODO(corn, cells, cocktails): UpdateCorn, UpdateCellsExtraction and UpdateBrainCocktailIngredients over
-    // the time away, in this order.
+    UpdateCorn(elapsed);
+    UpdateCellsExtraction(elapsed);
+    // TODO(cocktails): UpdateBrainCocktailIngredients over the time away.
 
     Session& session = state_.session;
     if (!session.ExternalTaskRunning) UpdateHUDVirusesPerSec(false);

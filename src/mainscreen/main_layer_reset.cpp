@@ -50,7 +50,7 @@ void MainLayer::ResetGame() {
     state_.production.MarkAllDirty();
     // The tutorial starts again from its first step: its hand and message are ready, hidden.
     CreateTutorialNodes();
-    // TODO(corn): the corn label.
+    UpdateCornLabel();
     for (const auto& plot : zombiePlots_)
         if (plot) plot->Reset();
     if (ZombiePlot* first = GetZombiePlot(0); first && first->GetState() == ZombiePlotState::Locked) first->Unlock();

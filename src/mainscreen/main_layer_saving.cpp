@@ -1,6 +1,7 @@
 // Saving and loading the game: the main screen's keys through the user store, then the plots and visitors.
 #include "app/game_app.h"
 #include "app/game_manager.h"
+#include "features/cells/cells_extractor.h"
 #include "mainscreen/main_layer.h"
 #include "mainscreen/state/archive.h"
 
@@ -55,7 +56,7 @@ void MainLayer::SaveState(bool toCloud) {
     SaveMainScreenState(store, toCloud);
     SaveZombiePlots(store);
     SaveVisitors(store);
-    // TODO(cells): the cells extractor saves itself after these keys.
+    if (CellsExtractor* extractor = GetCellsExtractor()) extractor->SaveState(toCloud);
 }
 
 void MainLayer::LoadState(bool fromCloud) {
@@ -65,8 +66,10 @@ void MainLayer::LoadState(bool fromCloud) {
     LoadMainScreenState(store, fromCloud);
     LoadZombiePlots(store);
     LoadVisitors(store);
-    // The plots, the belly dancer and the cells extractor load themselves after these keys; then the screen
-    // is brought into the state they describe (tutorial overlay, pet corner, plot 0 for sale).
+    if (CellsExtractor* extractor = GetCellsExtractor()) extractor->LoadState(fromCloud);
+    // The screen takes the state they describe: the pet in its pen, the corners, the count of corn.
+    RestorePetFromState();
+    ShowPetAndCornCorners();
 }
 
 void MainLayer::SaveMainScreenState(SaveStore& store, bool toCloud) {

@@ -68,3 +68,6 @@ void MainLayer::OnVideoForZomboxWatchAd() {
                        kVideoForZomboxMaxTickets);
     VideoAdWatchedNow("zombox");
 }
+
+// TODO(time skips): the offer goes, every plot produces 300 s at once and the payout starts.
+void MainLayer::PayTimeSkipVideo() {}

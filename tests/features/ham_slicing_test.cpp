@@ -76,7 +76,6 @@ TEST_F(HamSlicing, TenHamsAreThrownAndTheFarmComesBack) {
     Main().StartFeed();
     int frames = 0;
     while (Main().GetGameMode() == GameMode::Feed && frames < 60 * 40) {
-        Main().UpdateFeedMode(1.0f / 60.0f);
         game_->Wait(1.0 / 60.0);
         ++frames;
     }
