@@ -71,7 +71,7 @@ void MainLayer::OnApplicationEnterForeground() {
 }
 
 // The phone's come-back reminders have no counterpart here; the saving that follows is the game manager's.
-void MainLayer::OnApplicationEnterBackground() { FinishSacrificeBeforeLeaving(); }
+void MainLayer::OnApplicationEnterBackground() {}
 
 void MainLayer::MarkScreenBack() {
     const double now = Now();

@@ -580,7 +580,8 @@ public:
     void BuyBrainCocktailIngredient(int ingredient, bool free);
     void BuyBrainCocktailExtras(int extra, bool free);
     void InfectContinent(int continent);
-    // A sacrifice left half swiped when the game goes away is finished and paid, so that the save keeps the heads.
+    // A sacrifice left half swiped when the game goes away (background, closing) is finished and paid, so that
+    // the save keeps the heads.
     void FinishSacrificeBeforeLeaving();
 
 private:

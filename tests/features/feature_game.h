@@ -65,8 +65,7 @@ protected:
         const double now = game_->TakeStats().now;
         game_->Save();
         game_->Quit();
-        game_.reset();
-        return Start({}, video_, now + secondsAway);
+        return Start({}, video_, now + secondsAway, false);
     }
     void Open(int menu) {
         std::string error;
@@ -123,7 +122,10 @@ protected:
     harness::VideoChoice video_ = harness::VideoChoice::Complete;
 
 private:
-    harness::Harness& Start(const Values& values, harness::VideoChoice video, double now) {
+    harness::Harness& Start(const Values& values, harness::VideoChoice video, double now, bool fresh = true) {
+        // A launch starts from an empty folder; a restart keeps what the last run saved.
+        game_.reset();
+        if (fresh) fs::remove_all(dir_);
         harness::DriveOptions options;
         options.dataDir = dir_.string();
         options.now = now;
