@@ -11,8 +11,6 @@
 #include "mainscreen/main_layer.h"
 #include "mainscreen/state/tutorial.h"
 #include "menu/main_menu_layer.h"
-#include "online/ads/ad_manager.h"
-#include "online/facebook_manager.h"
 #include "toolkit/my_menu_item.h"
 
 namespace {
@@ -32,12 +30,6 @@ constexpr int kRaidAttackPhase = 3;
 constexpr int kHandAtWheel = 0;
 constexpr int kHandAtCinema = 1;
 constexpr int kHandAtCocktailBar = 2;
-// What the main screen's own video is for, and what it pays besides.
-constexpr int kVideoForTimeSkip = 0;
-constexpr int kVideoForExtractor = 1;
-constexpr int kNoVideo = -1;
-constexpr double kExtractorVideoSeconds = 14400.0;
-constexpr int kVideoScore = 30;
 
 MenuScene* Scene() {
     GameManager* manager = GameApp::sharedGameManager();
@@ -355,34 +347,4 @@ void MainLayer::MenuOnUnselectedCallback(engine::Node* item) {
     if (tag < hud::HUD_TAG_LEVEL_UP_FIRST || tag > hud::HUD_TAG_LEVEL_UP_LAST) return;
     // The plot finishes the spawn that the presses started.
     if (ZombiePlot* plot = GetZombiePlot(tag - hud::HUD_TAG_LEVEL_UP_FIRST)) plot->OnSpawnTouchEnded();
-}
-
-// --- The main screen's own rewarded video -----------------------------------------------------------------------
-
-void MainLayer::RequestMainScreenVideo(int purpose) {
-    mainVideo_.requested = true;
-    mainVideo_.purpose = purpose;
-    // Only a completion report that says it was watched to the end makes it pay.
-    mainVideo_.skipped = true;
-    AdManager::Get()->ShowVideoAd();
-}
-
-void MainLayer::OnVideoAdVideoCompleted(bool skipped) {
-    if (IsVisible() && mainVideo_.requested) mainVideo_.skipped = skipped;
-}
-
-void MainLayer::OnVideoAdDidHide() {
-    if (!IsVisible() || !mainVideo_.requested || mainVideo_.skipped) return;
-    if (mainVideo_.purpose == kVideoForExtractor) {
-        if (FacebookManager* facebook = FacebookManager::Get(); facebook->IsLoggedIn())
-            facebook->OnAppEvent("VideoAd - cell extractor");
-        VideoAdWatchedNow("cellextractor");
-        UpdateCellsExtraction(kExtractorVideoSeconds);
-        PlaySound("cellextractor_speedup");
-    } else if (mainVideo_.purpose == kVideoForTimeSkip) {
-        PayTimeSkipVideo();
-    }
-    mainVideo_ = MainScreenVideo{};
-    mainVideo_.purpose = kNoVideo;
-    AddScore(kVideoScore, false);
 }

@@ -36,7 +36,6 @@ constexpr int kPetsPage = 8;
 // A corn thrown: the stack squashes and springs back.
 constexpr float kCornSquash = 0.8f;
 constexpr float kCornSpringBack = 0.5f;
-constexpr int kExtractorVideo = 1;
 
 GameManager& Manager() { return *GameApp::sharedGameManager(); }
 void PlaySound(const char* name) { Manager().PlayAudio(name, false, 1.0f, false); }
@@ -72,7 +71,7 @@ bool MainLayer::onTouchBegan(const engine::Touch& touch) {
             OnFeedTouchBegan(point);
             break;
         case GameMode::Extract:
-            if (cellsExtractor_ && cellsExtractor_->HandleTouch(point)) RequestMainScreenVideo(kExtractorVideo);
+            if (cellsExtractor_ && cellsExtractor_->HandleTouch(point)) RequestMainVideo(VideoPurpose::CellsExtraction);
             break;
         default:
             // TODO(spawn): the spawn amount panel takes the touch.
@@ -83,7 +82,12 @@ bool MainLayer::onTouchBegan(const engine::Touch& touch) {
 }
 
 bool MainLayer::TouchBeganInNormalMode(engine::Vec2 point) {
-    if (CollectBellyDancerStack()) return true;
+    // Her stack waits under its hint: the touch collects, and goes on to the cat.
+    if (DancerHasStackToCollect()) {
+        CollectVirusesBelowPoint(point);
+        CreateSwipeEffect(point);
+        return true;
+    }
     for (int index = 0; index < kPlotCount; ++index) {
         const ZombiePlot* plot = GetZombiePlot(index);
         if (!plot || plot->GetState() != ZombiePlotState::ForSale || !plot->IsPointInside(point, false)) continue;
@@ -109,7 +113,7 @@ bool MainLayer::TouchBeganInNormalMode(engine::Vec2 point) {
     CollectVirusesBelowPoint(point);
     // TODO(commandos): punched along the swipe.
     CreateSwipeEffect(point);
-    // TODO(time skips): a touch on the time-skip offer starts its video.
+    OnTimeSkipTouched(point);
     return true;
 }
 
@@ -222,7 +226,7 @@ void MainLayer::CollectVirusesBelowPoint(engine::Vec2 point) {
         if (!zombiePlot.IsActivated() && hasZombies && !tutorialWantsSpawn) zombiePlot.Activate();
         swipePlot_ = plot;
     }
-    // TODO(belly dance): her stack is collected under its hint.
+    if (DancerHasStackToCollect() && IsPointOnDancerCollectHint(point)) CollectBellyDancerStack();
 }
 
 void MainLayer::CreateSwipeEffect(engine::Vec2 point) {

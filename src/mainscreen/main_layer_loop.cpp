@@ -65,6 +65,7 @@ void MainLayer::update(float dt) {
     UpdateSacrificeAndFeeding(dt);
     OfferCommandoDialogs();
     UpdateVisitors(dt);
+    UpdateBrainCocktailIngredients(dt);
     UpdateServedCocktail(dt);
     OfferWarSeasonEnd();
     UpdateHUDWarRankMessage(dt);
@@ -222,6 +223,7 @@ void MainLayer::OfferCommandoDialogs() {}
 void MainLayer::UpdateVisitors(float dt) {
     UpdatePopcornStand(dt);
     UpdateBellyDancer(dt);
+    UpdateDancerCollectors(dt);
     UpdateCats(dt);
     UpdateRuruzivuraTickets(dt);
     UpdateFarmSigns(dt);
@@ -248,9 +250,6 @@ void MainLayer::UpdatePopcornStand(float dt) {
     stand->Expired();
 }
 
-// TODO(cocktails): the served cocktail's flight, the drink, and the zombie lab afterwards.
-void MainLayer::UpdateServedCocktail(float) {}
-
 // TODO(online): the dialogs of a war season that ended or was missed.
 void MainLayer::OfferWarSeasonEnd() {}
 
@@ -261,9 +260,6 @@ void MainLayer::OfferHavingFunQuestion() {
     rating.HavingFunOfferPending = false;
     ShowOverlayMenu(MENU_HAVING_FUN_QUESTION, -1, -1);
 }
-
-// TODO(time skips): the video time-skip offer, at most once an hour and up for two hours.
-void MainLayer::UpdateTimeSkipOffer() {}
 
 // TODO(online): the warning that a newer build is needed.
 void MainLayer::OfferUpdateGameWarning() {}

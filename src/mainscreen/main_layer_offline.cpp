@@ -48,7 +48,7 @@ void MainLayer::CalcDeltaState() {
     UpdateVideoForZomboxTickets(elapsed);
     UpdateCorn(elapsed);
     UpdateCellsExtraction(elapsed);
-    // TODO(cocktails): UpdateBrainCocktailIngredients over the time away.
+    UpdateBrainCocktailIngredients(elapsed);
 
     Session& session = state_.session;
     if (!session.ExternalTaskRunning) UpdateHUDVirusesPerSec(false);
