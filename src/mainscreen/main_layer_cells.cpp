@@ -20,7 +20,7 @@ constexpr float kExtractorBelowCentre = 408.0f;
 constexpr int kPopcornStandZ = 40;
 constexpr int kPetZ = 61;
 // The stand stands right of the farm's centre.
-constexpr engine::Vec2 kPopcornStandFromCentre{560.0f, -300.0f};
+constexpr engine::Vec2 kPopcornStandFromCentre{840.0f, -310.0f};
 constexpr int kRankUpScore = 100;
 constexpr float kCellCollectorEvery = 0.1f;
 
@@ -76,8 +76,8 @@ void MainLayer::SetupSideFeatures() {
     pet_ = engine::Node::Make<Pet>();
     pet_->SetHooks(&sideFeatures_->petHooks);
     pet_->SetVisible(false);
-    // The pet stands where the empty pen's silhouette shows.
-    if (scene_.PetSilhouette) pet_->SetPosition(scene_.PetSilhouette->GetPosition());
+    // The pet stands on the pen's shadow.
+    if (scene_.PetShadow) pet_->SetPosition(scene_.PetShadow->GetPosition());
     AddChild(pet_, kPetZ);
     RestorePetFromState();
 }

@@ -233,7 +233,7 @@ void MainLayer::Feed(HamPiece*) {
 }
 
 void MainLayer::OnFeedTouchBegan(engine::Vec2 point) {
-    // TODO(input): the swipe trail.
+    // The touch handler has started the swipe's streak; the slice starts here.
     swipeStart_ = swipePrevious_ = point;
 }
 
