@@ -13,6 +13,7 @@
 #include "features/feature_game.h"
 #include "features/feeding/ham.h"
 #include "features/pets/pet.h"
+#include "features/popcorn/popcorn.h"
 #include "features/popcorn/popcorn_stand.h"
 #include "mainscreen/farm_pools.h"
 #include "mainscreen/side_feature_parts.h"
@@ -47,6 +48,13 @@ protected:
         game_->Release(at);
     }
     PopcornStand& Stand() { return *Main().GetPopcornStand(); }
+    // The kernels in the air.
+    static int Kernels() {
+        int count = 0;
+        for (const auto& child : Main().GetChildren())
+            if (const auto* kernel = dynamic_cast<const Popcorn*>(child.get()); kernel && !kernel->IsTrashed()) ++count;
+        return count;
+    }
 };
 
 TEST_F(FarmPlay, TheExtractorTakesADayToPayTheCellsOfTenZombies) {
@@ -123,6 +131,7 @@ TEST_F(FarmPlay, AVideoAtTheJumpingStandServesPopcornForFourHoursAcrossARestart)
     EXPECT_EQ(Stand().GetState(), PopcornStandState::Serving);
     EXPECT_TRUE(Shows("X4"));
     EXPECT_TRUE(Shows("3h 59m 59s") || Shows("3h 59m 58s") || Shows("3h 59m 57s"));
+    EXPECT_GT(Kernels(), 0);
 
     Restart(kHour);
     game_->Wait(2.0);
@@ -285,6 +294,11 @@ TEST_F(FarmPlay, TheRankUpDialogFollowsTheRankAndSellsNothingAtTheTop) {
     EXPECT_TRUE(Shows("Next rank for 24"));
     TapText("Next rank for 24");
     EXPECT_EQ(Main().State().cells.CellsExtractionState, 3);
+    EXPECT_EQ(Main().State().wallet.Gold, 6);
+    // The gold paid is not lost to a restart: the rank-up goes on.
+    Restart(kHour);
+    EXPECT_EQ(Main().State().cells.CellsExtractionState, 3);
+    EXPECT_NEAR(Main().State().cells.CellsExtractionRemainingTime, kDay - kHour, 5.0);
     EXPECT_EQ(Main().State().wallet.Gold, 6);
 
     // A rank-up that ends while the dialog is open shows the new rank and price at once.
