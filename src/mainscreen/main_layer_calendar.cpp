@@ -3,6 +3,7 @@
 
 #include "app/game_app.h"
 #include "app/game_manager.h"
+#include "app/menu_table.h"
 #include "farm/zombie_plot.h"
 #include "mainscreen/economy/daily_rewards.h"
 #include "mainscreen/main_layer.h"
@@ -12,6 +13,8 @@ namespace {
 // Only regular zombies rank up by the calendar.
 constexpr int kRegularZombieType = 0;
 constexpr int kDailyRewardsTutorialStep = 1;
+// The calendar opens by itself only once the tutorial has shown the farm.
+constexpr int kDailyRewardsOfferTutorialStep = 8;
 constexpr int kZomboxPoints = 5;
 
 const GameManager* Manager() { return GameApp::sharedGameManager(); }
@@ -45,6 +48,19 @@ int MainLayer::GetDailyRewardsDaysSinceLastClaim() const {
 
 int MainLayer::GetDailyRewardsDaysSinceWindowClose() const {
     return DaysSince(state_.calendar.DailyRewardsWindowCloseDate, state_.calendar.ServerDate);
+}
+
+// The calendar offers itself once a day while a reward waits; closed unclaimed, it waits for the next server day.
+void MainLayer::OfferDailyRewards() {
+    const Calendar& calendar = state_.calendar;
+    if (IsOverlayVisible() || !calendar.DailyRewardsOfferAllowed || GetGameMode() != GameMode::Normal) return;
+    if (state_.tutorial.CurrentTutorialStep < kDailyRewardsOfferTutorialStep || !HasNewDailyReward()) return;
+    if (GetDailyRewardsDaysSinceWindowClose() == 0) return;
+    ShowOverlayMenu(MENU_DAILY_REWARDS, -1, -1);
+}
+
+void MainLayer::OnDailyRewardsClosed() {
+    if (HasNewDailyReward()) state_.calendar.DailyRewardsWindowCloseDate = state_.calendar.ServerDate;
 }
 
 bool MainLayer::HasNewDailyReward() const {

@@ -253,9 +253,6 @@ void MainLayer::UpdateTutorial(float dt) {
 // TODO(cloud): the cloud sync introduction once plot 8 holds a zombie and the cloud store is there.
 void MainLayer::OfferCloudSync() {}
 
-// TODO(calendar): the daily rewards, once a new one waits.
-void MainLayer::OfferDailyRewards() {}
-
 void MainLayer::UpdateVideoForZomboxTickets(double seconds) {
     Tickets& tickets = state_.tickets;
     const economy::TicketRefill refill = economy::RefillTickets(

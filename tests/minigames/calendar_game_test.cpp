@@ -12,6 +12,7 @@
 #include "app/game_manager.h"
 #include "app/menu_scene.h"
 #include "app/menu_table.h"
+#include "farm/zombie_plot.h"
 #include "harness/harness.h"
 #include "mainscreen/economy/daily_rewards.h"
 #include "mainscreen/main_layer.h"
@@ -104,4 +105,65 @@ TEST_F(CalendarGame, FourteenDaysEndWithTheLastSlotAndNoMore) {
     EXPECT_EQ(Main().State().tickets.SpinAndWinSpinsCount, spins);
     Main().SetDailyRewardsServerDate("2027-01-29 10:00:00", false);
     EXPECT_FALSE(Main().HasNewDailyReward());
+}
+
+TEST_F(CalendarGame, OfferedOnceADayWhileARewardWaits) {
+    Main().SetDailyRewardsServerDate("2027-01-15 09:30:00", false);
+    game_->Wait(0.1);
+    ASSERT_EQ(game_->Overlay(), MENU_DAILY_REWARDS);
+    // Closed unclaimed, it stays away for the rest of that server day.
+    GameApp::sharedGameManager()->GetMenuScene()->HideOverlayMenu(false);
+    game_->Wait(0.5);
+    EXPECT_EQ(game_->Overlay(), std::nullopt);
+    EXPECT_EQ(Main().State().calendar.DailyRewardsWindowCloseDate, "2027-01-15 09:30:00");
+    Main().SetDailyRewardsServerDate("2027-01-15 23:59:00", false);
+    game_->Wait(0.5);
+    EXPECT_EQ(game_->Overlay(), std::nullopt);
+    Main().SetDailyRewardsServerDate("2027-01-16 00:01:00", false);
+    game_->Wait(0.1);
+    ASSERT_EQ(game_->Overlay(), MENU_DAILY_REWARDS);
+    Layer().OnDailyRewardClaim();
+    GameApp::sharedGameManager()->GetMenuScene()->HideOverlayMenu(false);
+    game_->Wait(0.5);
+    EXPECT_EQ(game_->Overlay(), std::nullopt);  // claimed today: nothing waits
+}
+
+TEST_F(CalendarGame, NotOfferedDuringTheTutorialOrWithAStaleDate) {
+    Main().State().tutorial.CurrentTutorialStep = 7;
+    Main().SetDailyRewardsServerDate("2027-01-15 09:30:00", false);
+    game_->Wait(0.3);
+    EXPECT_EQ(game_->Overlay(), std::nullopt);
+    Main().State().tutorial.CurrentTutorialStep = 13;
+    Main().SetDailyRewardsServerDate("2027-01-15 09:30:00", true);
+    game_->Wait(0.3);
+    EXPECT_EQ(game_->Overlay(), std::nullopt);
+}
+
+TEST(CalendarViruses, AVirusRewardUnlocksThePlotItNowPaysFor) {
+    const fs::path dir = fs::temp_directory_path() / ("moldacre-calendar-viruses-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    harness::DriveOptions options;
+    options.dataDir = dir.string();
+    auto game = std::make_unique<harness::Harness>(options);
+    game->Set("CurrentTutorialStep", "13");
+    std::string error;
+    ASSERT_TRUE(game->Launch(&error)) << error;
+    MainLayer& main = *GameApp::sharedGameManager()->GetMainLayer();
+    std::string text = "rt=1&rc=1";
+    for (int day = 1; day < kDailyRewardDays; ++day) text += ",rt=0&rc=1";
+    text += std::string(",d=") + kStart;
+    ASSERT_TRUE(economy::ProcessDailyRewardsText(text, main.State().calendar));
+    main.SetDailyRewardsServerDate("2027-01-15 09:30:00", false);
+
+    // Half of the next plot's price: the reward doubles the viruses held.
+    ZombiePlot& plot = *main.GetZombiePlot(1);
+    engine::BigNumber half = plot.GetPurchasePrice() / engine::BigNumber(2) + engine::BigNumber(1);
+    main.State().wallet.Viruses = half;
+    main.OnVirusesChanged();
+    ASSERT_EQ(plot.GetState(), ZombiePlotState::Locked);
+    main.ClaimDailyReward();
+    EXPECT_EQ(main.State().wallet.Viruses, half * engine::BigNumber(2));
+    EXPECT_EQ(plot.GetState(), ZombiePlotState::ForSale);
+    game.reset();
+    fs::remove_all(dir);
 }

@@ -119,3 +119,26 @@ TEST_F(Wheel, ClosedDuringTheSpinThePrizeIsPaidOnce) {
     EXPECT_EQ(State().wallet.AnimalCards, paid.AnimalCards);
     EXPECT_EQ(State().tickets.SpinAndWinSpinsCount, 2);
 }
+
+TEST_F(Wheel, ToTheBackgroundDuringTheSpinThePrizeIsPaidBeforeTheSave) {
+    State().wallet.Gold = 0;
+    Swipe(0.3);
+    ASSERT_EQ(Layer().GetState(), SpinAndWinLayer::SPINNING);
+    game_->Away(30.0);
+    EXPECT_NE(Layer().GetState(), SpinAndWinLayer::SPINNING);
+    const wheel::Prize* prize = wheel::GetPrize(Layer().GetSlotPrize(Layer().GetLandedSlot()));
+    ASSERT_NE(prize, nullptr);
+    const Wallet paid = State().wallet;
+    if (prize->payout == wheel::Payout::Gold) {
+        EXPECT_EQ(paid.Gold, prize->amount);
+    }
+    for (const auto& [key, value] : {std::pair{"Gold", paid.Gold},
+                                     {"AnimalCards", paid.AnimalCards},
+                                     {"EpicCoins", paid.EpicCoins},
+                                     {"SpinAndWinSpinsCount", 2}})
+        EXPECT_EQ(game_->Get(key).value_or("0"), std::to_string(value)) << key;  // zero is not stored
+    // The tap that would have collected it pays nothing more.
+    game_->Wait(0.5);
+    game_->Tap(Layer().GetWheel()->GetPosition());
+    EXPECT_EQ(State().wallet.Gold, paid.Gold);
+}
