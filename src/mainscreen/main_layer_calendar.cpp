@@ -1,5 +1,7 @@
 // The 14-day daily rewards calendar that the server sends: which day it is, whether a reward waits, and the claim.
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "app/game_app.h"
 #include "app/game_manager.h"
@@ -79,9 +81,13 @@ void MainLayer::ClaimDailyReward() {
 
     const std::uint64_t n = AsCount(claim.amount);
     const int count = static_cast<int>(claim.amount);
+    // A counted balance stops at the 32-bit maximum rather than wrap round.
+    const auto upTo = [count](int balance) {
+        return std::min(count, std::numeric_limits<int>::max() - std::max(balance, 0));
+    };
     switch (claim.kind) {
         case economy::DAILY_REWARD_GOLD:
-            AddGold(count, true);
+            AddGold(upTo(state_.wallet.Gold), true);
             break;
         case economy::DAILY_REWARD_VIRUSES:
             PayDailyRewardViruses(state_.wallet.Viruses * engine::BigNumber(n));
@@ -99,13 +105,13 @@ void MainLayer::ClaimDailyReward() {
             break;
         }
         case economy::DAILY_REWARD_ZOMBOXES:
-            PayDailyRewardZomboxes(count);
+            PayDailyRewardZomboxes(upTo(state_.progress.UnclaimedZomboxCount));
             break;
         case economy::DAILY_REWARD_ANIMAL_CARDS:
-            AddAnimalCards(count);
+            AddAnimalCards(upTo(state_.wallet.AnimalCards));
             break;
         case economy::DAILY_REWARD_SPINS:
-            state_.tickets.SpinAndWinSpinsCount += count;
+            state_.tickets.SpinAndWinSpinsCount += upTo(state_.tickets.SpinAndWinSpinsCount);
             break;
         case economy::DAILY_REWARD_ZOMBIE_HEADS:
             AcquireZombieHeads(engine::BigNumber(n));
@@ -123,7 +129,7 @@ void MainLayer::ClaimDailyReward() {
             PayDailyRewardZombie();
             break;
         case economy::DAILY_REWARD_EPIC_COINS:
-            AddEpicCoins(count);
+            AddEpicCoins(upTo(state_.wallet.EpicCoins));
             break;
         default:
             break;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -166,4 +167,20 @@ TEST(CalendarViruses, AVirusRewardUnlocksThePlotItNowPaysFor) {
     EXPECT_EQ(plot.GetState(), ZombiePlotState::ForSale);
     game.reset();
     fs::remove_all(dir);
+}
+
+TEST_F(CalendarGame, AHugeStoredCountFillsTheBalanceToItsTopAndNoFurther) {
+    Calendar& calendar = Main().State().calendar;
+    calendar.Slots[0] = {economy::DAILY_REWARD_GOLD, std::numeric_limits<int>::max(), 3, false};
+    calendar.Slots[1] = {economy::DAILY_REWARD_EPIC_COINS, -50, 1, false};
+    Main().State().wallet.Gold = 10;
+    Main().State().wallet.EpicCoins = 7;
+    Main().SetDailyRewardsServerDate("2027-01-15 10:00:00", false);
+    Main().ClaimDailyReward();
+    EXPECT_EQ(Main().State().wallet.Gold, std::numeric_limits<int>::max());
+    Main().SetDailyRewardsServerDate("2027-01-16 10:00:00", false);
+    const auto score = Main().State().online.Score;
+    Main().ClaimDailyReward();
+    EXPECT_EQ(Main().State().wallet.EpicCoins, 7);  // a negative count pays only the day's points
+    EXPECT_EQ(Main().State().online.Score, score + 280);
 }
