@@ -184,3 +184,23 @@ TEST_F(CalendarGame, AHugeStoredCountFillsTheBalanceToItsTopAndNoFurther) {
     EXPECT_EQ(Main().State().wallet.EpicCoins, 7);  // a negative count pays only the day's points
     EXPECT_EQ(Main().State().online.Score, score + 280);
 }
+
+TEST_F(CalendarGame, FourteenClaimsOnFourteenDaysEndWithTheFeaturedZombie) {
+    constexpr int kFeatured = 37;
+    std::string text;
+    for (int day = 1; day < kDailyRewardDays; ++day) text += "rt=0&rc=1,";
+    text += fmt::format("rt=10&rc=1&zt=0&zi={},d={}", kFeatured, kStart);
+    ASSERT_TRUE(economy::ProcessDailyRewardsText(text, Main().State().calendar));
+    int& rank = Main().State().collection.ZombieRank[kFeatured];
+    rank = -1;
+    for (int day = 0; day < kDailyRewardDays; ++day) {
+        Main().SetDailyRewardsServerDate(fmt::format("2027-01-{:02} 10:00:00", 15 + day), false);
+        ASSERT_TRUE(Main().HasNewDailyReward()) << day;
+        if (day + 1 == kDailyRewardDays) {
+            EXPECT_EQ(rank, -1);
+        }
+        Main().ClaimDailyReward();
+    }
+    EXPECT_EQ(rank, 0);  // the featured zombie is unlocked
+    EXPECT_FALSE(Main().HasNewDailyReward());
+}
