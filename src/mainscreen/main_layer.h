@@ -713,6 +713,8 @@ public:
     void MPOnDailyRewardsFailed(const std::string& text);
     // The server's date-time now, and whether it is too old to claim by.
     void SetDailyRewardsServerDate(const std::string& date, bool stale);
+    // The dialog closed: with a reward still waiting it is not offered again that server day.
+    void OnDailyRewardsClosed();
 
 private:
     void PayDailyRewardViruses(const engine::BigNumber& amount);
