@@ -155,6 +155,8 @@ void MainLayer::onTouchEnded(const engine::Touch& touch) {
     const engine::Vec2 point = touch.GetLocation();
     const bool tap = !touchMoved_ || (point - touch.GetStartLocation()).Length() < kTapLength;
     const GameMode mode = GetGameMode();
+    // In the dance the cat sits at home and scores for every tap.
+    if (tap && mode == GameMode::BellyDance) OnResidentCatTapped(point);
     if (!tap || (mode != GameMode::Normal && mode != GameMode::Extract)) return;
     for (int index = 0; index < kPlotCount; ++index) {
         ZombiePlot* plot = GetZombiePlot(index);
@@ -164,8 +166,7 @@ void MainLayer::onTouchEnded(const engine::Touch& touch) {
         }
     }
     if (OnPetAndCornTapped(point, mode)) return;
-    if (OnVisitorsTapped(point)) return;
-    // TODO(visitors): a tap opens the wheel, the arcade and the cocktail bar.
+    OnVisitorsTapped(point);
 }
 
 bool MainLayer::OnPetAndCornTapped(engine::Vec2 point, GameMode mode) {
