@@ -9,6 +9,7 @@
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
+#include "features/popcorn/popcorn_stand.h"
 #include "online/facebook_manager.h"
 
 namespace {
@@ -64,7 +65,11 @@ void MainLayer::OnApplicationEnterForeground() {
         ShowOverlayMenu(session.PendingOverlayMenu, -1, -1);
         session.PendingOverlayMenu = -1;
     }
-    // TODO(time skips): the video time-skip button is taken down and its viruses counted again.
+    // The offer's amount is counted again for the farm as it is now; the loop brings it back.
+    if (HasTimeSkipWithVideoAd(true)) {
+        HideHUDElement(hud_.HUDTimeSkip);
+        UpdateTimeSkipWithVideoAdViruses();
+    }
 }
 
 // The phone's come-back reminders have no counterpart here; the saving that follows is the game manager's.
@@ -86,7 +91,12 @@ void MainLayer::ReplayTimeAway() {
 void MainLayer::PrepareForOnShow() {
     SetGameMode(GameMode::Normal);
     UpdateHUDPlayerLevel(false);
+    RefreshHUDCounters();
+    ShowFarmLocks();
+    ShowPetAndCornCorners();
+    if (popcornStand_) popcornStand_->Hide(true);
     PrepareVisitorsForOnShow();
+    UpdateTimeSkipWithVideoAdViruses();
     // TODO(ambience): the ambient sounds' first countdown.
     const bool loggedIn = FacebookManager::Get()->IsLoggedIn();
     state_.session.HUDMultiplayerWarnNeeded = !loggedIn && state_.online.PlayerName.empty();
@@ -151,4 +161,14 @@ void MainLayer::WriteNewGameValues() {
     timeSkipCollectTimer_ = 0.0f;
 }
 
-void MainLayer::OnAppStoreClosed() {}  // TODO
+void MainLayer::OnAppStoreClosed() {
+    // The player comes back from the store to where the please-wait dialog was opened.
+    Session& session = state_.session;
+    const int returnMenu = session.PleaseWaitParam1;
+    const int returnPage = session.PleaseWaitParam2;
+    session.PleaseWaitParam1 = session.PleaseWaitParam2 = -1;
+    if (returnMenu == MENU_MAIN_MENU)
+        ShowMainMenu(returnPage);
+    else if (returnMenu != -1)
+        ShowOverlayMenu(returnMenu, -1, -1);
+}

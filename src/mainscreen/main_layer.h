@@ -14,6 +14,7 @@
 #include "app/menu_layer.h"
 #include "engine/big_number.h"
 #include "engine/geometry.h"
+#include "mainscreen/economy/videos.h"
 #include "mainscreen/hud/farm_scene.h"
 #include "mainscreen/hud/hud_layout.h"
 #include "mainscreen/hud/hud_nodes.h"
@@ -116,7 +117,7 @@ public:
     int GetZombieHeadsProductionBonusPerHead();
     const engine::BigNumber& GetZombieHeadsTotalProductionBonus();
     // The production of the plots with zombies (only the automated ones unless `allPlots`) over `seconds`.
-    engine::BigNumber GetVirusProductionPerTime(int seconds, bool allPlots);
+    engine::BigNumber GetVirusProductionPerTime(int seconds, bool allPlots) const;
     engine::BigNumber CalcSacrificeZombieHeads();
     bool CanSacrifice() const;
     double GetNextSacrificeWaitTime() const;
@@ -158,8 +159,12 @@ private:
     // Before a reset or a cloud restore rebuilds the farm (main_layer_reset.cpp).
     void PrepareZombiePlotsForSetup();
     void HideTutorialOverlay(bool withProgress);
+    // The plots' level-up and revive buttons take touches again.
+    void EnableHUDMenus();
     // The HUD, the signs and the corners as the restored cloud copy has them (main_layer_reset.cpp).
     void ShowRestoredFarm();
+    // The pet corner as the tutorial, the plots and the pet allow, and the corn corner once corn is allowed.
+    void ShowPetAndCornCorners();
 
 public:
     // --- The per-frame update (main_layer_loop.cpp) ----------------------------------------------------------
@@ -173,6 +178,8 @@ private:
     void UpdateAutosave();
     void UpdateServerSession();
     void UpdateHUDCounters();
+    // Every counter of the HUD shows the state as it is now: after a load, a reset and a cloud restore.
+    void RefreshHUDCounters();
     void UpdateHUDBadges(float dt);
     void OfferFeeding();
     void UpdateCollectorFlights(float dt);
@@ -290,6 +297,8 @@ public:
     bool IsHUDLinksAllowed() const;
     bool IsHUDSacrificeAllowed() const;
     bool IsHUDMultiplayerAllowed() const;
+    // A war season may run, and the player has a name or a Facebook login to fight under.
+    bool CanParticipateInWar() const;
     // What the HUD asks of the plots.
     bool IsZombiePlotBought(int plot) const;
     int GetZombiePlotZombieCount(int plot) const;
@@ -317,7 +326,6 @@ private:
 
 public:
     // --- Dialogs (main_layer_dialogs.cpp) --------------------------------------------------------------------
-    // Also the OnVideoAdDidHide, OnVideoAdVideoCompleted and OnSocialShareDone overrides, defined there.
     void ShowOverlayMenu(int menuId, int returnMenuId, int returnTab);
     void OnOverlayMenuHide(int menuId) override;
     void ShowMessageBox(const std::string& title, const std::string& text, int returnMenuId, int returnTab);
@@ -386,6 +394,8 @@ public:
 private:
     // Built hidden while the tutorial runs.
     void CreateTutorialNodes();
+    // The hand is made anew, hidden, on that layer: the main menu's while the tutorial points into it.
+    void MoveTutorialHandTo(engine::Node& parent);
     void CreateTutorialProgress();
     // The pulse of both hands: a little press, then a rest.
     static void RunHandPulse(engine::Sprite* hand, engine::Vec2 position, bool flipped);
@@ -424,6 +434,8 @@ public:
     void OnChooseZombieForPlot(int plot, int zombieType, int zombieIndex);
     // The sixth plot brings the sacrifice: its button bounces up from the bottom edge (main_layer_unlocks.cpp).
     void OnSacrificeAvailable();
+    // The cocktail bar's lock until the bar opens, and the arcade's lock until the fourth plot brings its coins.
+    void ShowFarmLocks();
     bool HasZombies() const;
     bool HasPlotZombies(int plot) const;
     int GetZombiesCountOnPlots() const;
@@ -475,8 +487,12 @@ public:
     void SpawnBulletShell(engine::Vec2 at, float floor);
     // The pools of the short-lived objects, for the main loop's flights and for tests.
     FarmPools& GetPools() const { return *pools_; }
+    // Zomboxes won: counted at once and kept unopened; 5 score whatever the count. Unless `quiet`, one drops on
+    // the farm and flies to the corner.
     void AcquireZombox(bool quiet, const std::string& source);
     void AcquireZombox(int count, const std::string& source);
+    // The menu button's badge tells of unopened zomboxes.
+    void OnUnclaimedZomboxesChanged();
 
     // --- The zombie collection (main_layer_collection.cpp) ---------------------------------------------------
     bool IsZombieUnlocked(int zombie) const;
@@ -486,8 +502,38 @@ public:
     bool IsNonRegularZombiePieceUnlocked(int type, int index, int piece) const;
     bool IsNonRegularZombieUnlocked(int type, int index) const;
     void UnlockNonRegularZombiePiece(int type, int index, int piece);
+    bool HasZombiePart(int zombie, int part) const;
+    bool HasZombieAllParts(int zombie) const;
+    // Zombie `zombie` can still gain from a zombox: below the top rank, and not a locked daily-reward zombie;
+    // -1 asks whether any regular zombie can.
+    bool CanClaimZombox(int zombie) const;
+    // Opens a zombox: draws a zombie and a part and shows the claim. A unique zombox prefers a locked zombie and
+    // never repeats a part; a normal one may, and uses up one of the unopened zomboxes.
     void ClaimZombiePart(bool unique);
+    // Shows the opening of a zombox that holds that part.
+    void OpenZombox(int zombie, int part);
+    // What a zombox gave: a duplicate part (paid with 1 gold), or a part that completed the four and so unlocked
+    // the zombie or ranked it up.
+    struct ZombiePartAward {
+        bool duplicate = false;
+        bool completed = false;
+        bool wasUnlocked = false;
+    };
+    // The part of the zombox opened last goes to the collection, once: when the claim's show reaches it, and at
+    // the latest when the claim is hidden or before the game is saved, so that a zombox spent is never lost.
+    const ZombiePartAward& AwardZomboxClaim();
+    bool HasZomboxClaimPending() const { return zomboxClaim_.zombie != -1 && !zomboxClaim_.awarded; }
 
+private:
+    struct ZomboxClaim {
+        int zombie = -1;
+        int part = -1;
+        bool awarded = false;
+        ZombiePartAward award;
+    };
+    ZomboxClaim zomboxClaim_;
+
+public:
     // --- Side features: sacrifice, feeding, popcorn, pets, corn, cells, cocktails, infection ------------------
     // (main_layer_sacrifice.cpp, main_layer_feeding.cpp, main_layer_pets.cpp, main_layer_cells.cpp,
     // main_layer_cocktails.cpp, main_layer_infection.cpp)
@@ -516,6 +562,8 @@ public:
     // Fills the fed level, for gold (when it suffices) or after a video.
     void InstaFeed(bool pay);
     int GetCornOnStackMax() const;
+    // The HUD's corn count, on its plate.
+    void UpdateCornLabel();
     // One corn more, never above the stack's capacity.
     void AcquireCorn();
     // A kernel from the corn stack to the pet.
@@ -552,6 +600,8 @@ public:
     // The pet is catapulted into the zombies, and lands.
     void FeedZombiesWithPet();
     void OnFeedZombiesWithPet();
+    // The cells a served pet brought rise to the middle of the screen.
+    void ShowCellsGainedBanner(std::uint64_t cells);
     void OnChoosePet(int kind);
     // One cut of a plot's sacrifice (1 to 5), and the zombie's own head at the fifth.
     void SpawnSacrificeHead(int plot, int step);
@@ -560,6 +610,19 @@ public:
     // One more of an ingredient or extra, up to the stock of 5; unless free it costs 1 gold.
     void BuyBrainCocktailIngredient(int ingredient, bool free);
     void BuyBrainCocktailExtras(int extra, bool free);
+    // Making a cocktail at the bar: the recipe, its ingredients one unit a tap, the extras, the shake, the serve.
+    void SelectBrainCocktailRecipeToMake(int recipe);
+    void AddIngredientToSelectedBrainCocktail(int ingredient);
+    void SelectBrainCocktailRecipeExtras();
+    void AddExtrasToSelectedBrainCocktail(int extra);
+    int GetBrainCocktailDoublePuzzlePieceChance() const;
+    void ShakeBrainCocktail();
+    void BrainCocktailReady();
+    // Pays one or two animal cards and flies the glass from `point` down to the farm.
+    void ServeBrainCocktail(engine::Vec2 point);
+    // The cards the last served cocktail paid, and the glass while it flies.
+    int GetServedCocktailCards() const { return servedCocktail_.cards; }
+    engine::Node* GetServedCocktail() const { return servedCocktail_.glass; }
     void InfectContinent(int continent);
 
     // --- Tickets, time skips and videos (main_layer_tickets.cpp) ---------------------------------------------
@@ -571,8 +634,29 @@ public:
     // A zombox page video watched: one of its tickets is used (the caller pays the zombox).
     void OnVideoForZomboxWatchAd();
     void AcquireSpinAndWinSpins(int spins) { state_.tickets.SpinAndWinSpinsCount += spins; }
+    // The time-skip offer: five minutes of the farm's production for a video, now and then for two hours.
     void UpdateTimeSkipWithVideoAdViruses();
+    bool HasTimeSkipWithVideoAd(bool evenIfEmpty) const;
+    const engine::BigNumber& GetTimeSkipWithVideoAdViruses() const { return timeSkipViruses_; }
+    // The main screen's own rewarded video (the time skip, the extractor's speed-up), when one can be shown.
+    void RequestMainVideo(VideoPurpose purpose);
+    // Another screen starts a video: what the main screen asked for before no longer pays.
+    void DropMainVideoRequest() { mainVideo_.Drop(); }
+    void OnVideoAdVideoCompleted(bool skipped) override;
+    void OnVideoAdDidHide() override;
 
+private:
+    // A touch on the offer's dial starts its video.
+    bool OnTimeSkipTouched(engine::Vec2 point);
+    void SlideInTimeSkipOffer();
+    void PayTimeSkipVideo();
+    void PayCellsExtractorVideo();
+
+    economy::MainVideoRequest mainVideo_;
+    // What the open offer pays, in hundredths; 0 while none is open.
+    engine::BigNumber timeSkipViruses_;
+
+public:
     // --- Daily rewards (main_layer_calendar.cpp) -------------------------------------------------------------
     // Past the tutorial's first step.
     bool IsDailyRewardsAllowed() const;
@@ -603,8 +687,9 @@ private:
 
 public:
     // --- Online play: the server client's hooks, war and Facebook (main_layer_online.cpp) ---------------------
-    bool CanParticipateInWar() const;
     void CollectWarAward();
+    // A new server session with no callback, as at the first start of a run.
+    void MPStartNewSession();
 
     // --- Visitors: cats, the belly dancer, the commandos (main_layer_visitors.cpp) ---------------------------
     // The two cats and the belly dancer, made once with the farm.
@@ -658,6 +743,8 @@ public:
     void PayCommandoPunch(engine::Vec2 point);
     void ReviveKilledZombies(int plot);
     Commando* GetCommando(int index) const;
+    // The dancer's collect hint, once it has grown in, takes the touch that collects her stack.
+    bool IsPointOnDancerCollectHint(engine::Vec2 point) const;
     Cat* GetResidentCat() const { return residentCat_.get(); }
     Cat* GetGiftCat() const { return giftCat_.get(); }
     BellyDancer* GetBellyDancer() const { return bellyDancer_.get(); }
@@ -667,8 +754,18 @@ public:
     const GameState& State() const { return state_; }
 
 private:
+    // The dance's countdown and bar, its end, the collect hint, and the icons that fly from it once collected.
+    void UpdateBellyDanceCountdown(float dt);
+    void EndBellyDance();
+    void ShowDancerCollectHint();
+    void UpdateDancerCollectHint(float dt);
+    void UpdateDancerCollectors(float dt);
+
     GameState state_;
     bool shownOnce_ = false;
+    float dancerHintPulseTimer_ = 0.0f;
+    int dancerCollectors_ = 0;
+    float dancerCollectTimer_ = 0.0f;
 
     // Made by Setup, kept for the whole run.
     std::array<std::shared_ptr<ZombiePlot>, kPlotCount> zombiePlots_{};
@@ -702,4 +799,12 @@ private:
     double lastEatSoundTime_ = 0.0;
     engine::Vec2 swipeStart_;
     engine::Vec2 swipePrevious_;
+    // The served cocktail on its way to the zombies (main_layer_cocktails.cpp).
+    enum class ServeStep { Flying = 0, Drunk = 1, Done = 2 };
+    struct ServedCocktail {
+        engine::Node* glass = nullptr;
+        engine::Sprite* glow = nullptr;
+        int cards = 0;
+        ServeStep step = ServeStep::Done;
+    } servedCocktail_;
 };

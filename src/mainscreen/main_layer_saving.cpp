@@ -50,6 +50,8 @@ private:
 void MainLayer::SaveState(bool toCloud) {
     GameManager* manager = GameApp::sharedGameManager();
     if (!manager) return;
+    // A zombox opened and not yet paid out is paid before the save, so that it is never lost.
+    if (HasZomboxClaimPending()) AwardZomboxClaim();
     manager->ClearUserStoreStats();
     UserStoreAdapter store(*manager, toCloud);
     SaveMainScreenState(store, toCloud);
@@ -65,8 +67,10 @@ void MainLayer::LoadState(bool fromCloud) {
     LoadMainScreenState(store, fromCloud);
     LoadZombiePlots(store);
     LoadVisitors(store);
-    // The plots, the belly dancer and the cells extractor load themselves after these keys; then the screen
-    // is brought into the state they describe (tutorial overlay, pet corner, plot 0 for sale).
+    // The screen is brought into the state the loaded game describes.
+    UpdateCornLabel();
+    OnVirusesChanged();
+    RefreshHUDCounters();
 }
 
 void MainLayer::SaveMainScreenState(SaveStore& store, bool toCloud) {
