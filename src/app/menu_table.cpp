@@ -10,6 +10,7 @@
 #include "app/message_window_layer.h"
 #include "app/overlay_layer.h"
 #include "dialogs/belly_dance_layer.h"
+#include "dialogs/choose_avatar_layer.h"
 #include "dialogs/choose_zombie_layer.h"
 #include "dialogs/cloud_sync_layer.h"
 #include "dialogs/commando_attack_aftermath_layer.h"
@@ -38,6 +39,8 @@
 #include "minigames/calendar/daily_rewards_layer.h"
 #include "minigames/map/infection_map_layer.h"
 #include "minigames/wheel/spin_and_win_layer.h"
+#include "online/multiplayer/multiplayer_layer.h"
+#include "online/war/war_season_layers.h"
 
 namespace {
 
@@ -97,10 +100,10 @@ std::vector<Row> Rows() {
         {MENU_CLOUD_SYNC, Standard<CloudSyncLayer>()},
         {MENU_WELCOME_TO_MOLDACRE, Standard<WelcomeToMoldacreLayer>()},
         {MENU_TELL_A_FRIEND, Standard<TellAFriendLayer>()},
-        {MENU_MULTIPLAYER, Pending()},
-        {MENU_WAR_SEASON_ENDED, Pending()},
-        {MENU_WAR_SEASON_MISSED, Pending()},
-        {MENU_CHOOSE_AVATAR, Pending()},
+        {MENU_MULTIPLAYER, Standard<MultiplayerLayer>()},
+        {MENU_WAR_SEASON_ENDED, Standard<WarSeasonEndedLayer>()},
+        {MENU_WAR_SEASON_MISSED, Standard<WarSeasonMissedLayer>()},
+        {MENU_CHOOSE_AVATAR, Standard<ChooseAvatarLayer>()},
         {MENU_UPDATE_GAME_WARNING, Standard<UpdateGameWarningLayer>()},
         {MENU_MESSAGE_BOX, Standard<MessageBoxLayer>()},
         {MENU_DAILY_REWARDS, Standard<DailyRewardsLayer>()},

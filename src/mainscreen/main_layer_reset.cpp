@@ -73,7 +73,7 @@ void MainLayer::SetupFromCloud() {
     state_.online.ServerCookie.clear();
     state_.online.WarSeason = -1;
     SaveState(false);
-    // TODO(online): MPStartSession with no callback, as a new session.
+    MPStartSession(nullptr, MPSessionMode::Start);
 }
 
 void MainLayer::ShowRestoredFarm() {
