@@ -11,6 +11,7 @@
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "harness/harness.h"
+#include "harness/late_farm.h"
 #include "mainscreen/main_layer.h"
 
 namespace {
@@ -18,7 +19,6 @@ namespace {
 constexpr int kFrames = 120;
 constexpr int kSaves = 20;
 constexpr double kMonth = 30.0 * 86400.0;
-constexpr int kZombiesPerPlot = 1000;
 
 double MillisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -35,21 +35,7 @@ Figures Measure(const std::filesystem::path& dir, const std::string& amount) {
     harness::DriveOptions options;
     options.dataDir = dir.string();
     harness::Harness game(options);
-    game.Set("CurrentTutorialStep", "13");
-    game.Set("ZombiePlotsUnlocked", "9");
-    game.Set("Viruses", amount);
-    game.Set("LifetimeViruses", amount);
-    for (int plot = 0; plot < kPlotCount; ++plot) {
-        const std::string p = "ZombiePlot" + std::to_string(plot) + "_";
-        game.Set(p + "State", "2");
-        game.Set(p + "NumberOfZombies", std::to_string(kZombiesPerPlot));
-        game.Set(p + "TotalZombiesSpawned", std::to_string(kZombiesPerPlot));
-        game.Set(p + "ZombieType", "0");
-        game.Set(p + "ZombieIndex", std::to_string(plot));
-        game.Set(p + "VirusProductionTimeLeft", "0.1");
-        game.Set(p + "VirusesOnStack", amount);
-        game.Set("PurchasedPlotVirusUpgrades" + std::to_string(plot), "0");
-    }
+    harness::PresetLateFarm(game, amount);
     std::string error;
     Figures figures;
     if (!game.Launch(&error)) {

@@ -37,6 +37,7 @@
 #include "mainscreen/main_layer.h"
 #include "menu/main_menu_layer.h"
 #include "minigames/calendar/daily_rewards_layer.h"
+#include "minigames/cocktails/brain_cocktails_layer.h"
 #include "minigames/map/infection_map_layer.h"
 #include "minigames/wheel/spin_and_win_layer.h"
 #include "online/multiplayer/multiplayer_layer.h"
@@ -90,8 +91,8 @@ std::vector<Row> Rows() {
         {MENU_PET, Standard<PetLayer>()},
         {MENU_PET2, Standard<Pet2Layer>()},
         {MENU_CORN, Standard<CornLayer>()},
-        {MENU_BRAIN_COCKTAILS, Pending()},
-        {MENU_BRAIN_COCKTAILS_LOCKED, Pending()},
+        {MENU_BRAIN_COCKTAILS, Standard<BrainCocktailsLayer>()},
+        {MENU_BRAIN_COCKTAILS_LOCKED, Standard<BrainCocktailsLockedLayer>()},
         {MENU_HAVING_FUN_QUESTION, Standard<HavingFunQuestionLayer>()},
         {MENU_RATE_GAME, Standard<RateGameLayer>()},
         {MENU_NOT_HAVING_FUN, Standard<NotHavingFunLayer>()},

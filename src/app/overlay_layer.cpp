@@ -196,6 +196,8 @@ void OverlayLayer::ShowVideoAd() {
     videoRequested_ = true;
     // Until the video reports that it was watched to the end, it counts as skipped.
     videoSkipped_ = true;
+    // The main screen's own request, left by a skipped video, must not pay for this one too.
+    if (MainLayer* main = GetMainLayer()) main->DropMainVideoRequest();
     Manager()->ShowVideoAd();
 }
 

@@ -29,6 +29,7 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr double kSleepGapSeconds = 10.0;
 constexpr const char* kSettingsFile = "settings.db";
 constexpr const char* kAssetIndex = "index.txt";
+constexpr const char* kInstalledAssets = "share/moldacre/assets";
 constexpr const char* kIconPicture = "app_icon.png";
 constexpr engine::Color4B kLetterboxColor{0, 0, 0, 255};
 
@@ -93,7 +94,13 @@ bool ShowsOnAScreen() {
 
 std::string FindAssetRoot() {
     if (const char* env = std::getenv("MOLDACRE_ASSETS"); env && *env) return env;
-    return (fs::path(ProgramFolder()) / "assets").string();
+    // Beside the program in the build folder; under share/ of the prefix once installed.
+    const fs::path folder = ProgramFolder();
+    const fs::path installed = folder.parent_path() / kInstalledAssets;
+    std::error_code ec;
+    if (!fs::is_regular_file(folder / "assets" / kAssetIndex, ec) && fs::is_regular_file(installed / kAssetIndex, ec))
+        return installed.string();
+    return (folder / "assets").string();
 }
 
 std::optional<engine::Image> PictureImage(const std::string& name) {

@@ -82,7 +82,8 @@ private:
     bool resetDelta_ = true;
 };
 
-// The folder of baked assets: $MOLDACRE_ASSETS, or assets/ beside the program.
+// The folder of baked assets: $MOLDACRE_ASSETS, assets/ beside the program, or share/moldacre/assets of the
+// prefix the program is installed in.
 std::string FindAssetRoot();
 
 // A baked picture alone, at its full size with its transparency; nothing when it is not baked.

@@ -68,7 +68,11 @@ void MainLayer::OnApplicationEnterForeground() {
         ShowOverlayMenu(session.PendingOverlayMenu, -1, -1);
         session.PendingOverlayMenu = -1;
     }
-    // TODO(time skips): the video time-skip button is taken down and its viruses counted again.
+    // The offer's amount is counted again for the farm as it is now; the loop brings it back.
+    if (HasTimeSkipWithVideoAd(true)) {
+        HideHUDElement(hud_.HUDTimeSkip);
+        UpdateTimeSkipWithVideoAdViruses();
+    }
 }
 
 // The phone's come-back reminders have no counterpart here; the saving that follows is the game manager's.
@@ -92,6 +96,7 @@ void MainLayer::PrepareForOnShow() {
     SetGameMode(GameMode::Normal);
     UpdateHUDPlayerLevel(false);
     PrepareVisitorsForOnShow();
+    UpdateTimeSkipWithVideoAdViruses();
     // TODO(ambience): the ambient sounds' first countdown.
     const bool loggedIn = FacebookManager::Get()->IsLoggedIn();
     state_.session.HUDMultiplayerWarnNeeded = !loggedIn && state_.online.PlayerName.empty();

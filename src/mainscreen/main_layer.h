@@ -14,6 +14,7 @@
 #include "app/menu_layer.h"
 #include "engine/big_number.h"
 #include "engine/geometry.h"
+#include "mainscreen/economy/videos.h"
 #include "mainscreen/hud/farm_scene.h"
 #include "mainscreen/hud/hud_layout.h"
 #include "mainscreen/hud/hud_nodes.h"
@@ -320,7 +321,6 @@ private:
 
 public:
     // --- Dialogs (main_layer_dialogs.cpp) --------------------------------------------------------------------
-    // Also the OnVideoAdDidHide, OnVideoAdVideoCompleted and OnSocialShareDone overrides, defined there.
     void ShowOverlayMenu(int menuId, int returnMenuId, int returnTab);
     void OnOverlayMenuHide(int menuId) override;
     void ShowMessageBox(const std::string& title, const std::string& text, int returnMenuId, int returnTab);
@@ -563,6 +563,19 @@ public:
     // One more of an ingredient or extra, up to the stock of 5; unless free it costs 1 gold.
     void BuyBrainCocktailIngredient(int ingredient, bool free);
     void BuyBrainCocktailExtras(int extra, bool free);
+    // Making a cocktail at the bar: the recipe, its ingredients one unit a tap, the extras, the shake, the serve.
+    void SelectBrainCocktailRecipeToMake(int recipe);
+    void AddIngredientToSelectedBrainCocktail(int ingredient);
+    void SelectBrainCocktailRecipeExtras();
+    void AddExtrasToSelectedBrainCocktail(int extra);
+    int GetBrainCocktailDoublePuzzlePieceChance() const;
+    void ShakeBrainCocktail();
+    void BrainCocktailReady();
+    // Pays one or two animal cards and flies the glass from `point` down to the farm.
+    void ServeBrainCocktail(engine::Vec2 point);
+    // The cards the last served cocktail paid, and the glass while it flies.
+    int GetServedCocktailCards() const { return servedCocktail_.cards; }
+    engine::Node* GetServedCocktail() const { return servedCocktail_.glass; }
     void InfectContinent(int continent);
 
     // --- Tickets, time skips and videos (main_layer_tickets.cpp) ---------------------------------------------
@@ -574,8 +587,29 @@ public:
     // A zombox page video watched: one of its tickets is used (the caller pays the zombox).
     void OnVideoForZomboxWatchAd();
     void AcquireSpinAndWinSpins(int spins) { state_.tickets.SpinAndWinSpinsCount += spins; }
+    // The time-skip offer: five minutes of the farm's production for a video, now and then for two hours.
     void UpdateTimeSkipWithVideoAdViruses();
+    bool HasTimeSkipWithVideoAd(bool evenIfEmpty) const;
+    const engine::BigNumber& GetTimeSkipWithVideoAdViruses() const { return timeSkipViruses_; }
+    // The main screen's own rewarded video (the time skip, the extractor's speed-up), when one can be shown.
+    void RequestMainVideo(VideoPurpose purpose);
+    // Another screen starts a video: what the main screen asked for before no longer pays.
+    void DropMainVideoRequest() { mainVideo_.Drop(); }
+    void OnVideoAdVideoCompleted(bool skipped) override;
+    void OnVideoAdDidHide() override;
 
+private:
+    // A touch on the offer's dial starts its video.
+    bool OnTimeSkipTouched(engine::Vec2 point);
+    void SlideInTimeSkipOffer();
+    void PayTimeSkipVideo();
+    void PayCellsExtractorVideo();
+
+    economy::MainVideoRequest mainVideo_;
+    // What the open offer pays, in hundredths; 0 while none is open.
+    engine::BigNumber timeSkipViruses_;
+
+public:
     // --- Daily rewards (main_layer_calendar.cpp) -------------------------------------------------------------
     // Past the tutorial's first step.
     bool IsDailyRewardsAllowed() const;
@@ -701,6 +735,8 @@ public:
     void PayCommandoPunch(engine::Vec2 point);
     void ReviveKilledZombies(int plot);
     Commando* GetCommando(int index) const;
+    // The dancer's collect hint, once it has grown in, takes the touch that collects her stack.
+    bool IsPointOnDancerCollectHint(engine::Vec2 point) const;
     Cat* GetResidentCat() const { return residentCat_.get(); }
     Cat* GetGiftCat() const { return giftCat_.get(); }
     BellyDancer* GetBellyDancer() const { return bellyDancer_.get(); }
@@ -710,8 +746,18 @@ public:
     const GameState& State() const { return state_; }
 
 private:
+    // The dance's countdown and bar, its end, the collect hint, and the icons that fly from it once collected.
+    void UpdateBellyDanceCountdown(float dt);
+    void EndBellyDance();
+    void ShowDancerCollectHint();
+    void UpdateDancerCollectHint(float dt);
+    void UpdateDancerCollectors(float dt);
+
     GameState state_;
     bool shownOnce_ = false;
+    float dancerHintPulseTimer_ = 0.0f;
+    int dancerCollectors_ = 0;
+    float dancerCollectTimer_ = 0.0f;
 
     // Made by Setup, kept for the whole run.
     std::array<std::shared_ptr<ZombiePlot>, kPlotCount> zombiePlots_{};
@@ -745,4 +791,12 @@ private:
     double lastEatSoundTime_ = 0.0;
     engine::Vec2 swipeStart_;
     engine::Vec2 swipePrevious_;
+    // The served cocktail on its way to the zombies (main_layer_cocktails.cpp).
+    enum class ServeStep { Flying = 0, Drunk = 1, Done = 2 };
+    struct ServedCocktail {
+        engine::Node* glass = nullptr;
+        engine::Sprite* glow = nullptr;
+        int cards = 0;
+        ServeStep step = ServeStep::Done;
+    } servedCocktail_;
 };

@@ -63,7 +63,12 @@ bool MainLayer::onTouchBegan(const engine::Touch& touch) {
 }
 
 bool MainLayer::TouchBeganInNormalMode(engine::Vec2 point) {
-    if (CollectBellyDancerStack()) return true;
+    // Her stack waits under its hint: the touch collects, and goes on to the cat.
+    if (DancerHasStackToCollect()) {
+        CollectVirusesBelowPoint(point);
+        CreateSwipeEffect(point);
+        return true;
+    }
     for (int index = 0; index < kPlotCount; ++index) {
         const ZombiePlot* plot = GetZombiePlot(index);
         if (!plot || plot->GetState() != ZombiePlotState::ForSale || !plot->IsPointInside(point, false)) continue;
@@ -84,7 +89,7 @@ bool MainLayer::TouchBeganInNormalMode(engine::Vec2 point) {
     CollectVirusesBelowPoint(point);
     // TODO(commandos): punched along the swipe.
     CreateSwipeEffect(point);
-    // TODO(time skips): a touch on the time-skip offer starts its video.
+    OnTimeSkipTouched(point);
     return true;
 }
 
@@ -148,7 +153,7 @@ void MainLayer::CollectVirusesBelowPoint(engine::Vec2 point) {
         if (!zombiePlot.IsActivated() && hasZombies && !tutorialWantsSpawn) zombiePlot.Activate();
         swipePlot_ = plot;
     }
-    // TODO(belly dance): her stack is collected under its hint.
+    if (DancerHasStackToCollect() && IsPointOnDancerCollectHint(point)) CollectBellyDancerStack();
 }
 
 void MainLayer::CreateSwipeEffect(engine::Vec2 point) {

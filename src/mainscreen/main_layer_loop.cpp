@@ -71,6 +71,7 @@ void MainLayer::update(float dt) {
     UpdateSacrificeAndFeeding(dt);
     OfferCommandoDialogs();
     UpdateVisitors(dt);
+    UpdateBrainCocktailIngredients(dt);
     UpdateServedCocktail(dt);
     OfferWarSeasonEnd();
     UpdateHUDWarRankMessage(dt);
@@ -278,13 +279,11 @@ void MainLayer::OfferCommandoDialogs() {}
 // ingredients.
 void MainLayer::UpdateVisitors(float dt) {
     UpdateBellyDancer(dt);
+    UpdateDancerCollectors(dt);
     UpdateCats(dt);
     UpdateRuruzivuraTickets(dt);
     UpdateFarmSigns(dt);
 }
-
-// TODO(cocktails): the served cocktail's flight, the drink, and the zombie lab afterwards.
-void MainLayer::UpdateServedCocktail(float) {}
 
 // A season ended: its reward, or the word that the player missed it. The reward is offered until collected.
 void MainLayer::OfferWarSeasonEnd() {
@@ -310,9 +309,6 @@ void MainLayer::OfferHavingFunQuestion() {
     rating.HavingFunOfferPending = false;
     ShowOverlayMenu(MENU_HAVING_FUN_QUESTION, -1, -1);
 }
-
-// TODO(time skips): the video time-skip offer, at most once an hour and up for two hours.
-void MainLayer::UpdateTimeSkipOffer() {}
 
 // Once a run, when the server asks for a newer build.
 void MainLayer::OfferUpdateGameWarning() {

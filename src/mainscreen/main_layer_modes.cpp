@@ -15,7 +15,6 @@ constexpr int kStepSpawnFirstZombies = 3;
 constexpr int kStepSpawnAmounts = 4;
 constexpr int kStepPopcorn = 8;
 constexpr double kHintRepeatSeconds = 15.0;
-constexpr double kTimeSkipOfferSeconds = 7200.0;
 constexpr int kSacrificePlot = 5;
 
 // A hint that pulses for as long as its mode lasts.
@@ -142,10 +141,7 @@ void MainLayer::ShowNormalModeHUD(GameMode previous) {
         HideHUDElement(hud_.HUDCloseButton);
         HideHUDElement(hud_.HUDRankUpButton);
         HideHUDElement(hud_.HUDInfectionMapButton);
-        const auto& timers = state_.timers;
-        const double offerAge = GameManagerBase::GetTimeIntervalSinceOSRefDate() - timers.TimeSkipWithVideoAdStartTime;
-        // TODO(time skips): and only while the offer pays something.
-        if (timers.TimeSkipWithVideoAdStartTime != 0.0 && offerAge <= kTimeSkipOfferSeconds)
+        if (HasTimeSkipWithVideoAd(false))
             ShowHUDElement(hud_.HUDTimeSkip, L.H / 2 + 444 * L.s, true, false);
         else
             HideHUDElement(hud_.HUDTimeSkip);

@@ -47,8 +47,8 @@ void MainLayer::CalcDeltaState() {
 
     UpdateRuruzivuraTickets(elapsed);
     UpdateVideoForZomboxTickets(elapsed);
-    // TODO(corn, cells, cocktails): UpdateCorn, UpdateCellsExtraction and UpdateBrainCocktailIngredients over
-    // the time away, in this order.
+    // TODO(corn, cells): UpdateCorn and UpdateCellsExtraction over the time away, before the ingredients.
+    UpdateBrainCocktailIngredients(elapsed);
 
     Session& session = state_.session;
     if (!session.ExternalTaskRunning) UpdateHUDVirusesPerSec(false);

@@ -9,6 +9,7 @@
 #include "engine/director.h"
 #include "engine/ease.h"
 #include "engine/sprite.h"
+#include "farm/belly_dancer.h"
 #include "farm/hud_collector.h"
 #include "farm/zombie_plot.h"
 #include "mainscreen/economy/plots.h"
@@ -168,7 +169,8 @@ void MainLayer::OnCollectViruses(int plot) {
     if (!zombiePlot) return;
     const engine::Vec2 from = GetZombiePlotPosition(plot) - engine::Vec2{0.0f, kCollectFromBelowPlot * ScaleUnit()};
     SpawnVirusCollector(from, GetCollectorTarget(hud_.HUDVirusIcon), false);
-    // TODO(belly dance): a dancing plot also flies a virus to the dancer.
+    // A dancing plot's share goes to the dancer, and an icon shows it going.
+    if (zombiePlot->IsDancing() && bellyDancer_) SpawnVirusCollector(from, bellyDancer_->GetPosition(), true);
     // TODO(tutorial): at step 2 the collect hides the tutorial hand.
 }
 

@@ -1,50 +1,52 @@
-// The zombie cinema's tickets and the other videos' tickets.
+// The zombie cinema's tickets, the other videos' tickets, the time-skip offer and the main screen's own videos.
 #include <algorithm>
 
+#include "app/big_number_text.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "engine/actions.h"
 #include "engine/clock.h"
 #include "engine/ease.h"
+#include "engine/label.h"
 #include "engine/sprite.h"
+#include "farm/zombie_plot.h"
+#include "mainscreen/economy/tickets.h"
 #include "mainscreen/economy/videos.h"
 #include "mainscreen/hud/farm_scene.h"
 #include "mainscreen/main_layer.h"
+#include "online/facebook_manager.h"
 
 namespace {
 
-constexpr double kRefillSeconds = 28800.0;
-constexpr int kTicketsPerRefill = 3;
 constexpr float kGoldIconPop = 1.2f;
 constexpr float kGoldIconPopSeconds = 0.5f;
 constexpr float kGoldIconPopPeriod = 0.3f;
 
+// The time-skip offer stands this far above the screen's middle and bobs this far up and down.
+constexpr float kTimeSkipOfferAboveCentre = 444.0f;
+constexpr float kTimeSkipBob = 40.0f;
+constexpr float kTimeSkipBobSeconds = 0.5f;
+constexpr float kTimeSkipCollectDelay = 0.1f;
+// A video shortens the extraction by four hours.
+constexpr double kCellsExtractorVideoSeconds = 14400.0;
+
 GameManager* Manager() { return GameApp::sharedGameManager(); }
+double Now() { return GameManagerBase::GetTimeIntervalSinceOSRefDate(); }
 
 }  // namespace
 
 void MainLayer::UpdateRuruzivuraTickets(double seconds) {
     Tickets& tickets = state_.tickets;
     if (!tickets.RuruzivuraFirstTicketsDone || !(seconds > 0.0)) return;
-    // Every eight hours three tickets, up to six; a long time away counts refill by refill.
-    while (seconds > 0.0) {
-        double step = std::min(seconds, kRefillSeconds);
-        tickets.RuruzivuraAddTicketTimeLeft -= step;
-        if (tickets.RuruzivuraAddTicketTimeLeft <= 0.0) {
-            if (tickets.RuruzivuraTickets < kRuruzivuraMaxTickets) {
-                tickets.RuruzivuraTickets =
-                    std::min(tickets.RuruzivuraTickets + kTicketsPerRefill, kRuruzivuraMaxTickets);
-                // A full house shows a new film.
-                if (tickets.RuruzivuraTickets == kRuruzivuraMaxTickets && scene_.RuruzivuraPoster) {
-                    const int poster = engine::Random::Next() % hud::kRuruzivuraPosters + 1;
-                    Manager()->SpriteSetTexture(scene_.RuruzivuraPoster, hud::RuruzivuraPosterName(poster));
-                }
-            }
-            // The rest of the step runs on the new clock; an overdue clock (a damaged save) uses nothing.
-            step = std::max(step + tickets.RuruzivuraAddTicketTimeLeft, 0.0);
-            tickets.RuruzivuraAddTicketTimeLeft = kRefillSeconds;
-        }
-        seconds -= step;
+    const int before = tickets.RuruzivuraTickets;
+    const economy::TicketRefill refill = economy::RefillTickets(
+        {tickets.RuruzivuraTickets, tickets.RuruzivuraAddTicketTimeLeft}, seconds, kRuruzivuraMaxTickets);
+    tickets.RuruzivuraTickets = refill.tickets;
+    tickets.RuruzivuraAddTicketTimeLeft = refill.timeLeft;
+    // A full house shows a new film.
+    if (before < kRuruzivuraMaxTickets && refill.tickets == kRuruzivuraMaxTickets && scene_.RuruzivuraPoster) {
+        const int poster = engine::Random::Next() % hud::kRuruzivuraPosters + 1;
+        Manager()->SpriteSetTexture(scene_.RuruzivuraPoster, hud::RuruzivuraPosterName(poster));
     }
 }
 
@@ -67,4 +69,111 @@ void MainLayer::OnVideoForZomboxWatchAd() {
     economy::UseTicket(tickets.VideoForZomboxTickets, tickets.VideoForZomboxAddTicketTimeLeft,
                        kVideoForZomboxMaxTickets);
     VideoAdWatchedNow("zombox");
+}
+
+// --- The time-skip offer -------------------------------------------------------------------------------------
+
+bool MainLayer::HasTimeSkipWithVideoAd(bool evenIfEmpty) const {
+    if (!economy::IsTimeSkipOfferOpen(state_.timers.TimeSkipWithVideoAdStartTime, Now())) return false;
+    return evenIfEmpty || !timeSkipViruses_.IsZero();
+}
+
+void MainLayer::UpdateTimeSkipWithVideoAdViruses() {
+    timeSkipViruses_ = engine::BigNumber(0);
+    for (const auto& plot : zombiePlots_)
+        if (plot && plot->GetNumberOfZombies() > 0)
+            timeSkipViruses_ +=
+                plot->GetVirusProductionPerSec() * engine::BigNumber(economy::kTimeSkipProductionSeconds);
+    if (!hud_.HUDTimeSkipValueLabel) return;
+    hud_.HUDTimeSkipValueLabel->SetString(FormatBigNumberTextShortWithPostfix(timeSkipViruses_, false, true));
+    hud::CentreTimeSkipValue(GetLayout(), hud_);
+}
+
+void MainLayer::SlideInTimeSkipOffer() {
+    const hud::Layout L = GetLayout();
+    ShowHUDElement(hud_.HUDTimeSkip, L.H / 2 + kTimeSkipOfferAboveCentre * L.s, true, false);
+}
+
+void MainLayer::UpdateTimeSkipOffer() {
+    Timers& timers = state_.timers;
+    engine::Node* offer = hud_.HUDTimeSkip;
+    const double now = Now();
+    const bool farmInView = GetGameMode() == GameMode::Normal && !IsOverlayVisible();
+    // At most one offer an hour; the next one is due an hour after this one began, used or not.
+    if (timers.NextTimeSkipWithVideoAdTime != 0.0 && now > timers.NextTimeSkipWithVideoAdTime) {
+        timers.TimeSkipWithVideoAdStartTime = now;
+        UpdateTimeSkipWithVideoAdViruses();
+        timers.NextTimeSkipWithVideoAdTime = now + economy::kTimeSkipOfferInterval;
+        if (farmInView && HasTimeSkipWithVideoAd(false)) SlideInTimeSkipOffer();
+    }
+    if (timers.TimeSkipWithVideoAdStartTime != 0.0 && !HasTimeSkipWithVideoAd(true)) {
+        // Two hours up: the offer ends unused.
+        timers.TimeSkipWithVideoAdStartTime = 0.0;
+        timeSkipViruses_ = engine::BigNumber(0);
+        HideHUDElement(offer);
+        return;
+    }
+    if (timers.TimeSkipWithVideoAdStartTime > 0.0) {
+        // A farm without production when the offer began may have some now.
+        if (timeSkipViruses_.IsZero()) UpdateTimeSkipWithVideoAdViruses();
+        if (farmInView && HasTimeSkipWithVideoAd(false) && offer && !offer->IsVisible()) SlideInTimeSkipOffer();
+    }
+    if (offer && offer->IsVisible() && offer->GetNumberOfRunningActions() == 0) {
+        const float bob = kTimeSkipBob * GetLayout().s;
+        const engine::Vec2 at = offer->GetPosition();
+        offer->Run(engine::RepeatForever(engine::Sequence(
+            engine::MoveTo(kTimeSkipBobSeconds, at - engine::Vec2{0, bob}),
+            engine::MoveTo(kTimeSkipBobSeconds, at + engine::Vec2{0, bob}), engine::MoveTo(kTimeSkipBobSeconds, at))));
+    }
+}
+
+bool MainLayer::OnTimeSkipTouched(engine::Vec2 point) {
+    const engine::Sprite* dial = hud_.HUDTimeSkipDial;
+    if (!hud_.HUDTimeSkip || !hud_.HUDTimeSkip->IsVisible() || !dial ||
+        !Manager()->IsPointInSprite(point, dial, true, true) || !Manager()->CanShowVideoAd())
+        return false;
+    Manager()->PlayAudio("tap_select", false, 1.0f, false);
+    RequestMainVideo(VideoPurpose::TimeSkip);
+    return true;
+}
+
+// --- The main screen's own videos ----------------------------------------------------------------------------
+
+void MainLayer::RequestMainVideo(VideoPurpose purpose) {
+    if (!Manager()->CanShowVideoAd()) return;
+    mainVideo_.Request(purpose);
+    Manager()->ShowVideoAd();
+}
+
+void MainLayer::OnVideoAdVideoCompleted(bool skipped) { mainVideo_.OnCompleted(skipped); }
+
+void MainLayer::OnVideoAdDidHide() {
+    // A skipped video pays nothing and leaves the request for a report that may still come.
+    const VideoPurpose purpose = mainVideo_.TakeReward();
+    if (purpose == VideoPurpose::None) return;
+    if (purpose == VideoPurpose::CellsExtraction)
+        PayCellsExtractorVideo();
+    else
+        PayTimeSkipVideo();
+    AddScore(economy::kVideoScore, false);
+}
+
+void MainLayer::PayTimeSkipVideo() {
+    if (FacebookManager::Get()->IsLoggedIn()) FacebookManager::Get()->OnAppEvent("Time Skip");
+    IncrementAchievement(ACHIEVEMENT_SKIP_TIME_WITH_VIDEO, std::uint64_t{1});
+    VideoAdWatchedNow("timeskip");
+    for (const auto& plot : zombiePlots_)
+        if (plot) plot->OnTimeSkip(static_cast<float>(economy::kTimeSkipProductionSeconds));
+    HideHUDElement(hud_.HUDTimeSkip);
+    state_.timers.TimeSkipWithVideoAdStartTime = 0.0;
+    // The plots' new stacks fly to the counter one by one.
+    timeSkipCollectTimer_ = kTimeSkipCollectDelay;
+    Manager()->PlayAudio("timeskip", false, 1.0f, false);
+}
+
+void MainLayer::PayCellsExtractorVideo() {
+    if (FacebookManager::Get()->IsLoggedIn()) FacebookManager::Get()->OnAppEvent("VideoAd - cell extractor");
+    VideoAdWatchedNow("cellextractor");
+    UpdateCellsExtraction(kCellsExtractorVideoSeconds);
+    Manager()->PlayAudio("cellextractor_speedup", false, 1.0f, false);
 }

@@ -1,5 +1,7 @@
 // The farm's visitors on the main screen: the two cats and their gifts, the belly dancer and her dance.
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "app/big_number_text.h"
@@ -13,6 +15,7 @@
 #include "engine/clock.h"
 #include "engine/director.h"
 #include "engine/ease.h"
+#include "engine/label.h"
 #include "engine/sprite.h"
 #include "farm/belly_dancer.h"
 #include "farm/cat.h"
@@ -42,6 +45,28 @@ constexpr int kConfettiFirstAngle = 60;
 constexpr int kConfettiLastAngle = 120;
 constexpr int kConfettiStep = 5;
 constexpr float kBellyDanceSeconds = 30.0f;
+// The collect hint after a dance: green rays, the amount and a pulsing virus icon.
+constexpr float kHintIconGrowSeconds = 1.0f;
+constexpr float kHintGlowGrowSeconds = 2.0f;
+constexpr float kHintGlowScale = 0.8f;
+constexpr float kHintSecondGlowScale = 0.6f;
+constexpr float kHintSecondGlowTurn = 22.5f;
+constexpr engine::Color3B kHintGlowColour{159, 252, 121};
+constexpr std::uint8_t kHintBackOpacity = 200;
+constexpr float kHintFadeSeconds = 1.0f;
+constexpr float kHintPulseInterval = 2.0f;
+constexpr float kHintPulseScale = 1.2f;
+constexpr float kHintPulseSeconds = 0.5f;
+constexpr float kGlowTurnPerSecond = 90.0f;
+constexpr float kHintLabelScale = 0.7f;
+constexpr float kHintLabelSmallScale = 0.65f;
+constexpr float kHintLabelBeat = 0.2f;
+constexpr float kHintIconShrinkSeconds = 0.5f;
+constexpr float kHintGlowShrinkSeconds = 0.75f;
+constexpr float kHintFadeOutSeconds = 0.3f;
+constexpr int kDancerCollectors = 5;
+constexpr float kDancerCollectorInterval = 0.1f;
+constexpr float kPopPeriod = 0.3f;
 constexpr int kBellyDanceScore = 170;
 constexpr int kBellyDanceZomboxChance = 25;
 constexpr int kBellyDancerTutorialStep = 9;
@@ -355,16 +380,119 @@ void MainLayer::UpdateBellyDancer(float dt) {
     } else if (state == BellyDancerState::Idle && !bellyDancer_->CanCollectVirusesFromStack() && !videoReady) {
         bellyDancer_->Hide();
     }
+    UpdateBellyDanceCountdown(dt);
+    UpdateDancerCollectHint(dt);
+}
 
-    if (state_.timers.BellyDanceRemainingTime <= 0.0) return;
-    state_.timers.BellyDanceRemainingTime -= dt;
-    if (state_.timers.BellyDanceRemainingTime > 0.0) return;
-    state_.timers.BellyDanceRemainingTime = 0.0;
+void MainLayer::UpdateBellyDanceCountdown(float dt) {
+    double& left = state_.timers.BellyDanceRemainingTime;
+    if (left <= 0.0) return;
+    left -= dt;
+    const bool ended = left <= 0.0;
+    if (ended) left = 0.0;
+    // The bar empties over the 30 s of the dance.
+    if (engine::Sprite* bar = hud_.HUDCollectBonusBar) {
+        engine::Rect rect = bar->GetTextureRect();
+        rect.size.width = std::trunc(S() * hud::kCollectBonusBarWidth * static_cast<float>(left) / kBellyDanceSeconds);
+        bar->SetTextureRect(rect);
+    }
+    if (ended) EndBellyDance();
+}
+
+void MainLayer::EndBellyDance() {
     bellyDancer_->StopDancing();
     for (int plot = 0; plot < kPlotCount; ++plot)
         if (ZombiePlot* zombiePlot = GetZombiePlot(plot)) zombiePlot->EndBellyDance();
+    for (engine::Node* node :
+         hud::NodeList{hud_.HUDCollectBonusFrame, hud_.HUDCollectBonusBar, hud_.HUDCollectBonusLabel})
+        HideHUDElement(node);
+    if (bellyDancer_->CanCollectVirusesFromStack()) ShowDancerCollectHint();
     SetGameMode(GameMode::Normal);
     Manager()->PlayMusic();
+    Manager()->PlayAudio("bellydance_readytocollect", false, 1.0f, false);
+}
+
+void MainLayer::ShowDancerCollectHint() {
+    const auto grow = [](engine::Node* node, float to, float seconds, float rotation) {
+        if (!node) return;
+        node->StopAllActions();
+        node->SetVisible(true);
+        node->SetScale(0.0f);
+        node->SetRotation(rotation);
+        node->Run(engine::EaseElasticOut(engine::ScaleTo(seconds, to), kPopPeriod));
+    };
+    grow(hud_.HUDCollectVirusIcon, 1.0f, kHintIconGrowSeconds, 0.0f);
+    grow(hud_.HUDCollectGlow, kHintGlowScale, kHintGlowGrowSeconds, 0.0f);
+    grow(hud_.HUDCollectHintGlow, kHintSecondGlowScale, kHintGlowGrowSeconds, kHintSecondGlowTurn);
+    for (engine::Sprite* glow : {hud_.HUDCollectGlow, hud_.HUDCollectHintGlow})
+        if (glow) glow->SetColor(kHintGlowColour);
+    const auto fadeIn = [](engine::Node* node, std::uint8_t to) {
+        if (!node) return;
+        node->StopAllActions();
+        node->SetVisible(true);
+        node->SetOpacity(0);
+        node->Run(engine::FadeTo(kHintFadeSeconds, to));
+    };
+    fadeIn(hud_.HUDCollectHintBack, kHintBackOpacity);
+    fadeIn(hud_.HUDCollectHintLabel, 255);
+    fadeIn(hud_.HUDCollectAmountLabel, 255);
+    if (hud_.HUDCollectAmountLabel)
+        hud_.HUDCollectAmountLabel->SetString(
+            FormatBigNumberTextShortWithPostfix(bellyDancer_->GetStack(), false, true));
+    dancerHintPulseTimer_ = kHintPulseInterval;
+}
+
+void MainLayer::UpdateDancerCollectHint(float dt) {
+    const hud::NodeList hint{hud_.HUDCollectVirusIcon, hud_.HUDCollectGlow,      hud_.HUDCollectHintGlow,
+                             hud_.HUDCollectHintBack,  hud_.HUDCollectHintLabel, hud_.HUDCollectAmountLabel};
+    if (!bellyDancer_->CanCollectVirusesFromStack()) {
+        // Once collected, each part goes when its way out is over.
+        for (engine::Node* node : hint)
+            if (node && node->IsVisible() && node->GetNumberOfRunningActions() == 0) node->SetVisible(false);
+        return;
+    }
+    if (engine::Sprite* icon = hud_.HUDCollectVirusIcon; icon && icon->IsVisible()) {
+        dancerHintPulseTimer_ -= dt;
+        if (dancerHintPulseTimer_ <= 0.0f) {
+            dancerHintPulseTimer_ = kHintPulseInterval;
+            icon->StopAllActions();
+            icon->SetScale(kHintPulseScale);
+            icon->Run(engine::EaseElasticOut(engine::ScaleTo(kHintPulseSeconds, 1.0f), kPopPeriod));
+        }
+    }
+    for (engine::Sprite* glow : {hud_.HUDCollectGlow, hud_.HUDCollectHintGlow})
+        if (glow && glow->IsVisible()) glow->SetRotation(glow->GetRotation() + kGlowTurnPerSecond * dt);
+    engine::Label* label = hud_.HUDCollectHintLabel;
+    if (label && label->IsVisible() && label->GetNumberOfRunningActions() == 0) {
+        label->SetScale(kHintLabelScale);
+        label->Run(engine::RepeatForever(engine::Sequence(engine::ScaleTo(kHintLabelBeat, kHintLabelSmallScale),
+                                                          engine::ScaleTo(kHintLabelBeat, kHintLabelScale))));
+    }
+}
+
+bool MainLayer::IsPointOnDancerCollectHint(Vec2 point) const {
+    // Only once the rays have grown in.
+    const engine::Sprite* rays = hud_.HUDCollectGlow;
+    if (!rays || rays->GetNumberOfRunningActions() > 0) return false;
+    return Manager()->IsPointInNode(point, rays, true, false) ||
+           Manager()->IsPointInNode(point, hud_.HUDCollectHintBack, true, false);
+}
+
+void MainLayer::UpdateDancerCollectors(float dt) {
+    if (dancerCollectors_ < 1) return;
+    dancerCollectTimer_ -= dt;
+    if (dancerCollectTimer_ > 0.0f) return;
+    --dancerCollectors_;
+    dancerCollectTimer_ = kDancerCollectorInterval;
+    if (hud_.HUDCollectVirusIcon)
+        SpawnVirusCollector(hud_.HUDCollectVirusIcon->GetPosition(), GetCollectorTarget(hud_.HUDVirusIcon), false);
+    Manager()->PlayAudio("collect_virus", false, 1.0f, false);
+    const int step = state_.tutorial.CurrentTutorialStep;
+    if (step == kTutorialDone) return;
+    if (dancerCollectors_ == 0)
+        SetupTutorialStep(false, true);
+    else if (HasTutorialStepProgressInfo(step))
+        ShowTutorialProgress();
 }
 
 void MainLayer::BellyDance() {
@@ -402,7 +530,25 @@ bool MainLayer::OnVisitorsTouchBegan(Vec2 point) {
 bool MainLayer::CollectBellyDancerStack() {
     if (!bellyDancer_ || !bellyDancer_->CanCollectVirusesFromStack() || IsBellyDancing()) return false;
     bellyDancer_->OnCollectViruses();
-    Manager()->PlayAudio("collect_virus", false, 1.0f, false);
+    // Five icons fly to the counter, one every 0.1 s, to show where the viruses went.
+    dancerCollectors_ = kDancerCollectors;
+    dancerCollectTimer_ = 0.0f;
+    SetGameMode(GameMode::Normal);
+    if (engine::Sprite* icon = hud_.HUDCollectVirusIcon) {
+        icon->StopAllActions();
+        icon->Run(engine::EaseElasticIn(engine::ScaleTo(kHintIconShrinkSeconds, 0.0f), kPopPeriod));
+    }
+    for (engine::Node* node : hud::NodeList{hud_.HUDCollectGlow, hud_.HUDCollectHintGlow}) {
+        if (!node) continue;
+        node->StopAllActions();
+        node->Run(engine::EaseElasticIn(engine::ScaleTo(kHintGlowShrinkSeconds, 0.0f), kPopPeriod));
+    }
+    for (engine::Node* node :
+         hud::NodeList{hud_.HUDCollectHintBack, hud_.HUDCollectHintLabel, hud_.HUDCollectAmountLabel}) {
+        if (!node) continue;
+        node->StopAllActions();
+        node->Run(engine::FadeOut(kHintFadeOutSeconds));
+    }
     return true;
 }
 
@@ -517,7 +663,6 @@ namespace {
 
 constexpr float kIconPopScale = 1.5f;
 constexpr float kIconPopSeconds = 0.7f;
-constexpr float kPopPeriod = 0.3f;
 constexpr float kBarIconInterval = 2.0f;
 constexpr int kArcadePlots = 4;
 

@@ -119,6 +119,19 @@ bool Measure(const std::string& soundsDir, const std::vector<std::string>& loops
     return faults.empty();
 }
 
+// One picture of a sheet alone, at its full size with its transparent margins, e.g. the icon of the desktop entry.
+void BakePicture(const std::string& sheetFile, const std::string& name, const std::string& out) {
+    const bake::Sheet sheet = bake::LoadSheet(sheetFile);
+    for (const bake::Picture& picture : sheet.pictures) {
+        if (picture.name != name) continue;
+        bake::Pixmap whole(picture.width, picture.height);
+        if (!picture.trim.Empty()) whole.Blit(picture.pixels, picture.trim.x, picture.trim.y);
+        whole.WritePng(out);
+        return;
+    }
+    throw bake::Error(fmt::format("{}: no picture named {}", sheetFile, name));
+}
+
 void WriteIndex(const std::string& assets, const std::string& out, const std::vector<std::string>& files, bool prune) {
     if (prune)
         for (const std::string& removed : bake::PruneStale(assets, files)) fmt::print("removed {}\n", removed);
@@ -137,6 +150,12 @@ int main(int argc, char** argv) {
     CLI::App* sheet = app.add_subcommand("sheet", "Bakes one SVG sheet into atlas pages and a manifest");
     sheet->add_option("svg", input, "The sheet")->required()->check(CLI::ExistingFile);
     sheet->add_option("--out-dir", outDir, "Where the pages and the manifest go")->required();
+
+    std::string pictureName;
+    CLI::App* picture = app.add_subcommand("picture", "Bakes one picture of a sheet alone into a PNG");
+    picture->add_option("svg", input, "The sheet")->required()->check(CLI::ExistingFile);
+    picture->add_option("name", pictureName, "The picture, e.g. app_icon.png")->required();
+    picture->add_option("--out", out, "The PNG to write")->required();
 
     CLI::App* fonts = app.add_subcommand("fonts", "Bakes the game's bitmap fonts");
     fonts->add_option("--font", input, "The OpenType font to render")->required()->check(CLI::ExistingFile);
@@ -184,6 +203,8 @@ int main(int argc, char** argv) {
         if (sheet->parsed()) {
             const bake::Sheet loaded = bake::LoadSheet(input);
             bake::WriteAtlas(bake::PackSheet(loaded), loaded.name, outDir);
+        } else if (picture->parsed()) {
+            BakePicture(input, pictureName, out);
         } else if (fonts->parsed()) {
             BakeFonts(input, outDir);
         } else if (sound->parsed()) {

@@ -186,20 +186,6 @@ void BuildModeButtons(Builder& b, HudNodes& h) {
         b.Picture("hud_infectionmap.png", {L.W - 0.5f * a - L.dX, L.H - 110 * L.s}, kZHud, HUD_TAG_INFECTION_MAP);
 }
 
-// The offer's value and its virus icon stand centred as a pair over their backing.
-void CentreTimeSkipValue(const Layout& L, HudNodes& h) {
-    const Vec2 back = h.HUDTimeSkipValueBack->GetPosition();
-    const float labelWidth =
-        h.HUDTimeSkipValueLabel->GetContentSize().width * h.HUDTimeSkipValueLabel->GetScaleX() + 4 * L.s;
-    const float iconWidth = h.HUDTimeSkipVirusIcon->GetContentSize().width * h.HUDTimeSkipVirusIcon->GetScaleX();
-    const float total = labelWidth + iconWidth;
-    h.HUDTimeSkipValueLabel->SetPosition(back.x - total / 2, back.y);
-    h.HUDTimeSkipVirusIcon->SetPosition(back.x + total / 2, back.y);
-    engine::Rect rect = h.HUDTimeSkipValueBack->GetTextureRect();
-    rect.size.width = total + 20 * L.s;
-    h.HUDTimeSkipValueBack->SetTextureRect(rect);
-}
-
 void BuildTimeSkipOffer(Builder& parent, engine::Node& layer, HudNodes& h) {
     const Layout& L = parent.L;
     auto group = engine::Node::Make();
@@ -366,6 +352,20 @@ void BuildPlotButtons(engine::Node& layer, const Layout& L, const HudCallbacks& 
 }
 
 }  // namespace
+
+// The offer's value and its virus icon stand centred as a pair over their backing.
+void CentreTimeSkipValue(const Layout& L, HudNodes& h) {
+    const Vec2 back = h.HUDTimeSkipValueBack->GetPosition();
+    const float labelWidth =
+        h.HUDTimeSkipValueLabel->GetContentSize().width * h.HUDTimeSkipValueLabel->GetScaleX() + 4 * L.s;
+    const float iconWidth = h.HUDTimeSkipVirusIcon->GetContentSize().width * h.HUDTimeSkipVirusIcon->GetScaleX();
+    const float total = labelWidth + iconWidth;
+    h.HUDTimeSkipValueLabel->SetPosition(back.x - total / 2, back.y);
+    h.HUDTimeSkipVirusIcon->SetPosition(back.x + total / 2, back.y);
+    engine::Rect rect = h.HUDTimeSkipValueBack->GetTextureRect();
+    rect.size.width = total + 20 * L.s;
+    h.HUDTimeSkipValueBack->SetTextureRect(rect);
+}
 
 void BuildHud(engine::Node& layer, const Layout& L, const HudCallbacks& callbacks, HudNodes& h) {
     Builder b(layer, L);

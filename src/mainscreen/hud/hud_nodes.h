@@ -178,5 +178,7 @@ struct HudCallbacks {
 
 // Builds the HUD as children of `layer`, in the draw order of the screen, and fills `nodes`.
 void BuildHud(engine::Node& layer, const Layout& layout, const HudCallbacks& callbacks, HudNodes& nodes);
+// The time-skip offer's value and its virus icon stand centred as a pair over their backing.
+void CentreTimeSkipValue(const Layout& layout, HudNodes& nodes);
 
 }  // namespace hud

@@ -1,0 +1,264 @@
+// The whole game's figures on the software renderer at 1920 x 1080: launch to the first drawn frame of the farm,
+// the busiest frame of every screen, page and mode, and the memory resident once every screen was opened and
+// over a day of play.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/game_app.h"
+#include "app/game_manager.h"
+#include "app/menu_scene.h"
+#include "app/menu_table.h"
+#include "engine/gl.h"
+#include "engine/node.h"
+#include "harness/harness.h"
+#include "harness/late_farm.h"
+#include "mainscreen/main_layer.h"
+#include "menu/main_menu_layer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kMaxLaunchMs = 1000.0;
+constexpr double kFrameBudgetMs = 1000.0 / 60.0;
+constexpr double kMaxResidentMb = 400.0;
+// Resident memory may settle by this much over the day and still count as flat.
+constexpr double kFlatResidentMb = 8.0;
+constexpr int kWarmUpFrames = 3;
+constexpr std::size_t kWorstShown = 5;
+constexpr int kFramesPerScreen = 20;
+constexpr double kOpeningSeconds = 0.5;
+constexpr int kLastMenuId = MENU_DOUBLE_CAT_GIFT;
+constexpr int kHoursInADay = 24;
+constexpr double kPlayedSecondsAnHour = 10.0;
+constexpr int kDrawnFramesAnHour = 10;
+constexpr std::array kModes{GameMode::Spawn, GameMode::Extract,    GameMode::Sacrifice,
+                            GameMode::Feed,  GameMode::BellyDance, GameMode::CocktailServed};
+const std::string kLateAmount = "100000000000000000000";
+
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double ResidentMb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+    return 0.0;
+}
+
+const char* Verdict(bool met) { return met ? "met" : "NOT met"; }
+
+fs::path DataDir(const char* what) {
+    return fs::temp_directory_path() /
+           ("moldacre-screens-bench-" + std::string(what) + "-" + std::to_string(::getpid()));
+}
+
+harness::DriveOptions OptionsFor(const fs::path& dir) {
+    fs::remove_all(dir);
+    harness::DriveOptions options;
+    options.dataDir = dir.string();
+    return options;
+}
+
+// Launch to the first drawn frame, in a process of its own so that nothing is loaded or decoded beforehand.
+std::optional<double> LaunchMs(bool lateFarm) {
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) return std::nullopt;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        const fs::path dir = DataDir(lateFarm ? "launch-late" : "launch-new");
+        double ms = -1.0;
+        {
+            harness::Harness game(OptionsFor(dir));
+            if (lateFarm) harness::PresetLateFarm(game, kLateAmount);
+            std::string error;
+            const auto start = std::chrono::steady_clock::now();
+            if (game.Launch(&error)) {
+                game.Draw(1);
+                ms = MillisecondsSince(start);
+            } else {
+                std::fprintf(stderr, "the game did not start: %s\n", error.c_str());
+            }
+        }
+        fs::remove_all(dir);
+        const bool written = ::write(pipeEnds[1], &ms, sizeof ms) == sizeof ms;
+        ::_exit(written ? 0 : 1);
+    }
+    ::close(pipeEnds[1]);
+    double ms = -1.0;
+    const bool read = child > 0 && ::read(pipeEnds[0], &ms, sizeof ms) == sizeof ms;
+    ::close(pipeEnds[0]);
+    if (child > 0) ::waitpid(child, nullptr, 0);
+    if (!read || ms < 0) return std::nullopt;
+    return ms;
+}
+
+// The slowest of a few frames, update and drawing together.
+struct Busiest {
+    double ms = 0.0;
+    double updateMs = 0.0;
+    int drawCalls = 0;
+    std::string where;
+};
+
+struct Frames {
+    Busiest steady;
+    // A picture page is decoded when first drawn, so a screen's first frames may be slower than the rest.
+    Busiest first;
+    // Every screen whose busiest frame misses the budget.
+    std::vector<Busiest> over;
+    int screens = 0;
+};
+
+void Keep(Busiest& busiest, const harness::DrawFigures& frame, const std::string& where) {
+    const double ms = frame.updateMs + frame.drawMs;
+    if (ms > busiest.ms) busiest = {ms, frame.updateMs, frame.drawCalls, where};
+}
+
+void MeasureFrames(harness::Harness& game, const std::string& where, Frames& frames) {
+    for (int i = 0; i < kWarmUpFrames; ++i) Keep(frames.first, game.Draw(1), where);
+    ++frames.screens;
+    Busiest screen;
+    for (int i = 0; i < kFramesPerScreen; ++i) Keep(screen, game.Draw(1), where);
+    if (screen.ms > kFrameBudgetMs) frames.over.push_back(screen);
+    if (screen.ms > frames.steady.ms) frames.steady = screen;
+}
+
+// Opens every dialog and page, and plays every mode, measuring each; leaves the farm without a dialog.
+int VisitEveryScreen(harness::Harness& game, Frames& busiest) {
+    MenuScene& scene = *GameApp::sharedGameManager()->GetMenuScene();
+    MainLayer& main = *GameApp::sharedGameManager()->GetMainLayer();
+    int opened = 0;
+    MeasureFrames(game, "the farm", busiest);
+    for (int id = MENU_MAIN_MENU; id <= kLastMenuId; ++id) {
+        std::string error;
+        if (!game.Show(id, &error)) continue;
+        ++opened;
+        game.Wait(kOpeningSeconds);
+        MeasureFrames(game, "dialog " + std::to_string(id), busiest);
+        scene.HideOverlayMenu(false);
+        game.Wait(kOpeningSeconds);
+    }
+    std::string error;
+    if (game.Show(MENU_MAIN_MENU, &error)) {
+        MainMenuLayer& menu = *GameApp::sharedGameManager()->GetMainMenuLayer();
+        for (int page : MainMenuLayer::kPageOrder) {
+            menu.SelectTab(page);
+            game.Wait(kOpeningSeconds);
+            MeasureFrames(game, "main menu page " + std::to_string(page), busiest);
+        }
+        scene.HideOverlayMenu(false);
+        game.Wait(kOpeningSeconds);
+    }
+    for (GameMode mode : kModes) {
+        main.SetGameMode(mode);
+        game.Wait(kOpeningSeconds);
+        MeasureFrames(game, "mode " + std::to_string(static_cast<int>(mode)), busiest);
+        main.SetGameMode(GameMode::Normal);
+        game.Wait(kOpeningSeconds);
+    }
+    if (scene.GetOverlayId() != MENU_NONE) scene.HideOverlayMenu(false);
+    return opened;
+}
+
+struct DayFigures {
+    double firstMb = 0.0, lastMb = 0.0, highestMb = 0.0;
+    std::size_t firstNodes = 0, lastNodes = 0;
+};
+
+// An hour is a few seconds of play, drawn, and the rest of it away; every dialog that the return brings is
+// closed, as a player would.
+DayFigures PlayADay(harness::Harness& game) {
+    MenuScene& scene = *GameApp::sharedGameManager()->GetMenuScene();
+    DayFigures day;
+    for (int hour = 0; hour < kHoursInADay; ++hour) {
+        game.Wait(kPlayedSecondsAnHour);
+        game.Draw(kDrawnFramesAnHour);
+        game.Away(3600.0 - kPlayedSecondsAnHour);
+        game.Wait(kOpeningSeconds);
+        if (scene.GetOverlayId() != MENU_NONE) scene.HideOverlayMenu(false);
+        game.Wait(kOpeningSeconds);
+        const double mb = ResidentMb();
+        const std::size_t nodes = engine::Node::GetLiveCount();
+        if (hour == 0) {
+            day.firstMb = mb;
+            day.firstNodes = nodes;
+        }
+        day.lastMb = mb;
+        day.lastNodes = nodes;
+        day.highestMb = std::max(day.highestMb, mb);
+    }
+    return day;
+}
+
+}  // namespace
+
+int main() {
+    // The baked pictures lie in the build folder, not beside the benchmarks.
+    ::setenv("MOLDACRE_ASSETS", MOLDACRE_ASSETS_DIR, 0);
+    const std::optional<double> launchNew = LaunchMs(false);
+    const std::optional<double> launchLate = LaunchMs(true);
+
+    const fs::path dir = DataDir("screens");
+    harness::Harness game(OptionsFor(dir));
+    harness::PresetLateFarm(game, kLateAmount);
+    std::string error;
+    if (!game.Launch(&error)) {
+        std::fprintf(stderr, "the game did not start: %s\n", error.c_str());
+        return 1;
+    }
+    const auto* rendererName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    game.Wait(kOpeningSeconds);
+    Frames busiest;
+    const int opened = VisitEveryScreen(game, busiest);
+    const double afterScreensMb = ResidentMb();
+    const DayFigures day = PlayADay(game);
+    game.Quit();
+    fs::remove_all(dir);
+
+    std::printf("screens: 1920 x 1080 on %s\n", rendererName ? rendererName : "an unknown renderer");
+    for (const auto& [what, ms] :
+         {std::pair{"launch, new farm", launchNew}, std::pair{"launch, late farm", launchLate}}) {
+        if (ms)
+            std::printf("  %-34s %9.1f ms to the first drawn frame (at most %.0f): %s\n", what, *ms, kMaxLaunchMs,
+                        Verdict(*ms <= kMaxLaunchMs));
+        else
+            std::printf("  %-34s did not start: NOT met\n", what);
+    }
+    const Busiest& steady = busiest.steady;
+    std::printf("  %-34s %9.2f ms (update %.2f), %d draw calls, in %s (at most %.1f): %s\n", "busiest frame", steady.ms,
+                steady.updateMs, steady.drawCalls, steady.where.c_str(), kFrameBudgetMs,
+                Verdict(steady.ms <= kFrameBudgetMs));
+    std::vector<Busiest> over = busiest.over;
+    std::sort(over.begin(), over.end(), [](const Busiest& a, const Busiest& b) { return a.ms > b.ms; });
+    std::printf("  %-34s %9zu of %d, the slowest:", "screens over the budget", over.size(), busiest.screens);
+    for (std::size_t i = 0; i < std::min<std::size_t>(over.size(), kWorstShown); ++i)
+        std::printf(" %s %.1f ms (%d calls);", over[i].where.c_str(), over[i].ms, over[i].drawCalls);
+    std::printf("\n");
+    std::printf("  %-34s %9.2f ms, in %s (its pictures decoded as first drawn)\n", "slowest first frame of a screen",
+                busiest.first.ms, busiest.first.where.c_str());
+    std::printf("  %-34s %9.1f MB after %d dialogs, the menu's pages and the modes (at most %.0f): %s\n",
+                "resident memory", afterScreensMb, opened, kMaxResidentMb, Verdict(afterScreensMb <= kMaxResidentMb));
+    const double growth = day.lastMb - day.firstMb;
+    std::printf(
+        "  %-34s %9.1f MB after the first hour, %.1f after the last (%+.1f, highest %.1f), live nodes %zu -> %zu "
+        "(flat within %.0f MB): %s\n",
+        "resident memory over a day", day.firstMb, day.lastMb, growth, day.highestMb, day.firstNodes, day.lastNodes,
+        kFlatResidentMb,
+        Verdict(growth <= kFlatResidentMb && day.lastNodes <= day.firstNodes && day.highestMb <= kMaxResidentMb));
+    return 0;
+}

@@ -1,0 +1,293 @@
+// A random player that shakes the whole game: seeded taps, swipes, waits, absences and restarts, with every
+// rewarded video watched, skipped or missing, from a new farm or a late one. It watches for a crash (run it in
+// the sanitize build), a dialog that cannot be left, and nodes that pile up.
+//
+//     moldacre-shake [--seed N] [--steps N] [--start new|late] [--data-dir DIR]
+//
+// Exit status 0 when nothing was found; each finding is one line on the standard output.
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/node.h"
+#include "harness/harness.h"
+#include "harness/late_farm.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr float kScreenWidth = 2048.0f;
+constexpr float kScreenHeight = 1152.0f;  // the design height of a 16:9 window
+// After this many steps in one dialog the player wants out, and so many taps on its buttons must get there.
+constexpr int kStepsBeforeLeaving = 25;
+constexpr int kTapsToLeave = 40;
+// Rest is the farm with no dialog up after a quiet moment; the live nodes at rest may vary by what the farm
+// shows (zombies, visitors, floating texts), but not keep growing.
+constexpr double kQuietSeconds = 3.0;
+constexpr int kRestEvery = 200;
+constexpr double kRestGrowthAllowed = 1.5;
+constexpr std::size_t kRestSlack = 300;
+const std::string kLateAmount = "1000000000000000000000000";
+
+enum class Start { New, Late };
+
+struct ShakeOptions {
+    unsigned seed = 1;
+    long steps = 2000;
+    Start start = Start::New;
+    std::string dataDir;
+};
+
+// What the player does next, with its weight.
+enum class Move { TapButton, TapAnywhere, Swipe, Hold, Wait, Away, AwayBackwards, Restart };
+constexpr std::array<std::pair<Move, int>, 8> kMoves{{
+    {Move::TapButton, 45},
+    {Move::TapAnywhere, 20},
+    {Move::Swipe, 12},
+    {Move::Hold, 4},
+    {Move::Wait, 10},
+    {Move::Away, 6},
+    {Move::AwayBackwards, 1},
+    {Move::Restart, 2},
+}};
+
+class Shaker {
+public:
+    explicit Shaker(ShakeOptions options) : options_(std::move(options)), random_(options_.seed) {}
+
+    int Run() {
+        fs::remove_all(options_.dataDir);
+        if (!Launch(true)) return Report();
+        for (; steps_ < options_.steps && findings_.empty(); ++steps_) {
+            Play();
+            if (steps_ % kRestEvery == kRestEvery - 1) CheckRest(steps_);
+        }
+        if (findings_.empty()) CheckRest(options_.steps);
+        Close();
+        std::printf(
+            "shake: seed %u, %ld steps from a %s farm, %d restarts, %zu dialogs seen, live nodes at rest %zu..%zu\n",
+            options_.seed, options_.steps, options_.start == Start::New ? "new" : "late", restarts_,
+            dialogsSeen_.size(), lowestRest_, highestRest_);
+        return Report();
+    }
+
+private:
+    int Report() const {
+        for (const std::string& finding : findings_) std::printf("shake: %s\n", finding.c_str());
+        return findings_.empty() ? 0 : 1;
+    }
+
+    void Find(const std::string& what) { findings_.push_back(what + " (seed " + std::to_string(options_.seed) + ")"); }
+
+    int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+    float Between(float low, float high) { return std::uniform_real_distribution<float>(low, high)(random_); }
+
+    engine::Vec2 AnyPoint() { return {Between(0.0f, kScreenWidth), Between(0.0f, kScreenHeight)}; }
+
+    bool Launch(bool first) {
+        harness::DriveOptions options;
+        options.dataDir = options_.dataDir;
+        options.seed = random_();
+        options.now = 1800000000.0 + clockOffset_;
+        constexpr std::array kVideos{harness::VideoChoice::Complete, harness::VideoChoice::Skip,
+                                     harness::VideoChoice::None};
+        options.video = kVideos[Between(0, static_cast<int>(kVideos.size()) - 1)];
+        game_ = std::make_unique<harness::Harness>(options);
+        if (first && options_.start == Start::Late) harness::PresetLateFarm(*game_, kLateAmount);
+        std::string error;
+        if (!game_->Launch(&error)) {
+            Find(std::string(first ? "the farm did not start: " : "the farm did not load after a restart: ") + error);
+            return false;
+        }
+        restBaseline_.reset();
+        return true;
+    }
+
+    void Close() {
+        if (!game_) return;
+        clockOffset_ = game_->TakeStats().now - 1800000000.0;
+        game_->Quit();
+        game_.reset();
+        // What the first game leaves alive (caches made once) is the measure for every later one.
+        const std::size_t left = engine::Node::GetLiveCount();
+        if (!nodesAfterQuit_)
+            nodesAfterQuit_ = left;
+        else if (left > *nodesAfterQuit_)
+            Find(std::to_string(left - *nodesAfterQuit_) + " more nodes outlived game " +
+                 std::to_string(restarts_ + 1) + " than the first");
+    }
+
+    // What a player would take for a button: the buttons, and the tagged pictures that the game tests itself.
+    static bool LooksTappable(const engine::DumpEntry& entry) {
+        if (entry.kind == engine::DumpKind::Button) return entry.enabled;
+        return entry.kind == engine::DumpKind::Sprite && entry.tag != -1;
+    }
+
+    std::vector<engine::Vec2> ButtonsOf(std::optional<int> layer) {
+        std::vector<engine::Vec2> buttons;
+        for (const engine::DumpEntry& entry : game_->Dump()) {
+            if (!LooksTappable(entry) || (layer && entry.layer != *layer)) continue;
+            buttons.push_back(entry.box.Center());
+        }
+        return buttons;
+    }
+
+    Move NextMove() {
+        int total = 0;
+        for (const auto& [move, weight] : kMoves) total += weight;
+        int pick = Between(0, total - 1);
+        for (const auto& [move, weight] : kMoves) {
+            if (pick < weight) return move;
+            pick -= weight;
+        }
+        return Move::Wait;
+    }
+
+    void Play() {
+        const std::optional<int> overlay = game_->Overlay();
+        if (overlay) {
+            dialogsSeen_[*overlay]++;
+            stepsInDialog_ = overlay == lastOverlay_ ? stepsInDialog_ + 1 : 0;
+        } else {
+            stepsInDialog_ = 0;
+        }
+        lastOverlay_ = overlay;
+        if (overlay && stepsInDialog_ >= kStepsBeforeLeaving) {
+            Leave(*overlay);
+            return;
+        }
+        switch (NextMove()) {
+            case Move::TapButton: {
+                const auto buttons = ButtonsOf(overlay);
+                game_->Tap(buttons.empty() ? AnyPoint() : buttons[Between(0, static_cast<int>(buttons.size()) - 1)]);
+                break;
+            }
+            case Move::TapAnywhere:
+                game_->Tap(AnyPoint());
+                break;
+            case Move::Swipe: {
+                engine::Vec2 at = AnyPoint();
+                game_->Press(at);
+                for (int i = Between(2, 12); i > 0; --i) {
+                    at = {std::clamp(at.x + Between(-300.0f, 300.0f), 0.0f, kScreenWidth),
+                          std::clamp(at.y + Between(-200.0f, 200.0f), 0.0f, kScreenHeight)};
+                    game_->Move(at);
+                }
+                game_->Release(at);
+                break;
+            }
+            case Move::Hold: {
+                const engine::Vec2 at = AnyPoint();
+                game_->Press(at);
+                game_->Wait(Between(0.2f, 2.0f));
+                game_->Release(at);
+                break;
+            }
+            case Move::Wait:
+                game_->Wait(Between(0.1f, 4.0f));
+                break;
+            case Move::Away:
+                // From a minute to three days, now and then a week.
+                game_->Away(Between(0, 9) == 0 ? 7 * 86400.0 : std::exp(Between(std::log(60.0f), std::log(259200.0f))));
+                break;
+            case Move::AwayBackwards:
+                game_->Away(-Between(60.0f, 7200.0f));
+                break;
+            case Move::Restart:
+                ++restarts_;
+                Close();
+                if (findings_.empty()) Launch(false);
+                break;
+        }
+    }
+
+    // The player taps the dialog's buttons until it is gone; a dialog that goes by itself is waited for.
+    void Leave(int overlay) {
+        for (int tap = 0; tap < kTapsToLeave; ++tap) {
+            const std::optional<int> now = game_->Overlay();
+            if (!now) return;
+            const auto buttons = ButtonsOf(now);
+            if (buttons.empty()) {
+                game_->Wait(1.0);
+                continue;
+            }
+            game_->Tap(buttons[Between(0, static_cast<int>(buttons.size()) - 1)]);
+            game_->Wait(0.5);
+        }
+        if (const std::optional<int> stuck = game_->Overlay()) {
+            std::string buttons;
+            for (const engine::DumpEntry& entry : game_->Dump())
+                if (entry.layer == *stuck && (entry.kind == engine::DumpKind::Button || entry.tag != -1))
+                    buttons += " " + entry.image + (entry.enabled ? "" : " (disabled)");
+            Find("a dead end: dialog " + std::to_string(*stuck) + " (first " + std::to_string(overlay) +
+                 ") was still up after " + std::to_string(kTapsToLeave) + " taps on its buttons:" + buttons);
+        }
+    }
+
+    void CheckRest(long step) {
+        if (!game_) return;
+        if (const std::optional<int> overlay = game_->Overlay()) Leave(*overlay);
+        if (!findings_.empty()) return;
+        game_->Wait(kQuietSeconds);
+        if (game_->Overlay()) return;  // a dialog came by itself: no rest this time
+        const std::size_t nodes = engine::Node::GetLiveCount();
+        lowestRest_ = std::min(lowestRest_, nodes);
+        highestRest_ = std::max(highestRest_, nodes);
+        if (!restBaseline_) {
+            restBaseline_ = nodes;
+            return;
+        }
+        if (nodes > static_cast<std::size_t>(*restBaseline_ * kRestGrowthAllowed) + kRestSlack)
+            Find("live nodes grew at rest from " + std::to_string(*restBaseline_) + " to " + std::to_string(nodes) +
+                 " by step " + std::to_string(step));
+    }
+
+    ShakeOptions options_;
+    std::mt19937 random_;
+    std::unique_ptr<harness::Harness> game_;
+    std::vector<std::string> findings_;
+    std::map<int, long> dialogsSeen_;
+    std::optional<int> lastOverlay_;
+    long steps_ = 0;
+    int stepsInDialog_ = 0;
+    int restarts_ = 0;
+    double clockOffset_ = 0.0;
+    std::optional<std::size_t> nodesAfterQuit_;
+    std::optional<std::size_t> restBaseline_;
+    std::size_t lowestRest_ = static_cast<std::size_t>(-1), highestRest_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Shakes the game with a seeded random player."};
+    ShakeOptions options;
+    std::string start = "new";
+    app.add_option("--seed", options.seed, "Seed of the player's choices");
+    app.add_option("--steps", options.steps, "Moves to make")->check(CLI::PositiveNumber);
+    app.add_option("--start", start, "The farm to start from")->check(CLI::IsMember({"new", "late"}));
+    app.add_option("--data-dir", options.dataDir, "Folder of the saved game (emptied first)");
+    CLI11_PARSE(app, argc, argv);
+    options.start = start == "late" ? Start::Late : Start::New;
+    if (options.dataDir.empty())
+        options.dataDir = (fs::temp_directory_path() / ("moldacre-shake-" + std::to_string(::getpid()))).string();
+    // The baked pictures lie in the build folder.
+    ::setenv("MOLDACRE_ASSETS", MOLDACRE_ASSETS_DIR, 0);
+    const int status = Shaker(options).Run();
+    fs::remove_all(options.dataDir);
+    return status;
+}
