@@ -93,6 +93,10 @@ void MainLayer::ReplayTimeAway() {
 void MainLayer::PrepareForOnShow() {
     SetGameMode(GameMode::Normal);
     UpdateHUDPlayerLevel(false);
+    RefreshHUDCounters();
+    ShowFarmLocks();
+    ShowPetAndCornCorners();
+    if (popcornStand_) popcornStand_->Hide(true);
     PrepareVisitorsForOnShow();
     UpdateTimeSkipWithVideoAdViruses();
     // TODO(ambience): the ambient sounds' first countdown.

@@ -117,7 +117,7 @@ public:
     int GetZombieHeadsProductionBonusPerHead();
     const engine::BigNumber& GetZombieHeadsTotalProductionBonus();
     // The production of the plots with zombies (only the automated ones unless `allPlots`) over `seconds`.
-    engine::BigNumber GetVirusProductionPerTime(int seconds, bool allPlots);
+    engine::BigNumber GetVirusProductionPerTime(int seconds, bool allPlots) const;
     engine::BigNumber CalcSacrificeZombieHeads();
     bool CanSacrifice() const;
     double GetNextSacrificeWaitTime() const;
@@ -159,8 +159,12 @@ private:
     // Before a reset or a cloud restore rebuilds the farm (main_layer_reset.cpp).
     void PrepareZombiePlotsForSetup();
     void HideTutorialOverlay(bool withProgress);
+    // The plots' level-up and revive buttons take touches again.
+    void EnableHUDMenus();
     // The HUD, the signs and the corners as the restored cloud copy has them (main_layer_reset.cpp).
     void ShowRestoredFarm();
+    // The pet corner as the tutorial, the plots and the pet allow, and the corn corner once corn is allowed.
+    void ShowPetAndCornCorners();
 
 public:
     // --- The per-frame update (main_layer_loop.cpp) ----------------------------------------------------------
@@ -174,6 +178,8 @@ private:
     void UpdateAutosave();
     void UpdateServerSession();
     void UpdateHUDCounters();
+    // Every counter of the HUD shows the state as it is now: after a load, a reset and a cloud restore.
+    void RefreshHUDCounters();
     void UpdateHUDBadges(float dt);
     void OfferFeeding();
     void UpdateCollectorFlights(float dt);
@@ -295,6 +301,8 @@ public:
     bool IsHUDLinksAllowed() const;
     bool IsHUDSacrificeAllowed() const;
     bool IsHUDMultiplayerAllowed() const;
+    // A war season may run, and the player has a name or a Facebook login to fight under.
+    bool CanParticipateInWar() const;
     // What the HUD asks of the plots.
     bool IsZombiePlotBought(int plot) const;
     int GetZombiePlotZombieCount(int plot) const;
@@ -392,6 +400,8 @@ public:
 private:
     // Built hidden while the tutorial runs.
     void CreateTutorialNodes();
+    // The hand is made anew, hidden, on that layer: the main menu's while the tutorial points into it.
+    void MoveTutorialHandTo(engine::Node& parent);
     void CreateTutorialProgress();
     // The pulse of both hands: a little press, then a rest.
     static void RunHandPulse(engine::Sprite* hand, engine::Vec2 position, bool flipped);
@@ -430,6 +440,8 @@ public:
     void OnChooseZombieForPlot(int plot, int zombieType, int zombieIndex);
     // The sixth plot brings the sacrifice: its button bounces up from the bottom edge (main_layer_unlocks.cpp).
     void OnSacrificeAvailable();
+    // The cocktail bar's lock until the bar opens, and the arcade's lock until the fourth plot brings its coins.
+    void ShowFarmLocks();
     bool HasZombies() const;
     bool HasPlotZombies(int plot) const;
     int GetZombiesCountOnPlots() const;
@@ -481,8 +493,12 @@ public:
     void SpawnBulletShell(engine::Vec2 at, float floor);
     // The pools of the short-lived objects, for the main loop's flights and for tests.
     FarmPools& GetPools() const { return *pools_; }
+    // Zomboxes won: counted at once and kept unopened; 5 score whatever the count. Unless `quiet`, one drops on
+    // the farm and flies to the corner.
     void AcquireZombox(bool quiet, const std::string& source);
     void AcquireZombox(int count, const std::string& source);
+    // The menu button's badge tells of unopened zomboxes.
+    void OnUnclaimedZomboxesChanged();
 
     // --- The zombie collection (main_layer_collection.cpp) ---------------------------------------------------
     bool IsZombieUnlocked(int zombie) const;
@@ -492,8 +508,38 @@ public:
     bool IsNonRegularZombiePieceUnlocked(int type, int index, int piece) const;
     bool IsNonRegularZombieUnlocked(int type, int index) const;
     void UnlockNonRegularZombiePiece(int type, int index, int piece);
+    bool HasZombiePart(int zombie, int part) const;
+    bool HasZombieAllParts(int zombie) const;
+    // Zombie `zombie` can still gain from a zombox: below the top rank, and not a locked daily-reward zombie;
+    // -1 asks whether any regular zombie can.
+    bool CanClaimZombox(int zombie) const;
+    // Opens a zombox: draws a zombie and a part and shows the claim. A unique zombox prefers a locked zombie and
+    // never repeats a part; a normal one may, and uses up one of the unopened zomboxes.
     void ClaimZombiePart(bool unique);
+    // Shows the opening of a zombox that holds that part.
+    void OpenZombox(int zombie, int part);
+    // What a zombox gave: a duplicate part (paid with 1 gold), or a part that completed the four and so unlocked
+    // the zombie or ranked it up.
+    struct ZombiePartAward {
+        bool duplicate = false;
+        bool completed = false;
+        bool wasUnlocked = false;
+    };
+    // The part of the zombox opened last goes to the collection, once: when the claim's show reaches it, and at
+    // the latest when the claim is hidden or before the game is saved, so that a zombox spent is never lost.
+    const ZombiePartAward& AwardZomboxClaim();
+    bool HasZomboxClaimPending() const { return zomboxClaim_.zombie != -1 && !zomboxClaim_.awarded; }
 
+private:
+    struct ZomboxClaim {
+        int zombie = -1;
+        int part = -1;
+        bool awarded = false;
+        ZombiePartAward award;
+    };
+    ZomboxClaim zomboxClaim_;
+
+public:
     // --- Side features: sacrifice, feeding, popcorn, pets, corn, cells, cocktails, infection ------------------
     // (main_layer_sacrifice.cpp, main_layer_feeding.cpp, main_layer_pets.cpp, main_layer_cells.cpp,
     // main_layer_cocktails.cpp, main_layer_infection.cpp)
@@ -522,10 +568,10 @@ public:
     // Fills the fed level, for gold (when it suffices) or after a video.
     void InstaFeed(bool pay);
     int GetCornOnStackMax() const;
+    // The HUD's corn count, on its plate.
+    void UpdateCornLabel();
     // One corn more, never above the stack's capacity.
     void AcquireCorn();
-    // The count on the corn stack, with its plate.
-    void UpdateCornLabel();
     // A kernel from the corn stack to the pet.
     void SpawnFeedCorn();
     double GetCornProduceTime() const;
@@ -560,11 +606,11 @@ public:
     // The pet is catapulted into the zombies, and lands.
     void FeedZombiesWithPet();
     void OnFeedZombiesWithPet();
+    // The cells a served pet brought rise to the middle of the screen.
+    void ShowCellsGainedBanner(std::uint64_t cells);
     void OnChoosePet(int kind);
     // The pet as the saved game has it, after a load.
     void RestorePetFromState();
-    // The pen and the corn stack as far as the tutorial, the plots and the chosen pets have opened them.
-    void ShowPetAndCornCorners();
     // One cut of a plot's sacrifice (1 to 5), and the zombie's own head at the fifth.
     void SpawnSacrificeHead(int plot, int step);
     void SpawnSacrificeZombieHead(int plot);
@@ -609,8 +655,6 @@ private:
     void UpdatePopcornStand(float dt);
     // The pen's glows turn while they show.
     void UpdatePetPlace(float dt);
-    // "+" and the cells the catapulted pet brought, rising to the centre of the screen.
-    void ShowPetCellsBanner(std::uint64_t cells);
     double lastCutSoundTime_ = 0.0;
     double lastDeathSoundTime_ = 0.0;
 
@@ -677,8 +721,9 @@ private:
 
 public:
     // --- Online play: the server client's hooks, war and Facebook (main_layer_online.cpp) ---------------------
-    bool CanParticipateInWar() const;
     void CollectWarAward();
+    // A new server session with no callback, as at the first start of a run.
+    void MPStartNewSession();
 
     // --- Visitors: cats, the belly dancer, the commandos (main_layer_visitors.cpp) ---------------------------
     // The two cats and the belly dancer, made once with the farm.

@@ -30,6 +30,8 @@ constexpr int kRaidAttackPhase = 3;
 constexpr int kHandAtWheel = 0;
 constexpr int kHandAtCinema = 1;
 constexpr int kHandAtCocktailBar = 2;
+// The tutorial step that sends the player into the menu for the first automation.
+constexpr int kStepAutomateInMenu = 7;
 
 MenuScene* Scene() {
     GameManager* manager = GameApp::sharedGameManager();
@@ -85,7 +87,9 @@ void MainLayer::ShowMessageBox(const std::string& title, const std::string& text
 
 void MainLayer::ShowMainMenu(int page) {
     ShowStatsButtons(false);
-    // TODO: at tutorial step 7 the tutorial hand moves into the menu.
+    // At this step the tutorial points into the menu, so the hand goes into it.
+    if (state_.tutorial.CurrentTutorialStep == kStepAutomateInMenu)
+        if (MainMenuLayer* menu = GameApp::sharedGameManager()->GetMainMenuLayer()) MoveTutorialHandTo(*menu);
     ShowOverlayMenu(MENU_MAIN_MENU, -1, -1);
     // -1 keeps the page shown last.
     if (page == -1) return;
@@ -136,13 +140,13 @@ void MainLayer::OnHideOverlayMenu() {
             ShowNormalModeButtons();
             return;
         case GameMode::Extract:
-            ShowHUDElement(hud_.HUDRankUpButton, L.H - 110 * L.s, true, false);
-            ShowHUDElement(hud_.HUDInfectionMapButton, L.H - 110 * L.s, true, false);
-            ShowHUDElement(hud_.HUDCloseButton, 130 * L.s, true, false);
+            ShowHUDElement(hud_.HUDRankUpButton, L.H - 110 * L.s - L.dY, true, false);
+            ShowHUDElement(hud_.HUDInfectionMapButton, L.H - 110 * L.s - L.dY, true, false);
+            ShowHUDElement(hud_.HUDCloseButton, 130 * L.s + L.dY, true, false);
             return;
         case GameMode::Spawn:
             // Only the spawn mode's own HUD comes back: its close button (the plots' buttons never left).
-            ShowHUDElement(hud_.HUDCloseButton, 130 * L.s, true, false);
+            ShowHUDElement(hud_.HUDCloseButton, 130 * L.s + L.dY, true, false);
             return;
         default:
             // The belly dance, the sacrifice, the feeding and the served cocktail keep the farm to themselves.
@@ -166,7 +170,8 @@ void MainLayer::OnOverlayMenuHide(int menuId) {
 
     switch (menuId) {
         case MENU_MAIN_MENU:
-            if (tutorial.CurrentTutorialStep == 7) {
+            if (tutorial.CurrentTutorialStep == kStepAutomateInMenu) {
+                MoveTutorialHandTo(*this);
                 const hud::Layout L = GetLayout();
                 ShowTutorialHand({hud_.HUDMenuButton->GetPosition().x - 20 * L.s, L.H - 130 * L.s}, true);
                 if (IsPurchasedAutomateProductionUpgrade(0)) SetupTutorialStep(true, true);
@@ -211,8 +216,13 @@ void MainLayer::OnOverlayMenuHide(int menuId) {
             hideHintHand(kHandAtCinema);
             break;
         case MENU_CLAIM_ZOMBIE_PART:
-            session.MenuNews[MENU_NEWS_ZOMBOX] = state_.progress.UnclaimedZomboxCount > 0;
+            OnUnclaimedZomboxesChanged();
             ShowMainMenu(kZomboxesPage);
+            break;
+        case MENU_CONFIRM_HEAD_UPGRADE:
+            // Bought or not, the player is back in the list the upgrade came from.
+            confirmItem_ = nullptr;
+            ShowMainMenu(confirmPage_);
             break;
         case MENU_CREDITS:
         case MENU_STATS:

@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <string>
 
+#include "app/cloud_store_manager.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/menu_scene.h"
 #include "app/menu_table.h"
+#include "dialogs/feature_unlocked_layer.h"
 #include "engine/actions.h"
 #include "engine/clock.h"
 #include "engine/label.h"
@@ -96,6 +98,15 @@ void MainLayer::UpdateAutosave() {
 // TODO(online): the score, name and avatar updates, the session restarts, the daily-rewards and date requests
 // and the own war rank, each on its own timer.
 void MainLayer::UpdateServerSession() {}
+
+void MainLayer::RefreshHUDCounters() {
+    // Forgetting what they show makes the next update write every counter again.
+    shownCounters_ = ShownCounters{};
+    for (engine::Label* label : {hud_.HUDVirusesLabel, hud_.HUDHeadsLabel, hud_.HUDCellsLabel, hud_.HUDGoldLabel})
+        if (label) label->SetString("");
+    UpdateHUDCounters();
+    UpdateScoreLabel();
+}
 
 void MainLayer::UpdateHUDCounters() {
     const Wallet& wallet = state_.wallet;
@@ -201,8 +212,19 @@ void MainLayer::UpdateZombiePlots(double seconds) {
         if (plot) plot->Update(seconds);
 }
 
-// TODO(hud): in spawn mode, the level-up buttons that cannot be paid show their disabled picture.
-void MainLayer::UpdateSpawnMode() {}
+void MainLayer::UpdateSpawnMode() {
+    if (GetGameMode() != GameMode::Spawn) return;
+    // A level-up button that cannot be paid shows its grey picture, unless the finger still holds it.
+    for (int plot = 0; plot < kPlotCount; ++plot) {
+        MyMenuItem* button = hud_.LevelUpButtons[plot];
+        if (!button || !HasPlotZombies(plot) || button->IsEnabled() || button->IsSelected()) continue;
+        engine::Node* normal = button->GetNormalImage();
+        engine::Node* disabled = button->GetDisabledImage();
+        if (!normal || !disabled || !normal->IsVisible()) continue;
+        normal->SetVisible(false);
+        disabled->SetVisible(true);
+    }
+}
 
 void MainLayer::UpdateSacrificeAndFeeding(float dt) {
     UpdateSacrificeResults(dt);
@@ -269,8 +291,14 @@ void MainLayer::OfferFeatureAnnouncement(float dt) {
     if (session.PendingFeatureUnlocked == -1 || IsOverlayVisible() || IsOpeningCatGiftBox()) return;
     session.FeatureUnlockedDelay -= dt;
     if (session.FeatureUnlockedDelay > 0.0) return;
-    // TODO(zomboxes): the zombox announcement brings one free zombox; the dialog is told its feature.
+    const int feature = session.PendingFeatureUnlocked;
     session.PendingFeatureUnlocked = -1;
+    // The zomboxes come with one to open.
+    if (feature == FEATURE_ZOMBOXES) AcquireZombox(false, "free");
+    MenuScene* scene = GameApp::sharedGameManager()->GetMenuScene();
+    if (auto* dialog =
+            scene ? dynamic_cast<FeatureUnlockedLayer*>(scene->GetMenuLayer(MENU_FEATURE_UNLOCKED)) : nullptr)
+        dialog->SetupForFeature(feature);
     ShowOverlayMenu(MENU_FEATURE_UNLOCKED, -1, -1);
     GameApp::sharedGameManager()->PlayAudio("feature_unlocked", false, 1.0f, false);
 }
@@ -294,8 +322,12 @@ void MainLayer::UpdateTutorial(float dt) {
     FadeOutTutorialMessage();
 }
 
-// TODO(cloud): the cloud sync introduction once plot 8 holds a zombie and the cloud store is there.
-void MainLayer::OfferCloudSync() {}
+void MainLayer::OfferCloudSync() {
+    // Once the last plot holds a zombie the farm is worth keeping in the cloud; closing the dialog ends the offer.
+    if (state_.tutorial.CloudSyncIntroDone || IsOverlayVisible() || !HasPlotZombies(kLastPlot)) return;
+    if (const CloudStoreManager* cloud = CloudStoreManager::Get(); !cloud || !cloud->IsAvailable()) return;
+    ShowOverlayMenu(MENU_CLOUD_SYNC, -1, -1);
+}
 
 // TODO(calendar): the daily rewards, once a new one waits.
 void MainLayer::OfferDailyRewards() {}

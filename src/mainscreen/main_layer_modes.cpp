@@ -36,9 +36,7 @@ bool HasTutorialProgressBar(int step) {
 void MainLayer::SetGameMode(GameMode mode) {
     const GameMode previous = GetGameMode();
     state_.session.Mode = mode;
-    for (int plot = 0; plot < kPlotCount; ++plot)
-        if (ZombiePlot* zombiePlot = GetZombiePlot(plot))
-            zombiePlot->OnGameModeChanged(static_cast<int>(mode), static_cast<int>(previous));
+    OnZombiePlotsGameModeChanged(mode, previous);
     OnVisitorsGameModeChanged(mode);
     if (pet_ && pet_->IsVisible()) pet_->OnGameModeChanged(static_cast<int>(mode));
     switch (mode) {
@@ -160,6 +158,7 @@ void MainLayer::ShowNormalModeHUD(GameMode previous) {
     if (popcornStand_ && popcornStand_->GetState() == PopcornStandState::NotPlaced && GetZombiePlotZombieCount(0) > 0)
         popcornStand_->Hide(true);
     ShowPetAndCornCorners();
+    scene_.PetQuestionIcon->SetVisible(pet_ && pet_->IsVisible());
     if (previous == GameMode::Extract && scene_.PetQuestionIcon->IsVisible()) {
         scene_.PetQuestionIcon->SetPicture("hud_icon_questionmark.png");
         scene_.PetReadyGlow->SetVisible(false);

@@ -7,6 +7,7 @@
 #include "app/menu_table.h"
 #include "farm/purchasable.h"
 #include "farm/zombie_plot.h"
+#include "farm/zombie_plot_look.h"
 #include "features/pets/pet.h"
 #include "mainscreen/main_layer.h"
 #include "menu/main_menu_layer.h"
@@ -131,9 +132,11 @@ bool MainLayer::BuyPurchasable(Purchasable* item, engine::Vec2 point) {
             case UpgradeType::ZomboxForVideo:
             case UpgradeType::OneZombox:
                 state_.progress.UnclaimedZomboxCount += 1;
+                OnUnclaimedZomboxesChanged();
                 break;
             case UpgradeType::ThreeZomboxes:
                 state_.progress.UnclaimedZomboxCount += 3;
+                OnUnclaimedZomboxesChanged();
                 break;
             default:
                 break;
@@ -164,20 +167,25 @@ bool MainLayer::BuyPurchasable(Purchasable* item, engine::Vec2 point) {
             analytics->LogEvent("zombox_acquire", {{"item_name", pickup.source}});
         SpawnItemCollect(Manager().GetMainMenuLayer(), point, pickup.text, "icon_zombox.png");
     }
-    // TODO(plots): an insta-spawn shows "+" and its count with the target plot's zombie icon.
+    // An insta-spawn shows its zombies coming, with the target plot's own zombie.
+    if (upgrade->kind == UpgradeType::InstaSpawn) {
+        if (const ZombiePlot* plot = GetZombiePlot(upgrade->target))
+            SpawnItemCollect(Manager().GetMainMenuLayer(), point, "+" + std::to_string(upgrade->value),
+                             zombie_plot_look::ZombieIconName(plot->GetZombieType(), plot->GetZombieIndex()));
+    }
     return true;
 }
 
 void MainLayer::OnBuyUpgrade(Upgrade& upgrade) {
     switch (upgrade.kind) {
         case UpgradeType::OpenZombox:
-            // TODO(zomboxes): ClaimZombiePart(false) opens one of the unclaimed zomboxes.
+            ClaimZombiePart(false);
             return;
         case UpgradeType::UniqueZombox:
-            // TODO(zomboxes): ClaimZombiePart(true) gives a unique zombox.
+            ClaimZombiePart(true);
             break;
         case UpgradeType::ZomboxForViruses:
-            // TODO(zomboxes): AcquireZombox(1, "exchange").
+            AcquireZombox(1, "exchange");
             ++state_.progress.ExchangeVirusForZomboxCount;
             break;
         default:

@@ -51,6 +51,8 @@ private:
 void MainLayer::SaveState(bool toCloud) {
     GameManager* manager = GameApp::sharedGameManager();
     if (!manager) return;
+    // A zombox opened and not yet paid out is paid before the save, so that it is never lost.
+    if (HasZomboxClaimPending()) AwardZomboxClaim();
     manager->ClearUserStoreStats();
     UserStoreAdapter store(*manager, toCloud);
     SaveMainScreenState(store, toCloud);
@@ -67,9 +69,11 @@ void MainLayer::LoadState(bool fromCloud) {
     LoadZombiePlots(store);
     LoadVisitors(store);
     if (CellsExtractor* extractor = GetCellsExtractor()) extractor->LoadState(fromCloud);
-    // The screen takes the state they describe: the pet in its pen, the corners, the count of corn.
+    // The screen is brought into the state the loaded game describes: the pet in its pen, the counters.
     RestorePetFromState();
-    ShowPetAndCornCorners();
+    UpdateCornLabel();
+    OnVirusesChanged();
+    RefreshHUDCounters();
 }
 
 void MainLayer::SaveMainScreenState(SaveStore& store, bool toCloud) {
