@@ -163,4 +163,14 @@ void MainLayer::WriteNewGameValues() {
     timeSkipCollectTimer_ = 0.0f;
 }
 
-void MainLayer::OnAppStoreClosed() {}  // TODO
+void MainLayer::OnAppStoreClosed() {
+    // The player comes back from the store to where the please-wait dialog was opened.
+    Session& session = state_.session;
+    const int returnMenu = session.PleaseWaitParam1;
+    const int returnPage = session.PleaseWaitParam2;
+    session.PleaseWaitParam1 = session.PleaseWaitParam2 = -1;
+    if (returnMenu == MENU_MAIN_MENU)
+        ShowMainMenu(returnPage);
+    else if (returnMenu != -1)
+        ShowOverlayMenu(returnMenu, -1, -1);
+}

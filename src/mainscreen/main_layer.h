@@ -163,8 +163,6 @@ private:
     void EnableHUDMenus();
     // The HUD, the signs and the corners as the restored cloud copy has them (main_layer_reset.cpp).
     void ShowRestoredFarm();
-    // The pet corner as the tutorial, the plots and the pet allow, and the corn corner once corn is allowed.
-    void ShowPetAndCornCorners();
 
 public:
     // --- The per-frame update (main_layer_loop.cpp) ----------------------------------------------------------
@@ -606,11 +604,11 @@ public:
     // The pet is catapulted into the zombies, and lands.
     void FeedZombiesWithPet();
     void OnFeedZombiesWithPet();
-    // The cells a served pet brought rise to the middle of the screen.
-    void ShowCellsGainedBanner(std::uint64_t cells);
     void OnChoosePet(int kind);
     // The pet as the saved game has it, after a load.
     void RestorePetFromState();
+    // The pen and the corn stack as far as the tutorial, the plots and the chosen pets have opened them.
+    void ShowPetAndCornCorners();
     // One cut of a plot's sacrifice (1 to 5), and the zombie's own head at the fifth.
     void SpawnSacrificeHead(int plot, int step);
     void SpawnSacrificeZombieHead(int plot);
@@ -655,6 +653,8 @@ private:
     void UpdatePopcornStand(float dt);
     // The pen's glows turn while they show.
     void UpdatePetPlace(float dt);
+    // "+" and the cells the catapulted pet brought, rising to the centre of the screen.
+    void ShowPetCellsBanner(std::uint64_t cells);
     double lastCutSoundTime_ = 0.0;
     double lastDeathSoundTime_ = 0.0;
 
@@ -713,6 +713,8 @@ public:
     void MPOnDailyRewardsFailed(const std::string& text);
     // The server's date-time now, and whether it is too old to claim by.
     void SetDailyRewardsServerDate(const std::string& date, bool stale);
+    // The dialog closed: with a reward still waiting it is not offered again that server day.
+    void OnDailyRewardsClosed();
 
 private:
     void PayDailyRewardViruses(const engine::BigNumber& amount);

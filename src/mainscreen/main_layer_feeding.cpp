@@ -40,8 +40,10 @@ constexpr float kFedIconPopSeconds = 0.5f;
 constexpr float kElasticPeriod = 0.3f;
 // Moves of 5 units or less are no swipe steps.
 constexpr float kSwipeStepSquared = 25.0f;
-// The corn bar's full width.
+// The corn bar's full width, and the plate around the count.
 constexpr float kCornBarWidth = 122.0f;
+constexpr float kCornPlateMargin = 16.0f;
+constexpr float kCornPlateTrim = 4.0f;
 
 GameManager& Manager() { return *GameApp::sharedGameManager(); }
 
@@ -142,22 +144,22 @@ void MainLayer::UpdateCorn(double seconds) {
     scene_.CornBarFill->SetTextureRect(fill);
 }
 
-void MainLayer::AcquireCorn() {
-    state_.feeding.Corn = std::min(state_.feeding.Corn + 1, GetCornOnStackMax());
-    UpdateCornLabel();
-}
-
 void MainLayer::UpdateCornLabel() {
     engine::Label* label = scene_.CornCountLabel;
     if (!label) return;
     label->SetString(std::to_string(state_.feeding.Corn));
     // The dark plate behind the count follows its width.
-    if (engine::Sprite* back = scene_.CornCountBack) {
-        const float s = GetLayout().s;
-        const engine::Size size = label->GetContentSize();
-        const float scale = label->GetScale();
-        back->SetTextureRect({0.0f, 0.0f, size.width * scale * s + 16.0f * s, size.height * scale * s - 4.0f * s});
-    }
+    const float s = Manager().GetScaleUnitFactor();
+    const engine::Size size = label->GetContentSize();
+    const float scale = label->GetScale();
+    engine::Rect plate = scene_.CornCountBack->GetTextureRect();
+    plate.size = {size.width * scale * s + kCornPlateMargin * s, size.height * scale * s - kCornPlateTrim * s};
+    scene_.CornCountBack->SetTextureRect(plate);
+}
+
+void MainLayer::AcquireCorn() {
+    state_.feeding.Corn = std::min(state_.feeding.Corn + 1, GetCornOnStackMax());
+    UpdateCornLabel();
 }
 
 void MainLayer::SpawnFeedCorn() {

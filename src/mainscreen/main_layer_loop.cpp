@@ -329,9 +329,6 @@ void MainLayer::OfferCloudSync() {
     ShowOverlayMenu(MENU_CLOUD_SYNC, -1, -1);
 }
 
-// TODO(calendar): the daily rewards, once a new one waits.
-void MainLayer::OfferDailyRewards() {}
-
 void MainLayer::UpdateVideoForZomboxTickets(double seconds) {
     Tickets& tickets = state_.tickets;
     const economy::TicketRefill refill = economy::RefillTickets(

@@ -158,7 +158,6 @@ void MainLayer::ShowNormalModeHUD(GameMode previous) {
     if (popcornStand_ && popcornStand_->GetState() == PopcornStandState::NotPlaced && GetZombiePlotZombieCount(0) > 0)
         popcornStand_->Hide(true);
     ShowPetAndCornCorners();
-    scene_.PetQuestionIcon->SetVisible(pet_ && pet_->IsVisible());
     if (previous == GameMode::Extract && scene_.PetQuestionIcon->IsVisible()) {
         scene_.PetQuestionIcon->SetPicture("hud_icon_questionmark.png");
         scene_.PetReadyGlow->SetVisible(false);

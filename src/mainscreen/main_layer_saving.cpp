@@ -69,9 +69,9 @@ void MainLayer::LoadState(bool fromCloud) {
     LoadZombiePlots(store);
     LoadVisitors(store);
     if (CellsExtractor* extractor = GetCellsExtractor()) extractor->LoadState(fromCloud);
-    // The screen is brought into the state the loaded game describes: the pet in its pen, the counters.
+    // The screen takes the state they describe: the pet in its pen, the corners, the count of corn.
     RestorePetFromState();
-    UpdateCornLabel();
+    ShowPetAndCornCorners();
     OnVirusesChanged();
     RefreshHUDCounters();
 }
