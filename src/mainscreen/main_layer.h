@@ -339,6 +339,8 @@ public:
     bool CanShowOverlayMenu() const;
     void ShowReviveMenuIfNeeded();
     bool IsOverlayVisible() const;
+    // The tutorial hand is drawn in `parent`: the main screen, or the main menu at the first purchase.
+    void MoveTutorialHand(engine::Node* parent);
     // The HUD's tagged sprites and the plots' buttons.
     void MenuCallback(engine::Node* item) override;
     void MenuOnSelectedCallback(engine::Node* item);
