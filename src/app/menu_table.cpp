@@ -42,6 +42,7 @@
 #include "minigames/calendar/daily_rewards_layer.h"
 #include "minigames/cocktails/brain_cocktails_layer.h"
 #include "minigames/map/infection_map_layer.h"
+#include "minigames/memory/epic_memory_game_layer.h"
 #include "minigames/wheel/spin_and_win_layer.h"
 
 namespace {
@@ -109,8 +110,8 @@ std::vector<Row> Rows() {
         {MENU_UPDATE_GAME_WARNING, Standard<UpdateGameWarningLayer>()},
         {MENU_MESSAGE_BOX, Standard<MessageBoxLayer>()},
         {MENU_DAILY_REWARDS, Standard<DailyRewardsLayer>()},
-        {MENU_EPIC_MEMORY_GAME, Pending()},
-        {MENU_EPIC_MEMORY_GAME_LOCKED, Pending()},
+        {MENU_EPIC_MEMORY_GAME, Standard<EpicMemoryGameLayer>()},
+        {MENU_EPIC_MEMORY_GAME_LOCKED, Standard<EpicMemoryGameLockedLayer>()},
         {MENU_RESET, Standard<ResetLayer>()},
         {MENU_FEATURE_UNLOCKED, Standard<FeatureUnlockedLayer>()},
         {MENU_DOUBLE_CAT_GIFT, Standard<DoubleCatGiftLayer>()},

@@ -9,6 +9,7 @@
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
+#include "features/popcorn/popcorn_stand.h"
 #include "online/facebook_manager.h"
 
 namespace {
@@ -90,6 +91,10 @@ void MainLayer::ReplayTimeAway() {
 void MainLayer::PrepareForOnShow() {
     SetGameMode(GameMode::Normal);
     UpdateHUDPlayerLevel(false);
+    RefreshHUDCounters();
+    ShowFarmLocks();
+    ShowPetAndCornCorners();
+    if (popcornStand_) popcornStand_->Hide(true);
     PrepareVisitorsForOnShow();
     UpdateTimeSkipWithVideoAdViruses();
     // TODO(ambience): the ambient sounds' first countdown.

@@ -117,7 +117,7 @@ public:
     int GetZombieHeadsProductionBonusPerHead();
     const engine::BigNumber& GetZombieHeadsTotalProductionBonus();
     // The production of the plots with zombies (only the automated ones unless `allPlots`) over `seconds`.
-    engine::BigNumber GetVirusProductionPerTime(int seconds, bool allPlots);
+    engine::BigNumber GetVirusProductionPerTime(int seconds, bool allPlots) const;
     engine::BigNumber CalcSacrificeZombieHeads();
     bool CanSacrifice() const;
     double GetNextSacrificeWaitTime() const;
@@ -159,8 +159,12 @@ private:
     // Before a reset or a cloud restore rebuilds the farm (main_layer_reset.cpp).
     void PrepareZombiePlotsForSetup();
     void HideTutorialOverlay(bool withProgress);
+    // The plots' level-up and revive buttons take touches again.
+    void EnableHUDMenus();
     // The HUD, the signs and the corners as the restored cloud copy has them (main_layer_reset.cpp).
     void ShowRestoredFarm();
+    // The pet corner as the tutorial, the plots and the pet allow, and the corn corner once corn is allowed.
+    void ShowPetAndCornCorners();
 
 public:
     // --- The per-frame update (main_layer_loop.cpp) ----------------------------------------------------------
@@ -174,6 +178,8 @@ private:
     void UpdateAutosave();
     void UpdateServerSession();
     void UpdateHUDCounters();
+    // Every counter of the HUD shows the state as it is now: after a load, a reset and a cloud restore.
+    void RefreshHUDCounters();
     void UpdateHUDBadges(float dt);
     void OfferFeeding();
     void UpdateCollectorFlights(float dt);
@@ -291,6 +297,8 @@ public:
     bool IsHUDLinksAllowed() const;
     bool IsHUDSacrificeAllowed() const;
     bool IsHUDMultiplayerAllowed() const;
+    // A war season may run, and the player has a name or a Facebook login to fight under.
+    bool CanParticipateInWar() const;
     // What the HUD asks of the plots.
     bool IsZombiePlotBought(int plot) const;
     int GetZombiePlotZombieCount(int plot) const;
@@ -329,8 +337,6 @@ public:
     bool CanShowOverlayMenu() const;
     void ShowReviveMenuIfNeeded();
     bool IsOverlayVisible() const;
-    // The tutorial hand is drawn in `parent`: the main screen, or the main menu at the first purchase.
-    void MoveTutorialHand(engine::Node* parent);
     // The HUD's tagged sprites and the plots' buttons.
     void MenuCallback(engine::Node* item) override;
     void MenuOnSelectedCallback(engine::Node* item);
@@ -388,6 +394,8 @@ public:
 private:
     // Built hidden while the tutorial runs.
     void CreateTutorialNodes();
+    // The hand is made anew, hidden, on that layer: the main menu's while the tutorial points into it.
+    void MoveTutorialHandTo(engine::Node& parent);
     void CreateTutorialProgress();
     // The pulse of both hands: a little press, then a rest.
     static void RunHandPulse(engine::Sprite* hand, engine::Vec2 position, bool flipped);
@@ -426,6 +434,8 @@ public:
     void OnChooseZombieForPlot(int plot, int zombieType, int zombieIndex);
     // The sixth plot brings the sacrifice: its button bounces up from the bottom edge (main_layer_unlocks.cpp).
     void OnSacrificeAvailable();
+    // The cocktail bar's lock until the bar opens, and the arcade's lock until the fourth plot brings its coins.
+    void ShowFarmLocks();
     bool HasZombies() const;
     bool HasPlotZombies(int plot) const;
     int GetZombiesCountOnPlots() const;
@@ -552,6 +562,8 @@ public:
     // Fills the fed level, for gold (when it suffices) or after a video.
     void InstaFeed(bool pay);
     int GetCornOnStackMax() const;
+    // The HUD's corn count, on its plate.
+    void UpdateCornLabel();
     // One corn more, never above the stack's capacity.
     void AcquireCorn();
     // A kernel from the corn stack to the pet.
@@ -588,6 +600,8 @@ public:
     // The pet is catapulted into the zombies, and lands.
     void FeedZombiesWithPet();
     void OnFeedZombiesWithPet();
+    // The cells a served pet brought rise to the middle of the screen.
+    void ShowCellsGainedBanner(std::uint64_t cells);
     void OnChoosePet(int kind);
     // One cut of a plot's sacrifice (1 to 5), and the zombie's own head at the fifth.
     void SpawnSacrificeHead(int plot, int step);
@@ -673,8 +687,9 @@ private:
 
 public:
     // --- Online play: the server client's hooks, war and Facebook (main_layer_online.cpp) ---------------------
-    bool CanParticipateInWar() const;
     void CollectWarAward();
+    // A new server session with no callback, as at the first start of a run.
+    void MPStartNewSession();
 
     // --- Visitors: cats, the belly dancer, the commandos (main_layer_visitors.cpp) ---------------------------
     // The two cats and the belly dancer, made once with the farm.

@@ -77,7 +77,8 @@ void MainLayer::SetupSideFeatures() {
     pet_->SetHooks(&sideFeatures_->petHooks);
     pet_->SetVisible(false);
     AddChild(pet_, kPetZ);
-    // TODO(hud): the pen's place; the pet stands at the pen's silhouette.
+    // The pet stands where the pen's silhouette waits for it.
+    if (const engine::Sprite* pen = scene_.PetSilhouette) pet_->SetPosition(pen->GetPosition());
     if (const Feeding& feeding = state_.feeding; feeding.PetType != kNoPet) {
         pet_->Setup(feeding.PetType, feeding.PetFedLevel, feeding.PetFeedProgress);
         pet_->SetVisible(true);

@@ -24,15 +24,14 @@ constexpr int kRaidNoticeStaysUnder = MENU_NEXT_COMMANDO_ATTACK;
 constexpr int kGoldUpgradesPage = 3;
 constexpr int kZomboxesPage = 4;
 constexpr int kSettingsPage = 10;
-// The tutorial step that teaches the first purchase in the main menu, and where its hand is drawn.
-constexpr int kFirstPurchaseStep = 7;
-constexpr int kZTutorialHand = 102;
 // While the commandos attack, the killed plots wait for the raid to end before they offer a revival.
 constexpr int kRaidAttackPhase = 3;
 // What the hint hand points at.
 constexpr int kHandAtWheel = 0;
 constexpr int kHandAtCinema = 1;
 constexpr int kHandAtCocktailBar = 2;
+// The tutorial step that sends the player into the menu for the first automation.
+constexpr int kStepAutomateInMenu = 7;
 
 MenuScene* Scene() {
     GameManager* manager = GameApp::sharedGameManager();
@@ -86,21 +85,11 @@ void MainLayer::ShowMessageBox(const std::string& title, const std::string& text
     ShowOverlayMenu(MENU_MESSAGE_BOX, returnMenuId, returnTab);
 }
 
-void MainLayer::MoveTutorialHand(engine::Node* parent) {
-    if (!tutorialHand_ || !parent || tutorialHand_->GetParent() == parent) return;
-    const engine::NodePtr hand = tutorialHand_->Self();
-    tutorialHand_->RemoveFromParent();
-    parent->AddChild(hand, kZTutorialHand);
-}
-
 void MainLayer::ShowMainMenu(int page) {
     ShowStatsButtons(false);
-    // The first purchase is taught inside the window: the hand goes with it, over the window, until it closes.
-    if (state_.tutorial.CurrentTutorialStep == kFirstPurchaseStep) {
-        CreateTutorialNodes();
-        tutorialHand_->SetVisible(false);
-        MoveTutorialHand(GameApp::sharedGameManager()->GetMainMenuLayer());
-    }
+    // At this step the tutorial points into the menu, so the hand goes into it.
+    if (state_.tutorial.CurrentTutorialStep == kStepAutomateInMenu)
+        if (MainMenuLayer* menu = GameApp::sharedGameManager()->GetMainMenuLayer()) MoveTutorialHandTo(*menu);
     ShowOverlayMenu(MENU_MAIN_MENU, -1, -1);
     // -1 keeps the page shown last.
     if (page == -1) return;
@@ -151,13 +140,13 @@ void MainLayer::OnHideOverlayMenu() {
             ShowNormalModeButtons();
             return;
         case GameMode::Extract:
-            ShowHUDElement(hud_.HUDRankUpButton, L.H - 110 * L.s, true, false);
-            ShowHUDElement(hud_.HUDInfectionMapButton, L.H - 110 * L.s, true, false);
-            ShowHUDElement(hud_.HUDCloseButton, 130 * L.s, true, false);
+            ShowHUDElement(hud_.HUDRankUpButton, L.H - 110 * L.s - L.dY, true, false);
+            ShowHUDElement(hud_.HUDInfectionMapButton, L.H - 110 * L.s - L.dY, true, false);
+            ShowHUDElement(hud_.HUDCloseButton, 130 * L.s + L.dY, true, false);
             return;
         case GameMode::Spawn:
             // Only the spawn mode's own HUD comes back: its close button (the plots' buttons never left).
-            ShowHUDElement(hud_.HUDCloseButton, 130 * L.s, true, false);
+            ShowHUDElement(hud_.HUDCloseButton, 130 * L.s + L.dY, true, false);
             return;
         default:
             // The belly dance, the sacrifice, the feeding and the served cocktail keep the farm to themselves.
@@ -181,8 +170,8 @@ void MainLayer::OnOverlayMenuHide(int menuId) {
 
     switch (menuId) {
         case MENU_MAIN_MENU:
-            MoveTutorialHand(this);
-            if (tutorial.CurrentTutorialStep == kFirstPurchaseStep) {
+            if (tutorial.CurrentTutorialStep == kStepAutomateInMenu) {
+                MoveTutorialHandTo(*this);
                 const hud::Layout L = GetLayout();
                 ShowTutorialHand({hud_.HUDMenuButton->GetPosition().x - 20 * L.s, L.H - 130 * L.s}, true);
                 if (IsPurchasedAutomateProductionUpgrade(0)) SetupTutorialStep(true, true);

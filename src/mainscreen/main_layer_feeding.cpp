@@ -6,6 +6,7 @@
 #include "engine/actions.h"
 #include "engine/clock.h"
 #include "engine/ease.h"
+#include "engine/label.h"
 #include "engine/sprite.h"
 #include "farm/zombie_plot.h"
 #include "features/feeding/corn_layer.h"
@@ -111,7 +112,7 @@ void MainLayer::UpdateCorn(double seconds) {
     feeding.Corn = run.corn;
     feeding.CornProduceProgress = run.progress;
     if (run.grown == 0) return;
-    // TODO(hud): the corn label.
+    UpdateCornLabel();
     if (MenuScene* scene = Manager().GetMenuScene())
         if (auto* corn = dynamic_cast<CornLayer*>(scene->GetMenuLayer(MENU_CORN)); corn && corn->IsVisible())
             for (int i = 0; i < run.grown; ++i) corn->OnCornAcquired({0.0f, 0.0f});
@@ -119,7 +120,20 @@ void MainLayer::UpdateCorn(double seconds) {
 
 void MainLayer::AcquireCorn() {
     state_.feeding.Corn = std::min(state_.feeding.Corn + 1, GetCornOnStackMax());
-    // TODO(hud): the corn label.
+    UpdateCornLabel();
+}
+
+void MainLayer::UpdateCornLabel() {
+    engine::Label* label = scene_.CornCountLabel;
+    if (!label) return;
+    label->SetString(std::to_string(state_.feeding.Corn));
+    // The dark plate behind the count follows its width.
+    if (engine::Sprite* back = scene_.CornCountBack) {
+        const float s = GetLayout().s;
+        const engine::Size size = label->GetContentSize();
+        const float scale = label->GetScale();
+        back->SetTextureRect({0.0f, 0.0f, size.width * scale * s + 16.0f * s, size.height * scale * s - 4.0f * s});
+    }
 }
 
 void MainLayer::SpawnFeedCorn() {

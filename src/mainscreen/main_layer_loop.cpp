@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/cloud_store_manager.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/menu_scene.h"
@@ -91,6 +92,15 @@ void MainLayer::UpdateAutosave() {
 // TODO(online): the score, name and avatar updates, the session restarts, the daily-rewards and date requests
 // and the own war rank, each on its own timer.
 void MainLayer::UpdateServerSession() {}
+
+void MainLayer::RefreshHUDCounters() {
+    // Forgetting what they show makes the next update write every counter again.
+    shownCounters_ = ShownCounters{};
+    for (engine::Label* label : {hud_.HUDVirusesLabel, hud_.HUDHeadsLabel, hud_.HUDCellsLabel, hud_.HUDGoldLabel})
+        if (label) label->SetString("");
+    UpdateHUDCounters();
+    UpdateScoreLabel();
+}
 
 void MainLayer::UpdateHUDCounters() {
     const Wallet& wallet = state_.wallet;
@@ -188,8 +198,19 @@ void MainLayer::UpdateZombiePlots(double seconds) {
         if (plot) plot->Update(seconds);
 }
 
-// TODO(hud): in spawn mode, the level-up buttons that cannot be paid show their disabled picture.
-void MainLayer::UpdateSpawnMode() {}
+void MainLayer::UpdateSpawnMode() {
+    if (GetGameMode() != GameMode::Spawn) return;
+    // A level-up button that cannot be paid shows its grey picture, unless the finger still holds it.
+    for (int plot = 0; plot < kPlotCount; ++plot) {
+        MyMenuItem* button = hud_.LevelUpButtons[plot];
+        if (!button || !HasPlotZombies(plot) || button->IsEnabled() || button->IsSelected()) continue;
+        engine::Node* normal = button->GetNormalImage();
+        engine::Node* disabled = button->GetDisabledImage();
+        if (!normal || !disabled || !normal->IsVisible()) continue;
+        normal->SetVisible(false);
+        disabled->SetVisible(true);
+    }
+}
 
 // TODO(sacrifice, feeding): the sacrifice results, the hams of feed mode and the fed level falling.
 void MainLayer::UpdateSacrificeAndFeeding(float) {}
@@ -257,8 +278,12 @@ void MainLayer::UpdateTutorial(float dt) {
     FadeOutTutorialMessage();
 }
 
-// TODO(cloud): the cloud sync introduction once plot 8 holds a zombie and the cloud store is there.
-void MainLayer::OfferCloudSync() {}
+void MainLayer::OfferCloudSync() {
+    // Once the last plot holds a zombie the farm is worth keeping in the cloud; closing the dialog ends the offer.
+    if (state_.tutorial.CloudSyncIntroDone || IsOverlayVisible() || !HasPlotZombies(kLastPlot)) return;
+    if (const CloudStoreManager* cloud = CloudStoreManager::Get(); !cloud || !cloud->IsAvailable()) return;
+    ShowOverlayMenu(MENU_CLOUD_SYNC, -1, -1);
+}
 
 // TODO(calendar): the daily rewards, once a new one waits.
 void MainLayer::OfferDailyRewards() {}

@@ -33,9 +33,7 @@ bool HasTutorialProgressBar(int step) {
 void MainLayer::SetGameMode(GameMode mode) {
     const GameMode previous = GetGameMode();
     state_.session.Mode = mode;
-    for (int plot = 0; plot < kPlotCount; ++plot)
-        if (ZombiePlot* zombiePlot = GetZombiePlot(plot))
-            zombiePlot->OnGameModeChanged(static_cast<int>(mode), static_cast<int>(previous));
+    OnZombiePlotsGameModeChanged(mode, previous);
     OnVisitorsGameModeChanged(mode);
     // TODO: the pet is told of the new mode too (side features).
     switch (mode) {

@@ -1,6 +1,10 @@
 // The pet: fed with corn, grown up to its rank, and catapulted into the zombies for bonus cells.
 #include "app/game_app.h"
 #include "app/game_manager.h"
+#include "app/number_text.h"
+#include "engine/actions.h"
+#include "engine/ease.h"
+#include "engine/label.h"
 #include "farm/zombie_plot.h"
 #include "features/cells/cells_extractor.h"
 #include "features/pets/pet.h"
@@ -11,6 +15,8 @@ namespace {
 
 constexpr int kMiddlePlot = 4;
 constexpr int kScorePerPetLevel = 100;
+// The cells banner starts this far below the bottom edge.
+constexpr float kCellsBannerBelowScreen = 150.0f;
 
 }  // namespace
 
@@ -30,7 +36,10 @@ void MainLayer::FeedPet() {
 }
 
 void MainLayer::OnPetGrow() {
-    // TODO(hud): in extract mode the pen's ready glow shows.
+    // In extract mode the pen glows: the grown pet is ready to serve.
+    if (GetGameMode() == GameMode::Extract)
+        for (engine::Node* glow : {scene_.PetReadyGlow, scene_.PetReadyGlow2})
+            if (glow) glow->SetVisible(true);
     GameApp::sharedGameManager()->PlayAudio("pet_grow", false, 1.0f, false);
 }
 
@@ -43,6 +52,7 @@ void MainLayer::FeedZombiesWithPet() {
 
 void MainLayer::OnFeedZombiesWithPet() {
     if (!pet_) return;
+    const std::uint64_t cellsBefore = GetUnextractedInfectiousCells();
     AddScore(pet_->GetFedLevel() * kScorePerPetLevel, false);
     state_.cells.CellsExtractionPetBonus += pet_->GetCellBonusInPct();
     pet_->SetVisible(false);
@@ -59,7 +69,23 @@ void MainLayer::OnFeedZombiesWithPet() {
         }
     }
     IncrementAchievement(ACHIEVEMENT_SERVE_CHICKEN + kind, std::uint64_t{1});
-    // TODO(hud): the banner of the cells gained.
+    const std::uint64_t cellsAfter = GetUnextractedInfectiousCells();
+    ShowCellsGainedBanner(cellsAfter > cellsBefore ? cellsAfter - cellsBefore : 0);
+}
+
+void MainLayer::ShowCellsGainedBanner(std::uint64_t cells) {
+    engine::Node* banner = hud_.HUDCellsReward;
+    if (!banner) return;
+    hud_.HUDCellsRewardLabel->SetString("+" + FormatScoreText(cells));
+    // It rises from below the screen to the middle, stays a second and shrinks away.
+    const hud::Layout L = GetLayout();
+    banner->StopAllActions();
+    banner->SetScale(1.0f);
+    banner->SetPosition(L.W / 2.0f, -kCellsBannerBelowScreen * L.s);
+    banner->SetVisible(true);
+    banner->Run(engine::Sequence(engine::EaseElasticOut(engine::MoveTo(2.0f, {L.W / 2.0f, L.H / 2.0f}), 0.3f),
+                                 engine::DelayTime(1.0f), engine::EaseBackIn(engine::ScaleTo(0.5f, 0.0f)),
+                                 engine::Hide()));
 }
 
 void MainLayer::OnChoosePet(int kind) {

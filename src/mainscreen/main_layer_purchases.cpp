@@ -7,6 +7,7 @@
 #include "app/menu_table.h"
 #include "farm/purchasable.h"
 #include "farm/zombie_plot.h"
+#include "farm/zombie_plot_look.h"
 #include "mainscreen/main_layer.h"
 #include "menu/main_menu_layer.h"
 #include "online/facebook_manager.h"
@@ -165,7 +166,12 @@ bool MainLayer::BuyPurchasable(Purchasable* item, engine::Vec2 point) {
             analytics->LogEvent("zombox_acquire", {{"item_name", pickup.source}});
         SpawnItemCollect(Manager().GetMainMenuLayer(), point, pickup.text, "icon_zombox.png");
     }
-    // TODO(plots): an insta-spawn shows "+" and its count with the target plot's zombie icon.
+    // An insta-spawn shows its zombies coming, with the target plot's own zombie.
+    if (upgrade->kind == UpgradeType::InstaSpawn) {
+        if (const ZombiePlot* plot = GetZombiePlot(upgrade->target))
+            SpawnItemCollect(Manager().GetMainMenuLayer(), point, "+" + std::to_string(upgrade->value),
+                             zombie_plot_look::ZombieIconName(plot->GetZombieType(), plot->GetZombieIndex()));
+    }
     return true;
 }
 

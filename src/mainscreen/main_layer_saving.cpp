@@ -67,8 +67,10 @@ void MainLayer::LoadState(bool fromCloud) {
     LoadMainScreenState(store, fromCloud);
     LoadZombiePlots(store);
     LoadVisitors(store);
-    // The plots, the belly dancer and the cells extractor load themselves after these keys; then the screen
-    // is brought into the state they describe (tutorial overlay, pet corner, plot 0 for sale).
+    // The screen is brought into the state the loaded game describes.
+    UpdateCornLabel();
+    OnVirusesChanged();
+    RefreshHUDCounters();
 }
 
 void MainLayer::SaveMainScreenState(SaveStore& store, bool toCloud) {

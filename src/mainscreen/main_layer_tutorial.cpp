@@ -231,13 +231,18 @@ void MainLayer::CheckTutorialVirusGoals() {
     }
 }
 
-void MainLayer::CreateTutorialNodes() {
-    if (tutorialHand_) return;
+void MainLayer::MoveTutorialHandTo(engine::Node& parent) {
+    if (tutorialHand_) tutorialHand_->RemoveFromParent();
     auto hand = engine::Sprite::Create(kHandPicture);
     hand->SetAnchorPoint(kHandAnchor);
     hand->SetScale(kHandScale);
     hand->SetVisible(false);
-    tutorialHand_ = Add(std::move(hand), kZHand);
+    tutorialHand_ = parent.Add(std::move(hand), kZHand);
+}
+
+void MainLayer::CreateTutorialNodes() {
+    if (tutorialHand_) return;
+    MoveTutorialHandTo(*this);
 
     const engine::Size screen = Screen();
     auto back = MakeEmptyRect(kMessageBackSize, kMessageBackColor);

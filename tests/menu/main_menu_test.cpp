@@ -393,15 +393,13 @@ namespace {
 class FirstPurchaseHand : public MenuGame {};
 
 TEST_F(FirstPurchaseHand, TheHandPointsOverTheWindowAndGoesBackToTheFarmWithIt) {
-    Launch(1);
-    Main().State().tutorial.CurrentTutorialStep = 7;
+    Launch(1, false, desktop::Store::Google, 7);
     Main().State().wallet.Viruses = engine::BigNumber(100000);
     game_->Tap(Main().HUD().HUDMenuButton->GetPosition());
     ASSERT_EQ(game_->Overlay(), kMainMenu);
-    engine::Sprite* hand = Main().GetTutorialHand();
-    ASSERT_NE(hand, nullptr);
-    EXPECT_EQ(hand->GetParent(), &Menu());
-    EXPECT_TRUE(hand->IsVisible());
+    ASSERT_NE(Main().GetTutorialHand(), nullptr);
+    EXPECT_EQ(Main().GetTutorialHand()->GetParent(), &Menu());
+    EXPECT_TRUE(Main().GetTutorialHand()->IsVisible());
 
     MyMenuItem* buy = Page(MAIN_MENU_TAB_HOME).GetItem(0)->GetMenuItem();
     game_->Tap(buy->GetParent()->ConvertToWorldSpace(buy->GetPosition()));
@@ -410,7 +408,8 @@ TEST_F(FirstPurchaseHand, TheHandPointsOverTheWindowAndGoesBackToTheFarmWithIt) 
     game_->Wait(0.5);
     game_->Tap(Menu().GetCloseSprite()->GetPosition());
     EXPECT_EQ(game_->Overlay(), std::nullopt);
-    EXPECT_EQ(hand->GetParent(), &Main());
+    ASSERT_NE(Main().GetTutorialHand(), nullptr);
+    EXPECT_EQ(Main().GetTutorialHand()->GetParent(), &Main());
     EXPECT_EQ(Main().State().tutorial.CurrentTutorialStep, 8);
 }
 
