@@ -50,7 +50,9 @@ void MainLayer::OnApplicationEnterForeground() {
     MarkScreenBack();
     CancelLocalPushNotifications();
     ReplayTimeAway();
-    // TODO(popcorn): a stand still serving with no popcorn time left goes away.
+    // The popcorn ran out while the game was away: the stand that still serves goes.
+    if (popcornStand_ && popcornStand_->GetState() == PopcornStandState::Serving && !IsServingPopcorn())
+        popcornStand_->Hide(true);
     Tutorial& tutorial = state_.tutorial;
     tutorial.TutorialMessageTime = 0.0;
     if (tutorial.CurrentTutorialStep != kTutorialDone && tutorialMessageLabel_ &&
@@ -161,4 +163,14 @@ void MainLayer::WriteNewGameValues() {
     timeSkipCollectTimer_ = 0.0f;
 }
 
-void MainLayer::OnAppStoreClosed() {}  // TODO
+void MainLayer::OnAppStoreClosed() {
+    // The player comes back from the store to where the please-wait dialog was opened.
+    Session& session = state_.session;
+    const int returnMenu = session.PleaseWaitParam1;
+    const int returnPage = session.PleaseWaitParam2;
+    session.PleaseWaitParam1 = session.PleaseWaitParam2 = -1;
+    if (returnMenu == MENU_MAIN_MENU)
+        ShowMainMenu(returnPage);
+    else if (returnMenu != -1)
+        ShowOverlayMenu(returnMenu, -1, -1);
+}

@@ -163,8 +163,6 @@ private:
     void EnableHUDMenus();
     // The HUD, the signs and the corners as the restored cloud copy has them (main_layer_reset.cpp).
     void ShowRestoredFarm();
-    // The pet corner as the tutorial, the plots and the pet allow, and the corn corner once corn is allowed.
-    void ShowPetAndCornCorners();
 
 public:
     // --- The per-frame update (main_layer_loop.cpp) ----------------------------------------------------------
@@ -240,6 +238,10 @@ private:
     bool TouchBeganInNormalMode(engine::Vec2 point);
     void CollectFromPlot(int plot);
     void CreateSwipeEffect(engine::Vec2 point);
+    // A tap on the corn stack throws a corn to the pet; on the empty pen it offers a pet; on the pet its dialog.
+    bool OnPetAndCornTapped(engine::Vec2 point, GameMode mode);
+    // Each plot entered by a sacrifice swipe takes one cut.
+    void SacrificeZombieHeadsBelowPoint(engine::Vec2 point);
     // The plot under the point, its zombie figure included; -1 for none.
     int GetZombiePlotBelowPoint(engine::Vec2 point) const;
 
@@ -360,6 +362,8 @@ private:
     // Everything a special mode clears away.
     void HideNormalModeButtons();
     void HidePetAndCornButtons();
+    // Every mode but the normal one sends a placed stand away.
+    void HidePopcornStand();
     // The spawn mode and the dance put the tutorial's hand, message and bar aside.
     void StepTutorialAside();
     bool DancerHasStackToCollect() const;
@@ -600,12 +604,19 @@ public:
     // The pet is catapulted into the zombies, and lands.
     void FeedZombiesWithPet();
     void OnFeedZombiesWithPet();
-    // The cells a served pet brought rise to the middle of the screen.
-    void ShowCellsGainedBanner(std::uint64_t cells);
     void OnChoosePet(int kind);
+    // The pet as the saved game has it, after a load.
+    void RestorePetFromState();
+    // The pen and the corn stack as far as the tutorial, the plots and the chosen pets have opened them.
+    void ShowPetAndCornCorners();
     // One cut of a plot's sacrifice (1 to 5), and the zombie's own head at the fifth.
     void SpawnSacrificeHead(int plot, int step);
     void SpawnSacrificeZombieHead(int plot);
+    // Two sacrifice cuts within 0.1 s, or two deaths, make one sound.
+    void PlayZombieCutSound();
+    void PlayZombieDeathSound();
+    // The heads a sacrifice left on the ground, not yet flown to the reward panel.
+    int GetSacrificeHeadsOnGround() const;
     void UpdateBrainCocktailIngredients(double seconds);
     // One more of an ingredient or extra, up to the stock of 5; unless free it costs 1 gold.
     void BuyBrainCocktailIngredient(int ingredient, bool free);
@@ -624,7 +635,30 @@ public:
     int GetServedCocktailCards() const { return servedCocktail_.cards; }
     engine::Node* GetServedCocktail() const { return servedCocktail_.glass; }
     void InfectContinent(int continent);
+    // A sacrifice left half swiped when the game goes away (background, closing) is finished and paid, so that
+    // the save keeps the heads.
+    void FinishSacrificeBeforeLeaving();
 
+private:
+    // Once every plot is swiped: the heads are paid, fly to the reward panel, and the results show.
+    void UpdateSacrificeResults(float dt);
+    void BeginSacrificeResults();
+    void RaiseHeadsRewardPanel();
+    void FlyOneSacrificeHead(int onGround);
+    void RemoveSpentSacrificeEffects();
+    void OnHeadCollectorDone();
+    // While plot 0 is bought the zombies get hungry: a full stomach lasts a day.
+    void UpdateHunger(float dt);
+    // The popcorn time runs down while served; the stand comes out, goes idle and leaves with it.
+    void UpdatePopcornStand(float dt);
+    // The pen's glows turn while they show.
+    void UpdatePetPlace(float dt);
+    // "+" and the cells the catapulted pet brought, rising to the centre of the screen.
+    void ShowPetCellsBanner(std::uint64_t cells);
+    double lastCutSoundTime_ = 0.0;
+    double lastDeathSoundTime_ = 0.0;
+
+public:
     // --- Tickets, time skips and videos (main_layer_tickets.cpp) ---------------------------------------------
     void UpdateRuruzivuraTickets(double seconds);
     bool IsRuruzivuraOpen() const { return state_.tickets.RuruzivuraTickets > 0; }
@@ -679,6 +713,8 @@ public:
     void MPOnDailyRewardsFailed(const std::string& text);
     // The server's date-time now, and whether it is too old to claim by.
     void SetDailyRewardsServerDate(const std::string& date, bool stale);
+    // The dialog closed: with a reward still waiting it is not offered again that server day.
+    void OnDailyRewardsClosed();
 
 private:
     void PayDailyRewardViruses(const engine::BigNumber& amount);

@@ -232,6 +232,9 @@ void MainLayer::OnOverlayMenuHide(int menuId) {
         case MENU_BRAIN_COCKTAILS:
             hideHintHand(kHandAtCocktailBar);
             break;
+        case MENU_DAILY_REWARDS:
+            OnDailyRewardsClosed();
+            break;
         case MENU_CLOUD_SYNC:
             if (tutorial.CurrentTutorialStep == 0)
                 ShowOverlayMenu(MENU_WELCOME_TO_MOLDACRE, -1, -1);
