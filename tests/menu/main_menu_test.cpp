@@ -8,6 +8,7 @@
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "farm/purchasable.h"
+#include "mainscreen/farm_pools.h"
 #include "menu/tab_item.h"
 #include "menu/tab_item_achievement.h"
 #include "menu/tab_item_babe.h"
@@ -283,6 +284,27 @@ TEST_F(MainMenu, AShareResultAfterItsRowIsGoneIsIgnored) {
     EXPECT_EQ(pets.GetShareItem(), nullptr);
     menu.OnSocialShareDone(SHARE_DONE);
     EXPECT_EQ(Main().State().wallet.Gold, gold);
+}
+
+TEST_F(MainMenu, ABragsGoldFliesOnTheWindowAndOutlivesItsRow) {
+    Launch(6);
+    Main().State().catalogue.PetItems[0].rank = 0;
+    MainMenuLayer& menu = OpenMenu();
+    menu.SelectTab(MAIN_MENU_TAB_PETS);
+    TabMainMenu& pets = Page(MAIN_MENU_TAB_PETS);
+    menu.OnBuyPurchasable(&Main().State().catalogue.PetItems[0]);
+    TabItem* chicken = pets.GetItem(0);
+    const int gold = Main().State().wallet.Gold;
+    chicken->OnSocialShareDone(SHARE_DONE);
+    EXPECT_EQ(Main().State().wallet.Gold, gold + 3);
+    const auto& pickUps = Main().GetPools().itemCollects.Active();
+    ASSERT_EQ(pickUps.size(), 1u);
+    EXPECT_EQ(pickUps.front()->GetParent(), &menu);
+    // A purchase refills the page while the "+3" still rises.
+    pets.RemoveAllItems();
+    game_->Wait(0.5);
+    ASSERT_EQ(pickUps.size(), 1u);
+    EXPECT_EQ(pickUps.front()->GetLabel()->GetString(), "+3");
 }
 
 TEST_F(MainMenu, APetAtTheTopRankHasNoButtonAndAllStarsLit) {
