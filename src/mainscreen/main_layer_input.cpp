@@ -132,7 +132,8 @@ void MainLayer::onTouchEnded(const engine::Touch& touch) {
         }
     }
     if (OnVisitorsTapped(point)) return;
-    // TODO(visitors): a tap opens the corn, the pet pen, the pet, the wheel, the arcade and the cocktail bar.
+    if (OnMiniGameTapped(point)) return;
+    // TODO(visitors): a tap opens the corn, the pet pen and the pet.
 }
 
 void MainLayer::CollectVirusesBelowPoint(engine::Vec2 point) {
