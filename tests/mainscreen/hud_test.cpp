@@ -552,6 +552,23 @@ TEST_F(Hud, BackFromTheStoreThePlayerReturnsWhereThePleaseWaitWasOpened) {
     EXPECT_EQ(game.Overlay(), std::nullopt);
 }
 
+TEST_F(Hud, ATapOnTheSpawnAmountPanelPicksTheAmountAndRepricesTheButtons) {
+    harness::Harness& game = Launch(13, 1, 1920, 1080, {{"Viruses", "10000"}});
+    Main().SetGameMode(GameMode::Spawn);
+    game.Wait(0.3);
+    const auto& h = Nodes();
+    const std::pair<SpawnMultiplier, const char*> cases[] = {
+        {SpawnMultiplier::Ten, "63"}, {SpawnMultiplier::Max, "97"}, {SpawnMultiplier::One, "4"}};
+    for (const auto& [choice, price] : cases) {
+        game.Tap(h.HUDSpawnMultiplierLabels[static_cast<std::size_t>(choice)]->GetPosition());
+        EXPECT_EQ(Main().State().session.SpawnMultiplierIndex, choice);
+        EXPECT_EQ(h.LevelUpButtons[0]->GetLabelText(), price);
+    }
+    // Outside the panel the choice stays.
+    game.Tap({h.HUDSpawnMultiplierBack->GetPosition().x, h.HUDSpawnMultiplierBack->GetPosition().y + 300});
+    EXPECT_EQ(Main().State().session.SpawnMultiplierIndex, SpawnMultiplier::One);
+}
+
 TEST_F(Hud, TheTutorialBarCountsTheVirusesTowardsTheStepsGoal) {
     harness::Harness& game = Launch(2, 1, 1920, 1080, {{"Viruses", "700"}});
     game.Wait(0.1);
