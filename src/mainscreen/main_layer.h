@@ -489,8 +489,12 @@ public:
     void SpawnBulletShell(engine::Vec2 at, float floor);
     // The pools of the short-lived objects, for the main loop's flights and for tests.
     FarmPools& GetPools() const { return *pools_; }
+    // Zomboxes won: counted at once and kept unopened; 5 score whatever the count. Unless `quiet`, one drops on
+    // the farm and flies to the corner.
     void AcquireZombox(bool quiet, const std::string& source);
     void AcquireZombox(int count, const std::string& source);
+    // The menu button's badge tells of unopened zomboxes.
+    void OnUnclaimedZomboxesChanged();
 
     // --- The zombie collection (main_layer_collection.cpp) ---------------------------------------------------
     bool IsZombieUnlocked(int zombie) const;
@@ -500,8 +504,38 @@ public:
     bool IsNonRegularZombiePieceUnlocked(int type, int index, int piece) const;
     bool IsNonRegularZombieUnlocked(int type, int index) const;
     void UnlockNonRegularZombiePiece(int type, int index, int piece);
+    bool HasZombiePart(int zombie, int part) const;
+    bool HasZombieAllParts(int zombie) const;
+    // Zombie `zombie` can still gain from a zombox: below the top rank, and not a locked daily-reward zombie;
+    // -1 asks whether any regular zombie can.
+    bool CanClaimZombox(int zombie) const;
+    // Opens a zombox: draws a zombie and a part and shows the claim. A unique zombox prefers a locked zombie and
+    // never repeats a part; a normal one may, and uses up one of the unopened zomboxes.
     void ClaimZombiePart(bool unique);
+    // Shows the opening of a zombox that holds that part.
+    void OpenZombox(int zombie, int part);
+    // What a zombox gave: a duplicate part (paid with 1 gold), or a part that completed the four and so unlocked
+    // the zombie or ranked it up.
+    struct ZombiePartAward {
+        bool duplicate = false;
+        bool completed = false;
+        bool wasUnlocked = false;
+    };
+    // The part of the zombox opened last goes to the collection, once: when the claim's show reaches it, and at
+    // the latest when the claim is hidden or before the game is saved, so that a zombox spent is never lost.
+    const ZombiePartAward& AwardZomboxClaim();
+    bool HasZomboxClaimPending() const { return zomboxClaim_.zombie != -1 && !zomboxClaim_.awarded; }
 
+private:
+    struct ZomboxClaim {
+        int zombie = -1;
+        int part = -1;
+        bool awarded = false;
+        ZombiePartAward award;
+    };
+    ZomboxClaim zomboxClaim_;
+
+public:
     // --- Side features: sacrifice, feeding, popcorn, pets, corn, cells, cocktails, infection ------------------
     // (main_layer_sacrifice.cpp, main_layer_feeding.cpp, main_layer_pets.cpp, main_layer_cells.cpp,
     // main_layer_cocktails.cpp, main_layer_infection.cpp)

@@ -12,7 +12,6 @@ namespace {
 // Only regular zombies rank up by the calendar.
 constexpr int kRegularZombieType = 0;
 constexpr int kDailyRewardsTutorialStep = 1;
-constexpr int kZomboxPoints = 5;
 
 const GameManager* Manager() { return GameApp::sharedGameManager(); }
 
@@ -121,12 +120,7 @@ void MainLayer::PayDailyRewardViruses(const engine::BigNumber& amount) {
     OnVirusesChanged();
 }
 
-// TODO(zomboxes): AcquireZombox(count, "dailyrewards") once the zombox group has its body.
-void MainLayer::PayDailyRewardZomboxes(int count) {
-    state_.progress.UnclaimedZomboxCount += count;
-    state_.session.MenuNews[MENU_NEWS_ZOMBOX] = state_.progress.UnclaimedZomboxCount > 0;
-    AddScore(kZomboxPoints, false);
-}
+void MainLayer::PayDailyRewardZomboxes(int count) { AcquireZombox(count, "dailyrewards"); }
 
 void MainLayer::PayDailyRewardZombie() {
     const Calendar& calendar = state_.calendar;

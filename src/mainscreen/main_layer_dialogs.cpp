@@ -216,8 +216,13 @@ void MainLayer::OnOverlayMenuHide(int menuId) {
             hideHintHand(kHandAtCinema);
             break;
         case MENU_CLAIM_ZOMBIE_PART:
-            session.MenuNews[MENU_NEWS_ZOMBOX] = state_.progress.UnclaimedZomboxCount > 0;
+            OnUnclaimedZomboxesChanged();
             ShowMainMenu(kZomboxesPage);
+            break;
+        case MENU_CONFIRM_HEAD_UPGRADE:
+            // Bought or not, the player is back in the list the upgrade came from.
+            confirmItem_ = nullptr;
+            ShowMainMenu(confirmPage_);
             break;
         case MENU_CREDITS:
         case MENU_STATS:

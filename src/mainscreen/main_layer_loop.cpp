@@ -11,6 +11,7 @@
 #include "app/game_manager.h"
 #include "app/menu_scene.h"
 #include "app/menu_table.h"
+#include "dialogs/feature_unlocked_layer.h"
 #include "engine/actions.h"
 #include "engine/clock.h"
 #include "engine/label.h"
@@ -246,8 +247,14 @@ void MainLayer::OfferFeatureAnnouncement(float dt) {
     if (session.PendingFeatureUnlocked == -1 || IsOverlayVisible() || IsOpeningCatGiftBox()) return;
     session.FeatureUnlockedDelay -= dt;
     if (session.FeatureUnlockedDelay > 0.0) return;
-    // TODO(zomboxes): the zombox announcement brings one free zombox; the dialog is told its feature.
+    const int feature = session.PendingFeatureUnlocked;
     session.PendingFeatureUnlocked = -1;
+    // The zomboxes come with one to open.
+    if (feature == FEATURE_ZOMBOXES) AcquireZombox(false, "free");
+    MenuScene* scene = GameApp::sharedGameManager()->GetMenuScene();
+    if (auto* dialog =
+            scene ? dynamic_cast<FeatureUnlockedLayer*>(scene->GetMenuLayer(MENU_FEATURE_UNLOCKED)) : nullptr)
+        dialog->SetupForFeature(feature);
     ShowOverlayMenu(MENU_FEATURE_UNLOCKED, -1, -1);
     GameApp::sharedGameManager()->PlayAudio("feature_unlocked", false, 1.0f, false);
 }

@@ -16,6 +16,7 @@
 #include "mainscreen/economy/spawning.h"
 #include "mainscreen/main_layer.h"
 #include "mainscreen/state/archive.h"
+#include "minigames/memory/epic_memory_game_layer.h"
 #include "toolkit/my_menu_item.h"
 
 namespace {
@@ -239,7 +240,8 @@ void MainLayer::OnHUDCollectorDone(HUDCollector* collector) {
         PlaySound("collect_cell");
     } else if (auto* coins = dynamic_cast<EpicCoinCollector*>(collector)) {
         AddEpicCoins(coins->GetAmount());
-        // TODO(memory game): tell the memory game when the coins flew inside it.
+        if (auto* game = dynamic_cast<EpicMemoryGameLayer*>(coins->GetParent()))
+            game->OnEpicCoinCollected(coins->GetAmount());
     } else if (dynamic_cast<WarPointsCollector*>(collector)) {
         PopHUDIcon(hud_.HUDWarPointsLabel, 0.7f, 0.5f);
         PlaySound("collect_war_points");

@@ -131,9 +131,11 @@ bool MainLayer::BuyPurchasable(Purchasable* item, engine::Vec2 point) {
             case UpgradeType::ZomboxForVideo:
             case UpgradeType::OneZombox:
                 state_.progress.UnclaimedZomboxCount += 1;
+                OnUnclaimedZomboxesChanged();
                 break;
             case UpgradeType::ThreeZomboxes:
                 state_.progress.UnclaimedZomboxCount += 3;
+                OnUnclaimedZomboxesChanged();
                 break;
             default:
                 break;
@@ -176,13 +178,13 @@ bool MainLayer::BuyPurchasable(Purchasable* item, engine::Vec2 point) {
 void MainLayer::OnBuyUpgrade(Upgrade& upgrade) {
     switch (upgrade.kind) {
         case UpgradeType::OpenZombox:
-            // TODO(zomboxes): ClaimZombiePart(false) opens one of the unclaimed zomboxes.
+            ClaimZombiePart(false);
             return;
         case UpgradeType::UniqueZombox:
-            // TODO(zomboxes): ClaimZombiePart(true) gives a unique zombox.
+            ClaimZombiePart(true);
             break;
         case UpgradeType::ZomboxForViruses:
-            // TODO(zomboxes): AcquireZombox(1, "exchange").
+            AcquireZombox(1, "exchange");
             ++state_.progress.ExchangeVirusForZomboxCount;
             break;
         default:

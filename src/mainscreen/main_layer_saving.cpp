@@ -50,6 +50,8 @@ private:
 void MainLayer::SaveState(bool toCloud) {
     GameManager* manager = GameApp::sharedGameManager();
     if (!manager) return;
+    // A zombox opened and not yet paid out is paid before the save, so that it is never lost.
+    if (HasZomboxClaimPending()) AwardZomboxClaim();
     manager->ClearUserStoreStats();
     UserStoreAdapter store(*manager, toCloud);
     SaveMainScreenState(store, toCloud);
