@@ -87,6 +87,11 @@ public:
     void SaveMainScreenState(SaveStore& store, bool toCloud);
     void LoadMainScreenState(SaveStore& store, bool fromCloud);
 
+private:
+    // A loaded pet stands in its pen.
+    void ShowLoadedPet();
+
+public:
     // --- Currencies, score and production (main_layer_economy.cpp) -------------------------------------------
     void AddViruses(const engine::BigNumber& amount);
     void SubViruses(const engine::BigNumber& amount);

@@ -100,6 +100,7 @@ void MainLayer::RefreshHUDCounters() {
         if (label) label->SetString("");
     UpdateHUDCounters();
     UpdateScoreLabel();
+    UpdateHUDVirusesPerSec(false);
 }
 
 void MainLayer::UpdateHUDCounters() {

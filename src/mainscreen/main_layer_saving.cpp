@@ -1,6 +1,7 @@
 // Saving and loading the game: the main screen's keys through the user store, then the plots and visitors.
 #include "app/game_app.h"
 #include "app/game_manager.h"
+#include "features/pets/pet.h"
 #include "mainscreen/main_layer.h"
 #include "mainscreen/state/archive.h"
 
@@ -69,6 +70,7 @@ void MainLayer::LoadState(bool fromCloud) {
     LoadVisitors(store);
     // The screen is brought into the state the loaded game describes.
     UpdateCornLabel();
+    ShowLoadedPet();
     OnVirusesChanged();
     RefreshHUDCounters();
 }
@@ -95,4 +97,17 @@ void MainLayer::LoadMainScreenState(SaveStore& store, bool fromCloud) {
     }
     if (state_.timers.LastSaveTimestamp == 0.0) SetNextFreeSpinAndWinTime(true, true);
     state_.session.LoadStateRunning = false;
+}
+
+void MainLayer::ShowLoadedPet() {
+    const Feeding& feeding = state_.feeding;
+    if (!pet_ || feeding.PetType == kNoPet) return;
+    pet_->Cleanup();
+    pet_->Setup(feeding.PetType, feeding.PetFedLevel, feeding.PetFeedProgress);
+    pet_->SetVisible(true);
+    // The pen holds its pet: the invitation gives way to the pet's help icon.
+    if (scene_.PetQuestionIcon) scene_.PetQuestionIcon->SetVisible(true);
+    for (engine::Node* node : hud::NodeList{scene_.PetSilhouette, scene_.PetReadyGlow, scene_.PetReadyGlow2,
+                                            scene_.PetAddPlusLabel, scene_.PetAddLabel, scene_.PetPetLabel})
+        if (node) node->SetVisible(false);
 }
