@@ -239,6 +239,8 @@ public:
 private:
     // False when the touch opened a plot's picker.
     bool TouchBeganInNormalMode(engine::Vec2 point);
+    // In spawn mode a tap on the amount panel picks x1, x10, x50 or Max.
+    void ChooseSpawnAmountAt(engine::Vec2 point);
     void CollectFromPlot(int plot);
     void CreateSwipeEffect(engine::Vec2 point);
     // A tap on the corn stack throws a corn to the pet; on the empty pen it offers a pet; on the pet its dialog.

@@ -185,6 +185,7 @@ void MainLayer::RefreshHUDCounters() {
         if (label) label->SetString("");
     UpdateHUDCounters();
     UpdateScoreLabel();
+    UpdateHUDVirusesPerSec(false);
 }
 
 void MainLayer::UpdateHUDCounters() {
