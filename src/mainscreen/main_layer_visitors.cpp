@@ -507,8 +507,11 @@ bool MainLayer::IsPointOnDancerCollectHint(Vec2 point) const {
     // Only once the rays have grown in.
     const engine::Sprite* rays = hud_.HUDCollectGlow;
     if (!rays || rays->GetNumberOfRunningActions() > 0) return false;
-    return Manager()->IsPointInNode(point, rays, true, false) ||
-           Manager()->IsPointInNode(point, hud_.HUDCollectHintBack, true, false);
+    // The rays turn: their box on the screen is what the finger finds.
+    const auto inside = [point](const engine::Node* node) {
+        return node && node->IsVisible() && node->GetBoundingBox().Contains(point);
+    };
+    return inside(rays) || inside(hud_.HUDCollectHintBack);
 }
 
 void MainLayer::UpdateDancerCollectors(float dt) {

@@ -134,7 +134,8 @@ TEST_F(Rewards, TheDanceBarEmptiesAndTheStackIsCollectedUnderItsHint) {
     EXPECT_EQ(Viruses(), afterHarvest);
     game.Wait(2.0);
     game.TakeStats();
-    game.Tap(hud.HUDCollectHintBack->GetPosition());
+    // The green rays take the tap.
+    game.Tap(hud.HUDCollectGlow->GetPosition() - Vec2{0.0f, 60.0f});
     EXPECT_EQ(Viruses() - afterHarvest, BigNumber(30000));
     EXPECT_FALSE(Main().GetBellyDancer()->CanCollectVirusesFromStack());
     game.Wait(1.0);
