@@ -339,6 +339,8 @@ public:
     bool CanShowOverlayMenu() const;
     void ShowReviveMenuIfNeeded();
     bool IsOverlayVisible() const;
+    // The tutorial hand is drawn in `parent`: the main screen, or the main menu at the first purchase.
+    void MoveTutorialHand(engine::Node* parent);
     // The HUD's tagged sprites and the plots' buttons.
     void MenuCallback(engine::Node* item) override;
     void MenuOnSelectedCallback(engine::Node* item);
@@ -398,6 +400,9 @@ public:
 private:
     // Built hidden while the tutorial runs.
     void CreateTutorialNodes();
+    // The cinema's first six tickets, once: the tutorial opens the cinema at step 11, or later if that step was
+    // passed during a dance.
+    void GiveFirstCinemaTickets();
     // The hand is made anew, hidden, on that layer: the main menu's while the tutorial points into it.
     void MoveTutorialHandTo(engine::Node& parent);
     void CreateTutorialProgress();
@@ -691,6 +696,22 @@ private:
     engine::BigNumber timeSkipViruses_;
 
 public:
+    // --- The ambience (main_layer_ambience.cpp) --------------------------------------------------------------
+    // The zombies' murmurs between the player's doings, by mode; a step of the per-frame update.
+    void UpdateAmbientSounds(float dt);
+    // The screen is shown: the next murmur comes 15 to 25 s later.
+    void RestartAmbientSounds();
+    // The zombies ate the pet: chewing in 0.7 s, then a belch or a fart.
+    void QueueAmbientEating();
+
+private:
+    // A feeding or a dance brings the next sound within 3 s.
+    void OnAmbienceGameModeChanged(GameMode mode);
+
+    float ambientSoundTimer_ = 0.0f;
+    int ambientSoundState_ = 0;
+
+public:
     // --- Daily rewards (main_layer_calendar.cpp) -------------------------------------------------------------
     // Past the tutorial's first step.
     bool IsDailyRewardsAllowed() const;
@@ -733,6 +754,9 @@ public:
     // The commandos' and the dancer's own keys. A load leaves the commandos hidden: a raid never survives one.
     void SaveVisitors(SaveStore& store);
     void LoadVisitors(SaveStore& store);
+    // Before a reset or a cloud restore: the commandos, the dancer, the popcorn stand, the pet and the extractor
+    // leave the farm, and nothing of a dance or a waiting gift offer is left.
+    void SendVisitorsAway();
     // The resident cat is home when three plots are bought; the gift cat comes 10 to 15 s later; a stack the
     // dancer kept from before is paid out.
     void PrepareVisitorsForOnShow();
@@ -777,6 +801,15 @@ public:
     void CollectCommandoAttackWarPoints(int points) { state_.raid.CommandoAttackWarPointsCollected += points; }
     // Pays a 30th punch by the raid's phase, with its pick-up at `point`.
     void PayCommandoPunch(engine::Vec2 point);
+    // A swipe punches each commando it enters; the first one under the point when both are.
+    void PunchCommandosBelowPoint(engine::Vec2 point);
+    // A sacrifice in the raid's preparation or attack sends the commandos home.
+    void RetreatCommandosForSacrifice();
+    // What a raid leaves for the farm's quiet moments: the commandos' introduction, the raid's summary and the
+    // rose visits, each offered once the farm is in view (nothing in play raises them).
+    void OfferCommandosIntro() { commandosIntroPending_ = true; }
+    void OfferCommandoAttackAftermath() { commandoAftermathPending_ = true; }
+    void StartRoseOffers(float seconds) { roseOfferTimer_ = seconds; }
     void ReviveKilledZombies(int plot);
     Commando* GetCommando(int index) const;
     // The dancer's collect hint, once it has grown in, takes the touch that collects her stack.
@@ -799,7 +832,13 @@ private:
 
     GameState state_;
     bool shownOnce_ = false;
+    void UpdateRoseOffers(float dt);
+
     float dancerHintPulseTimer_ = 0.0f;
+    bool commandosIntroPending_ = false;
+    bool commandoAftermathPending_ = false;
+    float roseOfferTimer_ = 0.0f;
+    int swipeCommando_ = -1;
     int dancerCollectors_ = 0;
     float dancerCollectTimer_ = 0.0f;
 

@@ -52,6 +52,7 @@ bool MainLayer::onTouchBegan(const engine::Touch& touch) {
     if (IsOverlayVisible()) return false;
     if (MenuLayer::onTouchBegan(touch)) return true;
     swipePlot_ = -1;
+    swipeCommando_ = -1;
     const engine::Vec2 point = touch.GetLocation();
     switch (GetGameMode()) {
         case GameMode::Normal:
@@ -111,7 +112,7 @@ bool MainLayer::TouchBeganInNormalMode(engine::Vec2 point) {
         if (plot && !plot->IsWarPointsStackEmpty() && plot->IsWarPointsTouch(point)) return true;
     }
     CollectVirusesBelowPoint(point);
-    // TODO(commandos): punched along the swipe.
+    PunchCommandosBelowPoint(point);
     CreateSwipeEffect(point);
     OnTimeSkipTouched(point);
     return true;
@@ -126,6 +127,9 @@ void MainLayer::onTouchMoved(const engine::Touch& touch) {
     swipeStreak_->SetPosition(point);
     switch (GetGameMode()) {
         case GameMode::Normal:
+            CollectVirusesBelowPoint(point);
+            PunchCommandosBelowPoint(point);
+            break;
         case GameMode::BellyDance:
             CollectVirusesBelowPoint(point);
             break;

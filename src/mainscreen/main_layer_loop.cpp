@@ -238,11 +238,22 @@ void MainLayer::UpdateHunger(float dt) {
     state_.feeding.ZombiesFedLevel = economy::FedLevelAfter(state_.feeding.ZombiesFedLevel, dt);
 }
 
-// TODO(commandos): the commandos' introduction and the raid's aftermath.
-void MainLayer::OfferCommandoDialogs() {}
+void MainLayer::OfferCommandoDialogs() {
+    const bool farmInView = !IsOverlayVisible() && GetGameMode() == GameMode::Normal;
+    if (commandosIntroPending_ && farmInView) {
+        ShowOverlayMenu(MENU_COMMANDOS_INTRO, -1, -1);
+        state_.tutorial.CommandosIntroDone = state_.tutorial.CommandosNewIntroDone = true;
+        commandosIntroPending_ = false;
+    }
+    if (commandoAftermathPending_ && !IsOverlayVisible() && GetGameMode() == GameMode::Normal) {
+        commandoAftermathPending_ = false;
+        ShowOverlayMenu(MENU_COMMANDO_ATTACK_AFTERMATH, -1, -1);
+    }
+}
 
-// TODO(visitors): roses, the collect hint, the ambient sounds and the cocktail ingredients.
+// The visitors, the signs and the farm's sounds, in the order in which they answer each other.
 void MainLayer::UpdateVisitors(float dt) {
+    UpdateRoseOffers(dt);
     UpdatePopcornStand(dt);
     UpdateBellyDancer(dt);
     UpdateDancerCollectors(dt);
@@ -251,6 +262,7 @@ void MainLayer::UpdateVisitors(float dt) {
     UpdateFarmSigns(dt);
     UpdateCorn(dt);
     UpdateCellsExtraction(dt);
+    UpdateAmbientSounds(dt);
 }
 
 void MainLayer::UpdatePopcornStand(float dt) {

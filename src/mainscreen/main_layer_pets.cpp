@@ -65,6 +65,7 @@ void MainLayer::OnFeedZombiesWithPet() {
     AddScore(pet_->GetFedLevel() * kScorePerPetLevel, false);
     state_.cells.CellsExtractionPetBonus += pet_->GetCellBonusInPct();
     pet_->SetVisible(false);
+    QueueAmbientEating();
     const int kind = pet_->GetKind();
     // The pet is gone from the pen until the player chooses one again.
     state_.feeding.PetType = kNoPet;
