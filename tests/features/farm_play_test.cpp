@@ -277,6 +277,16 @@ TEST_F(FarmPlay, AGrownPetTappedInExtractModeIsServedToTheZombies) {
     EXPECT_TRUE(Shows("x24"));
 }
 
+TEST_F(FarmPlay, ANewGameStartsWithAnEmptyPen) {
+    Launch(With(Plots(6, 1), {{"PetItem1_Rank", "2"}, {"PetType", "1"}, {"CornAllowed", "true"}}));
+    ASSERT_TRUE(Main().GetPet()->IsVisible());
+    Main().ResetGame();
+    game_->Wait(0.5);
+    EXPECT_FALSE(Main().GetPet()->IsVisible());
+    EXPECT_FALSE(Main().FarmScene().PetQuestionIcon->IsVisible());
+    EXPECT_FALSE(Main().FarmScene().CornSprite->IsVisible());
+}
+
 TEST_F(FarmPlay, CornGrowsEveryFourHoursUpToTheStackWhileAway) {
     Launch(With(Plots(1, 1), {{"PetItem0_Rank", "0"}, {"ZombiesFedLevel", "1"}}));
     game_->Away(3 * 4 * kHour + 60.0);
