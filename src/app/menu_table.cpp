@@ -23,6 +23,7 @@
 #include "dialogs/not_having_fun_layer.h"
 #include "dialogs/rate_game_layer.h"
 #include "dialogs/reset_layer.h"
+#include "dialogs/revive_layer.h"
 #include "dialogs/ruruzivura_layer.h"
 #include "dialogs/stats_layer.h"
 #include "dialogs/tell_a_friend_layer.h"
@@ -32,8 +33,10 @@
 #include "dialogs/zombie_heads_layer.h"
 #include "engine/node.h"
 #include "features/cells/cells_layer.h"
+#include "features/cells/rank_up_layer.h"
 #include "features/feeding/corn_layer.h"
 #include "features/feeding/feed_layer.h"
+#include "features/pets/choose_pet_layer.h"
 #include "features/pets/pet_layers.h"
 #include "features/popcorn/popcorn_layer.h"
 #include "features/sacrifice/sacrifice_layers.h"
@@ -82,14 +85,14 @@ std::vector<Row> Rows() {
         {MENU_NOT_ENOUGH_GOLD, Standard<NotEnoughGoldLayer>()},
         {MENU_SPIN_AND_WIN, Standard<SpinAndWinLayer>()},
         {MENU_RURUZIVURA, Standard<RuruzivuraLayer>()},
-        {MENU_CHOOSE_PET, Pending()},
+        {MENU_CHOOSE_PET, Standard<ChoosePetLayer>()},
         {MENU_CLAIM_ZOMBIE_PART, Standard<ClaimZombiePartLayer>()},
         {MENU_INFECTION_MAP, Standard<InfectionMapLayer>()},
         {MENU_CELLS, Standard<CellsLayer>()},
-        {MENU_RANK_UP_CELLS_EXTRACTOR, Pending()},
+        {MENU_RANK_UP_CELLS_EXTRACTOR, Standard<RankUpCellsExtractorLayer>()},
         {MENU_CREDITS, Standard<CreditsLayer>()},
         {MENU_STATS, Standard<StatsLayer>()},
-        {MENU_REVIVE, Pending()},
+        {MENU_REVIVE, Standard<ReviveLayer>()},
         {MENU_PET, Standard<PetLayer>()},
         {MENU_PET2, Standard<Pet2Layer>()},
         {MENU_CORN, Standard<CornLayer>()},

@@ -50,7 +50,9 @@ void MainLayer::OnApplicationEnterForeground() {
     MarkScreenBack();
     CancelLocalPushNotifications();
     ReplayTimeAway();
-    // TODO(popcorn): a stand still serving with no popcorn time left goes away.
+    // The popcorn ran out while the game was away: the stand that still serves goes.
+    if (popcornStand_ && popcornStand_->GetState() == PopcornStandState::Serving && !IsServingPopcorn())
+        popcornStand_->Hide(true);
     Tutorial& tutorial = state_.tutorial;
     tutorial.TutorialMessageTime = 0.0;
     if (tutorial.CurrentTutorialStep != kTutorialDone && tutorialMessageLabel_ &&
@@ -97,7 +99,7 @@ void MainLayer::PrepareForOnShow() {
     if (popcornStand_) popcornStand_->Hide(true);
     PrepareVisitorsForOnShow();
     UpdateTimeSkipWithVideoAdViruses();
-    // TODO(ambience): the ambient sounds' first countdown.
+    RestartAmbientSounds();
     const bool loggedIn = FacebookManager::Get()->IsLoggedIn();
     state_.session.HUDMultiplayerWarnNeeded = !loggedIn && state_.online.PlayerName.empty();
     CancelLocalPushNotifications();

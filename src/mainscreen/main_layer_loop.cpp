@@ -18,6 +18,8 @@
 #include "engine/settings.h"
 #include "engine/sprite.h"
 #include "farm/zombie_plot.h"
+#include "features/popcorn/popcorn_stand.h"
+#include "mainscreen/economy/offline.h"
 #include "mainscreen/economy/tickets.h"
 #include "mainscreen/hud/hud_layout.h"
 #include "mainscreen/main_layer.h"
@@ -39,6 +41,10 @@ constexpr double kHungerPulseLevel = 0.05;
 constexpr float kHungerPulseTime = 0.3f;
 // A tutorial message on the late steps fades after it has been read for this long.
 constexpr double kTutorialMessageReadTime = 15.0;
+// The pen's glows turn a quarter a second.
+constexpr float kPetGlowTurn = 90.0f;
+// From this tutorial step the popcorn stand visits the farm.
+constexpr int kStepPopcorn = 8;
 
 double Now() { return GameManagerBase::GetTimeIntervalSinceOSRefDate(); }
 
@@ -142,9 +148,9 @@ void MainLayer::OfferFeeding() {
     ShowOverlayMenu(MENU_FEED, -1, -1);
 }
 
-// TODO(cells): the extracted cells flying to the HUD.
 void MainLayer::UpdateCollectorFlights(float dt) {
     UpdateStarFlights(dt);
+    UpdateCellCollectors(dt);
     UpdateTimeSkipCollection(dt);
 }
 
@@ -191,8 +197,16 @@ void MainLayer::UpdateTimeSkipCollection(float dt) {
     GameApp::sharedGameManager()->PlayAudio("collect_virus", false, 1.0f, false);
 }
 
-// TODO(pets): the pet place's glows.
-void MainLayer::UpdateMessageTimers(float dt) { UpdateHUDMessageTimers(dt); }
+void MainLayer::UpdateMessageTimers(float dt) {
+    UpdatePetPlace(dt);
+    UpdateHUDMessageTimers(dt);
+}
+
+void MainLayer::UpdatePetPlace(float dt) {
+    if (!scene_.PetQuestionIcon || !scene_.PetQuestionIcon->IsVisible()) return;
+    for (engine::Sprite* glow : {scene_.PetReadyGlow, scene_.PetReadyGlow2})
+        glow->SetRotation(glow->GetRotation() + kPetGlowTurn * dt);
+}
 
 void MainLayer::UpdateZombiePlots(double seconds) {
     for (const auto& plot : zombiePlots_)
@@ -213,20 +227,62 @@ void MainLayer::UpdateSpawnMode() {
     }
 }
 
-// TODO(sacrifice, feeding): the sacrifice results, the hams of feed mode and the fed level falling.
-void MainLayer::UpdateSacrificeAndFeeding(float) {}
+void MainLayer::UpdateSacrificeAndFeeding(float dt) {
+    UpdateSacrificeResults(dt);
+    RemoveSpentSacrificeEffects();
+    if (GetGameMode() == GameMode::Feed) UpdateFeedMode(dt);
+    UpdateHunger(dt);
+}
 
-// TODO(commandos): the commandos' introduction and the raid's aftermath.
-void MainLayer::OfferCommandoDialogs() {}
+void MainLayer::UpdateHunger(float dt) {
+    if (!IsZombiePlotBought(0)) return;
+    state_.feeding.ZombiesFedLevel = economy::FedLevelAfter(state_.feeding.ZombiesFedLevel, dt);
+}
 
-// TODO(visitors): roses, the popcorn stand, corn, the collect hint, the ambient sounds and the cocktail
-// ingredients.
+void MainLayer::OfferCommandoDialogs() {
+    const bool farmInView = !IsOverlayVisible() && GetGameMode() == GameMode::Normal;
+    if (commandosIntroPending_ && farmInView) {
+        ShowOverlayMenu(MENU_COMMANDOS_INTRO, -1, -1);
+        state_.tutorial.CommandosIntroDone = state_.tutorial.CommandosNewIntroDone = true;
+        commandosIntroPending_ = false;
+    }
+    if (commandoAftermathPending_ && !IsOverlayVisible() && GetGameMode() == GameMode::Normal) {
+        commandoAftermathPending_ = false;
+        ShowOverlayMenu(MENU_COMMANDO_ATTACK_AFTERMATH, -1, -1);
+    }
+}
+
+// The visitors, the signs and the farm's sounds, in the order in which they answer each other.
 void MainLayer::UpdateVisitors(float dt) {
+    UpdateRoseOffers(dt);
+    UpdatePopcornStand(dt);
     UpdateBellyDancer(dt);
     UpdateDancerCollectors(dt);
     UpdateCats(dt);
     UpdateRuruzivuraTickets(dt);
     UpdateFarmSigns(dt);
+    UpdateCorn(dt);
+    UpdateCellsExtraction(dt);
+    UpdateAmbientSounds(dt);
+}
+
+void MainLayer::UpdatePopcornStand(float dt) {
+    PopcornStand* stand = popcornStand_.get();
+    if (!stand) return;
+    const bool canShowVideo = GameApp::sharedGameManager()->CanShowVideoAd();
+    double& popcorn = state_.timers.PopcornStandActivatedRemainingTime;
+    const bool visit = state_.tutorial.CurrentTutorialStep >= kStepPopcorn && GetGameMode() == GameMode::Normal &&
+                       stand->GetState() == PopcornStandState::Hidden && (canShowVideo || popcorn > 0.0) &&
+                       !DancerHasStackToCollect() && HasZombies();
+    if (visit)
+        stand->Spawn();
+    else if (stand->GetState() == PopcornStandState::Idle && !canShowVideo)
+        stand->Hide(false);
+    if (popcorn <= 0.0) return;
+    popcorn -= dt;
+    if (popcorn > 0.0) return;
+    popcorn = 0.0;
+    stand->Expired();
 }
 
 // TODO(online): the dialogs of a war season that ended or was missed.
@@ -285,9 +341,6 @@ void MainLayer::OfferCloudSync() {
     if (const CloudStoreManager* cloud = CloudStoreManager::Get(); !cloud || !cloud->IsAvailable()) return;
     ShowOverlayMenu(MENU_CLOUD_SYNC, -1, -1);
 }
-
-// TODO(calendar): the daily rewards, once a new one waits.
-void MainLayer::OfferDailyRewards() {}
 
 void MainLayer::UpdateVideoForZomboxTickets(double seconds) {
     Tickets& tickets = state_.tickets;

@@ -1,7 +1,7 @@
 // Saving and loading the game: the main screen's keys through the user store, then the plots and visitors.
 #include "app/game_app.h"
 #include "app/game_manager.h"
-#include "features/pets/pet.h"
+#include "features/cells/cells_extractor.h"
 #include "mainscreen/main_layer.h"
 #include "mainscreen/state/archive.h"
 
@@ -58,7 +58,7 @@ void MainLayer::SaveState(bool toCloud) {
     SaveMainScreenState(store, toCloud);
     SaveZombiePlots(store);
     SaveVisitors(store);
-    // TODO(cells): the cells extractor saves itself after these keys.
+    if (CellsExtractor* extractor = GetCellsExtractor()) extractor->SaveState(toCloud);
 }
 
 void MainLayer::LoadState(bool fromCloud) {
@@ -68,9 +68,10 @@ void MainLayer::LoadState(bool fromCloud) {
     LoadMainScreenState(store, fromCloud);
     LoadZombiePlots(store);
     LoadVisitors(store);
-    // The screen is brought into the state the loaded game describes.
-    UpdateCornLabel();
-    ShowLoadedPet();
+    if (CellsExtractor* extractor = GetCellsExtractor()) extractor->LoadState(fromCloud);
+    // The screen takes the state they describe: the pet in its pen, the corners, the count of corn.
+    RestorePetFromState();
+    ShowPetAndCornCorners();
     OnVirusesChanged();
     RefreshHUDCounters();
 }
@@ -97,17 +98,4 @@ void MainLayer::LoadMainScreenState(SaveStore& store, bool fromCloud) {
     }
     if (state_.timers.LastSaveTimestamp == 0.0) SetNextFreeSpinAndWinTime(true, true);
     state_.session.LoadStateRunning = false;
-}
-
-void MainLayer::ShowLoadedPet() {
-    const Feeding& feeding = state_.feeding;
-    if (!pet_ || feeding.PetType == kNoPet) return;
-    pet_->Cleanup();
-    pet_->Setup(feeding.PetType, feeding.PetFedLevel, feeding.PetFeedProgress);
-    pet_->SetVisible(true);
-    // The pen holds its pet: the invitation gives way to the pet's help icon.
-    if (scene_.PetQuestionIcon) scene_.PetQuestionIcon->SetVisible(true);
-    for (engine::Node* node : hud::NodeList{scene_.PetSilhouette, scene_.PetReadyGlow, scene_.PetReadyGlow2,
-                                            scene_.PetAddPlusLabel, scene_.PetAddLabel, scene_.PetPetLabel})
-        if (node) node->SetVisible(false);
 }
