@@ -10,6 +10,7 @@
 #include "app/message_window_layer.h"
 #include "app/overlay_layer.h"
 #include "dialogs/belly_dance_layer.h"
+#include "dialogs/choose_avatar_layer.h"
 #include "dialogs/choose_zombie_layer.h"
 #include "dialogs/claim_zombie_part_layer.h"
 #include "dialogs/cloud_sync_layer.h"
@@ -47,6 +48,8 @@
 #include "minigames/map/infection_map_layer.h"
 #include "minigames/memory/epic_memory_game_layer.h"
 #include "minigames/wheel/spin_and_win_layer.h"
+#include "online/multiplayer/multiplayer_layer.h"
+#include "online/war/war_season_layers.h"
 
 namespace {
 
@@ -56,9 +59,6 @@ template <typename T>
 Factory Standard() {
     return [] { return engine::Node::Make<T>(); };
 }
-
-// Until its issue fills in the row.
-Factory Pending() { return Standard<OverlayLayer>(); }
 
 struct Row {
     EMenuId id;
@@ -106,10 +106,10 @@ std::vector<Row> Rows() {
         {MENU_CLOUD_SYNC, Standard<CloudSyncLayer>()},
         {MENU_WELCOME_TO_MOLDACRE, Standard<WelcomeToMoldacreLayer>()},
         {MENU_TELL_A_FRIEND, Standard<TellAFriendLayer>()},
-        {MENU_MULTIPLAYER, Pending()},
-        {MENU_WAR_SEASON_ENDED, Pending()},
-        {MENU_WAR_SEASON_MISSED, Pending()},
-        {MENU_CHOOSE_AVATAR, Pending()},
+        {MENU_MULTIPLAYER, Standard<MultiplayerLayer>()},
+        {MENU_WAR_SEASON_ENDED, Standard<WarSeasonEndedLayer>()},
+        {MENU_WAR_SEASON_MISSED, Standard<WarSeasonMissedLayer>()},
+        {MENU_CHOOSE_AVATAR, Standard<ChooseAvatarLayer>()},
         {MENU_UPDATE_GAME_WARNING, Standard<UpdateGameWarningLayer>()},
         {MENU_MESSAGE_BOX, Standard<MessageBoxLayer>()},
         {MENU_DAILY_REWARDS, Standard<DailyRewardsLayer>()},

@@ -32,7 +32,7 @@ bool MainLayer::init() {
 void MainLayer::OnShow() {
     MenuLayer::OnShow();
     registerTouchEventListener();
-    OnlineProfile& online = state_.online;
+    MPProfile& online = state_.online;
     if (online.UserId.empty()) online.UserId = GameApp::sharedGameManager()->GenerateUUID();
     MarkScreenBack();
     swipePlot_ = -1;
@@ -43,7 +43,9 @@ void MainLayer::OnShow() {
     UpdateHUDVirusesPerSec(false);
     ScheduleUpdate();
     GameApp::sharedGameManager()->PlayMusic();
-    // TODO(online): fetch the Facebook details when logged in, and start the server session.
+    state_.session.UpdateGameWarningAllowed = true;
+    if (FacebookManager::Get()->IsLoggedIn()) FBFetchMeDetails(online.FBUserName.empty());
+    MPStartSession(nullptr, MPSessionMode::Start);
 }
 
 void MainLayer::OnApplicationEnterForeground() {
@@ -59,7 +61,9 @@ void MainLayer::OnApplicationEnterForeground() {
         tutorialMessageLabel_->GetOpacity() != 255) {
         SetupTutorialStep(false, true);
     }
-    // TODO(online): start the session when no war season was ever heard of.
+    // A session that never heard of a season is tried again with each return.
+    if (!IsMPProcessInProgress(MPRequest::Session) && state_.online.WarSeason == -1)
+        MPStartSession(nullptr, MPSessionMode::Start);
     Session& session = state_.session;
     // The replay above ran first, so a task that ends with this return still kept it free of dialogs.
     if (session.ExternalTaskFlag) session.ExternalTaskRunning = session.ExternalTaskFlag = false;
@@ -80,7 +84,8 @@ void MainLayer::OnApplicationEnterBackground() {}
 void MainLayer::MarkScreenBack() {
     const double now = Now();
     ++state_.rating.RateGameLaunchCounter;
-    state_.timers.ShowTimestamp = state_.timers.NameUpdateHoldTime = state_.timers.AvatarUpdateHoldTime = now;
+    state_.timers.ShowTimestamp = now;
+    MPHoldProfileUpdates(now);
     state_.calendar.DailyRewardsOfferAllowed = state_.tutorial.CurrentTutorialStep > 1;
 }
 
@@ -137,11 +142,10 @@ void MainLayer::Setup() {
 void MainLayer::WriteNewGameValues() {
     Timers& timers = state_.timers;
     timers.LastSaveTimestamp = 0.0;
-    timers.NameUpdateHoldTime = timers.AvatarUpdateHoldTime = 0.0;
+    MPClearRequestStamps();
     timers.PopcornStandActivatedRemainingTime = timers.BellyDanceRemainingTime = 0.0;
     state_.progress.PlayTimeStartTime = 0.0;
     state_.online.LastSubmitScoreTimestamp = 0.0;
-    state_.calendar.LastDailyRewardsRequestTime = 0.0;
     Session& session = state_.session;
     session.Mode = GameMode::Normal;
     session.OfflineReplayRunning = false;

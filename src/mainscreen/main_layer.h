@@ -19,6 +19,7 @@
 #include "mainscreen/hud/hud_layout.h"
 #include "mainscreen/hud/hud_nodes.h"
 #include "mainscreen/state/game_state.h"
+#include "online/mp_server.h"
 
 namespace engine {
 class Label;
@@ -47,9 +48,11 @@ struct FarmPools;
 // The short-lived objects' pools of a new main screen (main_layer_pools.cpp).
 std::shared_ptr<FarmPools> MakeFarmPools();
 
-class MainLayer : public MenuLayer {
+// The screen is also the game server's one client: the client works on the online part of the game state.
+class MainLayer : public MenuLayer, public MPServer {
 public:
     // --- Creation, set-up and the screen's life (main_layer.cpp) ---------------------------------------------
+    MainLayer();
     static std::shared_ptr<MainLayer> create();
     bool init() override;
     // The nine plots and the visitors, with the new-game values; again before a reset and a cloud restore.
@@ -638,6 +641,8 @@ public:
     void BrainCocktailReady();
     // Pays one or two animal cards and flies the glass from `point` down to the farm.
     void ServeBrainCocktail(engine::Vec2 point);
+    // A tap on the farm's wheel sign, arcade machine or cocktail bar opens its game (main_layer_minigames.cpp).
+    bool OnMiniGameTapped(engine::Vec2 point);
     // The cards the last served cocktail paid, and the glass while it flies.
     int GetServedCocktailCards() const { return servedCocktail_.cards; }
     engine::Node* GetServedCocktail() const { return servedCocktail_.glass; }
@@ -731,9 +736,9 @@ public:
     int GetDailyRewardFacebookMultiplier(int slot) const;
     // The featured zombie of the calendar names one of the game's zombies.
     bool HasDailyRewardZombie() const;
-    // The server's calendar text, and a request that brought none.
-    void MPOnDailyRewardsProcessData(const std::string& text);
-    void MPOnDailyRewardsFailed(const std::string& text);
+    // The server's calendar text, and a request that brought none (the server client's hooks).
+    void MPOnDailyRewardsProcessData(const std::string& text) override;
+    void MPOnDailyRewardsFailed(const std::string& text) override;
     // The server's date-time now, and whether it is too old to claim by.
     void SetDailyRewardsServerDate(const std::string& date, bool stale);
     // The dialog closed: with a reward still waiting it is not offered again that server day.
@@ -746,10 +751,48 @@ private:
 
 public:
     // --- Online play: the server client's hooks, war and Facebook (main_layer_online.cpp) ---------------------
+    // The secret that signs the requests: the game's setting, never built in.
+    std::string MPGetCookie() override;
+    // A reply changed what the game keeps: saved to the device at once.
+    void MPOnSaveData() override;
+    // The group of a season's final position, and what each group pays, slot 0 (the trophy or medal) to 3.
+    static int GetWarRewardsGroupByPosition(int rank);
+    static int GetWarRewardType(int group, int slot);
+    static int GetWarRewardCount(int group, int slot);
+    // Counts the trophy or medal of the ended season's final position.
     void CollectWarAward();
-    // A new server session with no callback, as at the first start of a run.
-    void MPStartNewSession();
+    // The season-end dialog paid its rewards: the award, the war achievements and the best rank are counted,
+    // and the season is never offered again.
+    void OnWarSeasonRewardCollected();
+    // Score points with a thousands postfix: 1234 reads 1.234K.
+    static std::string FormatScore(int score);
+    // The Facebook login that the server knows, and the list of friends added to play with.
+    void FBUserLogIn(const std::string& facebookId);
+    // Tells the multiplayer window of a login.
+    void FBUserLogIn();
+    void FBUserLogOut();
+    void FBFetchMeDetails(bool forceSend);
+    void FBOnFetchMeDetails(bool success);
+    int GetPlayWithFriendsAddedCount() const;
+    int GetPlayWithFriendsProductionBonus() const;
+    void UpdatePlayWithFriendsAddedList(const std::vector<std::string>& ids);
+    bool IsUserOnAddedPlayWithFriendsList(const std::string& id) const;
+    void SetFacebookConnectRewardDone();
+    void ClearUpdateFBFriendsProfilePicturesCache();
+    void ClearUpdateFBWarProfilePicturesCache();
 
+private:
+    // The server upkeep of the loop, step by step.
+    void UpdateProfileRequests(double now);
+    void UpdatePictureRefreshRequests(double now);
+    void UpdateSessionRequests(double now);
+    void UpdateOwnRankRequest(double now);
+    bool sendFacebookDetails_ = false;  // the next fetched details go to the server even when unchanged
+    // The server date that the calendar was last told, and whether it was stale then.
+    std::string toldServerDate_;
+    bool toldServerDateStale_ = true;
+
+public:
     // --- Visitors: cats, the belly dancer, the commandos (main_layer_visitors.cpp) ---------------------------
     // The two cats and the belly dancer, made once with the farm.
     void SetupVisitors();

@@ -12,6 +12,7 @@
 #include "mainscreen/main_layer.h"
 #include "mainscreen/state/tutorial.h"
 #include "menu/main_menu_layer.h"
+#include "online/multiplayer/multiplayer_layer.h"
 #include "toolkit/my_menu_item.h"
 
 namespace {
@@ -258,10 +259,11 @@ void MainLayer::OnOverlayMenuHide(int menuId) {
         case MENU_WELCOME_TO_MOLDACRE:
             SetupTutorialStep(true, true);
             break;
-        case MENU_WAR_SEASON_ENDED:
-            state_.war.EndedSeasonRank = kNoRank;
-            break;
         case MENU_CHOOSE_AVATAR:
+            // Back to the profile that opened the picker.
+            if (auto* window =
+                    Scene() ? dynamic_cast<MultiplayerLayer*>(Scene()->GetMenuLayer(MENU_MULTIPLAYER)) : nullptr)
+                window->SetTabToOpen(MP_TAB_SETTINGS);
             ShowOverlayMenu(MENU_MULTIPLAYER, -1, -1);
             break;
         default:

@@ -191,7 +191,7 @@ void MainLayer::onTouchEnded(const engine::Touch& touch) {
     }
     if (OnPetAndCornTapped(point, mode)) return;
     if (OnVisitorsTapped(point)) return;
-    // TODO(visitors): a tap opens the wheel, the arcade and the cocktail bar.
+    OnMiniGameTapped(point);
 }
 
 bool MainLayer::OnPetAndCornTapped(engine::Vec2 point, GameMode mode) {

@@ -16,8 +16,6 @@
 #include "features/popcorn/popcorn.h"
 #include "features/popcorn/popcorn_stand.h"
 #include "mainscreen/farm_pools.h"
-#include "mainscreen/side_feature_parts.h"
-#include "toolkit/my_menu_item.h"
 
 namespace {
 
@@ -48,11 +46,12 @@ protected:
         game_->Release(at);
     }
     PopcornStand& Stand() { return *Main().GetPopcornStand(); }
-    // The kernels in the air.
-    static int Kernels() {
+    // The farm's short-lived objects of a kind that are out now: kernels, hams.
+    template <class T>
+    static int OutOnTheFarm() {
         int count = 0;
         for (const auto& child : Main().GetChildren())
-            if (const auto* kernel = dynamic_cast<const Popcorn*>(child.get()); kernel && !kernel->IsTrashed()) ++count;
+            if (const auto* object = dynamic_cast<const T*>(child.get()); object && !object->IsTrashed()) ++count;
         return count;
     }
 };
@@ -131,7 +130,7 @@ TEST_F(FarmPlay, AVideoAtTheJumpingStandServesPopcornForFourHoursAcrossARestart)
     EXPECT_EQ(Stand().GetState(), PopcornStandState::Serving);
     EXPECT_TRUE(Shows("X4"));
     EXPECT_TRUE(Shows("3h 59m 59s") || Shows("3h 59m 58s") || Shows("3h 59m 57s"));
-    EXPECT_GT(Kernels(), 0);
+    EXPECT_GT(OutOnTheFarm<Popcorn>(), 0);
 
     Restart(kHour);
     game_->Wait(2.0);
@@ -198,20 +197,14 @@ TEST_F(FarmPlay, ASacrificeWithNoHeadOnTheGroundShowsItsResultsAtOnce) {
 }
 
 TEST_F(FarmPlay, FeedingThrowsTheFirstHamAfterHalfASecondAndFullZombiesGetNone) {
-    const auto hams = [] {
-        int count = 0;
-        for (const auto& child : Main().GetChildren())
-            if (const auto* ham = dynamic_cast<const Ham*>(child.get()); ham && !ham->IsTrashed()) ++count;
-        return count;
-    };
     Launch(With(Plots(1, 1), {{"ZombiesFedLevel", "0.5"}}));
     Open(MENU_FEED);
     TapText("Feed now!");
     ASSERT_EQ(Main().GetGameMode(), GameMode::Feed);
     game_->Wait(0.4);
-    EXPECT_EQ(hams(), 0);
+    EXPECT_EQ(OutOnTheFarm<Ham>(), 0);
     game_->Wait(0.2);
-    EXPECT_EQ(hams(), 1);
+    EXPECT_EQ(OutOnTheFarm<Ham>(), 1);
     game_.reset();
 
     // Zombies full when a ham is due get none, and the farm comes back at once.
@@ -221,7 +214,7 @@ TEST_F(FarmPlay, FeedingThrowsTheFirstHamAfterHalfASecondAndFullZombiesGetNone) 
         Main().State().feeding.ZombiesFedLevel = 1.0;
         game_->Wait(kFrame);
     }
-    EXPECT_EQ(hams(), 0);
+    EXPECT_EQ(OutOnTheFarm<Ham>(), 0);
     EXPECT_EQ(Main().GetGameMode(), GameMode::Normal);
 }
 

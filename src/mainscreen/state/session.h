@@ -53,6 +53,8 @@ struct Session {
     double FeatureUnlockedDelay = 0.0;
     std::array<bool, MENU_NEWS_COUNT> MenuNews{};
     bool HUDMultiplayerWarnNeeded = false;
+    // The warning that a newer build is needed comes once a run (raised when the screen is first shown).
+    bool UpdateGameWarningAllowed = false;
 
     // The viruses the welcome-back dialog reports.
     engine::BigNumber OfflineVirusesSum;
