@@ -10,6 +10,7 @@
 #include "app/message_window_layer.h"
 #include "app/overlay_layer.h"
 #include "dialogs/belly_dance_layer.h"
+#include "dialogs/choose_avatar_layer.h"
 #include "dialogs/choose_zombie_layer.h"
 #include "dialogs/claim_zombie_part_layer.h"
 #include "dialogs/cloud_sync_layer.h"
@@ -23,6 +24,7 @@
 #include "dialogs/not_having_fun_layer.h"
 #include "dialogs/rate_game_layer.h"
 #include "dialogs/reset_layer.h"
+#include "dialogs/revive_layer.h"
 #include "dialogs/ruruzivura_layer.h"
 #include "dialogs/stats_layer.h"
 #include "dialogs/tell_a_friend_layer.h"
@@ -32,8 +34,10 @@
 #include "dialogs/zombie_heads_layer.h"
 #include "engine/node.h"
 #include "features/cells/cells_layer.h"
+#include "features/cells/rank_up_layer.h"
 #include "features/feeding/corn_layer.h"
 #include "features/feeding/feed_layer.h"
+#include "features/pets/choose_pet_layer.h"
 #include "features/pets/pet_layers.h"
 #include "features/popcorn/popcorn_layer.h"
 #include "features/sacrifice/sacrifice_layers.h"
@@ -44,6 +48,8 @@
 #include "minigames/map/infection_map_layer.h"
 #include "minigames/memory/epic_memory_game_layer.h"
 #include "minigames/wheel/spin_and_win_layer.h"
+#include "online/multiplayer/multiplayer_layer.h"
+#include "online/war/war_season_layers.h"
 
 namespace {
 
@@ -53,9 +59,6 @@ template <typename T>
 Factory Standard() {
     return [] { return engine::Node::Make<T>(); };
 }
-
-// Until its issue fills in the row.
-Factory Pending() { return Standard<OverlayLayer>(); }
 
 struct Row {
     EMenuId id;
@@ -82,14 +85,14 @@ std::vector<Row> Rows() {
         {MENU_NOT_ENOUGH_GOLD, Standard<NotEnoughGoldLayer>()},
         {MENU_SPIN_AND_WIN, Standard<SpinAndWinLayer>()},
         {MENU_RURUZIVURA, Standard<RuruzivuraLayer>()},
-        {MENU_CHOOSE_PET, Pending()},
+        {MENU_CHOOSE_PET, Standard<ChoosePetLayer>()},
         {MENU_CLAIM_ZOMBIE_PART, Standard<ClaimZombiePartLayer>()},
         {MENU_INFECTION_MAP, Standard<InfectionMapLayer>()},
         {MENU_CELLS, Standard<CellsLayer>()},
-        {MENU_RANK_UP_CELLS_EXTRACTOR, Pending()},
+        {MENU_RANK_UP_CELLS_EXTRACTOR, Standard<RankUpCellsExtractorLayer>()},
         {MENU_CREDITS, Standard<CreditsLayer>()},
         {MENU_STATS, Standard<StatsLayer>()},
-        {MENU_REVIVE, Pending()},
+        {MENU_REVIVE, Standard<ReviveLayer>()},
         {MENU_PET, Standard<PetLayer>()},
         {MENU_PET2, Standard<Pet2Layer>()},
         {MENU_CORN, Standard<CornLayer>()},
@@ -103,10 +106,10 @@ std::vector<Row> Rows() {
         {MENU_CLOUD_SYNC, Standard<CloudSyncLayer>()},
         {MENU_WELCOME_TO_MOLDACRE, Standard<WelcomeToMoldacreLayer>()},
         {MENU_TELL_A_FRIEND, Standard<TellAFriendLayer>()},
-        {MENU_MULTIPLAYER, Pending()},
-        {MENU_WAR_SEASON_ENDED, Pending()},
-        {MENU_WAR_SEASON_MISSED, Pending()},
-        {MENU_CHOOSE_AVATAR, Pending()},
+        {MENU_MULTIPLAYER, Standard<MultiplayerLayer>()},
+        {MENU_WAR_SEASON_ENDED, Standard<WarSeasonEndedLayer>()},
+        {MENU_WAR_SEASON_MISSED, Standard<WarSeasonMissedLayer>()},
+        {MENU_CHOOSE_AVATAR, Standard<ChooseAvatarLayer>()},
         {MENU_UPDATE_GAME_WARNING, Standard<UpdateGameWarningLayer>()},
         {MENU_MESSAGE_BOX, Standard<MessageBoxLayer>()},
         {MENU_DAILY_REWARDS, Standard<DailyRewardsLayer>()},

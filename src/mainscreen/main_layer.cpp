@@ -32,7 +32,7 @@ bool MainLayer::init() {
 void MainLayer::OnShow() {
     MenuLayer::OnShow();
     registerTouchEventListener();
-    OnlineProfile& online = state_.online;
+    MPProfile& online = state_.online;
     if (online.UserId.empty()) online.UserId = GameApp::sharedGameManager()->GenerateUUID();
     MarkScreenBack();
     swipePlot_ = -1;
@@ -43,21 +43,27 @@ void MainLayer::OnShow() {
     UpdateHUDVirusesPerSec(false);
     ScheduleUpdate();
     GameApp::sharedGameManager()->PlayMusic();
-    // TODO(online): fetch the Facebook details when logged in, and start the server session.
+    state_.session.UpdateGameWarningAllowed = true;
+    if (FacebookManager::Get()->IsLoggedIn()) FBFetchMeDetails(online.FBUserName.empty());
+    MPStartSession(nullptr, MPSessionMode::Start);
 }
 
 void MainLayer::OnApplicationEnterForeground() {
     MarkScreenBack();
     CancelLocalPushNotifications();
     ReplayTimeAway();
-    // TODO(popcorn): a stand still serving with no popcorn time left goes away.
+    // The popcorn ran out while the game was away: the stand that still serves goes.
+    if (popcornStand_ && popcornStand_->GetState() == PopcornStandState::Serving && !IsServingPopcorn())
+        popcornStand_->Hide(true);
     Tutorial& tutorial = state_.tutorial;
     tutorial.TutorialMessageTime = 0.0;
     if (tutorial.CurrentTutorialStep != kTutorialDone && tutorialMessageLabel_ &&
         tutorialMessageLabel_->GetOpacity() != 255) {
         SetupTutorialStep(false, true);
     }
-    // TODO(online): start the session when no war season was ever heard of.
+    // A session that never heard of a season is tried again with each return.
+    if (!IsMPProcessInProgress(MPRequest::Session) && state_.online.WarSeason == -1)
+        MPStartSession(nullptr, MPSessionMode::Start);
     Session& session = state_.session;
     // The replay above ran first, so a task that ends with this return still kept it free of dialogs.
     if (session.ExternalTaskFlag) session.ExternalTaskRunning = session.ExternalTaskFlag = false;
@@ -78,7 +84,8 @@ void MainLayer::OnApplicationEnterBackground() {}
 void MainLayer::MarkScreenBack() {
     const double now = Now();
     ++state_.rating.RateGameLaunchCounter;
-    state_.timers.ShowTimestamp = state_.timers.NameUpdateHoldTime = state_.timers.AvatarUpdateHoldTime = now;
+    state_.timers.ShowTimestamp = now;
+    MPHoldProfileUpdates(now);
     state_.calendar.DailyRewardsOfferAllowed = state_.tutorial.CurrentTutorialStep > 1;
 }
 
@@ -97,7 +104,7 @@ void MainLayer::PrepareForOnShow() {
     if (popcornStand_) popcornStand_->Hide(true);
     PrepareVisitorsForOnShow();
     UpdateTimeSkipWithVideoAdViruses();
-    // TODO(ambience): the ambient sounds' first countdown.
+    RestartAmbientSounds();
     const bool loggedIn = FacebookManager::Get()->IsLoggedIn();
     state_.session.HUDMultiplayerWarnNeeded = !loggedIn && state_.online.PlayerName.empty();
     CancelLocalPushNotifications();
@@ -135,11 +142,10 @@ void MainLayer::Setup() {
 void MainLayer::WriteNewGameValues() {
     Timers& timers = state_.timers;
     timers.LastSaveTimestamp = 0.0;
-    timers.NameUpdateHoldTime = timers.AvatarUpdateHoldTime = 0.0;
+    MPClearRequestStamps();
     timers.PopcornStandActivatedRemainingTime = timers.BellyDanceRemainingTime = 0.0;
     state_.progress.PlayTimeStartTime = 0.0;
     state_.online.LastSubmitScoreTimestamp = 0.0;
-    state_.calendar.LastDailyRewardsRequestTime = 0.0;
     Session& session = state_.session;
     session.Mode = GameMode::Normal;
     session.OfflineReplayRunning = false;
@@ -161,4 +167,14 @@ void MainLayer::WriteNewGameValues() {
     timeSkipCollectTimer_ = 0.0f;
 }
 
-void MainLayer::OnAppStoreClosed() {}  // TODO
+void MainLayer::OnAppStoreClosed() {
+    // The player comes back from the store to where the please-wait dialog was opened.
+    Session& session = state_.session;
+    const int returnMenu = session.PleaseWaitParam1;
+    const int returnPage = session.PleaseWaitParam2;
+    session.PleaseWaitParam1 = session.PleaseWaitParam2 = -1;
+    if (returnMenu == MENU_MAIN_MENU)
+        ShowMainMenu(returnPage);
+    else if (returnMenu != -1)
+        ShowOverlayMenu(returnMenu, -1, -1);
+}

@@ -19,6 +19,7 @@
 #include "mainscreen/hud/hud_layout.h"
 #include "mainscreen/hud/hud_nodes.h"
 #include "mainscreen/state/game_state.h"
+#include "online/mp_server.h"
 
 namespace engine {
 class Label;
@@ -47,9 +48,11 @@ struct FarmPools;
 // The short-lived objects' pools of a new main screen (main_layer_pools.cpp).
 std::shared_ptr<FarmPools> MakeFarmPools();
 
-class MainLayer : public MenuLayer {
+// The screen is also the game server's one client: the client works on the online part of the game state.
+class MainLayer : public MenuLayer, public MPServer {
 public:
     // --- Creation, set-up and the screen's life (main_layer.cpp) ---------------------------------------------
+    MainLayer();
     static std::shared_ptr<MainLayer> create();
     bool init() override;
     // The nine plots and the visitors, with the new-game values; again before a reset and a cloud restore.
@@ -163,8 +166,6 @@ private:
     void EnableHUDMenus();
     // The HUD, the signs and the corners as the restored cloud copy has them (main_layer_reset.cpp).
     void ShowRestoredFarm();
-    // The pet corner as the tutorial, the plots and the pet allow, and the corn corner once corn is allowed.
-    void ShowPetAndCornCorners();
 
 public:
     // --- The per-frame update (main_layer_loop.cpp) ----------------------------------------------------------
@@ -240,6 +241,10 @@ private:
     bool TouchBeganInNormalMode(engine::Vec2 point);
     void CollectFromPlot(int plot);
     void CreateSwipeEffect(engine::Vec2 point);
+    // A tap on the corn stack throws a corn to the pet; on the empty pen it offers a pet; on the pet its dialog.
+    bool OnPetAndCornTapped(engine::Vec2 point, GameMode mode);
+    // Each plot entered by a sacrifice swipe takes one cut.
+    void SacrificeZombieHeadsBelowPoint(engine::Vec2 point);
     // The plot under the point, its zombie figure included; -1 for none.
     int GetZombiePlotBelowPoint(engine::Vec2 point) const;
 
@@ -337,6 +342,8 @@ public:
     bool CanShowOverlayMenu() const;
     void ShowReviveMenuIfNeeded();
     bool IsOverlayVisible() const;
+    // The tutorial hand is drawn in `parent`: the main screen, or the main menu at the first purchase.
+    void MoveTutorialHand(engine::Node* parent);
     // The HUD's tagged sprites and the plots' buttons.
     void MenuCallback(engine::Node* item) override;
     void MenuOnSelectedCallback(engine::Node* item);
@@ -360,6 +367,8 @@ private:
     // Everything a special mode clears away.
     void HideNormalModeButtons();
     void HidePetAndCornButtons();
+    // Every mode but the normal one sends a placed stand away.
+    void HidePopcornStand();
     // The spawn mode and the dance put the tutorial's hand, message and bar aside.
     void StepTutorialAside();
     bool DancerHasStackToCollect() const;
@@ -394,6 +403,9 @@ public:
 private:
     // Built hidden while the tutorial runs.
     void CreateTutorialNodes();
+    // The cinema's first six tickets, once: the tutorial opens the cinema at step 11, or later if that step was
+    // passed during a dance.
+    void GiveFirstCinemaTickets();
     // The hand is made anew, hidden, on that layer: the main menu's while the tutorial points into it.
     void MoveTutorialHandTo(engine::Node& parent);
     void CreateTutorialProgress();
@@ -600,12 +612,19 @@ public:
     // The pet is catapulted into the zombies, and lands.
     void FeedZombiesWithPet();
     void OnFeedZombiesWithPet();
-    // The cells a served pet brought rise to the middle of the screen.
-    void ShowCellsGainedBanner(std::uint64_t cells);
     void OnChoosePet(int kind);
+    // The pet as the saved game has it, after a load.
+    void RestorePetFromState();
+    // The pen and the corn stack as far as the tutorial, the plots and the chosen pets have opened them.
+    void ShowPetAndCornCorners();
     // One cut of a plot's sacrifice (1 to 5), and the zombie's own head at the fifth.
     void SpawnSacrificeHead(int plot, int step);
     void SpawnSacrificeZombieHead(int plot);
+    // Two sacrifice cuts within 0.1 s, or two deaths, make one sound.
+    void PlayZombieCutSound();
+    void PlayZombieDeathSound();
+    // The heads a sacrifice left on the ground, not yet flown to the reward panel.
+    int GetSacrificeHeadsOnGround() const;
     void UpdateBrainCocktailIngredients(double seconds);
     // One more of an ingredient or extra, up to the stock of 5; unless free it costs 1 gold.
     void BuyBrainCocktailIngredient(int ingredient, bool free);
@@ -626,7 +645,30 @@ public:
     int GetServedCocktailCards() const { return servedCocktail_.cards; }
     engine::Node* GetServedCocktail() const { return servedCocktail_.glass; }
     void InfectContinent(int continent);
+    // A sacrifice left half swiped when the game goes away (background, closing) is finished and paid, so that
+    // the save keeps the heads.
+    void FinishSacrificeBeforeLeaving();
 
+private:
+    // Once every plot is swiped: the heads are paid, fly to the reward panel, and the results show.
+    void UpdateSacrificeResults(float dt);
+    void BeginSacrificeResults();
+    void RaiseHeadsRewardPanel();
+    void FlyOneSacrificeHead(int onGround);
+    void RemoveSpentSacrificeEffects();
+    void OnHeadCollectorDone();
+    // While plot 0 is bought the zombies get hungry: a full stomach lasts a day.
+    void UpdateHunger(float dt);
+    // The popcorn time runs down while served; the stand comes out, goes idle and leaves with it.
+    void UpdatePopcornStand(float dt);
+    // The pen's glows turn while they show.
+    void UpdatePetPlace(float dt);
+    // "+" and the cells the catapulted pet brought, rising to the centre of the screen.
+    void ShowPetCellsBanner(std::uint64_t cells);
+    double lastCutSoundTime_ = 0.0;
+    double lastDeathSoundTime_ = 0.0;
+
+public:
     // --- Tickets, time skips and videos (main_layer_tickets.cpp) ---------------------------------------------
     void UpdateRuruzivuraTickets(double seconds);
     bool IsRuruzivuraOpen() const { return state_.tickets.RuruzivuraTickets > 0; }
@@ -659,6 +701,22 @@ private:
     engine::BigNumber timeSkipViruses_;
 
 public:
+    // --- The ambience (main_layer_ambience.cpp) --------------------------------------------------------------
+    // The zombies' murmurs between the player's doings, by mode; a step of the per-frame update.
+    void UpdateAmbientSounds(float dt);
+    // The screen is shown: the next murmur comes 15 to 25 s later.
+    void RestartAmbientSounds();
+    // The zombies ate the pet: chewing in 0.7 s, then a belch or a fart.
+    void QueueAmbientEating();
+
+private:
+    // A feeding or a dance brings the next sound within 3 s.
+    void OnAmbienceGameModeChanged(GameMode mode);
+
+    float ambientSoundTimer_ = 0.0f;
+    int ambientSoundState_ = 0;
+
+public:
     // --- Daily rewards (main_layer_calendar.cpp) -------------------------------------------------------------
     // Past the tutorial's first step.
     bool IsDailyRewardsAllowed() const;
@@ -676,9 +734,9 @@ public:
     int GetDailyRewardFacebookMultiplier(int slot) const;
     // The featured zombie of the calendar names one of the game's zombies.
     bool HasDailyRewardZombie() const;
-    // The server's calendar text, and a request that brought none.
-    void MPOnDailyRewardsProcessData(const std::string& text);
-    void MPOnDailyRewardsFailed(const std::string& text);
+    // The server's calendar text, and a request that brought none (the server client's hooks).
+    void MPOnDailyRewardsProcessData(const std::string& text) override;
+    void MPOnDailyRewardsFailed(const std::string& text) override;
     // The server's date-time now, and whether it is too old to claim by.
     void SetDailyRewardsServerDate(const std::string& date, bool stale);
     // The dialog closed: with a reward still waiting it is not offered again that server day.
@@ -691,16 +749,57 @@ private:
 
 public:
     // --- Online play: the server client's hooks, war and Facebook (main_layer_online.cpp) ---------------------
+    // The secret that signs the requests: the game's setting, never built in.
+    std::string MPGetCookie() override;
+    // A reply changed what the game keeps: saved to the device at once.
+    void MPOnSaveData() override;
+    // The group of a season's final position, and what each group pays, slot 0 (the trophy or medal) to 3.
+    static int GetWarRewardsGroupByPosition(int rank);
+    static int GetWarRewardType(int group, int slot);
+    static int GetWarRewardCount(int group, int slot);
+    // Counts the trophy or medal of the ended season's final position.
     void CollectWarAward();
-    // A new server session with no callback, as at the first start of a run.
-    void MPStartNewSession();
+    // The season-end dialog paid its rewards: the award, the war achievements and the best rank are counted,
+    // and the season is never offered again.
+    void OnWarSeasonRewardCollected();
+    // Score points with a thousands postfix: 1234 reads 1.234K.
+    static std::string FormatScore(int score);
+    // The Facebook login that the server knows, and the list of friends added to play with.
+    void FBUserLogIn(const std::string& facebookId);
+    // Tells the multiplayer window of a login.
+    void FBUserLogIn();
+    void FBUserLogOut();
+    void FBFetchMeDetails(bool forceSend);
+    void FBOnFetchMeDetails(bool success);
+    int GetPlayWithFriendsAddedCount() const;
+    int GetPlayWithFriendsProductionBonus() const;
+    void UpdatePlayWithFriendsAddedList(const std::vector<std::string>& ids);
+    bool IsUserOnAddedPlayWithFriendsList(const std::string& id) const;
+    void SetFacebookConnectRewardDone();
+    void ClearUpdateFBFriendsProfilePicturesCache();
+    void ClearUpdateFBWarProfilePicturesCache();
 
+private:
+    // The server upkeep of the loop, step by step.
+    void UpdateProfileRequests(double now);
+    void UpdatePictureRefreshRequests(double now);
+    void UpdateSessionRequests(double now);
+    void UpdateOwnRankRequest(double now);
+    bool sendFacebookDetails_ = false;  // the next fetched details go to the server even when unchanged
+    // The server date that the calendar was last told, and whether it was stale then.
+    std::string toldServerDate_;
+    bool toldServerDateStale_ = true;
+
+public:
     // --- Visitors: cats, the belly dancer, the commandos (main_layer_visitors.cpp) ---------------------------
     // The two cats and the belly dancer, made once with the farm.
     void SetupVisitors();
     // The commandos' and the dancer's own keys. A load leaves the commandos hidden: a raid never survives one.
     void SaveVisitors(SaveStore& store);
     void LoadVisitors(SaveStore& store);
+    // Before a reset or a cloud restore: the commandos, the dancer, the popcorn stand, the pet and the extractor
+    // leave the farm, and nothing of a dance or a waiting gift offer is left.
+    void SendVisitorsAway();
     // The resident cat is home when three plots are bought; the gift cat comes 10 to 15 s later; a stack the
     // dancer kept from before is paid out.
     void PrepareVisitorsForOnShow();
@@ -745,6 +844,15 @@ public:
     void CollectCommandoAttackWarPoints(int points) { state_.raid.CommandoAttackWarPointsCollected += points; }
     // Pays a 30th punch by the raid's phase, with its pick-up at `point`.
     void PayCommandoPunch(engine::Vec2 point);
+    // A swipe punches each commando it enters; the first one under the point when both are.
+    void PunchCommandosBelowPoint(engine::Vec2 point);
+    // A sacrifice in the raid's preparation or attack sends the commandos home.
+    void RetreatCommandosForSacrifice();
+    // What a raid leaves for the farm's quiet moments: the commandos' introduction, the raid's summary and the
+    // rose visits, each offered once the farm is in view (nothing in play raises them).
+    void OfferCommandosIntro() { commandosIntroPending_ = true; }
+    void OfferCommandoAttackAftermath() { commandoAftermathPending_ = true; }
+    void StartRoseOffers(float seconds) { roseOfferTimer_ = seconds; }
     void ReviveKilledZombies(int plot);
     Commando* GetCommando(int index) const;
     // The dancer's collect hint, once it has grown in, takes the touch that collects her stack.
@@ -767,7 +875,13 @@ private:
 
     GameState state_;
     bool shownOnce_ = false;
+    void UpdateRoseOffers(float dt);
+
     float dancerHintPulseTimer_ = 0.0f;
+    bool commandosIntroPending_ = false;
+    bool commandoAftermathPending_ = false;
+    float roseOfferTimer_ = 0.0f;
+    int swipeCommando_ = -1;
     int dancerCollectors_ = 0;
     float dancerCollectTimer_ = 0.0f;
 

@@ -6,11 +6,13 @@
 #include "app/menu_scene.h"
 #include "app/menu_table.h"
 #include "app/message_window_layer.h"
+#include "dialogs/revive_layer.h"
 #include "engine/director.h"
 #include "farm/zombie_plot.h"
 #include "mainscreen/main_layer.h"
 #include "mainscreen/state/tutorial.h"
 #include "menu/main_menu_layer.h"
+#include "online/multiplayer/multiplayer_layer.h"
 #include "toolkit/my_menu_item.h"
 
 namespace {
@@ -24,14 +26,15 @@ constexpr int kRaidNoticeStaysUnder = MENU_NEXT_COMMANDO_ATTACK;
 constexpr int kGoldUpgradesPage = 3;
 constexpr int kZomboxesPage = 4;
 constexpr int kSettingsPage = 10;
+// The tutorial step that teaches the first purchase in the main menu, and where its hand is drawn.
+constexpr int kFirstPurchaseStep = 7;
+constexpr int kZTutorialHand = 102;
 // While the commandos attack, the killed plots wait for the raid to end before they offer a revival.
 constexpr int kRaidAttackPhase = 3;
 // What the hint hand points at.
 constexpr int kHandAtWheel = 0;
 constexpr int kHandAtCinema = 1;
 constexpr int kHandAtCocktailBar = 2;
-// The tutorial step that sends the player into the menu for the first automation.
-constexpr int kStepAutomateInMenu = 7;
 
 MenuScene* Scene() {
     GameManager* manager = GameApp::sharedGameManager();
@@ -85,11 +88,21 @@ void MainLayer::ShowMessageBox(const std::string& title, const std::string& text
     ShowOverlayMenu(MENU_MESSAGE_BOX, returnMenuId, returnTab);
 }
 
+void MainLayer::MoveTutorialHand(engine::Node* parent) {
+    if (!tutorialHand_ || !parent || tutorialHand_->GetParent() == parent) return;
+    const engine::NodePtr hand = tutorialHand_->Self();
+    tutorialHand_->RemoveFromParent();
+    parent->AddChild(hand, kZTutorialHand);
+}
+
 void MainLayer::ShowMainMenu(int page) {
     ShowStatsButtons(false);
-    // At this step the tutorial points into the menu, so the hand goes into it.
-    if (state_.tutorial.CurrentTutorialStep == kStepAutomateInMenu)
-        if (MainMenuLayer* menu = GameApp::sharedGameManager()->GetMainMenuLayer()) MoveTutorialHandTo(*menu);
+    // The first purchase is taught inside the window: the hand goes with it, over the window, until it closes.
+    if (state_.tutorial.CurrentTutorialStep == kFirstPurchaseStep) {
+        CreateTutorialNodes();
+        tutorialHand_->SetVisible(false);
+        MoveTutorialHand(GameApp::sharedGameManager()->GetMainMenuLayer());
+    }
     ShowOverlayMenu(MENU_MAIN_MENU, -1, -1);
     // -1 keeps the page shown last.
     if (page == -1) return;
@@ -170,8 +183,8 @@ void MainLayer::OnOverlayMenuHide(int menuId) {
 
     switch (menuId) {
         case MENU_MAIN_MENU:
-            if (tutorial.CurrentTutorialStep == kStepAutomateInMenu) {
-                MoveTutorialHandTo(*this);
+            MoveTutorialHand(this);
+            if (tutorial.CurrentTutorialStep == kFirstPurchaseStep) {
                 const hud::Layout L = GetLayout();
                 ShowTutorialHand({hud_.HUDMenuButton->GetPosition().x - 20 * L.s, L.H - 130 * L.s}, true);
                 if (IsPurchasedAutomateProductionUpgrade(0)) SetupTutorialStep(true, true);
@@ -246,10 +259,11 @@ void MainLayer::OnOverlayMenuHide(int menuId) {
         case MENU_WELCOME_TO_MOLDACRE:
             SetupTutorialStep(true, true);
             break;
-        case MENU_WAR_SEASON_ENDED:
-            state_.war.EndedSeasonRank = kNoRank;
-            break;
         case MENU_CHOOSE_AVATAR:
+            // Back to the profile that opened the picker.
+            if (auto* window =
+                    Scene() ? dynamic_cast<MultiplayerLayer*>(Scene()->GetMenuLayer(MENU_MULTIPLAYER)) : nullptr)
+                window->SetTabToOpen(MP_TAB_SETTINGS);
             ShowOverlayMenu(MENU_MULTIPLAYER, -1, -1);
             break;
         default:
@@ -340,7 +354,10 @@ void MainLayer::MenuCallback(engine::Node* item) {
             if (tag >= hud::HUD_TAG_LEVEL_UP_FIRST && tag <= hud::HUD_TAG_LEVEL_UP_LAST) {
                 OnSpawnEvent(tag - hud::HUD_TAG_LEVEL_UP_FIRST);
             } else if (tag >= hud::HUD_TAG_REVIVE_FIRST && tag <= hud::HUD_TAG_REVIVE_LAST) {
-                // TODO: the revive dialog is told the plot and its killed zombies.
+                const int plot = tag - hud::HUD_TAG_REVIVE_FIRST;
+                MenuScene* scene = Scene();
+                if (auto* revive = scene ? dynamic_cast<ReviveLayer*>(scene->GetMenuLayer(MENU_REVIVE)) : nullptr)
+                    revive->SetPlot(plot, GetZombiePlot(plot)->GetKilled());
                 ShowOverlayMenu(MENU_REVIVE, -1, -1);
             }
             break;

@@ -84,7 +84,7 @@ void MainLayer::SubAnimalCards(int cards) { state_.wallet.AnimalCards -= cards; 
 void MainLayer::AddInfectiousCells(std::uint64_t cells) { state_.wallet.InfectiousCells += cells; }
 
 void MainLayer::AddScore(int points, bool withSound) {
-    OnlineProfile& online = state_.online;
+    MPProfile& online = state_.online;
     online.Score += points;
     if (CanParticipateInWar()) {
         if (!online.ServerCookie.empty()) online.WarScore += points;

@@ -309,7 +309,11 @@ void MainLayer::UpdateHUDWarnBadges() {
     engine::Sprite* offline = hud_.HUDNoInternetIcon;
     if (offline->IsVisible() && offline->GetNumberOfRunningActions() == 0)
         offline->Run(engine::RepeatForever(engine::Sequence(engine::ScaleTo(0.3f, 0.7f), engine::ScaleTo(0.3f, 0.8f))));
-    // TODO: the no-internet icon goes once the server client reports a connection (online play).
+    // The sign goes as soon as the server answers again, and comes when a session start failed while the
+    // button is up.
+    if (offline->IsVisible() && MPIsConnected()) HideHUDElement(offline);
+    if (!offline->IsVisible() && GetStartSessionFailedTime() != 0.0 && hud_.HUDMultiplayerButton->IsVisible())
+        ShowHUDElement(offline, offline->GetPosition().x, false, false);
     const bool cellsReady = hud_.HUDExtractButton->IsVisible() && state_.cells.CellsExtractionState == 2;
     KeepBadge(cellsReady, true, hud_.HUDExtractWarnSquare, hud_.HUDExtractWarnLabel, hudExtractWarnShown_);
 }
@@ -320,10 +324,12 @@ void MainLayer::ShowHUDMultiplayer() {
     ShowHUDElement(hud_.HUDMultiplayerButton, hud_.HUDMultiplayerButton->GetPosition().x, false, false);
     for (engine::Node* node : hud::NodeList{hud_.HUDWarPointsIcon, hud_.HUDWarPointsLabel})
         ShowHUDElement(node, node->GetPosition().x, false, false);
-    if (hudMultiplayerWarnShown_) {
+    if (hudMultiplayerWarnShown_ && MPIsConnected()) {
         ShowHUDElement(hud_.HUDMultiplayerWarnSquare, hud_.HUDMultiplayerWarnSquare->GetPosition().x, false, false);
         ShowHUDElement(hud_.HUDMultiplayerWarnLabel, hud_.HUDMultiplayerWarnLabel->GetPosition().x, false, false);
     }
+    // Without the server the button carries the no-connection sign.
+    if (!MPIsConnected()) ShowHUDElement(hud_.HUDNoInternetIcon, hud_.HUDNoInternetIcon->GetPosition().x, false, false);
 }
 
 void MainLayer::HideHUDMultiplayer() {

@@ -18,10 +18,13 @@
 #include "engine/settings.h"
 #include "engine/sprite.h"
 #include "farm/zombie_plot.h"
+#include "features/popcorn/popcorn_stand.h"
+#include "mainscreen/economy/offline.h"
 #include "mainscreen/economy/tickets.h"
 #include "mainscreen/hud/hud_layout.h"
 #include "mainscreen/main_layer.h"
 #include "online/ads/ad_manager.h"
+#include "online/facebook_manager.h"
 #include "toolkit/my_menu_item.h"
 
 namespace {
@@ -39,6 +42,21 @@ constexpr double kHungerPulseLevel = 0.05;
 constexpr float kHungerPulseTime = 0.3f;
 // A tutorial message on the late steps fades after it has been read for this long.
 constexpr double kTutorialMessageReadTime = 15.0;
+// The pen's glows turn a quarter a second.
+constexpr float kPetGlowTurn = 90.0f;
+// From this tutorial step the popcorn stand visits the farm.
+constexpr int kStepPopcorn = 8;
+// The server upkeep's pauses, in seconds.
+constexpr double kScoreSubmitInterval = 60.0;
+constexpr double kNameUpdateInterval = 60.0;
+constexpr double kAvatarUpdateInterval = 120.0;
+constexpr double kPictureRefreshInterval = 172800.0;  // two days
+constexpr double kDailyRewardsRetryInterval = 30.0;
+constexpr double kSessionRetryInterval = 60.0;
+constexpr double kOwnRankInterval = 180.0;
+constexpr double kOwnRankHold = 30.0;  // after the screen came back
+constexpr int kWarFromPlots = 3;
+constexpr const char* kTopScoresLeaderboard = "TopScores";
 
 double Now() { return GameManagerBase::GetTimeIntervalSinceOSRefDate(); }
 
@@ -89,9 +107,76 @@ void MainLayer::UpdateAutosave() {
     engine::Settings::Get().Flush();
 }
 
-// TODO(online): the score, name and avatar updates, the session restarts, the daily-rewards and date requests
-// and the own war rank, each on its own timer.
-void MainLayer::UpdateServerSession() {}
+// The session with the game server, kept current on the client's own stamps: each request goes at most once per
+// pause, a failed one too, and none while one of its kind runs.
+void MainLayer::UpdateServerSession() {
+    const double now = Now();
+    UpdateProfileRequests(now);
+    UpdatePictureRefreshRequests(now);
+    UpdateSessionRequests(now);
+    UpdateOwnRankRequest(now);
+}
+
+void MainLayer::UpdateProfileRequests(double now) {
+    const MPProfile& online = state_.online;
+    if (now > GetLastScoreSubmissionTime() + kScoreSubmitInterval) MPUpdateScore(nullptr, kTopScoresLeaderboard);
+    if (!IsMPProcessInProgress(MPRequest::Name) && !online.PlayerNameTemp.empty() &&
+        now > GetLastNameUpdateTime() + kNameUpdateInterval)
+        MPUpdateName(nullptr);
+    if (!IsMPProcessInProgress(MPRequest::Avatar) && online.AvatarIdTemp != -1 &&
+        now > GetLastAvatarUpdateTime() + kAvatarUpdateInterval)
+        MPUpdateAvatar(nullptr);
+}
+
+void MainLayer::UpdatePictureRefreshRequests(double now) {
+    Social& social = state_.social;
+    const auto raise = [now](bool& flag, double& stamp) {
+        if (flag || now <= stamp + kPictureRefreshInterval) return;
+        flag = true;
+        stamp = now;
+    };
+    raise(social.UpdateFBFriendsProfilePicturesCache, social.UpdateFBFriendsProfilePicturesCacheTimestamp);
+    raise(social.UpdateFBWarProfilePicturesCache, social.UpdateFBWarProfilePicturesCacheTimestamp);
+}
+
+void MainLayer::UpdateSessionRequests(double now) {
+    MPSeasonNews& news = SeasonNews();
+    if (news.RestartSessionRequested) {
+        news.RestartSessionRequested = false;
+        MPStartSession(nullptr, MPSessionMode::Restart);
+    }
+    if (!IsMPProcessInProgress(MPRequest::Session)) {
+        const int day = GetDailyRewardsCurrentDay();
+        const bool calendarDue = state_.calendar.DailyRewardsStartDateTime.empty() ||
+                                 (!GetServerDate().empty() && (day < 1 || day > kDailyRewardDays));
+        if (!IsMPProcessInProgress(MPRequest::DailyRewards) && calendarDue &&
+            now > GetLastDailyRewardsRequestTime() + kDailyRewardsRetryInterval)
+            MPGetDailyRewards(nullptr);
+        if (!IsMPProcessInProgress(MPRequest::Session) && !IsMPProcessInProgress(MPRequest::DailyRewards) &&
+            !IsMPProcessInProgress(MPRequest::Date) && MPNeedToUpdateDate())
+            MPGetDate();
+    }
+    // The calendar counts its days by the server's clock, told whenever the client's date changes.
+    const std::string& date = GetServerDate();
+    const bool stale = date.empty() || MPNeedToUpdateDate();
+    if (date != toldServerDate_ || stale != toldServerDateStale_) {
+        toldServerDate_ = date;
+        toldServerDateStale_ = stale;
+        SetDailyRewardsServerDate(date, stale);
+    }
+    const double failed = GetStartSessionFailedTime();
+    if (failed != 0.0 && now > failed + kSessionRetryInterval) MPStartSession(nullptr, MPSessionMode::Retry);
+}
+
+void MainLayer::UpdateOwnRankRequest(double now) {
+    const MPProfile& online = state_.online;
+    if (!MPIsConnected() || IsMPAnyProcessInProgress() || online.WarSeason == 0) return;
+    if (!MPIsPlayerNameValid() && !FacebookManager::Get()->IsLoggedIn()) return;
+    if (state_.progress.ZombiePlotsUnlocked < kWarFromPlots) return;
+    if (now <= online.MPLastGetMeRankTimestamp + kOwnRankInterval || now <= state_.timers.ShowTimestamp + kOwnRankHold)
+        return;
+    MPGetWarUserRank(online.UserId, [this](int rank) { MPOnGetMeRank(rank); });
+}
 
 void MainLayer::RefreshHUDCounters() {
     // Forgetting what they show makes the next update write every counter again.
@@ -141,9 +226,9 @@ void MainLayer::OfferFeeding() {
     ShowOverlayMenu(MENU_FEED, -1, -1);
 }
 
-// TODO(cells): the extracted cells flying to the HUD.
 void MainLayer::UpdateCollectorFlights(float dt) {
     UpdateStarFlights(dt);
+    UpdateCellCollectors(dt);
     UpdateTimeSkipCollection(dt);
 }
 
@@ -190,8 +275,16 @@ void MainLayer::UpdateTimeSkipCollection(float dt) {
     GameApp::sharedGameManager()->PlayAudio("collect_virus", false, 1.0f, false);
 }
 
-// TODO(pets): the pet place's glows.
-void MainLayer::UpdateMessageTimers(float dt) { UpdateHUDMessageTimers(dt); }
+void MainLayer::UpdateMessageTimers(float dt) {
+    UpdatePetPlace(dt);
+    UpdateHUDMessageTimers(dt);
+}
+
+void MainLayer::UpdatePetPlace(float dt) {
+    if (!scene_.PetQuestionIcon || !scene_.PetQuestionIcon->IsVisible()) return;
+    for (engine::Sprite* glow : {scene_.PetReadyGlow, scene_.PetReadyGlow2})
+        glow->SetRotation(glow->GetRotation() + kPetGlowTurn * dt);
+}
 
 void MainLayer::UpdateZombiePlots(double seconds) {
     for (const auto& plot : zombiePlots_)
@@ -212,24 +305,80 @@ void MainLayer::UpdateSpawnMode() {
     }
 }
 
-// TODO(sacrifice, feeding): the sacrifice results, the hams of feed mode and the fed level falling.
-void MainLayer::UpdateSacrificeAndFeeding(float) {}
+void MainLayer::UpdateSacrificeAndFeeding(float dt) {
+    UpdateSacrificeResults(dt);
+    RemoveSpentSacrificeEffects();
+    if (GetGameMode() == GameMode::Feed) UpdateFeedMode(dt);
+    UpdateHunger(dt);
+}
 
-// TODO(commandos): the commandos' introduction and the raid's aftermath.
-void MainLayer::OfferCommandoDialogs() {}
+void MainLayer::UpdateHunger(float dt) {
+    if (!IsZombiePlotBought(0)) return;
+    state_.feeding.ZombiesFedLevel = economy::FedLevelAfter(state_.feeding.ZombiesFedLevel, dt);
+}
 
-// TODO(visitors): roses, the popcorn stand, corn, the collect hint, the ambient sounds and the cocktail
-// ingredients.
+void MainLayer::OfferCommandoDialogs() {
+    const bool farmInView = !IsOverlayVisible() && GetGameMode() == GameMode::Normal;
+    if (commandosIntroPending_ && farmInView) {
+        ShowOverlayMenu(MENU_COMMANDOS_INTRO, -1, -1);
+        state_.tutorial.CommandosIntroDone = state_.tutorial.CommandosNewIntroDone = true;
+        commandosIntroPending_ = false;
+    }
+    if (commandoAftermathPending_ && !IsOverlayVisible() && GetGameMode() == GameMode::Normal) {
+        commandoAftermathPending_ = false;
+        ShowOverlayMenu(MENU_COMMANDO_ATTACK_AFTERMATH, -1, -1);
+    }
+}
+
+// The visitors, the signs and the farm's sounds, in the order in which they answer each other.
 void MainLayer::UpdateVisitors(float dt) {
+    UpdateRoseOffers(dt);
+    UpdatePopcornStand(dt);
     UpdateBellyDancer(dt);
     UpdateDancerCollectors(dt);
     UpdateCats(dt);
     UpdateRuruzivuraTickets(dt);
     UpdateFarmSigns(dt);
+    UpdateCorn(dt);
+    UpdateCellsExtraction(dt);
+    UpdateAmbientSounds(dt);
 }
 
-// TODO(online): the dialogs of a war season that ended or was missed.
-void MainLayer::OfferWarSeasonEnd() {}
+void MainLayer::UpdatePopcornStand(float dt) {
+    PopcornStand* stand = popcornStand_.get();
+    if (!stand) return;
+    const bool canShowVideo = GameApp::sharedGameManager()->CanShowVideoAd();
+    double& popcorn = state_.timers.PopcornStandActivatedRemainingTime;
+    const bool visit = state_.tutorial.CurrentTutorialStep >= kStepPopcorn && GetGameMode() == GameMode::Normal &&
+                       stand->GetState() == PopcornStandState::Hidden && (canShowVideo || popcorn > 0.0) &&
+                       !DancerHasStackToCollect() && HasZombies();
+    if (visit)
+        stand->Spawn();
+    else if (stand->GetState() == PopcornStandState::Idle && !canShowVideo)
+        stand->Hide(false);
+    if (popcorn <= 0.0) return;
+    popcorn -= dt;
+    if (popcorn > 0.0) return;
+    popcorn = 0.0;
+    stand->Expired();
+}
+
+// A season ended: its reward, or the word that the player missed it. The reward is offered until collected.
+void MainLayer::OfferWarSeasonEnd() {
+    MPProfile& online = state_.online;
+    MPSeasonNews& news = SeasonNews();
+    if (!news.NewSeasonStarted && online.EndedSeasonRank == MPProfile::kNoRank) return;
+    if (GetGameMode() != GameMode::Normal || IsOverlayVisible()) return;
+    if (online.EndedSeasonRank != MPProfile::kNoRank)
+        ShowOverlayMenu(MENU_WAR_SEASON_ENDED, -1, -1);
+    else if (online.WarParticipatedInAtLeastOneSeason)
+        ShowOverlayMenu(MENU_WAR_SEASON_MISSED, -1, -1);
+    news.NewSeasonStarted = false;
+    online.WarParticipatedInAtLeastOneSeason = true;
+    state_.war.MeWarRank = state_.war.MeWarRankPrev = kNoRank;
+    warRankMessageTime_ = 0.0f;
+    online.MPLastGetMeRankTimestamp = Now();
+}
 
 void MainLayer::OfferHavingFunQuestion() {
     Rating& rating = state_.rating;
@@ -239,8 +388,13 @@ void MainLayer::OfferHavingFunQuestion() {
     ShowOverlayMenu(MENU_HAVING_FUN_QUESTION, -1, -1);
 }
 
-// TODO(online): the warning that a newer build is needed.
-void MainLayer::OfferUpdateGameWarning() {}
+// Once a run, when the server asks for a newer build.
+void MainLayer::OfferUpdateGameWarning() {
+    Session& session = state_.session;
+    if (!state_.online.NeedToUpdateGame || !session.UpdateGameWarningAllowed || IsOverlayVisible()) return;
+    session.UpdateGameWarningAllowed = false;
+    ShowOverlayMenu(MENU_UPDATE_GAME_WARNING, -1, -1);
+}
 
 void MainLayer::OfferFeatureAnnouncement(float dt) {
     Session& session = state_.session;

@@ -9,6 +9,7 @@
 #include "farm/zombie_plot.h"
 #include "mainscreen/economy/offline.h"
 #include "mainscreen/main_layer.h"
+#include "online/multiplayer/multiplayer_layer.h"
 
 namespace {
 
@@ -46,15 +47,21 @@ void MainLayer::CalcDeltaState() {
 
     UpdateRuruzivuraTickets(elapsed);
     UpdateVideoForZomboxTickets(elapsed);
-    // TODO(corn, cells): UpdateCorn and UpdateCellsExtraction over the time away, before the ingredients.
+    UpdateCorn(elapsed);
+    UpdateCellsExtraction(elapsed);
     UpdateBrainCocktailIngredients(elapsed);
 
     Session& session = state_.session;
     if (!session.ExternalTaskRunning) UpdateHUDVirusesPerSec(false);
     session.OfflineVirusesSum = GetOfflineVirusesSum();
     if (session.ExternalTaskRunning || session.PendingOverlayMenu != -1) {
-        // TODO(online): a visit to the fan page is told to the multiplayer window.
-        session.FanpageVisited = false;
+        // The player comes back from the fan page: the multiplayer window pays what the visit earned.
+        if (session.FanpageVisited) {
+            session.FanpageVisited = false;
+            MenuScene* scene = GameApp::sharedGameManager()->GetMenuScene();
+            if (auto* window = scene ? dynamic_cast<MultiplayerLayer*>(scene->GetMenuLayer(MENU_MULTIPLAYER)) : nullptr)
+                window->OnExternalTaskEnd();
+        }
         return;
     }
     if (session.OfflineVirusesSum.IsZero()) {

@@ -3,8 +3,10 @@
 #include "app/game_manager.h"
 #include "app/number_text.h"
 #include "engine/actions.h"
+#include "engine/director.h"
 #include "engine/ease.h"
 #include "engine/label.h"
+#include "engine/sprite.h"
 #include "farm/zombie_plot.h"
 #include "features/cells/cells_extractor.h"
 #include "features/pets/pet.h"
@@ -15,8 +17,13 @@ namespace {
 
 constexpr int kMiddlePlot = 4;
 constexpr int kScorePerPetLevel = 100;
-// The cells banner starts this far below the bottom edge.
-constexpr float kCellsBannerBelowScreen = 150.0f;
+// The pet corner opens after the tutorial, with the sixth plot.
+constexpr int kPetCornerFromPlots = 6;
+// The banner of the cells a pet brought: up from below the screen, a moment at the centre, and gone.
+constexpr float kBannerRise = 2.0f;
+constexpr float kBannerStays = 1.0f;
+constexpr float kBannerShrinks = 0.5f;
+constexpr float kElasticPeriod = 0.3f;
 
 }  // namespace
 
@@ -48,6 +55,8 @@ void MainLayer::FeedZombiesWithPet() {
     pet_->FeedZombies();
     for (int plot = 0; plot < kPlotCount; ++plot)
         if (ZombiePlot* zombiePlot = GetZombiePlot(plot)) zombiePlot->EnterFeedWithPet();
+    for (engine::Node* node : hud::NodeList{scene_.PetQuestionIcon, scene_.PetReadyGlow, scene_.PetReadyGlow2})
+        node->SetVisible(false);
 }
 
 void MainLayer::OnFeedZombiesWithPet() {
@@ -56,6 +65,7 @@ void MainLayer::OnFeedZombiesWithPet() {
     AddScore(pet_->GetFedLevel() * kScorePerPetLevel, false);
     state_.cells.CellsExtractionPetBonus += pet_->GetCellBonusInPct();
     pet_->SetVisible(false);
+    QueueAmbientEating();
     const int kind = pet_->GetKind();
     // The pet is gone from the pen until the player chooses one again.
     state_.feeding.PetType = kNoPet;
@@ -68,24 +78,57 @@ void MainLayer::OnFeedZombiesWithPet() {
             zombiePlot->EndFeedWithPet();
         }
     }
+    ShowPetAndCornCorners();
     IncrementAchievement(ACHIEVEMENT_SERVE_CHICKEN + kind, std::uint64_t{1});
+    // TODO(ambience): the zombies' eating sound follows in 0.7 s.
     const std::uint64_t cellsAfter = GetUnextractedInfectiousCells();
-    ShowCellsGainedBanner(cellsAfter > cellsBefore ? cellsAfter - cellsBefore : 0);
+    ShowPetCellsBanner(cellsAfter > cellsBefore ? cellsAfter - cellsBefore : 0);
 }
 
-void MainLayer::ShowCellsGainedBanner(std::uint64_t cells) {
+void MainLayer::ShowPetCellsBanner(std::uint64_t cells) {
     engine::Node* banner = hud_.HUDCellsReward;
     if (!banner) return;
+    const engine::Size window = engine::Director::Get().GetDesignSize();
+    const engine::Sprite* glow = hud_.HUDCellsRewardGlow;
     hud_.HUDCellsRewardLabel->SetString("+" + FormatScoreText(cells));
-    // It rises from below the screen to the middle, stays a second and shrinks away.
-    const hud::Layout L = GetLayout();
     banner->StopAllActions();
     banner->SetScale(1.0f);
-    banner->SetPosition(L.W / 2.0f, -kCellsBannerBelowScreen * L.s);
     banner->SetVisible(true);
-    banner->Run(engine::Sequence(engine::EaseElasticOut(engine::MoveTo(2.0f, {L.W / 2.0f, L.H / 2.0f}), 0.3f),
-                                 engine::DelayTime(1.0f), engine::EaseBackIn(engine::ScaleTo(0.5f, 0.0f)),
-                                 engine::Hide()));
+    banner->SetPosition(window.width / 2.0f, -glow->GetContentSize().height * glow->GetScale() / 2.0f);
+    banner->Run(engine::Sequence(
+        engine::EaseElasticOut(engine::MoveTo(kBannerRise, {window.width / 2.0f, window.height / 2.0f}),
+                               kElasticPeriod),
+        engine::DelayTime(kBannerStays), engine::EaseBackIn(engine::ScaleTo(kBannerShrinks, 0.0f)), engine::Hide()));
+}
+
+void MainLayer::RestorePetFromState() {
+    if (!pet_) return;
+    const Feeding& feeding = state_.feeding;
+    pet_->Cleanup();
+    pet_->SetVisible(feeding.PetType != kNoPet);
+    if (feeding.PetType != kNoPet) pet_->Setup(feeding.PetType, feeding.PetFedLevel, feeding.PetFeedProgress);
+}
+
+void MainLayer::ShowPetAndCornCorners() {
+    const bool open = state_.tutorial.CurrentTutorialStep == kTutorialDone &&
+                      state_.progress.ZombiePlotsUnlocked >= kPetCornerFromPlots;
+    const bool petOut = pet_ && pet_->IsVisible();
+    // The empty pen invites a pet; a pet in it shows its help icon instead.
+    for (engine::Node* node : hud::NodeList{scene_.PetShadow, scene_.PetSilhouette, scene_.PetAddPlusLabel,
+                                            scene_.PetAddLabel, scene_.PetPetLabel})
+        node->SetVisible(open && (!petOut || node == scene_.PetShadow));
+    const bool petMode = GetGameMode() == GameMode::Normal || GetGameMode() == GameMode::Extract;
+    scene_.PetQuestionIcon->SetVisible(open && petOut && petMode);
+    if (!open || !petOut) {
+        scene_.PetReadyGlow->SetVisible(false);
+        scene_.PetReadyGlow2->SetVisible(false);
+    }
+    const bool corn = state_.feeding.CornAllowed;
+    for (engine::Node* node :
+         hud::NodeList{scene_.CornShadow, scene_.CornSprite, scene_.CornBarBack, scene_.CornBarFill,
+                       scene_.CornCountLabel, scene_.CornCountBack, scene_.CornInfoButton})
+        node->SetVisible(corn);
+    if (corn) UpdateCornLabel();
 }
 
 void MainLayer::OnChoosePet(int kind) {
@@ -98,4 +141,5 @@ void MainLayer::OnChoosePet(int kind) {
     state_.feeding.PetFedLevel = 0;
     state_.feeding.PetFeedProgress = 0;
     state_.feeding.CornAllowed = true;
+    ShowPetAndCornCorners();
 }

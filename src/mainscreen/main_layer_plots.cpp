@@ -236,8 +236,7 @@ void MainLayer::OnHUDCollectorDone(HUDCollector* collector) {
         PopHUDIcon(hud_.HUDCellsIcon, 1.2f, 1.0f);
         PlaySound("collect_cell");
     } else if (dynamic_cast<HeadCollector*>(collector)) {
-        // TODO(sacrifice): the head-gain panel grows by each head's share.
-        PlaySound("collect_cell");
+        OnHeadCollectorDone();
     } else if (auto* coins = dynamic_cast<EpicCoinCollector*>(collector)) {
         AddEpicCoins(coins->GetAmount());
         if (auto* game = dynamic_cast<EpicMemoryGameLayer*>(coins->GetParent()))

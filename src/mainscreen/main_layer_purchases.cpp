@@ -8,6 +8,7 @@
 #include "farm/purchasable.h"
 #include "farm/zombie_plot.h"
 #include "farm/zombie_plot_look.h"
+#include "features/pets/pet.h"
 #include "mainscreen/main_layer.h"
 #include "menu/main_menu_layer.h"
 #include "online/facebook_manager.h"
@@ -204,7 +205,7 @@ void MainLayer::OnBuyUpgrade(Upgrade& upgrade) {
         return;
     }
     if (upgrade.kind == UpgradeType::InstaSacrifice) {
-        // TODO(sacrifice): Sacrifice(true) pays the heads at once.
+        Sacrifice(true);
         ShowOverlayMenu(MENU_SACRIFICE_RESULTS, -1, -1);
     }
     PlaySound("buy_upgrade");
@@ -214,7 +215,7 @@ void MainLayer::OnBuyPetItem(PetItem& item) {
     PlaySound("buy_upgrade");
     // A rank gained by a pet already owned.
     if (item.rank > 0 && item.kind >= 0 && item.kind < kPetKinds) PlaySound(kPetVoices[item.kind]);
-    // TODO(pets): the pet on the farm ranks up with its item.
+    if (Pet* pet = GetPet(); pet && pet->IsVisible() && pet->GetKind() == item.kind) pet->OnRankUp();
 }
 
 void MainLayer::OnBuyBabeItem(BabeItem& item) {

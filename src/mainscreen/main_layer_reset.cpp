@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int kPetCornerFromPlots = 6;
-
 double Now() { return GameManagerBase::GetTimeIntervalSinceOSRefDate(); }
 
 void ShowIf(engine::Node* node, bool visible) {
@@ -29,16 +27,7 @@ void ShowIf(engine::Node* node, bool visible) {
 void MainLayer::PrepareZombiePlotsForSetup() {
     for (const auto& plot : zombiePlots_)
         if (plot) plot->PrepareSetupFromCloud();
-    // The visitors and side features leave the screen; Setup and the load bring back what the new farm has.
-    for (const auto& commando : commandos_)
-        if (commando) commando->SetState(CommandoState::Hidden);
-    if (popcornStand_) popcornStand_->Hide(true);
-    if (bellyDancer_) bellyDancer_->Hide();
-    if (pet_) {
-        pet_->Cleanup();
-        pet_->SetVisible(false);
-    }
-    if (cellsExtractor_) cellsExtractor_->Hide();
+    SendVisitorsAway();
 }
 
 void MainLayer::HideTutorialOverlay(bool withProgress) {
@@ -90,7 +79,7 @@ void MainLayer::SetupFromCloud() {
     state_.online.ServerCookie.clear();
     state_.online.WarSeason = -1;
     SaveState(false);
-    MPStartNewSession();
+    MPStartSession(nullptr, MPSessionMode::Start);
 }
 
 void MainLayer::ShowRestoredFarm() {
@@ -104,22 +93,4 @@ void MainLayer::ShowRestoredFarm() {
                                             hud_.HUDPlayerLevelLabel, hud_.HUDPlayerLevelStar})
         ShowIf(node, true);
     ShowPetAndCornCorners();
-}
-
-void MainLayer::ShowPetAndCornCorners() {
-    // The pet corner is open from the sixth plot after the tutorial; its invitation shows while no pet is out.
-    const bool petCorner = state_.tutorial.CurrentTutorialStep == kTutorialDone &&
-                           state_.progress.ZombiePlotsUnlocked >= kPetCornerFromPlots;
-    const bool noPet = state_.feeding.PetType == kNoPet;
-    for (engine::Node* node : hud::NodeList{scene_.PetShadow, scene_.PetSilhouette, scene_.PetAddPlusLabel,
-                                            scene_.PetAddLabel, scene_.PetPetLabel})
-        ShowIf(node, petCorner && noPet);
-    if (!petCorner) {
-        for (engine::Node* node : hud::NodeList{scene_.PetReadyGlow, scene_.PetReadyGlow2, scene_.PetQuestionIcon})
-            ShowIf(node, false);
-    }
-    for (engine::Node* node :
-         hud::NodeList{scene_.CornShadow, scene_.CornSprite, scene_.CornBarBack, scene_.CornBarFill,
-                       scene_.CornCountLabel, scene_.CornCountBack, scene_.CornInfoButton})
-        ShowIf(node, state_.feeding.CornAllowed);
 }

@@ -1,6 +1,7 @@
 // Saving and loading the game: the main screen's keys through the user store, then the plots and visitors.
 #include "app/game_app.h"
 #include "app/game_manager.h"
+#include "features/cells/cells_extractor.h"
 #include "mainscreen/main_layer.h"
 #include "mainscreen/state/archive.h"
 
@@ -57,7 +58,7 @@ void MainLayer::SaveState(bool toCloud) {
     SaveMainScreenState(store, toCloud);
     SaveZombiePlots(store);
     SaveVisitors(store);
-    // TODO(cells): the cells extractor saves itself after these keys.
+    if (CellsExtractor* extractor = GetCellsExtractor()) extractor->SaveState(toCloud);
 }
 
 void MainLayer::LoadState(bool fromCloud) {
@@ -67,8 +68,10 @@ void MainLayer::LoadState(bool fromCloud) {
     LoadMainScreenState(store, fromCloud);
     LoadZombiePlots(store);
     LoadVisitors(store);
-    // The screen is brought into the state the loaded game describes.
-    UpdateCornLabel();
+    if (CellsExtractor* extractor = GetCellsExtractor()) extractor->LoadState(fromCloud);
+    // The screen takes the state they describe: the pet in its pen, the corners, the count of corn.
+    RestorePetFromState();
+    ShowPetAndCornCorners();
     OnVirusesChanged();
     RefreshHUDCounters();
 }

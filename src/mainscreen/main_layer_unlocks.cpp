@@ -98,7 +98,7 @@ void MainLayer::OnChooseZombieForPlot(int plot, int zombieType, int zombieIndex)
     if (step >= kStepExtract && !hud_.HUDExtractButton->IsVisible())
         ShowHUDElement(hud_.HUDExtractButton, kHUDButtonAboveEdge * GetLayout().s, true, false);
     if (progress.ZombiePlotsUnlocked >= kMultiplayerPlots) ShowHUDMultiplayer();
-    // TODO(pets): from step 13 with six plots the pet corner, and the corn corner once corn is allowed.
+    ShowPetAndCornCorners();
 
     // A plot bought again after a sacrifice never takes back steps already reached.
     AchievementGroup& plots = state_.achievements[ACHIEVEMENT_PLOTS];

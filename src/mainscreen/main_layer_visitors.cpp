@@ -22,6 +22,9 @@
 #include "farm/commando.h"
 #include "farm/zombie_plot.h"
 #include "farm/zombie_plot_look.h"
+#include "features/cells/cells_extractor.h"
+#include "features/pets/pet.h"
+#include "features/popcorn/popcorn_stand.h"
 #include "mainscreen/economy/visitors.h"
 #include "mainscreen/main_layer.h"
 #include "platform/services.h"
@@ -70,6 +73,7 @@ constexpr float kPopPeriod = 0.3f;
 constexpr int kBellyDanceScore = 170;
 constexpr int kBellyDanceZomboxChance = 25;
 constexpr int kBellyDancerTutorialStep = 9;
+constexpr int kBellyDanceTutorialStep = 10;
 constexpr int kRegularRankForZombox = 5;
 constexpr int kCommandoZ = 28;
 constexpr Vec2 kHintBubbleAbove{0.0f, 290.0f};
@@ -83,6 +87,13 @@ constexpr float kCommandoDamageScale = 7128.0f;
 constexpr int kReviveGold = 2;
 constexpr Vec2 kReviveLabelAbove{0.0f, 150.0f};
 constexpr int kDeathSounds = 8;
+constexpr int kRaidPreparation = 2;
+constexpr int kRaidAttack = 3;
+constexpr int kRaidRetreat = 4;
+// A commando brings the idle dancer a rose every 30 to 40 s once the visits run; a tenth of that while she is busy.
+constexpr double kRoseOfferInterval = 30.0;
+constexpr double kRoseOfferSpread = 10.0;
+constexpr float kRoseRetryFactor = 0.1f;
 
 Vec2 ScreenCentre() {
     const engine::Size screen = engine::Director::Get().GetDesignSize();
@@ -185,6 +196,8 @@ void MainLayer::SetupVisitors() {
         AddChild(bellyDancer_, kBellyDancerZ);
     }
     catGifts_.giftCatCountdown = Between(10.0, 5.0);
+    commandosIntroPending_ = commandoAftermathPending_ = false;
+    roseOfferTimer_ = 0.0f;
 }
 
 void MainLayer::SaveVisitors(SaveStore& store) {
@@ -195,6 +208,26 @@ void MainLayer::SaveVisitors(SaveStore& store) {
 
 void MainLayer::LoadVisitors(SaveStore& store) {
     if (bellyDancer_) bellyDancer_->LoadState(store);
+}
+
+void MainLayer::SendVisitorsAway() {
+    for (const auto& commando : commandos_)
+        if (commando && commando->GetState() != CommandoState::Hidden) commando->SetState(CommandoState::Hidden);
+    if (bellyDancer_) bellyDancer_->Leave();
+    if (popcornStand_) popcornStand_->Hide(true);
+    if (pet_) {
+        pet_->Cleanup();
+        pet_->SetVisible(false);
+    }
+    if (cellsExtractor_) cellsExtractor_->Hide();
+    for (engine::Node* node :
+         hud::NodeList{hud_.HUDCollectBonusFrame, hud_.HUDCollectBonusBar, hud_.HUDCollectBonusLabel,
+                       hud_.HUDCollectVirusIcon, hud_.HUDCollectGlow, hud_.HUDCollectHintGlow, hud_.HUDCollectHintBack,
+                       hud_.HUDCollectHintLabel, hud_.HUDCollectAmountLabel})
+        HideHUDElement(node);
+    dancerCollectors_ = 0;
+    catGifts_.offerDelay = 0.0f;
+    roseOfferTimer_ = 0.0f;
 }
 
 void MainLayer::PrepareVisitorsForOnShow() {
@@ -513,6 +546,7 @@ void MainLayer::CollectVirusForBellyDance(const BigNumber& amount) {
 // --- Game modes and touches -----------------------------------------------------------------------------------
 
 void MainLayer::OnVisitorsGameModeChanged(GameMode mode) {
+    OnAmbienceGameModeChanged(mode);
     if (residentCat_) residentCat_->OnGameModeChanged(static_cast<int>(mode));
     for (const auto& commando : commandos_)
         if (commando) commando->OnGameModeChanged(static_cast<int>(mode));
@@ -554,7 +588,9 @@ bool MainLayer::CollectBellyDancerStack() {
 
 bool MainLayer::OnBellyDancerTouched(Vec2 point) {
     if (!bellyDancer_ || !bellyDancer_->CanActivate() || !bellyDancer_->IsPointInside(point)) return false;
+    if (state_.tutorial.CurrentTutorialStep == kBellyDanceTutorialStep) HideTutorialHand();
     ShowOverlayMenu(MENU_BELLY_DANCE, -1, -1);
+    Manager()->PlayAudio("tap_tab", false, 1.0f, false);
     return true;
 }
 
@@ -622,7 +658,7 @@ void MainLayer::CollectCommandoAttackViruses(const BigNumber& amount) {
 
 void MainLayer::PayCommandoPunch(Vec2 point) {
     const economy::PunchReward reward =
-        economy::GetCommandoPunchReward(state_.raid.CommandoAttackState, 100 * state_.cells.CellsExtractorRank);
+        economy::GetCommandoPunchReward(state_.raid.CommandoAttackState, GetCellsExtractorRankBonus(-1));
     if (reward.productionSeconds > 0) {
         const BigNumber viruses = GetVirusProductionPerTime(reward.productionSeconds, true);
         AddViruses(viruses);
@@ -642,6 +678,41 @@ void MainLayer::PayCommandoPunch(Vec2 point) {
         SpawnItemCollect(this, point, "+" + std::to_string(reward.warPoints), "icon_war_point.png");
         Manager()->PlayAudio("collect_war_points", false, 1.0f, false);
     }
+}
+
+void MainLayer::PunchCommandosBelowPoint(Vec2 point) {
+    int hit = -1;
+    for (int index = 0; index < kCommandos && hit == -1; ++index) {
+        const Commando* commando = commandos_[index].get();
+        if (commando && commando->CanTakePunch() && commando->IsPointInside(point)) hit = index;
+    }
+    if (hit != -1 && hit != swipeCommando_) commandos_[hit]->PunchMe();
+    swipeCommando_ = hit;
+}
+
+void MainLayer::RetreatCommandosForSacrifice() {
+    CommandoRaid& raid = state_.raid;
+    if (raid.CommandoAttackState != kRaidPreparation && raid.CommandoAttackState != kRaidAttack) return;
+    raid.CommandoAttackState = kRaidRetreat;
+    raid.CommandoAttackTime = 0.0;
+    commandoAftermathPending_ = false;
+    for (const auto& commando : commandos_)
+        if (commando) commando->ReadyToRetire();
+}
+
+void MainLayer::UpdateRoseOffers(float dt) {
+    if (roseOfferTimer_ <= 0.0f || !bellyDancer_) return;
+    roseOfferTimer_ -= dt;
+    if (roseOfferTimer_ > 0.0f) return;
+    const float next = Between(kRoseOfferInterval, kRoseOfferSpread);
+    // While she is busy the next try comes soon.
+    if (bellyDancer_->GetState() != BellyDancerState::Idle) {
+        roseOfferTimer_ = next * kRoseRetryFactor;
+        return;
+    }
+    if (Commando* commando = commandos_[engine::Random::Next() % kCommandos].get()) commando->OfferRoseToBellyDancer();
+    if (bellyDancer_->GetState() != BellyDancerState::Dancing) bellyDancer_->OnRoseOffer();
+    roseOfferTimer_ = next;
 }
 
 void MainLayer::ReviveKilledZombies(int plot) {

@@ -39,7 +39,11 @@ void Call(const Callback& callback, Args&&... args) {
 
 }  // namespace
 
-MPServer::MPServer(std::unique_ptr<MPSurroundings> surroundings) : surroundings_(std::move(surroundings)) {}
+MPServer::MPServer(std::unique_ptr<MPSurroundings> surroundings)
+    : surroundings_(std::move(surroundings)), ownProfile_(std::make_unique<MPProfile>()), profile_(*ownProfile_) {}
+
+MPServer::MPServer(MPProfile& profile, std::unique_ptr<MPSurroundings> surroundings)
+    : surroundings_(std::move(surroundings)), profile_(profile) {}
 
 MPServer::~MPServer() = default;
 
@@ -108,11 +112,11 @@ void MPServer::MPGetDate() {
 
 bool MPServer::MPUpdateScore(Callback callback, const std::string& leaderboardId) {
     if (IsMPProcessInProgress(MPRequest::Score)) return true;
-    if (IsMPProcessInProgress(MPRequest::Session) || news_.ServerCookie.empty() ||
+    if (IsMPProcessInProgress(MPRequest::Session) || profile_.ServerCookie.empty() ||
         profile_.Score == profile_.ScoreSubmitted)
         return false;
     profile_.ScoreSubmitted = profile_.Score;
-    lastScoreSubmission_ = Now();
+    profile_.LastSubmitScoreTimestamp = Now();
     if (!profile_.WSCL && (MPIsPlayerNameValid() || surroundings_->IsFacebookLoggedIn()))
         MPSubmitScore(std::move(callback));
     if (!leaderboardId.empty()) surroundings_->SubmitLeaderboardScore(leaderboardId, profile_.Score);
@@ -125,7 +129,7 @@ void MPServer::MPSubmitScore(Callback callback) {
     form.Signed("userid", profile_.UserId)
         .Signed("score", std::to_string(profile_.Score))
         .Signed("score2", std::to_string(profile_.WarScore))
-        .Signed("cookie", news_.ServerCookie);
+        .Signed("cookie", profile_.ServerCookie);
     PostSigned(form,
                [this, callback = std::move(callback)](const auto& response) { OnSubmitScore(response, callback); });
 }
@@ -263,7 +267,7 @@ void MPServer::OnDate(const engine::HttpResponse& response) {
 // the one held alone: it stays until its dialog has paid for it.
 void MPServer::ApplySeason(const mp::SeasonFields& season, bool checkSeasonChange) {
     if (season.timeZone) profile_.WarSeasonTimeZone = *season.timeZone;
-    if (season.cookie) news_.ServerCookie = *season.cookie;
+    if (season.cookie) profile_.ServerCookie = *season.cookie;
     if (season.date) profile_.WarSeasonDateTime = *season.date;
     if (season.season) {
         const int named = *season.season;
@@ -275,12 +279,13 @@ void MPServer::ApplySeason(const mp::SeasonFields& season, bool checkSeasonChang
             profile_.WarSeason = named;
         }
     }
-    if (season.endedSeasonRank) news_.EndedSeasonRank = *season.endedSeasonRank;
+    if (season.endedSeasonRank) profile_.EndedSeasonRank = *season.endedSeasonRank;
 }
 
 // A saved war score counts only with the cookie it was saved with, and only unaltered.
 void MPServer::CheckWarScore() {
-    if (HashString(std::to_string(profile_.WarScore), news_.ServerCookie) != profile_.WarScoreH) profile_.WarScore = 0;
+    if (HashString(std::to_string(profile_.WarScore), profile_.ServerCookie) != profile_.WarScoreH)
+        profile_.WarScore = 0;
 }
 
 void MPServer::OnStartSession(const engine::HttpResponse& response, const Callback& callback) {
@@ -293,8 +298,8 @@ void MPServer::OnStartSession(const engine::HttpResponse& response, const Callba
     }
     // The score grew since the game was loaded: the held hash is brought up to it, under the cookie it was
     // earned with, so that only a changed cookie can zero it.
-    if (!news_.ServerCookie.empty())
-        profile_.WarScoreH = HashString(std::to_string(profile_.WarScore), news_.ServerCookie);
+    if (!profile_.ServerCookie.empty())
+        profile_.WarScoreH = HashString(std::to_string(profile_.WarScore), profile_.ServerCookie);
 
     profile_.NeedToUpdateGame = false;
     switch (reply->status) {
@@ -341,7 +346,7 @@ void MPServer::OnSubmitScore(const engine::HttpResponse& response, const Callbac
             profile_.NeedToUpdateGame = true;
             break;
         case mp::ScoreStatus::NewSeason:
-            if (reply->season.endedSeasonRank) news_.EndedSeasonScore = profile_.WarScore;
+            if (reply->season.endedSeasonRank) profile_.EndedSeasonScore = profile_.WarScore;
             news_.NewSeasonStarted = true;
             profile_.WarSeason = -1;
             profile_.WarScore = 0;

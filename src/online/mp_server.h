@@ -3,7 +3,7 @@
 // answered on a later frame; its reply handler changes the fields and then calls the caller's callback. A
 // request whose kind is already under way is dropped without a word, so callers check the flags first.
 //
-// The main screen owns the one client (it derives from it), answers its hooks and saves MPProfile with the game.
+// The main screen owns the one client (it derives from it), answers its hooks and saves the profile with the game.
 #pragma once
 
 #include <array>
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "online/mp_profile.h"
 #include "online/mp_replies.h"
 #include "online/mp_server_hooks.h"
 #include "online/mp_surroundings.h"
@@ -23,41 +24,11 @@ struct HttpResponse;
 }
 class MPForm;
 
-// What the client keeps that the main screen saves with the game, each under its own name.
-struct MPProfile {
-    std::string UserId;
-    std::string FBUserId;
-    std::string FBUserName;      // confirmed by the server
-    std::string FBUserNameTemp;  // waiting to be sent
-    std::string PlayerName;      // confirmed by the server
-    std::string PlayerNameTemp;  // waiting to be sent
-    int AvatarId = 0;
-    int AvatarIdTemp = -1;  // -1: none waiting
-    int WarSeason = -1;     // -1 none heard of yet, 0 no season running
-    std::string WarSeasonDateTime;
-    std::string WarSeasonTimeZone;
-    bool WarParticipatedInAtLeastOneSeason = false;
-    bool NeedToUpdateGame = false;
-    int Score = 0;
-    int ScoreSubmitted = -1;
-    int WarScore = 0;
-    // The hash saved beside the war score (HashString of the score in decimal and the server cookie); the next
-    // session reply checks the score against it.
-    std::string WarScoreH;
-    bool WSCL = false;  // restored from the cloud: no score goes to the server
-    double MPLastGetMeRankTimestamp = 0.0;
-};
-
 // What the replies tell of the seasons and is not saved; the main screen consumes it.
 struct MPSeasonNews {
-    static constexpr int kNoRank = -1;
-
     bool NewSeasonStarted = false;         // the player's first contact in a season
     bool RestartSessionRequested = false;  // the session named another season than the one held
-    int EndedSeasonRank = kNoRank;         // the final position in the season just ended
-    int EndedSeasonScore = 0;              // the war score when a score reply announced a new season
     int PendingWarPoints = 0;              // earned while a session start runs or has failed
-    std::string ServerCookie;              // the player's text for this season; empty before the first session
 };
 
 // The kinds of request, each with its in-progress flag.
@@ -90,7 +61,11 @@ public:
 
     static constexpr std::int64_t kNoCampTotal = -1;
 
+    // A client with a profile of its own.
     explicit MPServer(std::unique_ptr<MPSurroundings> surroundings = MakeGameSurroundings());
+    // A client of the profile that its owner keeps (and saves). The profile must outlive the client; it may be
+    // constructed after it, since the client only reads it once a request or reply runs.
+    explicit MPServer(MPProfile& profile, std::unique_ptr<MPSurroundings> surroundings = MakeGameSurroundings());
     ~MPServer() override;
     MPServer(const MPServer&) = delete;
     MPServer& operator=(const MPServer&) = delete;
@@ -137,11 +112,15 @@ public:
     const std::string& GetServerTimeZone() const { return serverTimeZone_; }
 
     double GetStartSessionFailedTime() const { return startSessionFailedTime_; }
-    double GetLastScoreSubmissionTime() const { return lastScoreSubmission_; }
+    double GetLastScoreSubmissionTime() const { return profile_.LastSubmitScoreTimestamp; }
     double GetLastNameUpdateTime() const { return lastNameUpdate_; }
     double GetLastAvatarUpdateTime() const { return lastAvatarUpdate_; }
     double GetLastFBDetailsUpdateTime() const { return lastFacebookUpdate_; }
     double GetLastDailyRewardsRequestTime() const { return lastDailyRewardsRequest_; }
+    // The screen came back: no name or avatar update is sent on its own for a while, as if one had just gone.
+    void MPHoldProfileUpdates(double now) { lastNameUpdate_ = lastAvatarUpdate_ = now; }
+    // A new farm: the name, avatar and calendar requests may go at once.
+    void MPClearRequestStamps() { lastNameUpdate_ = lastAvatarUpdate_ = lastDailyRewardsRequest_ = 0.0; }
 
 protected:
     // Stamps the time of the failed start; the main screen retries a minute later.
@@ -178,7 +157,8 @@ private:
     MPUserDetails MakeRow(const mp::WarSeasonRow& row) const;
 
     std::unique_ptr<MPSurroundings> surroundings_;
-    MPProfile profile_;
+    std::unique_ptr<MPProfile> ownProfile_;  // none when the owner keeps the profile
+    MPProfile& profile_;
     MPSeasonNews news_;
     std::vector<MPUserDetails> warSeasonRows_;
     std::int64_t iosCampTotal_ = kNoCampTotal;
@@ -189,7 +169,6 @@ private:
     std::string serverDate_;
     std::string serverTimeZone_;
     double startSessionFailedTime_ = 0.0;
-    double lastScoreSubmission_ = 0.0;
     double lastNameUpdate_ = 0.0;
     double lastAvatarUpdate_ = 0.0;
     double lastFacebookUpdate_ = 0.0;

@@ -25,7 +25,8 @@ struct DriveOptions {
     unsigned seed = 1;
     double now = 1800000000.0;
     desktop::Store store = desktop::Store::Google;
-    desktop::ServerChoice server;
+    // No server unless a test asks for one, as the line protocol's default.
+    desktop::ServerChoice server{desktop::ServerChoice::Kind::None, {}};
     VideoChoice video = VideoChoice::Complete;
 };
 

@@ -536,6 +536,22 @@ TEST_F(Hud, TheFullFarmIsDrawnInAtMostFortyCalls) {
     EXPECT_LE(game.Draw(2).drawCalls, 40);
 }
 
+TEST_F(Hud, BackFromTheStoreThePlayerReturnsWhereThePleaseWaitWasOpened) {
+    harness::Harness& game = Launch(13);
+    // Nothing asked the store: nothing opens.
+    Main().OnAppStoreClosed();
+    EXPECT_EQ(game.Overlay(), std::nullopt);
+    Main().ShowPleaseWait(MENU_MAIN_MENU, 3);
+    EXPECT_EQ(game.Overlay(), MENU_PLEASE_WAIT);
+    Scene().HideOverlayMenu(false);
+    Main().OnAppStoreClosed();
+    EXPECT_EQ(game.Overlay(), MENU_MAIN_MENU);
+    // The way back is used once.
+    Scene().HideOverlayMenu(false);
+    Main().OnAppStoreClosed();
+    EXPECT_EQ(game.Overlay(), std::nullopt);
+}
+
 TEST_F(Hud, TheTutorialBarCountsTheVirusesTowardsTheStepsGoal) {
     harness::Harness& game = Launch(2, 1, 1920, 1080, {{"Viruses", "700"}});
     game.Wait(0.1);

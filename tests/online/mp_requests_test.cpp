@@ -32,7 +32,7 @@ void Dress(TestClient& client) {
     profile.AvatarIdTemp = 12;
     profile.Score = 300;
     profile.WarScore = 45;
-    client.SeasonNews().ServerCookie = "Ck9";
+    client.Profile().ServerCookie = "Ck9";
     client.game.friends = {{"f1", -1}, {"f2", -1}};
     client.game.store = ANDROID_PLATFORM_AMAZON;
 }
@@ -146,7 +146,7 @@ TEST_F(ClientRequests, AScoreIsSubmittedOnceChangedAndOnlyToTheServerForANamedPl
     TestClient client("u");
     Answer<bool> answer;
     EXPECT_FALSE(client.MPUpdateScore(answer.Callback(), "Top"));  // no session yet
-    client.SeasonNews().ServerCookie = "Ck9";
+    client.Profile().ServerCookie = "Ck9";
     client.Profile().Score = 10;
 
     EXPECT_TRUE(client.MPUpdateScore(answer.Callback(), "Top"));   // no name, no Facebook: the platform only
@@ -217,7 +217,7 @@ TEST_F(ClientRequests, RefusedDamagedAndHostileRepliesGiveSoundDefaults) {
         Dress(client);
         client.Profile().AvatarId = 3;
         client.Profile().WarSeason = 2;
-        client.SeasonNews().EndedSeasonRank = 7;  // a reward not yet collected
+        client.Profile().EndedSeasonRank = 7;  // a reward not yet collected
         Answer<bool> session, score, friends, board, rewards, avatar;
         Answer<int> rank;
         Answer<MPUpdateNameResult> name;
@@ -252,7 +252,7 @@ TEST_F(ClientRequests, RefusedDamagedAndHostileRepliesGiveSoundDefaults) {
         }
         EXPECT_FALSE(client.IsCampWarScoresValid());
         EXPECT_EQ(client.GetServerDate(), "");
-        EXPECT_EQ(client.SeasonNews().EndedSeasonRank, 7);  // no reply gave a usable final position
+        EXPECT_EQ(client.Profile().EndedSeasonRank, 7);  // no reply gave a usable final position
         for (const MPUserDetails& row : client.GetWarSeasonRows()) EXPECT_GE(row.rank, 1);
     }
 }

@@ -49,7 +49,7 @@ TEST_F(ServerSessions, TheFirstContactStartsTheSeasonOnceAndTheCookieStaysForThe
     EXPECT_EQ(first.Profile().WarSeason, 1);
     EXPECT_EQ(first.Profile().WarSeasonTimeZone, "UTC");
     EXPECT_EQ(first.Profile().WarSeasonDateTime, "2024-03-12 00:00:00");
-    EXPECT_FALSE(first.SeasonNews().ServerCookie.empty());
+    EXPECT_FALSE(first.Profile().ServerCookie.empty());
     EXPECT_TRUE(first.MPIsConnected());
     EXPECT_EQ(first.GetStartSessionFailedTime(), 0.0);
 
@@ -58,7 +58,7 @@ TEST_F(ServerSessions, TheFirstContactStartsTheSeasonOnceAndTheCookieStaysForThe
     ASSERT_TRUE(StartSession(again));
     EXPECT_FALSE(again.SeasonNews().NewSeasonStarted);
     EXPECT_EQ(again.Profile().WarSeason, 1);
-    EXPECT_EQ(again.SeasonNews().ServerCookie, first.SeasonNews().ServerCookie);
+    EXPECT_EQ(again.Profile().ServerCookie, first.Profile().ServerCookie);
     EXPECT_FALSE(again.SeasonNews().RestartSessionRequested);
 }
 
@@ -78,7 +78,7 @@ TEST_F(ServerSessions, ASessionNamingAnotherSeasonAsksForARestart) {
 TEST_F(ServerSessions, TheWarScoreSurvivesWithItsCookieOnly) {
     TestClient client("player-1");
     ASSERT_TRUE(StartSession(client));
-    const std::string cookie = client.SeasonNews().ServerCookie;
+    const std::string cookie = client.Profile().ServerCookie;
 
     client.Profile().WarScore = 40;
     client.SeasonNews().PendingWarPoints = 5;
@@ -89,7 +89,7 @@ TEST_F(ServerSessions, TheWarScoreSurvivesWithItsCookieOnly) {
     ASSERT_TRUE(StartSession(client, MPSessionMode::Start));  // a first start forgets pending points
     EXPECT_EQ(client.Profile().WarScore, 45);
 
-    client.SeasonNews().ServerCookie = "another0season";
+    client.Profile().ServerCookie = "another0season";
     ASSERT_TRUE(StartSession(client));
     EXPECT_EQ(client.Profile().WarScore, 0);
 

@@ -27,7 +27,6 @@ struct Calendar {
     // Not saved.
     bool DailyRewardBoughtZombie = false;
     bool DailyRewardsOfferAllowed = false;
-    double LastDailyRewardsRequestTime = 0.0;
     // The server's date-time as its client last heard it; stale until the client has a fresh one.
     std::string ServerDate;
     bool ServerDateStale = true;

@@ -17,6 +17,7 @@
 #include "mainscreen/state/tutorial.h"
 #include "mainscreen/state/wallet.h"
 #include "mainscreen/state/war.h"
+#include "online/mp_profile.h"
 
 class Archive;
 
@@ -27,7 +28,7 @@ struct GameState {
     Timers timers;
     Tickets tickets;
     War war;
-    OnlineProfile online;
+    MPProfile online;  // the server client works on this one
     Social social;
     Rating rating;
     Calendar calendar;

@@ -13,8 +13,8 @@ void KeepAcrossReset(const GameState& old, GameState& state) {
     // The war ranks and the award counts: their hash is written again from these at the next save.
     state.war = old.war;
 
-    const OnlineProfile& was = old.online;
-    OnlineProfile& online = state.online;
+    const MPProfile& was = old.online;
+    MPProfile& online = state.online;
     online.WSCL = was.WSCL;
     online.MPLastGetMeRankTimestamp = was.MPLastGetMeRankTimestamp;
     online.AvatarId = was.AvatarId;
@@ -30,6 +30,9 @@ void KeepAcrossReset(const GameState& old, GameState& state) {
     online.FBUserName = was.FBUserName;
     online.FBUserNameTemp = was.FBUserNameTemp;
     online.ServerCookie = was.ServerCookie;
+    // A season's reward that waits for its dialog is owed to the player, whatever farm it lands on.
+    online.EndedSeasonRank = was.EndedSeasonRank;
+    online.EndedSeasonScore = was.EndedSeasonScore;
 
     // The Facebook rewards, the added friends and the picture caches.
     state.social = old.social;

@@ -1,14 +1,15 @@
 // The saved format of the main screen: every key with its default and the values it may take.
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include <fmt/format.h>
-#include <mbedtls/sha1.h>
 
 #include "mainscreen/economy/production.h"
 #include "mainscreen/state/archive.h"
 #include "mainscreen/state/game_state.h"
 #include "mainscreen/state/zombie_plot_record.h"
+#include "online/hash_string.h"
 
 namespace {
 
@@ -104,17 +105,10 @@ void Tickets::Persist(Archive& a) {
     a.FieldAsFloat("VideoForZomboxAddTicketTimeLeft", VideoForZomboxAddTicketTimeLeft, 0.0);
 }
 
-std::string HashString(const std::string& text) {
-    unsigned char digest[20];
-    mbedtls_sha1_ret(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest);
-    std::string hex;
-    for (unsigned char byte : digest) hex += fmt::format("{:02x}", byte);
-    return hex;
-}
-
 std::string AwardsHash(const War& war) {
-    return HashString(fmt::format("{}{}{}{}{}", war.AwardWarTrophy1stCount, war.AwardWarTrophy2ndCount,
-                                  war.AwardWarTrophy3rdCount, war.AwardWarMedalCount, kAwardsSalt));
+    return HashString(fmt::format("{}{}{}{}", war.AwardWarTrophy1stCount, war.AwardWarTrophy2ndCount,
+                                  war.AwardWarTrophy3rdCount, war.AwardWarMedalCount),
+                      kAwardsSalt);
 }
 
 void War::Persist(Archive& a) {
@@ -134,7 +128,7 @@ void War::Persist(Archive& a) {
     }
 }
 
-void OnlineProfile::Persist(Archive& a) {
+void MPProfile::Persist(Archive& a) {
     a.Field("WSCL", WSCL, false);
     a.Field("MPLastGetMeRankTimestamp", MPLastGetMeRankTimestamp, 0.0);
     a.Field("LastSubmitScoreTimestamp", LastSubmitScoreTimestamp, 0.0);
@@ -148,13 +142,16 @@ void OnlineProfile::Persist(Archive& a) {
     // The war score is saved only with its hash, and the hash needs the session's cookie; after a reset the
     // score 0 is saved at once, so that the old score cannot come back at the next start.
     if (!a.IsSaving() || !ServerCookie.empty() || WarScoreResetPending) {
-        if (a.IsSaving() && !ServerCookie.empty()) WarScoreH = HashString(fmt::format("{}{}", WarScore, ServerCookie));
+        if (a.IsSaving() && !ServerCookie.empty()) WarScoreH = HashString(std::to_string(WarScore), ServerCookie);
         a.Field("WarScore", WarScore, 0);
         a.Field("WarScoreH", WarScoreH, "");
         if (a.IsSaving()) WarScoreResetPending = false;
     }
     a.Field("WarParticipatedInAtLeastOneSeason", WarParticipatedInAtLeastOneSeason, false);
     a.Field("NeedToUpdateGame", NeedToUpdateGame, false);
+    // A season's final position waits here until its reward is collected.
+    a.Field("EndedSeasonRank", EndedSeasonRank, kNoRank);
+    a.Field("EndedSeasonScore", EndedSeasonScore, 0);
     a.Field("UserId", UserId, "");
     a.Field("PlayerName", PlayerName, "");
     a.Field("PlayerNameTemp", PlayerNameTemp, "");

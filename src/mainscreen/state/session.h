@@ -41,18 +41,20 @@ struct Session {
     bool VideoAdSkipped = false;
     VideoPurpose VideoAdPurpose = VideoPurpose::None;
 
-    // Where the dialogs return to.
+    // Where the dialogs return to: a menu id and its page, -1 for none.
     int OverlayMenuParam1 = -1;
     int OverlayMenuParam2 = -1;
     int NotEnoughGoldParam1 = -1;
-    int NotEnoughGoldParam2 = 0;
-    int PleaseWaitParam1 = 0;
-    int PleaseWaitParam2 = 0;
+    int NotEnoughGoldParam2 = -1;
+    int PleaseWaitParam1 = -1;
+    int PleaseWaitParam2 = -1;
 
     int PendingFeatureUnlocked = -1;  // a feature announcement held back until its delay runs out
     double FeatureUnlockedDelay = 0.0;
     std::array<bool, MENU_NEWS_COUNT> MenuNews{};
     bool HUDMultiplayerWarnNeeded = false;
+    // The warning that a newer build is needed comes once a run (raised when the screen is first shown).
+    bool UpdateGameWarningAllowed = false;
 
     // The viruses the welcome-back dialog reports.
     engine::BigNumber OfflineVirusesSum;

@@ -18,8 +18,6 @@ struct Timers {
     // Not saved.
     double BellyDanceRemainingTime = 0.0;
     double ShowTimestamp = 0.0;  // the screen was last shown or the app last returned
-    double NameUpdateHoldTime = 0.0;
-    double AvatarUpdateHoldTime = 0.0;
 
     void Persist(Archive& archive);
 };

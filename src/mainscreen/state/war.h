@@ -18,15 +18,9 @@ struct War {
     int AwardWarTrophy3rdCount = 0;
     int AwardWarMedalCount = 0;  // places 4 to 10
 
-    // Not saved: the rank of a season that ended, until its dialog has been shown.
-    int EndedSeasonRank = kNoRank;
-    int EndedSeasonScore = 0;
-
     // Loading clears the four award counts unless their hash matches.
     void Persist(Archive& archive);
 };
 
 // The hash saved beside the award counts: 40 lower-case hex digits of SHA-1 over the counts and a salt.
 std::string AwardsHash(const War& war);
-// 40 lower-case hex digits of SHA-1 over the text.
-std::string HashString(const std::string& text);

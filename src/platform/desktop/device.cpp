@@ -61,9 +61,11 @@ public:
         if (SDL_OpenURL(url.c_str()) != 0) engine::Log("no program opens e-mail: %s", SDL_GetError());
     }
 
-    double TimeFromDate(const std::string& date, const std::string& time) const override {
-        const std::string text = time.empty() ? date : date.substr(0, date.find(' ')) + " " + time;
-        return ParseUtcDate(text).value_or(0.0);
+    // The second text is the time zone the date is written in. The game's server writes UTC; a zone that cannot
+    // be read gives 0, so that no countdown runs to a wrong time.
+    double TimeFromDate(const std::string& date, const std::string& zone) const override {
+        if (zone != "UTC" && zone != "GMT") return 0.0;
+        return ParseUtcDate(date).value_or(0.0);
     }
 
     double SecondsBetweenDates(const std::string& a, const std::string& b) const override {

@@ -1,0 +1,75 @@
+#include "online/multiplayer/tab_content.h"
+
+#include "app/game_app.h"
+#include "app/game_manager.h"
+#include "engine/director.h"
+#include "engine/label.h"
+#include "engine/sprite.h"
+#include "menu/tab.h"
+#include "toolkit/my_menu_item.h"
+
+namespace mp_tabs {
+namespace {
+
+constexpr engine::Color3B kButtonLabelColor{59, 117, 36};
+constexpr engine::Color3B kButtonDisabledColor{75, 75, 75};
+constexpr engine::Vec2 kButtonLabelOffset{0.0f, 6.0f};
+constexpr float kButtonLabelDrop = 8.0f;
+
+}  // namespace
+
+float S() { return GameApp::sharedGameManager()->GetScaleUnitFactor(); }
+
+engine::Size Screen() { return engine::Director::Get().GetDesignSize(); }
+
+engine::Vec2 FromCentre(float x, float y) {
+    const engine::Size screen = Screen();
+    return {screen.width / 2.0f + x * S(), screen.height / 2.0f + y * S()};
+}
+
+engine::Label* AddText(engine::Node& parent, const std::string& text, engine::Vec2 position, float scale, int z,
+                       const std::string& font) {
+    auto label = engine::Label::CreateWithBMFont(text, font);
+    label->SetScale(scale);
+    label->SetPosition(position);
+    return parent.Add(std::move(label), z);
+}
+
+engine::Label* AddWrappedText(engine::Node& parent, const std::string& text, engine::Vec2 position, float scale,
+                              float width, int z) {
+    auto label = engine::Label::CreateWithBMFont("", kFont);
+    label->SetAlignment(engine::TextAlign::Center);
+    label->SetMaxLineWidth(width * S() / scale);
+    label->SetString(text);
+    label->SetScale(scale);
+    label->SetAnchorPoint({0.5f, 1.0f});
+    label->SetPosition(position);
+    return parent.Add(std::move(label), z);
+}
+
+engine::Sprite* AddPicture(engine::Node& parent, const std::string& name, engine::Vec2 position, int z, int tag) {
+    auto sprite = engine::Sprite::Create(name);
+    sprite->SetPosition(position);
+    return parent.Add(std::move(sprite), z, tag);
+}
+
+MyMenuItem* AddButton(Tab& tab, MenuItems& items, int tag, const std::string& pictures, const std::string& label,
+                      float labelScale, engine::Vec2 position) {
+    auto button = MyMenuItem::create(engine::Sprite::Create(pictures + "_normal.png"),
+                                     engine::Sprite::Create(pictures + "_selected.png"),
+                                     [&tab](engine::MenuItem* item) { tab.MenuCallback(item); });
+    button->SetOnPressedCallback([&tab](engine::MenuItem* item) { tab.MenuOnSelectedCallback(item); });
+    button->SetTag(tag);
+    button->SetPosition(position);
+    button->CreateLabelBMFont(label, kFont);
+    button->SetLabelScale(labelScale);
+    button->SetLabelColor(kButtonLabelColor);
+    button->SetLabelDisabledColor(kButtonDisabledColor);
+    button->SetLabelDeltaPosition(kButtonLabelOffset * S());
+    button->SetLabelSelectedDeltaPosition({0.0f, -kButtonLabelDrop * S()});
+    MyMenuItem* raw = button.get();
+    items.push_back(std::move(button));
+    return raw;
+}
+
+}  // namespace mp_tabs

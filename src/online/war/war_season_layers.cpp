@@ -1,0 +1,259 @@
+#include "online/war/war_season_layers.h"
+
+#include "app/game_app.h"
+#include "app/game_manager.h"
+#include "app/menu_table.h"
+#include "dialogs/dialog_content.h"
+#include "engine/label.h"
+#include "engine/sprite.h"
+#include "mainscreen/main_layer.h"
+#include "online/war/war_rewards.h"
+#include "toolkit/my_menu_item.h"
+
+namespace {
+
+constexpr engine::Vec2 kButton{0.0f, -402.0f};
+constexpr float kPlateAboveButton = 700.0f;
+constexpr engine::Color3B kPlateColor{0, 62, 109};
+constexpr float kCaptionsApart = 370.0f;
+constexpr float kRewardCaptionBelow = 150.0f;
+constexpr float kRewardCaptionBelowWithTrophy = 120.0f;
+constexpr float kTrophyBelowCaption = 160.0f;
+constexpr float kRowBelowCaption = 240.0f;
+constexpr float kRowBelowCaptionWithTrophy = 380.0f;
+constexpr engine::Color3B kGlowColor{244, 255, 171};
+constexpr float kGlowTurn = 90.0f;  // degrees a second
+constexpr float kRewardsApart = 270.0f;
+constexpr float kPlusAt = 136.0f;
+constexpr engine::Vec2 kAmountOffset{100.0f, -50.0f};
+
+struct RewardLook {
+    const char* icon;
+    float scale;
+    const char* flyingIcon;
+};
+
+RewardLook LookOf(int kind) {
+    switch (kind) {
+        case war::WAR_REWARD_GOLD:
+            return {"spinandwin_reward_gold1.png", 0.7f, "icon_gold.png"};
+        case war::WAR_REWARD_SPINS:
+            return {"reward_spin.png", 0.7f, "icon_spin.png"};
+        case war::WAR_REWARD_ZOMBOXES:
+            return {"spinandwin_reward_zombox.png", 0.5f, "icon_zombox.png"};
+        default:
+            return {"spinandwin_reward_virus1.png", 0.7f, "icon_virus.png"};
+    }
+}
+
+const char* TrophyPicture(int kind) {
+    switch (kind) {
+        case war::WAR_REWARD_TROPHY_1ST:
+            return "award_war_trophy_1st.png";
+        case war::WAR_REWARD_TROPHY_2ND:
+            return "award_war_trophy_2nd.png";
+        case war::WAR_REWARD_TROPHY_3RD:
+            return "award_war_trophy_3rd.png";
+        default:
+            return "award_war_medal.png";
+    }
+}
+
+float S() { return GameApp::sharedGameManager()->GetScaleUnitFactor(); }
+
+}  // namespace
+
+// --- The season that ended ----------------------------------------------------------------------------------
+
+bool WarSeasonEndedLayer::init() {
+    if (!MessageWindowLayer::init()) return false;
+    SetTitle("WAR SEASON ENDED");
+    GetTitle()->SetScale(0.75f);
+    return true;
+}
+
+std::string WarSeasonEndedLayer::TitleFor(int runningSeason) {
+    return runningSeason < 1 ? "WAR SEASON HAS ENDED"
+                             : "WAR SEASON #" + std::to_string(runningSeason - 1) + " HAS ENDED";
+}
+
+void WarSeasonEndedLayer::CreateMenuItems(MenuItems& items) {
+    ButtonStyle style;
+    style.pictures = "btn";
+    collectButton_ = AddButton(items, kCollectTag, "Collect", dialogs::At(kButton.x, kButton.y), style);
+    CreateBragMenuItem(items, dialogs::At(kButton.x, kButton.y));
+}
+
+void WarSeasonEndedLayer::OnShow() {
+    MessageWindowLayer::OnShow();
+    ScheduleUpdate();
+    HideBragMenuItem();
+    const MainLayer* main = GetMainLayer();
+    rank_ = main ? main->Profile().EndedSeasonRank : -1;
+    group_ = MainLayer::GetWarRewardsGroupByPosition(rank_);
+    collected_ = false;
+    SetTitle(TitleFor(main ? main->Profile().WarSeason : 0));
+    GetTitle()->SetScale(0.75f);
+
+    const float s = S();
+    const engine::Vec2 plateAt = collectButton_->GetPosition() + engine::Vec2{0.0f, kPlateAboveButton * s};
+    auto plate = dialogs::Picture("label.png", plateAt);
+    plate->SetColor(kPlateColor);
+    AddForShow(std::move(plate), 94);
+    auto caption = dialogs::Text("You finished in position:", plateAt - engine::Vec2{kCaptionsApart * s, 0.0f}, 0.5f,
+                                 dialogs::kOutlinedFont);
+    caption->SetAnchorPoint({0.0f, 0.5f});
+    AddForShow(std::move(caption), 95);
+    auto position = dialogs::Text("#" + std::to_string(rank_), plateAt + engine::Vec2{kCaptionsApart * s, 0.0f}, 0.6f,
+                                  dialogs::kOutlinedFont);
+    position->SetAnchorPoint({1.0f, 0.5f});
+    position->SetColor(dialogs::kYellow);
+    position_ = AddForShow(std::move(position), 95);
+
+    // Nothing else leaves the dialog until the rewards are collected.
+    GetCloseSprite()->SetVisible(false);
+    collectButton_->SetVisible(true);
+    ShowRewards(plateAt.y);
+}
+
+void WarSeasonEndedLayer::ShowRewards(float plateY) {
+    const float s = S();
+    const float centreX = dialogs::At(0.0f, 0.0f).x;
+    float captionY = plateY - kRewardCaptionBelow * s;
+    float rowY = captionY - kRowBelowCaption * s;
+    const int trophyKind = MainLayer::GetWarRewardType(group_, 0);
+    if (trophyKind != war::WAR_REWARD_NONE) {
+        captionY = plateY - kRewardCaptionBelowWithTrophy * s;
+        rowY = captionY - kRowBelowCaptionWithTrophy * s;
+        const engine::Vec2 at{centreX, captionY - kTrophyBelowCaption * s};
+        trophy_ = AddForShow(dialogs::Picture(TrophyPicture(trophyKind), at), 94);
+        for (int i = 0; i < 2; ++i) {
+            auto glow = dialogs::Picture("fx_ready.png", at, i == 0 ? 0.6f : 0.8f);
+            glow->SetColor(kGlowColor);
+            if (i == 1) glow->SetRotation(22.5f);
+            glows_[i] = AddForShow(std::move(glow), 93);
+        }
+    }
+    AddForShow(dialogs::Text("YOUR REWARD", {centreX, captionY}, 0.7f, dialogs::kOutlinedFont), 94);
+
+    int paid = 0;
+    for (int slot = 1; slot <= 3; ++slot) paid += MainLayer::GetWarRewardType(group_, slot) != war::WAR_REWARD_NONE;
+    float x = centreX - (paid == 2 ? kPlusAt : paid == 3 ? 2.0f * kPlusAt : 0.0f) * s;
+    for (int slot = 1; slot <= 3; ++slot) {
+        const int kind = MainLayer::GetWarRewardType(group_, slot);
+        if (kind == war::WAR_REWARD_NONE) continue;
+        const RewardLook look = LookOf(kind);
+        icons_[slot - 1] = AddForShow(dialogs::Picture(look.icon, {x, rowY}, look.scale), 94);
+        const int count = MainLayer::GetWarRewardCount(group_, slot);
+        const std::string amount =
+            kind == war::WAR_REWARD_VIRUSES ? std::to_string(count) + "h" : "x" + std::to_string(count);
+        auto label = dialogs::Text(amount, engine::Vec2{x, rowY} + kAmountOffset * s, 0.9f, dialogs::kOutlinedFont);
+        label->SetAnchorPoint({1.0f, 0.5f});
+        amounts_[slot - 1] = AddForShow(std::move(label), 95);
+        x += kRewardsApart * s;
+    }
+    if (paid >= 2)
+        pluses_.push_back(AddForShow(
+            dialogs::Text("+", {centreX - (paid == 3 ? kPlusAt * s : 0.0f), rowY}, 1.0f, dialogs::kFont), 94));
+    if (paid == 3) pluses_.push_back(AddForShow(dialogs::Text("+", {centreX + kPlusAt * s, rowY}, 1.0f), 94));
+}
+
+void WarSeasonEndedLayer::update(float dt) {
+    MessageWindowLayer::update(dt);
+    for (engine::Sprite* glow : glows_)
+        if (glow) glow->SetRotation(glow->GetRotation() + kGlowTurn * dt);
+}
+
+void WarSeasonEndedLayer::OnHide() {
+    // AddForShow's nodes go with the base.
+    position_ = nullptr;
+    trophy_ = nullptr;
+    glows_ = {};
+    icons_ = {};
+    amounts_ = {};
+    pluses_.clear();
+    MessageWindowLayer::OnHide();
+}
+
+void WarSeasonEndedLayer::OnBack(bool byUser) {
+    if (!collected_) return;  // the reward waits for "Collect"
+    MessageWindowLayer::OnBack(byUser);
+}
+
+void WarSeasonEndedLayer::MenuCallback(engine::Node* item) {
+    if (item && item->GetTag() == kCollectTag && !collected_) {
+        collectButton_->SetVisible(false);
+        CollectReward();
+        ShowBragMenuItem(BRAG_WAR_SEASON, BRAG_REWARD_GOLD);
+        ShowCloseButton();
+    }
+    MessageWindowLayer::MenuCallback(item);
+}
+
+void WarSeasonEndedLayer::CollectReward() {
+    MainLayer* main = GetMainLayer();
+    if (!main || collected_) return;
+    collected_ = true;
+    for (int slot = 1; slot <= 3; ++slot) {
+        const int kind = MainLayer::GetWarRewardType(group_, slot);
+        const int count = MainLayer::GetWarRewardCount(group_, slot);
+        engine::Sprite* icon = icons_[slot - 1];
+        const engine::Vec2 from = icon ? icon->GetPosition() : dialogs::At(0.0f, 0.0f);
+        switch (kind) {
+            case war::WAR_REWARD_GOLD:
+                main->AddGold(count, true);
+                break;
+            case war::WAR_REWARD_SPINS:
+                main->AcquireSpinAndWinSpins(count);
+                break;
+            case war::WAR_REWARD_ZOMBOXES:
+                for (int box = 0; box < count; ++box) main->AcquireZombox(true, "war_reward");
+                break;
+            case war::WAR_REWARD_VIRUSES:
+                rewardViruses_ = main->GetVirusProductionPerTime(count * 3600, true);
+                main->SpawnItemCollect(GetWindow(), from,
+                                       GameManager::FormatBigNumberTextShortWithPostfix(rewardViruses_, false, true),
+                                       "icon_virus.png", engine::Color3B::White(), 1.0f, 2.0f, 1.0f, {0.0f, 1.0f});
+                main->AddViruses(rewardViruses_);
+                main->OnVirusesChanged();
+                continue;
+            default:
+                continue;
+        }
+        main->SpawnItemCollect(GetWindow(), from, "+" + std::to_string(count), LookOf(kind).flyingIcon,
+                               engine::Color3B::White(), 1.0f, 2.0f, 1.0f, {0.0f, 1.0f});
+    }
+    // The award, the war achievements and the best rank are counted now, and the season is never offered again.
+    main->OnWarSeasonRewardCollected();
+    GameApp::sharedGameManager()->PlayAudio("collect_reward", false, 1.0f, false);
+}
+
+// --- The season that was missed -----------------------------------------------------------------------------
+
+bool WarSeasonMissedLayer::init() {
+    if (!MessageWindowLayer::init()) return false;
+    SetTitle("WAR - WE MISS YOU!");
+    GetTitle()->SetScale(0.8f);
+    return true;
+}
+
+void WarSeasonMissedLayer::CreateMenuItems(MenuItems& items) {
+    AddButton(items, kLeaderboardTag, "Show Leaderboard", dialogs::At(kButton.x, kButton.y));
+}
+
+void WarSeasonMissedLayer::OnShow() {
+    MessageWindowLayer::OnShow();
+    AddForShow(
+        dialogs::BodyText("You missed the last war season! Play the game to participate in wars, and collect "
+                          "rewards and trophies!",
+                          dialogs::At(0.0f, kButton.y + 720.0f), 0.6f));
+    AddForShow(dialogs::Picture("ui_war.png", dialogs::At(0.0f, kButton.y + 300.0f)), 93);
+}
+
+void WarSeasonMissedLayer::MenuCallback(engine::Node* item) {
+    if (item && item->GetTag() == kLeaderboardTag) {
+        if (MainLayer* main = GetMainLayer()) main->ShowOverlayMenu(MENU_MULTIPLAYER, -1, -1);
+        return;
+    }
+    MessageWindowLayer::MenuCallback(item);
+}

@@ -1,0 +1,169 @@
+// The multiplayer window against the game's own server: the tab a player sees first, the war leaderboard with
+// other players of the server, the profile name, and the Facebook rewards.
+#include <string>
+
+#include "engine/label.h"
+#include "engine/sprite.h"
+#include "engine/text_field.h"
+#include "multiplayer_game.h"
+#include "online/multiplayer/tab_mp_friends.h"
+#include "online/multiplayer/tab_mp_settings.h"
+#include "online/multiplayer/tab_mp_war.h"
+#include "platform/links.h"
+#include "toolkit/my_menu_item.h"
+
+namespace mptest {
+namespace {
+
+// The system's browser, as the test lets it answer.
+class RecordedLinks : public platform::LinkOpener {
+public:
+    explicit RecordedLinks(bool opens) : opens_(opens) {}
+    bool Open(const std::string& url) override {
+        opened.push_back(url);
+        return opens_;
+    }
+    std::vector<std::string> opened;
+
+private:
+    bool opens_;
+};
+
+TEST_F(MultiplayerGame, ANamelessPlayerMeetsFriendsFirstAndConnectingPaysOnce) {
+    Launch();
+    Open();
+    EXPECT_EQ(Window().GetTitleLabel()->GetString(), "PLAY WITH FRIENDS");
+    EXPECT_TRUE(Shows("Connect and get 10"));
+    auto& friends = static_cast<TabMPFriends&>(*Window().GetTab(MP_TAB_FRIENDS));
+
+    const int gold = Main().State().wallet.Gold;
+    TapNode(friends.GetConnectButton());
+    game_->Wait(0.5);
+    EXPECT_EQ(Main().State().wallet.Gold, gold + 10);
+    EXPECT_EQ(game_->Get("FacebookConnectRewardDone"), "true") << "saved at once";
+    EXPECT_TRUE(friends.GetFriendsPage()->IsVisible());
+
+    // The fan page pays when the player comes back from it, and then only offers the visit.
+    auto links = std::make_unique<RecordedLinks>(true);
+    RecordedLinks& browser = *links;
+    platform::Links::Install(std::move(links));
+    EXPECT_EQ(friends.GetFanPageButton()->GetLabelText(), "Like & get 10");
+    TapNode(friends.GetFanPageButton());
+    ASSERT_EQ(browser.opened.size(), 1u);
+    EXPECT_EQ(Main().State().wallet.Gold, gold + 10) << "nothing before the return";
+    game_->Away(30.0);
+    EXPECT_EQ(Main().State().wallet.Gold, gold + 20);
+    EXPECT_EQ(friends.GetFanPageButton()->GetLabelText(), "Visit fanpage");
+    TapNode(friends.GetFanPageButton());
+    game_->Away(30.0);
+    EXPECT_EQ(Main().State().wallet.Gold, gold + 20);
+
+    // Logged out and in again: no second connect reward.
+    TapText("Log Out");
+    game_->Wait(0.5);
+    TapNode(friends.GetConnectButton());
+    game_->Wait(0.5);
+    EXPECT_EQ(Main().State().wallet.Gold, gold + 20);
+    platform::Links::Install(nullptr);
+}
+
+TEST_F(MultiplayerGame, AFanPageThatDoesNotOpenOwesNothingAndEndsTheOutsideTask) {
+    Launch();
+    Open();
+    auto& friends = static_cast<TabMPFriends&>(*Window().GetTab(MP_TAB_FRIENDS));
+    TapNode(friends.GetConnectButton());
+    game_->Wait(0.5);
+    platform::Links::Install(std::make_unique<RecordedLinks>(false));
+    const int gold = Main().State().wallet.Gold;
+    TapNode(friends.GetFanPageButton());
+    EXPECT_FALSE(friends.IsLikeRewardPending());
+    EXPECT_FALSE(Main().State().session.ExternalTaskRunning);
+    game_->Away(30.0);
+    EXPECT_EQ(Main().State().wallet.Gold, gold);
+    EXPECT_EQ(friends.GetFanPageButton()->GetLabelText(), "Like & get 10");
+    platform::Links::Install(nullptr);
+}
+
+TEST_F(MultiplayerGame, ANamedPlayerSeesTheSeasonsLeaderboardWithTheOwnRowBehindTheTop) {
+    Launch({{"PlayerNameTemp", "Brainy"}});
+    game_->Wait(61.0);  // the loop sends the name a minute after the start
+    ASSERT_EQ(Main().Profile().PlayerName, "Brainy");
+    EarnWarPoints(1234);
+    for (int i = 0; i < 249; ++i) OtherPlayer("other-" + std::to_string(i), "Player" + std::to_string(i), 2000 + i);
+
+    Open();
+    EXPECT_EQ(Main().Profile().WarSeason, 1);
+    EXPECT_EQ(Main().Profile().WarSeasonDateTime, "2027-01-22 00:00:00");
+    EXPECT_EQ(Main().Profile().WarSeasonTimeZone, "UTC");
+    EXPECT_EQ(Window().GetTitleLabel()->GetString(), "WAR SEASON #1");
+    const std::string ends = Window().GetSubtitleLabel()->GetString();
+    EXPECT_TRUE(ends.starts_with("ends in: ")) << ends;
+    game_->Wait(2.0);
+    EXPECT_NE(Window().GetSubtitleLabel()->GetString(), ends) << "the countdown runs";
+
+    auto& war = *Window().GetWarTab();
+    ASSERT_EQ(war.GetRowCount(), 101);
+    EXPECT_EQ(war.GetRow(0).rank->GetString(), "1");
+    EXPECT_EQ(war.GetRow(0).name->GetString(), "Player248");
+    EXPECT_EQ(war.GetRow(0).score->GetString(), "2.248K");
+    const auto& own = war.GetRow(100);
+    EXPECT_EQ(own.rank->GetString(), "250");
+    EXPECT_EQ(own.name->GetString(), "Brainy");
+    EXPECT_EQ(own.score->GetString(), "1.234K");
+    EXPECT_EQ(own.background->GetColor(), (engine::Color3B{93, 36, 63}));
+    EXPECT_EQ(war.GetRow(99).background->GetColor(), (engine::Color3B{39, 36, 63}));
+    EXPECT_EQ(war.GetCampIcon(0)->GetPictureName(), "icon_camp_android.png");
+    // Every row gets its portrait, one after the other.
+    game_->Wait(1.0);
+    ASSERT_TRUE(own.picture);
+    EXPECT_EQ(own.picture->GetPictureName(), "avatar_00.png");
+
+    // The camps: both totals counted by the server.
+    TapNode(Window().GetChildByTag(TabMPWar::kCampsSideTag));
+    game_->Wait(0.5);
+    EXPECT_EQ(Window().GetTitleLabel()->GetString(), "CAMP WAR");
+    EXPECT_NE(war.GetAndroidTotal()->GetString(), "--");
+}
+
+TEST_F(MultiplayerGame, ANameThatIsTakenIsRefusedForThreeSecondsAndTheFieldKeeps32Characters) {
+    Launch();
+    OtherPlayer("other-1", "Taken", 0);
+    Open();
+    TapNode(Window().GetChildByTag(MultiplayerLayer::kSettingsTag));
+    auto& settings = static_cast<TabMPSettings&>(*Window().GetTab(MP_TAB_SETTINGS));
+    EXPECT_EQ(settings.GetNameLabel()->GetString(), "you need to set profile name");
+
+    TapNode(settings.GetEditIcon());
+    ASSERT_TRUE(settings.GetTextField()->IsVisible());
+    game_->Type(std::string(40, 'z'));
+    EXPECT_EQ(settings.GetTextField()->GetString(), std::string(32, 'z'));
+    // While the name is edited, the hidden edit icon takes no tap: the typed name stays.
+    TapNode(settings.GetEditIcon());
+    EXPECT_EQ(settings.GetTextField()->GetString(), std::string(32, 'z'));
+
+    settings.GetTextField()->SetString("Taken");
+    TapText("Okay");
+    game_->Wait(0.3);
+    EXPECT_EQ(settings.GetStatusLabel()->GetString(), "This name is already used! Try another one!");
+    EXPECT_TRUE(settings.GetStatusLabel()->IsVisible());
+    game_->Wait(2.5);
+    EXPECT_TRUE(settings.GetStatusLabel()->IsVisible());
+    game_->Wait(0.6);
+    EXPECT_FALSE(settings.GetStatusLabel()->IsVisible());
+    EXPECT_EQ(settings.GetNameLabel()->GetString(), "you need to set profile name");
+    EXPECT_EQ(Main().Profile().PlayerNameTemp, "");
+}
+
+TEST_F(MultiplayerGame, TheNameThatTheLoopSendsLeavesTheWaitingLineWhenAnswered) {
+    Launch({{"PlayerNameTemp", "Zed"}});
+    Open();
+    TapNode(Window().GetChildByTag(MultiplayerLayer::kSettingsTag));
+    auto& settings = static_cast<TabMPSettings&>(*Window().GetTab(MP_TAB_SETTINGS));
+    // Showing the tab sent the waiting name itself; the loop's own sending carries no callback.
+    game_->Wait(1.0);
+    EXPECT_FALSE(settings.GetStatusLabel()->IsVisible());
+    EXPECT_EQ(settings.GetNameLabel()->GetString(), "Zed");
+}
+
+}  // namespace
+}  // namespace mptest
