@@ -32,8 +32,6 @@ constexpr int kStepSpawnMore = 3;
 constexpr int kStepChoosePlot1 = 5;
 // Every tenth collect pays a point of score.
 constexpr int kCollectsPerScorePoint = 10;
-// Half the width of a button of the spawn amount panel.
-constexpr float kSpawnAmountButtonHalfWidth = 47.0f;
 // The popcorn stand's tutorial step, when a tap on it puts the hand away.
 constexpr int kStepPopcorn = 8;
 // The main menu's page of pets, for a pen tapped with none owned.
@@ -41,6 +39,8 @@ constexpr int kPetsPage = 8;
 // A corn thrown: the stack squashes and springs back.
 constexpr float kCornSquash = 0.8f;
 constexpr float kCornSpringBack = 0.5f;
+// Half the width of a button of the spawn amount panel.
+constexpr float kSpawnAmountButtonHalfWidth = 47.0f;
 
 GameManager& Manager() { return *GameApp::sharedGameManager(); }
 void PlaySound(const char* name) { Manager().PlayAudio(name, false, 1.0f, false); }
@@ -181,6 +181,8 @@ void MainLayer::onTouchEnded(const engine::Touch& touch) {
     const engine::Vec2 point = touch.GetLocation();
     const bool tap = !touchMoved_ || (point - touch.GetStartLocation()).Length() < kTapLength;
     const GameMode mode = GetGameMode();
+    // In the dance the cat sits at home and scores for every tap.
+    if (tap && mode == GameMode::BellyDance) OnResidentCatTapped(point);
     if (!tap || (mode != GameMode::Normal && mode != GameMode::Extract)) return;
     for (int index = 0; index < kPlotCount; ++index) {
         ZombiePlot* plot = GetZombiePlot(index);
