@@ -811,6 +811,8 @@ public:
     void UpdateBellyDancer(float dt);
     // Each frame, for the loop: the signs of the bar, the wheel and the cinema flicker, the arcade's coin pops.
     void UpdateFarmSigns(float dt);
+    // The one-time hands that point at the wheel, the cinema and the cocktail bar when their icons first show.
+    void OfferSignHands();
     // Tells the visitors of a new game mode (SetGameMode).
     void OnVisitorsGameModeChanged(GameMode mode);
     // The visitors' share of the farm's touches; each is true when a visitor took the touch.
@@ -820,8 +822,9 @@ public:
     bool CollectBellyDancerStack();
     // A touch on the idle dancer offers the dance.
     bool OnBellyDancerTouched(engine::Vec2 point);
-    // A tap on the resident cat or on the cinema.
+    // A tap on the resident cat, the wheel, the cinema, the arcade or the cocktail bar.
     bool OnVisitorsTapped(engine::Vec2 point);
+    bool OnResidentCatTapped(engine::Vec2 point);
     void OnVisitorsTouchMoved(engine::Vec2 point);
     void OnVisitorsTouchEnded();
     void OnCatGiftBoxOpen(engine::Vec2 point);

@@ -181,6 +181,8 @@ void MainLayer::onTouchEnded(const engine::Touch& touch) {
     const engine::Vec2 point = touch.GetLocation();
     const bool tap = !touchMoved_ || (point - touch.GetStartLocation()).Length() < kTapLength;
     const GameMode mode = GetGameMode();
+    // In the dance the cat sits at home and scores for every tap.
+    if (tap && mode == GameMode::BellyDance) OnResidentCatTapped(point);
     if (!tap || (mode != GameMode::Normal && mode != GameMode::Extract)) return;
     for (int index = 0; index < kPlotCount; ++index) {
         ZombiePlot* plot = GetZombiePlot(index);
