@@ -130,6 +130,6 @@ float CommonLayer::GetSpriteHalfHeight(const engine::Node* sprite, float scale) 
 }
 
 float CommonLayer::GetHUDDeltaY() const {
-    // TODO: the banner's height once the ad mediation shows banners; they are off in this game.
+    // The HUD would make room for a banner ad; this game shows none.
     return 0.0f;
 }

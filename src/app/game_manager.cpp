@@ -72,7 +72,11 @@ void GameManager::LoadState(bool fromCloud) {
 
 void GameManager::SaveState(bool, bool toCloud) {
     if (!IsInitDone()) return;
-    if (MainLayer* main = GetMainLayer()) main->SaveState(toCloud);
+    if (MainLayer* main = GetMainLayer()) {
+        // The game is going away: a sacrifice begun is finished, so that the save keeps its heads.
+        main->FinishSacrificeBeforeLeaving();
+        main->SaveState(toCloud);
+    }
     if (toCloud) {
         UserStoreSetBoolForKey(kHasStateOnCloudKey, true, true);
         CloudStoreManager::Get()->Flush();

@@ -12,11 +12,14 @@
 #include "dialogs/belly_dance_layer.h"
 #include "dialogs/choose_avatar_layer.h"
 #include "dialogs/choose_zombie_layer.h"
+#include "dialogs/claim_zombie_part_layer.h"
 #include "dialogs/cloud_sync_layer.h"
 #include "dialogs/commando_attack_aftermath_layer.h"
 #include "dialogs/commandos_intro_layer.h"
+#include "dialogs/confirmation_layers.h"
 #include "dialogs/credits_layer.h"
 #include "dialogs/double_cat_gift_layer.h"
+#include "dialogs/feature_unlocked_layer.h"
 #include "dialogs/having_fun_question_layer.h"
 #include "dialogs/not_having_fun_layer.h"
 #include "dialogs/rate_game_layer.h"
@@ -27,10 +30,13 @@
 #include "dialogs/update_game_warning_layer.h"
 #include "dialogs/welcome_back_layer.h"
 #include "dialogs/welcome_to_moldacre_layer.h"
+#include "dialogs/zombie_heads_layer.h"
 #include "engine/node.h"
 #include "features/cells/cells_layer.h"
+#include "features/cells/rank_up_layer.h"
 #include "features/feeding/corn_layer.h"
 #include "features/feeding/feed_layer.h"
+#include "features/pets/choose_pet_layer.h"
 #include "features/pets/pet_layers.h"
 #include "features/popcorn/popcorn_layer.h"
 #include "features/sacrifice/sacrifice_layers.h"
@@ -39,6 +45,7 @@
 #include "minigames/calendar/daily_rewards_layer.h"
 #include "minigames/cocktails/brain_cocktails_layer.h"
 #include "minigames/map/infection_map_layer.h"
+#include "minigames/memory/epic_memory_game_layer.h"
 #include "minigames/wheel/spin_and_win_layer.h"
 #include "online/multiplayer/multiplayer_layer.h"
 #include "online/war/war_season_layers.h"
@@ -70,21 +77,21 @@ std::vector<Row> Rows() {
         {MENU_SACRIFICE, Standard<SacrificeLayer>()},
         {MENU_SACRIFICE_RESULTS, Standard<SacrificeResultsLayer>()},
         {MENU_SACRIFICE_NOT_ALLOWED, Standard<SacrificeNotAllowedLayer>()},
-        {MENU_ZOMBIE_HEADS, Pending()},
+        {MENU_ZOMBIE_HEADS, Standard<ZombieHeadsLayer>()},
         {MENU_FEED, Standard<FeedLayer>()},
         {MENU_COMMANDOS_INTRO, Standard<CommandosIntroLayer>()},
         {MENU_COMMANDO_ATTACK_AFTERMATH, Standard<CommandoAttackAftermathLayer>()},
-        {MENU_NEXT_COMMANDO_ATTACK, Pending()},
+        {MENU_NEXT_COMMANDO_ATTACK, Standard<NextCommandoAttackLayer>()},
         {MENU_POPCORN, Standard<PopcornLayer>()},
         {MENU_BELLY_DANCE, Standard<BellyDanceLayer>()},
-        {MENU_NOT_ENOUGH_GOLD, Pending()},
+        {MENU_NOT_ENOUGH_GOLD, Standard<NotEnoughGoldLayer>()},
         {MENU_SPIN_AND_WIN, Standard<SpinAndWinLayer>()},
         {MENU_RURUZIVURA, Standard<RuruzivuraLayer>()},
-        {MENU_CHOOSE_PET, Pending()},
-        {MENU_CLAIM_ZOMBIE_PART, Pending()},
+        {MENU_CHOOSE_PET, Standard<ChoosePetLayer>()},
+        {MENU_CLAIM_ZOMBIE_PART, Standard<ClaimZombiePartLayer>()},
         {MENU_INFECTION_MAP, Standard<InfectionMapLayer>()},
         {MENU_CELLS, Standard<CellsLayer>()},
-        {MENU_RANK_UP_CELLS_EXTRACTOR, Pending()},
+        {MENU_RANK_UP_CELLS_EXTRACTOR, Standard<RankUpCellsExtractorLayer>()},
         {MENU_CREDITS, Standard<CreditsLayer>()},
         {MENU_STATS, Standard<StatsLayer>()},
         {MENU_REVIVE, Pending()},
@@ -97,7 +104,7 @@ std::vector<Row> Rows() {
         {MENU_RATE_GAME, Standard<RateGameLayer>()},
         {MENU_NOT_HAVING_FUN, Standard<NotHavingFunLayer>()},
         {MENU_PLEASE_WAIT, Standard<PleaseWaitLayer>()},
-        {MENU_CONFIRM_HEAD_UPGRADE, Pending()},
+        {MENU_CONFIRM_HEAD_UPGRADE, Standard<ConfirmHeadUpgradeLayer>()},
         {MENU_CLOUD_SYNC, Standard<CloudSyncLayer>()},
         {MENU_WELCOME_TO_MOLDACRE, Standard<WelcomeToMoldacreLayer>()},
         {MENU_TELL_A_FRIEND, Standard<TellAFriendLayer>()},
@@ -108,10 +115,10 @@ std::vector<Row> Rows() {
         {MENU_UPDATE_GAME_WARNING, Standard<UpdateGameWarningLayer>()},
         {MENU_MESSAGE_BOX, Standard<MessageBoxLayer>()},
         {MENU_DAILY_REWARDS, Standard<DailyRewardsLayer>()},
-        {MENU_EPIC_MEMORY_GAME, Pending()},
-        {MENU_EPIC_MEMORY_GAME_LOCKED, Pending()},
+        {MENU_EPIC_MEMORY_GAME, Standard<EpicMemoryGameLayer>()},
+        {MENU_EPIC_MEMORY_GAME_LOCKED, Standard<EpicMemoryGameLockedLayer>()},
         {MENU_RESET, Standard<ResetLayer>()},
-        {MENU_FEATURE_UNLOCKED, Pending()},
+        {MENU_FEATURE_UNLOCKED, Standard<FeatureUnlockedLayer>()},
         {MENU_DOUBLE_CAT_GIFT, Standard<DoubleCatGiftLayer>()},
     };
 }

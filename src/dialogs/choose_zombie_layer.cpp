@@ -12,6 +12,7 @@
 #include "farm/zombie.h"
 #include "farm/zombie_plot.h"
 #include "mainscreen/main_layer.h"
+#include "menu/menu_queries.h"
 
 namespace {
 
@@ -152,8 +153,9 @@ void ChooseZombieLayer::AddRegularColumn(int column, float x, float y) {
         const std::string base = fmt::format("lab_zombie{:02}", zombie + 1);
         auto silhouette = engine::Sprite::Create(base + "_silhouette.png");
         silhouette->SetTag(kTagLocked);
-        // TODO(zombie lab): each kind's own anchor in the lab.
-        silhouette->SetAnchorPoint({0.5f, 0.0f});
+        // Each figure stands on its feet, which are not in the middle of every picture.
+        const engine::Vec2 anchor{menu::GetZombieAnchorXInLab(zombie), 0.0f};
+        silhouette->SetAnchorPoint(anchor);
         silhouette->SetScale(kPictureScale);
         silhouette->SetPosition(x, y);
         Show(std::move(silhouette), kZBack);
@@ -163,7 +165,7 @@ void ChooseZombieLayer::AddRegularColumn(int column, float x, float y) {
         for (int part = 0; part < 4; ++part) {
             if (!collected[part]) continue;
             auto picture = engine::Sprite::Create(base + kPartPictures[part].suffix);
-            picture->SetAnchorPoint({0.5f, 0.0f});
+            picture->SetAnchorPoint(anchor);
             picture->SetScale(kPictureScale);
             picture->SetPosition(x, y);
             Show(std::move(picture), kPartPictures[part].z);

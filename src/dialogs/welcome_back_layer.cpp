@@ -1,8 +1,11 @@
 #include "dialogs/welcome_back_layer.h"
 
+#include "dialogs/zombox_chance_badge.h"
+
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/number_text.h"
+#include "dialogs/zombox_chance_badge.h"
 #include "engine/actions.h"
 #include "engine/clock.h"
 #include "engine/director.h"
@@ -77,7 +80,7 @@ void WelcomeBackLayer::OnShow() {
     // Enabled by the frame once a video can be shown.
     double_->SetVisible(offer);
     double_->SetEnabled(false);
-    // TODO(zomboxes): the 20 % zombox chance badge beside the offer.
+    if (offer) AddZomboxChanceBadge(*this, kZomboxChance);
     amount_->SetString(GameManager::FormatBigNumberTextShortWithPostfix(viruses_, false, true));
     PlaceAmountRow();
     time_->SetString(FormatTimeText2(timeAway_, true));
@@ -114,8 +117,7 @@ void WelcomeBackLayer::HandleVideoAdDidHide() {
     plus_->SetVisible(true);
     MainLayer* main = GetMainLayer();
     if (main) {
-        // TODO(zomboxes): AcquireZombox(false, "double_idle_viruses") when the draw falls under the chance.
-        [[maybe_unused]] const bool zombox = engine::Random::Next() % 100 < kZomboxChance;
+        if (engine::Random::Next() % 100 < kZomboxChance) main->AcquireZombox(false, "double_idle_viruses");
         main->OnDoubleOfflineViruses();
         main->DoubleOfflineVirusesDone();
     }

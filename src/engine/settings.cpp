@@ -97,20 +97,24 @@ std::string QueryText(sqlite3* db, const char* sql, int* rc) {
 
 Health HealthOf(int rc) { return IsDamage(rc) ? Health::Damaged : Health::Unusable; }
 
+// A plain error from one of our own fixed queries means SQLite cannot make sense of the file (a header in an
+// unsupported format, a broken schema): the file is damaged. Busy, locked, out of memory and I/O are for now.
+Health HealthOfRead(int rc) { return (rc & 0xff) == SQLITE_ERROR ? Health::Damaged : HealthOf(rc); }
+
 // Reads the whole table, after SQLite's own check of the file.
 Health Load(sqlite3* db, std::unordered_map<std::string, std::string>* values) {
     int rc = SQLITE_OK;
     const std::string check = QueryText(db, "PRAGMA quick_check", &rc);
-    if (rc != SQLITE_OK) return HealthOf(rc);
+    if (rc != SQLITE_OK) return HealthOfRead(rc);
     if (check != "ok") return Health::Damaged;
     // A file without our table (an emptied file is a valid empty database) holds no save.
     const std::string table =
         QueryText(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'settings'", &rc);
-    if (rc != SQLITE_OK) return HealthOf(rc);
+    if (rc != SQLITE_OK) return HealthOfRead(rc);
     if (table.empty()) return Health::Damaged;
 
     Statement select = Prepare(db, kSelectAll, &rc);
-    if (rc != SQLITE_OK) return (rc & 0xff) == SQLITE_ERROR ? Health::Damaged : HealthOf(rc);
+    if (rc != SQLITE_OK) return HealthOfRead(rc);
     values->clear();
     while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
         const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
@@ -121,7 +125,7 @@ Health Load(sqlite3* db, std::unordered_map<std::string, std::string>* values) {
     }
     if (rc != SQLITE_DONE) {
         values->clear();
-        return HealthOf(rc);
+        return HealthOfRead(rc);
     }
     return Health::Good;
 }

@@ -219,9 +219,11 @@ void ZombiePlot::StartSacrifice() {
 void ZombiePlot::Sacrifice() {
     if (saved_.NumberOfZombies <= 0 || sacrificeStep_ >= kSacrificeCuts) return;
     ++sacrificeStep_;
-    // TODO(sacrifice): MainLayer::SpawnSacrificeHead and the cut sound, once the sacrifice is built.
+    main_->SpawnSacrificeHead(plotIndex_, sacrificeStep_);
+    main_->PlayZombieCutSound();
     if (sacrificeStep_ == kSacrificeCuts) {
-        // TODO(sacrifice): MainLayer::SpawnSacrificeZombieHead.
+        // The zombie's own head flies off before its figure goes.
+        main_->SpawnSacrificeZombieHead(plotIndex_);
         main_->AddScore(kSacrificeScore, false);
         RemoveZombieFigure();
         const engine::BigNumber price = main_->GetZombiePlotPurchasePrice(plotIndex_);
@@ -232,6 +234,7 @@ void ZombiePlot::Sacrifice() {
         prices.purchasePrice = price;
         SetupPlay(prices);
         OnStackChanged();
+        main_->PlayZombieDeathSound();
         if (GameManager* manager = GameApp::sharedGameManager()) manager->PlayRandomAudio("zombie_explode", 2, "");
     }
     ThrowBlood(kSacrificeBloodDrops, kSacrificeFirstAngle, kSacrificeAngleStep, kSacrificeBloodSpeed);

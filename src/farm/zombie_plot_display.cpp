@@ -56,12 +56,12 @@ void ZombiePlot::CreateNodes() {
     const engine::Vec2 p = GetPlotPosition();
     plotSprite_ = AddSprite(kPicturePlot, {0.5f, 0.61f}, p, kZPlot);
     virusIcon_ = AddSprite(kPictureVirus, {0.5f, 0.0f}, p - engine::Vec2{0.0f, kVirusIconBelowPlot * s}, kZLabels);
-    purchasePriceLabel_ = AddLabel("", p + engine::Vec2{0.0f, kPriceAbovePlot * s}, kZLabels);
+    purchasePriceLabel_ = AddLabel("", p + engine::Vec2{0.0f, kPriceAbovePlot * s}, kZTexts);
     const engine::Vec2 bar = p - engine::Vec2{0.0f, kProgressBelowPlot * s};
     progressBack_ = AddBar(kBlack, kBarWidth * s, kBarHeight * s, {0.5f, 0.5f}, bar, kZBarBack);
     progressFill_ = AddBar(kProgressYellow, kBarFillWidth * s, kBarFillHeight * s, {0.0f, 0.5f},
                            bar - engine::Vec2{kBarHalfWidth * s, 0.0f}, kZBarFill);
-    stackLabel_ = AddLabel("0", bar - engine::Vec2{0.0f, kStackBelowBar * s}, kZLabels);
+    stackLabel_ = AddLabel("0", bar - engine::Vec2{0.0f, kStackBelowBar * s}, kZTexts);
     levelUpLabel_ =
         AddSprite("levelup_label.png", {0.5f, 0.5f}, p + engine::Vec2{0.0f, kLevelUpAbovePlot * s}, kZBarBack);
     const engine::Vec2 levelUp = levelUpLabel_->GetPosition();

@@ -46,6 +46,9 @@ inline constexpr int kZPlot = 1;
 inline constexpr int kZBarBack = 55;
 inline constexpr int kZBarFill = 56;
 inline constexpr int kZLabels = 57;
+// The plots' texts lie in a layer of their own over all the plots' icons, so that the farm draws them in one
+// batch of the font's page.
+inline constexpr int kZTexts = 58;
 inline constexpr int kZEffects = 23;
 inline constexpr float kVirusIconBelowPlot = 66.0f;
 inline constexpr float kPriceAbovePlot = 30.0f;

@@ -4,6 +4,7 @@
 #include "farm/drops.h"
 #include "farm/hud_collector.h"
 #include "farm/item_collect.h"
+#include "farm/zombox.h"
 #include "mainscreen/game_object_pool.h"
 
 struct FarmPools {
@@ -19,6 +20,7 @@ struct FarmPools {
     GameObjectPool<FleshDrop> fleshDrops;
     GameObjectPool<BloodDrop> bloodDrops;
     GameObjectPool<BulletShell> bulletShells;
+    GameObjectPool<Zombox> zomboxes;
 
     // Hands the object back to the pool that lent it; false when none did.
     bool GiveBack(GameObject* object) {
@@ -26,6 +28,6 @@ struct FarmPools {
                headCollectors.GiveBack(object) || epicCoinCollectors.GiveBack(object) ||
                warPointsCollectors.GiveBack(object) || hearts.GiveBack(object) || itemCollects.GiveBack(object) ||
                confettiDrops.GiveBack(object) || fleshDrops.GiveBack(object) || bloodDrops.GiveBack(object) ||
-               bulletShells.GiveBack(object);
+               bulletShells.GiveBack(object) || zomboxes.GiveBack(object);
     }
 };

@@ -9,6 +9,7 @@
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
+#include "features/popcorn/popcorn_stand.h"
 #include "online/facebook_manager.h"
 
 namespace {
@@ -51,7 +52,9 @@ void MainLayer::OnApplicationEnterForeground() {
     MarkScreenBack();
     CancelLocalPushNotifications();
     ReplayTimeAway();
-    // TODO(popcorn): a stand still serving with no popcorn time left goes away.
+    // The popcorn ran out while the game was away: the stand that still serves goes.
+    if (popcornStand_ && popcornStand_->GetState() == PopcornStandState::Serving && !IsServingPopcorn())
+        popcornStand_->Hide(true);
     Tutorial& tutorial = state_.tutorial;
     tutorial.TutorialMessageTime = 0.0;
     if (tutorial.CurrentTutorialStep != kTutorialDone && tutorialMessageLabel_ &&
@@ -95,6 +98,10 @@ void MainLayer::ReplayTimeAway() {
 void MainLayer::PrepareForOnShow() {
     SetGameMode(GameMode::Normal);
     UpdateHUDPlayerLevel(false);
+    RefreshHUDCounters();
+    ShowFarmLocks();
+    ShowPetAndCornCorners();
+    if (popcornStand_) popcornStand_->Hide(true);
     PrepareVisitorsForOnShow();
     UpdateTimeSkipWithVideoAdViruses();
     // TODO(ambience): the ambient sounds' first countdown.
@@ -160,4 +167,14 @@ void MainLayer::WriteNewGameValues() {
     timeSkipCollectTimer_ = 0.0f;
 }
 
-void MainLayer::OnAppStoreClosed() {}  // TODO
+void MainLayer::OnAppStoreClosed() {
+    // The player comes back from the store to where the please-wait dialog was opened.
+    Session& session = state_.session;
+    const int returnMenu = session.PleaseWaitParam1;
+    const int returnPage = session.PleaseWaitParam2;
+    session.PleaseWaitParam1 = session.PleaseWaitParam2 = -1;
+    if (returnMenu == MENU_MAIN_MENU)
+        ShowMainMenu(returnPage);
+    else if (returnMenu != -1)
+        ShowOverlayMenu(returnMenu, -1, -1);
+}

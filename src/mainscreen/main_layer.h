@@ -120,7 +120,7 @@ public:
     int GetZombieHeadsProductionBonusPerHead();
     const engine::BigNumber& GetZombieHeadsTotalProductionBonus();
     // The production of the plots with zombies (only the automated ones unless `allPlots`) over `seconds`.
-    engine::BigNumber GetVirusProductionPerTime(int seconds, bool allPlots);
+    engine::BigNumber GetVirusProductionPerTime(int seconds, bool allPlots) const;
     engine::BigNumber CalcSacrificeZombieHeads();
     bool CanSacrifice() const;
     double GetNextSacrificeWaitTime() const;
@@ -162,6 +162,8 @@ private:
     // Before a reset or a cloud restore rebuilds the farm (main_layer_reset.cpp).
     void PrepareZombiePlotsForSetup();
     void HideTutorialOverlay(bool withProgress);
+    // The plots' level-up and revive buttons take touches again.
+    void EnableHUDMenus();
     // The HUD, the signs and the corners as the restored cloud copy has them (main_layer_reset.cpp).
     void ShowRestoredFarm();
 
@@ -177,6 +179,8 @@ private:
     void UpdateAutosave();
     void UpdateServerSession();
     void UpdateHUDCounters();
+    // Every counter of the HUD shows the state as it is now: after a load, a reset and a cloud restore.
+    void RefreshHUDCounters();
     void UpdateHUDBadges(float dt);
     void OfferFeeding();
     void UpdateCollectorFlights(float dt);
@@ -237,6 +241,10 @@ private:
     bool TouchBeganInNormalMode(engine::Vec2 point);
     void CollectFromPlot(int plot);
     void CreateSwipeEffect(engine::Vec2 point);
+    // A tap on the corn stack throws a corn to the pet; on the empty pen it offers a pet; on the pet its dialog.
+    bool OnPetAndCornTapped(engine::Vec2 point, GameMode mode);
+    // Each plot entered by a sacrifice swipe takes one cut.
+    void SacrificeZombieHeadsBelowPoint(engine::Vec2 point);
     // The plot under the point, its zombie figure included; -1 for none.
     int GetZombiePlotBelowPoint(engine::Vec2 point) const;
 
@@ -294,6 +302,8 @@ public:
     bool IsHUDLinksAllowed() const;
     bool IsHUDSacrificeAllowed() const;
     bool IsHUDMultiplayerAllowed() const;
+    // A war season may run, and the player has a name or a Facebook login to fight under.
+    bool CanParticipateInWar() const;
     // What the HUD asks of the plots.
     bool IsZombiePlotBought(int plot) const;
     int GetZombiePlotZombieCount(int plot) const;
@@ -332,6 +342,8 @@ public:
     bool CanShowOverlayMenu() const;
     void ShowReviveMenuIfNeeded();
     bool IsOverlayVisible() const;
+    // The tutorial hand is drawn in `parent`: the main screen, or the main menu at the first purchase.
+    void MoveTutorialHand(engine::Node* parent);
     // The HUD's tagged sprites and the plots' buttons.
     void MenuCallback(engine::Node* item) override;
     void MenuOnSelectedCallback(engine::Node* item);
@@ -355,6 +367,8 @@ private:
     // Everything a special mode clears away.
     void HideNormalModeButtons();
     void HidePetAndCornButtons();
+    // Every mode but the normal one sends a placed stand away.
+    void HidePopcornStand();
     // The spawn mode and the dance put the tutorial's hand, message and bar aside.
     void StepTutorialAside();
     bool DancerHasStackToCollect() const;
@@ -389,6 +403,8 @@ public:
 private:
     // Built hidden while the tutorial runs.
     void CreateTutorialNodes();
+    // The hand is made anew, hidden, on that layer: the main menu's while the tutorial points into it.
+    void MoveTutorialHandTo(engine::Node& parent);
     void CreateTutorialProgress();
     // The pulse of both hands: a little press, then a rest.
     static void RunHandPulse(engine::Sprite* hand, engine::Vec2 position, bool flipped);
@@ -427,6 +443,8 @@ public:
     void OnChooseZombieForPlot(int plot, int zombieType, int zombieIndex);
     // The sixth plot brings the sacrifice: its button bounces up from the bottom edge (main_layer_unlocks.cpp).
     void OnSacrificeAvailable();
+    // The cocktail bar's lock until the bar opens, and the arcade's lock until the fourth plot brings its coins.
+    void ShowFarmLocks();
     bool HasZombies() const;
     bool HasPlotZombies(int plot) const;
     int GetZombiesCountOnPlots() const;
@@ -478,8 +496,12 @@ public:
     void SpawnBulletShell(engine::Vec2 at, float floor);
     // The pools of the short-lived objects, for the main loop's flights and for tests.
     FarmPools& GetPools() const { return *pools_; }
+    // Zomboxes won: counted at once and kept unopened; 5 score whatever the count. Unless `quiet`, one drops on
+    // the farm and flies to the corner.
     void AcquireZombox(bool quiet, const std::string& source);
     void AcquireZombox(int count, const std::string& source);
+    // The menu button's badge tells of unopened zomboxes.
+    void OnUnclaimedZomboxesChanged();
 
     // --- The zombie collection (main_layer_collection.cpp) ---------------------------------------------------
     bool IsZombieUnlocked(int zombie) const;
@@ -489,8 +511,38 @@ public:
     bool IsNonRegularZombiePieceUnlocked(int type, int index, int piece) const;
     bool IsNonRegularZombieUnlocked(int type, int index) const;
     void UnlockNonRegularZombiePiece(int type, int index, int piece);
+    bool HasZombiePart(int zombie, int part) const;
+    bool HasZombieAllParts(int zombie) const;
+    // Zombie `zombie` can still gain from a zombox: below the top rank, and not a locked daily-reward zombie;
+    // -1 asks whether any regular zombie can.
+    bool CanClaimZombox(int zombie) const;
+    // Opens a zombox: draws a zombie and a part and shows the claim. A unique zombox prefers a locked zombie and
+    // never repeats a part; a normal one may, and uses up one of the unopened zomboxes.
     void ClaimZombiePart(bool unique);
+    // Shows the opening of a zombox that holds that part.
+    void OpenZombox(int zombie, int part);
+    // What a zombox gave: a duplicate part (paid with 1 gold), or a part that completed the four and so unlocked
+    // the zombie or ranked it up.
+    struct ZombiePartAward {
+        bool duplicate = false;
+        bool completed = false;
+        bool wasUnlocked = false;
+    };
+    // The part of the zombox opened last goes to the collection, once: when the claim's show reaches it, and at
+    // the latest when the claim is hidden or before the game is saved, so that a zombox spent is never lost.
+    const ZombiePartAward& AwardZomboxClaim();
+    bool HasZomboxClaimPending() const { return zomboxClaim_.zombie != -1 && !zomboxClaim_.awarded; }
 
+private:
+    struct ZomboxClaim {
+        int zombie = -1;
+        int part = -1;
+        bool awarded = false;
+        ZombiePartAward award;
+    };
+    ZomboxClaim zomboxClaim_;
+
+public:
     // --- Side features: sacrifice, feeding, popcorn, pets, corn, cells, cocktails, infection ------------------
     // (main_layer_sacrifice.cpp, main_layer_feeding.cpp, main_layer_pets.cpp, main_layer_cells.cpp,
     // main_layer_cocktails.cpp, main_layer_infection.cpp)
@@ -519,6 +571,8 @@ public:
     // Fills the fed level, for gold (when it suffices) or after a video.
     void InstaFeed(bool pay);
     int GetCornOnStackMax() const;
+    // The HUD's corn count, on its plate.
+    void UpdateCornLabel();
     // One corn more, never above the stack's capacity.
     void AcquireCorn();
     // A kernel from the corn stack to the pet.
@@ -556,9 +610,18 @@ public:
     void FeedZombiesWithPet();
     void OnFeedZombiesWithPet();
     void OnChoosePet(int kind);
+    // The pet as the saved game has it, after a load.
+    void RestorePetFromState();
+    // The pen and the corn stack as far as the tutorial, the plots and the chosen pets have opened them.
+    void ShowPetAndCornCorners();
     // One cut of a plot's sacrifice (1 to 5), and the zombie's own head at the fifth.
     void SpawnSacrificeHead(int plot, int step);
     void SpawnSacrificeZombieHead(int plot);
+    // Two sacrifice cuts within 0.1 s, or two deaths, make one sound.
+    void PlayZombieCutSound();
+    void PlayZombieDeathSound();
+    // The heads a sacrifice left on the ground, not yet flown to the reward panel.
+    int GetSacrificeHeadsOnGround() const;
     void UpdateBrainCocktailIngredients(double seconds);
     // One more of an ingredient or extra, up to the stock of 5; unless free it costs 1 gold.
     void BuyBrainCocktailIngredient(int ingredient, bool free);
@@ -577,7 +640,30 @@ public:
     int GetServedCocktailCards() const { return servedCocktail_.cards; }
     engine::Node* GetServedCocktail() const { return servedCocktail_.glass; }
     void InfectContinent(int continent);
+    // A sacrifice left half swiped when the game goes away (background, closing) is finished and paid, so that
+    // the save keeps the heads.
+    void FinishSacrificeBeforeLeaving();
 
+private:
+    // Once every plot is swiped: the heads are paid, fly to the reward panel, and the results show.
+    void UpdateSacrificeResults(float dt);
+    void BeginSacrificeResults();
+    void RaiseHeadsRewardPanel();
+    void FlyOneSacrificeHead(int onGround);
+    void RemoveSpentSacrificeEffects();
+    void OnHeadCollectorDone();
+    // While plot 0 is bought the zombies get hungry: a full stomach lasts a day.
+    void UpdateHunger(float dt);
+    // The popcorn time runs down while served; the stand comes out, goes idle and leaves with it.
+    void UpdatePopcornStand(float dt);
+    // The pen's glows turn while they show.
+    void UpdatePetPlace(float dt);
+    // "+" and the cells the catapulted pet brought, rising to the centre of the screen.
+    void ShowPetCellsBanner(std::uint64_t cells);
+    double lastCutSoundTime_ = 0.0;
+    double lastDeathSoundTime_ = 0.0;
+
+public:
     // --- Tickets, time skips and videos (main_layer_tickets.cpp) ---------------------------------------------
     void UpdateRuruzivuraTickets(double seconds);
     bool IsRuruzivuraOpen() const { return state_.tickets.RuruzivuraTickets > 0; }
@@ -632,6 +718,8 @@ public:
     void MPOnDailyRewardsFailed(const std::string& text) override;
     // The server's date-time now, and whether it is too old to claim by.
     void SetDailyRewardsServerDate(const std::string& date, bool stale);
+    // The dialog closed: with a reward still waiting it is not offered again that server day.
+    void OnDailyRewardsClosed();
 
 private:
     void PayDailyRewardViruses(const engine::BigNumber& amount);
@@ -644,13 +732,14 @@ public:
     std::string MPGetCookie() override;
     // A reply changed what the game keeps: saved to the device at once.
     void MPOnSaveData() override;
-    bool CanParticipateInWar() const;
     // The group of a season's final position, and what each group pays, slot 0 (the trophy or medal) to 3.
     static int GetWarRewardsGroupByPosition(int rank);
     static int GetWarRewardType(int group, int slot);
     static int GetWarRewardCount(int group, int slot);
     // Counts the trophy or medal of the ended season's final position.
     void CollectWarAward();
+    // A new server session with no callback, as at the first start of a run.
+    void MPStartNewSession();
     // The season-end dialog paid its rewards: the award, the war achievements and the best rank are counted,
     // and the season is never offered again.
     void OnWarSeasonRewardCollected();

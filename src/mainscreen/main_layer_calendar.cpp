@@ -1,8 +1,11 @@
 // The 14-day daily rewards calendar that the server sends: which day it is, whether a reward waits, and the claim.
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "app/game_app.h"
 #include "app/game_manager.h"
+#include "app/menu_table.h"
 #include "farm/zombie_plot.h"
 #include "mainscreen/economy/daily_rewards.h"
 #include "mainscreen/main_layer.h"
@@ -12,7 +15,8 @@ namespace {
 // Only regular zombies rank up by the calendar.
 constexpr int kRegularZombieType = 0;
 constexpr int kDailyRewardsTutorialStep = 1;
-constexpr int kZomboxPoints = 5;
+// The calendar opens by itself only once the tutorial has shown the farm.
+constexpr int kDailyRewardsOfferTutorialStep = 8;
 
 const GameManager* Manager() { return GameApp::sharedGameManager(); }
 
@@ -47,6 +51,19 @@ int MainLayer::GetDailyRewardsDaysSinceWindowClose() const {
     return DaysSince(state_.calendar.DailyRewardsWindowCloseDate, state_.calendar.ServerDate);
 }
 
+// The calendar offers itself once a day while a reward waits; closed unclaimed, it waits for the next server day.
+void MainLayer::OfferDailyRewards() {
+    const Calendar& calendar = state_.calendar;
+    if (IsOverlayVisible() || !calendar.DailyRewardsOfferAllowed || GetGameMode() != GameMode::Normal) return;
+    if (state_.tutorial.CurrentTutorialStep < kDailyRewardsOfferTutorialStep || !HasNewDailyReward()) return;
+    if (GetDailyRewardsDaysSinceWindowClose() == 0) return;
+    ShowOverlayMenu(MENU_DAILY_REWARDS, -1, -1);
+}
+
+void MainLayer::OnDailyRewardsClosed() {
+    if (HasNewDailyReward()) state_.calendar.DailyRewardsWindowCloseDate = state_.calendar.ServerDate;
+}
+
 bool MainLayer::HasNewDailyReward() const {
     const Calendar& calendar = state_.calendar;
     if (calendar.DailyRewardsStartDateTime.empty() || calendar.ServerDate.empty() || calendar.ServerDateStale)
@@ -64,9 +81,13 @@ void MainLayer::ClaimDailyReward() {
 
     const std::uint64_t n = AsCount(claim.amount);
     const int count = static_cast<int>(claim.amount);
+    // A counted balance stops at the 32-bit maximum rather than wrap round.
+    const auto upTo = [count](int balance) {
+        return std::min(count, std::numeric_limits<int>::max() - std::max(balance, 0));
+    };
     switch (claim.kind) {
         case economy::DAILY_REWARD_GOLD:
-            AddGold(count, true);
+            AddGold(upTo(state_.wallet.Gold), true);
             break;
         case economy::DAILY_REWARD_VIRUSES:
             PayDailyRewardViruses(state_.wallet.Viruses * engine::BigNumber(n));
@@ -84,13 +105,13 @@ void MainLayer::ClaimDailyReward() {
             break;
         }
         case economy::DAILY_REWARD_ZOMBOXES:
-            PayDailyRewardZomboxes(count);
+            PayDailyRewardZomboxes(upTo(state_.progress.UnclaimedZomboxCount));
             break;
         case economy::DAILY_REWARD_ANIMAL_CARDS:
-            AddAnimalCards(count);
+            AddAnimalCards(upTo(state_.wallet.AnimalCards));
             break;
         case economy::DAILY_REWARD_SPINS:
-            state_.tickets.SpinAndWinSpinsCount += count;
+            state_.tickets.SpinAndWinSpinsCount += upTo(state_.tickets.SpinAndWinSpinsCount);
             break;
         case economy::DAILY_REWARD_ZOMBIE_HEADS:
             AcquireZombieHeads(engine::BigNumber(n));
@@ -108,7 +129,7 @@ void MainLayer::ClaimDailyReward() {
             PayDailyRewardZombie();
             break;
         case economy::DAILY_REWARD_EPIC_COINS:
-            AddEpicCoins(count);
+            AddEpicCoins(upTo(state_.wallet.EpicCoins));
             break;
         default:
             break;
@@ -121,12 +142,7 @@ void MainLayer::PayDailyRewardViruses(const engine::BigNumber& amount) {
     OnVirusesChanged();
 }
 
-// TODO(zomboxes): AcquireZombox(count, "dailyrewards") once the zombox group has its body.
-void MainLayer::PayDailyRewardZomboxes(int count) {
-    state_.progress.UnclaimedZomboxCount += count;
-    state_.session.MenuNews[MENU_NEWS_ZOMBOX] = state_.progress.UnclaimedZomboxCount > 0;
-    AddScore(kZomboxPoints, false);
-}
+void MainLayer::PayDailyRewardZomboxes(int count) { AcquireZombox(count, "dailyrewards"); }
 
 void MainLayer::PayDailyRewardZombie() {
     const Calendar& calendar = state_.calendar;

@@ -20,7 +20,7 @@ constexpr float kExtractorBelowCentre = 408.0f;
 constexpr int kPopcornStandZ = 40;
 constexpr int kPetZ = 61;
 // The stand stands right of the farm's centre.
-constexpr engine::Vec2 kPopcornStandFromCentre{560.0f, -300.0f};
+constexpr engine::Vec2 kPopcornStandFromCentre{840.0f, -310.0f};
 constexpr int kRankUpScore = 100;
 constexpr float kCellCollectorEvery = 0.1f;
 
@@ -76,12 +76,10 @@ void MainLayer::SetupSideFeatures() {
     pet_ = engine::Node::Make<Pet>();
     pet_->SetHooks(&sideFeatures_->petHooks);
     pet_->SetVisible(false);
+    // The pet stands on the pen's shadow.
+    if (scene_.PetShadow) pet_->SetPosition(scene_.PetShadow->GetPosition());
     AddChild(pet_, kPetZ);
-    // TODO(hud): the pen's place; the pet stands at the pen's silhouette.
-    if (const Feeding& feeding = state_.feeding; feeding.PetType != kNoPet) {
-        pet_->Setup(feeding.PetType, feeding.PetFedLevel, feeding.PetFeedProgress);
-        pet_->SetVisible(true);
-    }
+    RestorePetFromState();
 }
 
 // --- The rules -----------------------------------------------------------------------------------------------------

@@ -1,4 +1,11 @@
 // The zombie collection: which zombies and pieces the player owns.
+#include "app/game_app.h"
+#include "app/game_manager.h"
+#include "app/menu_scene.h"
+#include "app/menu_table.h"
+#include "dialogs/claim_zombie_part_layer.h"
+#include "engine/clock.h"
+#include "mainscreen/economy/zomboxes.h"
 #include "mainscreen/main_layer.h"
 
 bool MainLayer::IsNonRegularZombiePieceUnlocked(int type, int index, int piece) const {
@@ -84,4 +91,65 @@ void MainLayer::RankUpZombie(int zombie) {
     ClearParts(state_.collection, zombie);
     IncrementAchievement(ACHIEVEMENT_RANK_UP_ZOMBIES, std::uint64_t{1});
     AddScore(kZombieCollectedScore, false);
+}
+
+bool MainLayer::HasZombiePart(int zombie, int part) const {
+    return economy::HasZombiePart(state_.collection, zombie, part);
+}
+
+bool MainLayer::HasZombieAllParts(int zombie) const {
+    for (int part = 0; part < economy::kZombieParts; ++part)
+        if (!HasZombiePart(zombie, part)) return false;
+    return true;
+}
+
+bool MainLayer::CanClaimZombox(int zombie) const {
+    return zombie == -1 ? economy::CanGainFromAnyZombox(state_.collection)
+                        : economy::CanGainFromZombox(state_.collection, zombie);
+}
+
+void MainLayer::ClaimZombiePart(bool unique) {
+    const auto draw = [](int count) { return static_cast<int>(engine::Random::Next() % count); };
+    const economy::ZombiePartDraw drawn = economy::DrawZomboxPart(state_.collection, unique, draw);
+    // The zombox page offers no zombox while no zombie can gain.
+    if (drawn.zombie == -1) return;
+    // The unique zombox is bought as it is opened; a normal one was won before.
+    if (!unique) {
+        --state_.progress.UnclaimedZomboxCount;
+        OnUnclaimedZomboxesChanged();
+    }
+    OpenZombox(drawn.zombie, drawn.part);
+}
+
+void MainLayer::OpenZombox(int zombie, int part) {
+    if (zombie < 0 || zombie >= kRegularZombies || part < 0 || part >= economy::kZombieParts) return;
+    // A claim that was never shown to its end is paid before the next one takes its place.
+    if (HasZomboxClaimPending()) AwardZomboxClaim();
+    zomboxClaim_ = {zombie, part, false, {}};
+    MenuScene* scene = GameApp::sharedGameManager()->GetMenuScene();
+    if (auto* claim =
+            scene ? dynamic_cast<ClaimZombiePartLayer*>(scene->GetMenuLayer(MENU_CLAIM_ZOMBIE_PART)) : nullptr)
+        claim->SetZombiePart(zombie, part);
+    ShowOverlayMenu(MENU_CLAIM_ZOMBIE_PART, -1, -1);
+}
+
+const MainLayer::ZombiePartAward& MainLayer::AwardZomboxClaim() {
+    ZomboxClaim& claim = zomboxClaim_;
+    if (claim.zombie == -1 || claim.awarded) return claim.award;
+    claim.awarded = true;
+    ZombiePartAward& award = claim.award;
+    award.duplicate = HasZombiePart(claim.zombie, claim.part);
+    if (award.duplicate)
+        AddGold(1, true);
+    else
+        AcquireZombiePart(claim.zombie, claim.part);
+    award.completed = HasZombieAllParts(claim.zombie);
+    award.wasUnlocked = IsZombieUnlocked(claim.zombie);
+    if (award.completed) {
+        if (award.wasUnlocked)
+            RankUpZombie(claim.zombie);
+        else
+            UnlockZombie(claim.zombie);
+    }
+    return award;
 }

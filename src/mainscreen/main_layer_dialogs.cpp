@@ -25,6 +25,9 @@ constexpr int kRaidNoticeStaysUnder = MENU_NEXT_COMMANDO_ATTACK;
 constexpr int kGoldUpgradesPage = 3;
 constexpr int kZomboxesPage = 4;
 constexpr int kSettingsPage = 10;
+// The tutorial step that teaches the first purchase in the main menu, and where its hand is drawn.
+constexpr int kFirstPurchaseStep = 7;
+constexpr int kZTutorialHand = 102;
 // While the commandos attack, the killed plots wait for the raid to end before they offer a revival.
 constexpr int kRaidAttackPhase = 3;
 // What the hint hand points at.
@@ -84,9 +87,21 @@ void MainLayer::ShowMessageBox(const std::string& title, const std::string& text
     ShowOverlayMenu(MENU_MESSAGE_BOX, returnMenuId, returnTab);
 }
 
+void MainLayer::MoveTutorialHand(engine::Node* parent) {
+    if (!tutorialHand_ || !parent || tutorialHand_->GetParent() == parent) return;
+    const engine::NodePtr hand = tutorialHand_->Self();
+    tutorialHand_->RemoveFromParent();
+    parent->AddChild(hand, kZTutorialHand);
+}
+
 void MainLayer::ShowMainMenu(int page) {
     ShowStatsButtons(false);
-    // TODO: at tutorial step 7 the tutorial hand moves into the menu.
+    // The first purchase is taught inside the window: the hand goes with it, over the window, until it closes.
+    if (state_.tutorial.CurrentTutorialStep == kFirstPurchaseStep) {
+        CreateTutorialNodes();
+        tutorialHand_->SetVisible(false);
+        MoveTutorialHand(GameApp::sharedGameManager()->GetMainMenuLayer());
+    }
     ShowOverlayMenu(MENU_MAIN_MENU, -1, -1);
     // -1 keeps the page shown last.
     if (page == -1) return;
@@ -137,13 +152,13 @@ void MainLayer::OnHideOverlayMenu() {
             ShowNormalModeButtons();
             return;
         case GameMode::Extract:
-            ShowHUDElement(hud_.HUDRankUpButton, L.H - 110 * L.s, true, false);
-            ShowHUDElement(hud_.HUDInfectionMapButton, L.H - 110 * L.s, true, false);
-            ShowHUDElement(hud_.HUDCloseButton, 130 * L.s, true, false);
+            ShowHUDElement(hud_.HUDRankUpButton, L.H - 110 * L.s - L.dY, true, false);
+            ShowHUDElement(hud_.HUDInfectionMapButton, L.H - 110 * L.s - L.dY, true, false);
+            ShowHUDElement(hud_.HUDCloseButton, 130 * L.s + L.dY, true, false);
             return;
         case GameMode::Spawn:
             // Only the spawn mode's own HUD comes back: its close button (the plots' buttons never left).
-            ShowHUDElement(hud_.HUDCloseButton, 130 * L.s, true, false);
+            ShowHUDElement(hud_.HUDCloseButton, 130 * L.s + L.dY, true, false);
             return;
         default:
             // The belly dance, the sacrifice, the feeding and the served cocktail keep the farm to themselves.
@@ -167,7 +182,8 @@ void MainLayer::OnOverlayMenuHide(int menuId) {
 
     switch (menuId) {
         case MENU_MAIN_MENU:
-            if (tutorial.CurrentTutorialStep == 7) {
+            MoveTutorialHand(this);
+            if (tutorial.CurrentTutorialStep == kFirstPurchaseStep) {
                 const hud::Layout L = GetLayout();
                 ShowTutorialHand({hud_.HUDMenuButton->GetPosition().x - 20 * L.s, L.H - 130 * L.s}, true);
                 if (IsPurchasedAutomateProductionUpgrade(0)) SetupTutorialStep(true, true);
@@ -212,8 +228,13 @@ void MainLayer::OnOverlayMenuHide(int menuId) {
             hideHintHand(kHandAtCinema);
             break;
         case MENU_CLAIM_ZOMBIE_PART:
-            session.MenuNews[MENU_NEWS_ZOMBOX] = state_.progress.UnclaimedZomboxCount > 0;
+            OnUnclaimedZomboxesChanged();
             ShowMainMenu(kZomboxesPage);
+            break;
+        case MENU_CONFIRM_HEAD_UPGRADE:
+            // Bought or not, the player is back in the list the upgrade came from.
+            confirmItem_ = nullptr;
+            ShowMainMenu(confirmPage_);
             break;
         case MENU_CREDITS:
         case MENU_STATS:
@@ -222,6 +243,9 @@ void MainLayer::OnOverlayMenuHide(int menuId) {
             break;
         case MENU_BRAIN_COCKTAILS:
             hideHintHand(kHandAtCocktailBar);
+            break;
+        case MENU_DAILY_REWARDS:
+            OnDailyRewardsClosed();
             break;
         case MENU_CLOUD_SYNC:
             if (tutorial.CurrentTutorialStep == 0)

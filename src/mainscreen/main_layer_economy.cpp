@@ -3,6 +3,7 @@
 #include "app/game_manager.h"
 #include "farm/zombie_plot.h"
 #include "mainscreen/economy/plots.h"
+#include "mainscreen/economy/production.h"
 #include "mainscreen/economy/score.h"
 #include "mainscreen/economy/upgrades.h"
 #include "mainscreen/main_layer.h"
@@ -22,6 +23,16 @@ void PlaySound(const char* name) {
 }
 
 }  // namespace
+
+engine::BigNumber MainLayer::GetVirusProductionPerTime(int seconds, bool allPlots) const {
+    std::array<economy::PlotOutput, kPlotCount> plots;
+    for (int index = 0; index < kPlotCount; ++index) {
+        if (const ZombiePlot* plot = GetZombiePlot(index); plot && plot->GetNumberOfZombies() > 0)
+            plots[index] = {plot->GetVirusProductionPerSec(), plot->GetNumberOfZombies(),
+                            IsPurchasedAutomateProductionUpgrade(index)};
+    }
+    return economy::GetFarmProductionPerTime(plots, seconds, allPlots);
+}
 
 void MainLayer::AddViruses(const engine::BigNumber& amount) {
     state_.wallet.Viruses += amount;
@@ -75,8 +86,13 @@ void MainLayer::AddInfectiousCells(std::uint64_t cells) { state_.wallet.Infectio
 void MainLayer::AddScore(int points, bool withSound) {
     MPProfile& online = state_.online;
     online.Score += points;
-    const bool inWar = online.WarSeason != 0 && (!online.PlayerName.empty() || !online.FBUserId.empty());
-    if (inWar && !online.ServerCookie.empty()) online.WarScore += points;
+    if (CanParticipateInWar()) {
+        if (!online.ServerCookie.empty())
+            online.WarScore += points;
+        else if (!MPIsConnected())
+            SeasonNews().PendingWarPoints += points;  // added by the next session that starts
+        UpdateScoreLabel();
+    }
     if (withSound) PlaySound("collect_score");
 }
 

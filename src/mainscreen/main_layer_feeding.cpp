@@ -1,4 +1,8 @@
 // Feeding the zombies: the ham-slicing mode, insta feeding, and the corn that grows for the pet.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/menu_scene.h"
@@ -6,6 +10,7 @@
 #include "engine/actions.h"
 #include "engine/clock.h"
 #include "engine/ease.h"
+#include "engine/label.h"
 #include "engine/sprite.h"
 #include "farm/zombie_plot.h"
 #include "features/feeding/corn_layer.h"
@@ -35,6 +40,10 @@ constexpr float kFedIconPopSeconds = 0.5f;
 constexpr float kElasticPeriod = 0.3f;
 // Moves of 5 units or less are no swipe steps.
 constexpr float kSwipeStepSquared = 25.0f;
+// The corn bar's full width, and the plate around the count.
+constexpr float kCornBarWidth = 122.0f;
+constexpr float kCornPlateMargin = 16.0f;
+constexpr float kCornPlateTrim = 4.0f;
 
 GameManager& Manager() { return *GameApp::sharedGameManager(); }
 
@@ -60,10 +69,14 @@ void MainLayer::UpdateFeedMode(float dt) {
     }
     nextHamTimer_ -= dt;
     if (nextHamTimer_ > 0.0f) return;
+    // Full zombies get no more hams; the pieces still in the air land all the same.
+    if (state_.feeding.ZombiesFedLevel >= 1.0) {
+        hamsThrown_ = kHamsPerFeed;
+        return;
+    }
     SpawnHam(hamsThrown_);
     ++hamsThrown_;
     nextHamTimer_ = kHamEvery + kHamSpread * static_cast<float>(engine::Random::Unit());
-    if (state_.feeding.ZombiesFedLevel >= 1.0) hamsThrown_ = kHamsPerFeed;
 }
 
 void MainLayer::EndFeed() {
@@ -106,20 +119,47 @@ double MainLayer::GetCornProduceTime() const {
 
 void MainLayer::UpdateCorn(double seconds) {
     Feeding& feeding = state_.feeding;
-    const economy::CornRun run = economy::RunCornProduction(feeding.Corn, feeding.CornProduceProgress, seconds,
-                                                            GetCornOnStackMax(), GetCornProduceTime());
+    const int capacity = GetCornOnStackMax();
+    const double cornTime = GetCornProduceTime();
+    const economy::CornRun run =
+        economy::RunCornProduction(feeding.Corn, feeding.CornProduceProgress, seconds, capacity, cornTime);
     feeding.Corn = run.corn;
     feeding.CornProduceProgress = run.progress;
-    if (run.grown == 0) return;
-    // TODO(hud): the corn label.
-    if (MenuScene* scene = Manager().GetMenuScene())
-        if (auto* corn = dynamic_cast<CornLayer*>(scene->GetMenuLayer(MENU_CORN)); corn && corn->IsVisible())
-            for (int i = 0; i < run.grown; ++i) corn->OnCornAcquired({0.0f, 0.0f});
+    if (run.grown > 0) {
+        UpdateCornLabel();
+        if (MenuScene* scene = Manager().GetMenuScene())
+            if (auto* corn = dynamic_cast<CornLayer*>(scene->GetMenuLayer(MENU_CORN)); corn && corn->IsVisible())
+                for (int i = 0; i < run.grown; ++i) corn->OnCornAcquired({0.0f, 0.0f});
+    }
+    // The bar fills towards the next corn while the stack has room.
+    if (!feeding.CornAllowed || !scene_.CornBarFill) return;
+    const bool growing = feeding.Corn < capacity;
+    scene_.CornBarBack->SetVisible(growing);
+    scene_.CornBarFill->SetVisible(growing);
+    engine::Rect fill = scene_.CornBarFill->GetTextureRect();
+    const float width = std::trunc(Manager().GetScaleUnitFactor() * kCornBarWidth *
+                                   static_cast<float>(feeding.CornProduceProgress / cornTime));
+    if (fill.size.width == width) return;
+    fill.size.width = width;
+    scene_.CornBarFill->SetTextureRect(fill);
+}
+
+void MainLayer::UpdateCornLabel() {
+    engine::Label* label = scene_.CornCountLabel;
+    if (!label) return;
+    label->SetString(std::to_string(state_.feeding.Corn));
+    // The dark plate behind the count follows its width.
+    const float s = Manager().GetScaleUnitFactor();
+    const engine::Size size = label->GetContentSize();
+    const float scale = label->GetScale();
+    engine::Rect plate = scene_.CornCountBack->GetTextureRect();
+    plate.size = {size.width * scale * s + kCornPlateMargin * s, size.height * scale * s - kCornPlateTrim * s};
+    scene_.CornCountBack->SetTextureRect(plate);
 }
 
 void MainLayer::AcquireCorn() {
     state_.feeding.Corn = std::min(state_.feeding.Corn + 1, GetCornOnStackMax());
-    // TODO(hud): the corn label.
+    UpdateCornLabel();
 }
 
 void MainLayer::SpawnFeedCorn() {
@@ -193,7 +233,7 @@ void MainLayer::Feed(HamPiece*) {
 }
 
 void MainLayer::OnFeedTouchBegan(engine::Vec2 point) {
-    // TODO(input): the swipe trail.
+    // The touch handler has started the swipe's streak; the slice starts here.
     swipeStart_ = swipePrevious_ = point;
 }
 

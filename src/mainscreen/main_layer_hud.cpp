@@ -7,8 +7,10 @@
 #include "engine/actions.h"
 #include "engine/director.h"
 #include "engine/ease.h"
+#include "mainscreen/economy/score.h"
 #include "mainscreen/main_layer.h"
 #include "mainscreen/state/tutorial.h"
+#include "online/facebook_manager.h"
 #include "toolkit/my_menu_item.h"
 
 namespace {
@@ -118,6 +120,16 @@ bool MainLayer::IsHUDExtractAllowed() const { return state_.tutorial.CurrentTuto
 bool MainLayer::IsHUDLinksAllowed() const { return state_.tutorial.CurrentTutorialStep >= kExtractFromStep; }
 bool MainLayer::IsHUDSacrificeAllowed() const { return state_.progress.ZombiePlotsUnlocked >= kSacrificeFromPlots; }
 bool MainLayer::IsHUDMultiplayerAllowed() const { return state_.progress.ZombiePlotsUnlocked >= kMultiplayerFromPlots; }
+
+bool MainLayer::CanParticipateInWar() const {
+    // No season runs at 0; a season not yet heard of (-1) may still be joined.
+    if (state_.online.WarSeason == 0) return false;
+    const std::string& name = state_.online.PlayerName;
+    // A name of blanks only is no name.
+    if (name.find_first_not_of(' ') != std::string::npos) return true;
+    const FacebookManager* facebook = FacebookManager::Get();
+    return facebook && facebook->IsLoggedIn();
+}
 
 // --- The player level -----------------------------------------------------------------------------
 
@@ -327,6 +339,8 @@ void MainLayer::HideHUDMultiplayer() {
              hud_.HUDWarRankTitleLabel, hud_.HUDWarRankLabel, hud_.HUDWarRankChangeLabel, hud_.HUDWarRankChangeArrow})
         HideHUDElement(node);
 }
+
+void MainLayer::UpdateScoreLabel() { hud_.HUDWarPointsLabel->SetString(economy::FormatScore(state_.online.WarScore)); }
 
 void MainLayer::ResetHUDScoreActions() {
     hud_.HUDWarPointsIcon->StopAllActions();

@@ -5,9 +5,15 @@
 #include "app/menu_scene.h"
 #include "app/menu_table.h"
 #include "dialogs/choose_zombie_layer.h"
+#include "engine/actions.h"
 #include "engine/clock.h"
+#include "engine/ease.h"
 #include "engine/motion_streak.h"
+#include "engine/sprite.h"
 #include "farm/zombie_plot.h"
+#include "features/cells/cells_extractor.h"
+#include "features/pets/pet.h"
+#include "features/popcorn/popcorn_stand.h"
 #include "mainscreen/main_layer.h"
 
 namespace {
@@ -23,6 +29,13 @@ constexpr int kStepSpawnMore = 3;
 constexpr int kStepChoosePlot1 = 5;
 // Every tenth collect pays a point of score.
 constexpr int kCollectsPerScorePoint = 10;
+// The popcorn stand's tutorial step, when a tap on it puts the hand away.
+constexpr int kStepPopcorn = 8;
+// The main menu's page of pets, for a pen tapped with none owned.
+constexpr int kPetsPage = 8;
+// A corn thrown: the stack squashes and springs back.
+constexpr float kCornSquash = 0.8f;
+constexpr float kCornSpringBack = 0.5f;
 
 GameManager& Manager() { return *GameApp::sharedGameManager(); }
 void PlaySound(const char* name) { Manager().PlayAudio(name, false, 1.0f, false); }
@@ -50,12 +63,18 @@ bool MainLayer::onTouchBegan(const engine::Touch& touch) {
             CreateSwipeEffect(point);
             break;
         case GameMode::Sacrifice:
-        case GameMode::Feed:
-            // TODO(sacrifice, feeding): the swipe sacrifices zombies, or slices hams.
+            SacrificeZombieHeadsBelowPoint(point);
             CreateSwipeEffect(point);
             break;
+        case GameMode::Feed:
+            CreateSwipeEffect(point);
+            OnFeedTouchBegan(point);
+            break;
+        case GameMode::Extract:
+            if (cellsExtractor_ && cellsExtractor_->HandleTouch(point)) RequestMainVideo(VideoPurpose::CellsExtraction);
+            break;
         default:
-            // TODO(spawn, extract): the spawn amount panel and the cells extractor take the touch.
+            // TODO(spawn): the spawn amount panel takes the touch.
             break;
     }
     OnVisitorsTouchBegan(point);
@@ -79,7 +98,12 @@ bool MainLayer::TouchBeganInNormalMode(engine::Vec2 point) {
         PlaySound("tap_tab");
         return false;
     }
-    // TODO(popcorn): a tap on the stand opens its dialog.
+    if (popcornStand_ && popcornStand_->CanActivateOrExtend() && popcornStand_->IsPointInside(point)) {
+        if (state_.tutorial.CurrentTutorialStep == kStepPopcorn) HideTutorialHand();
+        ShowOverlayMenu(MENU_POPCORN, -1, -1);
+        PlaySound("tap_tab");
+        return true;
+    }
     if (OnBellyDancerTouched(point)) return false;
     for (int index = 0; index < kPlotCount; ++index) {
         const ZombiePlot* plot = GetZombiePlot(index);
@@ -105,8 +129,13 @@ void MainLayer::onTouchMoved(const engine::Touch& touch) {
         case GameMode::BellyDance:
             CollectVirusesBelowPoint(point);
             break;
+        case GameMode::Sacrifice:
+            SacrificeZombieHeadsBelowPoint(point);
+            break;
+        case GameMode::Feed:
+            OnFeedTouchMoved(point);
+            break;
         default:
-            // TODO(sacrifice, feeding): sacrifice along the swipe, slice the hams.
             break;
     }
     OnVisitorsTouchMoved(point);
@@ -116,10 +145,9 @@ void MainLayer::onTouchEnded(const engine::Touch& touch) {
     MenuLayer::onTouchEnded(touch);
     swipePlot_ = -1;
     OnVisitorsTouchEnded();
-    if (IsOverlayVisible()) {
-        // TODO(feeding): end the ham slices; nothing else answers under a dialog.
-        return;
-    }
+    // A lifted finger ends every ham's slice, also under a dialog; nothing else answers there.
+    if (GetGameMode() == GameMode::Feed) OnFeedTouchEnded();
+    if (IsOverlayVisible()) return;
     const engine::Vec2 point = touch.GetLocation();
     const bool tap = !touchMoved_ || (point - touch.GetStartLocation()).Length() < kTapLength;
     const GameMode mode = GetGameMode();
@@ -131,8 +159,53 @@ void MainLayer::onTouchEnded(const engine::Touch& touch) {
             break;
         }
     }
+    if (OnPetAndCornTapped(point, mode)) return;
     if (OnVisitorsTapped(point)) return;
-    // TODO(visitors): a tap opens the corn, the pet pen, the pet, the wheel, the arcade and the cocktail bar.
+    // TODO(visitors): a tap opens the wheel, the arcade and the cocktail bar.
+}
+
+bool MainLayer::OnPetAndCornTapped(engine::Vec2 point, GameMode mode) {
+    GameManager& manager = Manager();
+    if (engine::Sprite* corn = scene_.CornSprite; corn && manager.IsPointInSprite(point, corn, true, false)) {
+        Feeding& feeding = state_.feeding;
+        if (feeding.Corn > 0 && pet_ && pet_->IsVisible() && pet_->CanFeed()) {
+            --feeding.Corn;
+            UpdateCornLabel();
+            SpawnFeedCorn();
+            corn->StopAllActions();
+            corn->SetScale(kCornSquash);
+            corn->Run(engine::EaseBackOut(engine::ScaleTo(kCornSpringBack, 1.0f)));
+            PlaySound("tap_corn");
+        } else {
+            ShowOverlayMenu(MENU_CORN, -1, -1);
+            PlaySound("disabled");
+        }
+        return true;
+    }
+    if (engine::Sprite* pen = scene_.PetSilhouette; pen && manager.IsPointInSprite(point, pen, true, false)) {
+        bool owned = false;
+        for (int kind = 0; kind < kPetKinds; ++kind) owned = owned || GetPetRank(kind) != -1;
+        if (owned)
+            ShowOverlayMenu(MENU_CHOOSE_PET, -1, -1);
+        else
+            ShowMainMenu(kPetsPage);
+        PlaySound("tap_tab");
+        return true;
+    }
+    if (pet_ && pet_->IsVisible() && pet_->IsPointInside(point)) {
+        ShowOverlayMenu(mode == GameMode::Extract ? MENU_PET2 : MENU_PET, -1, -1);
+        pet_->RunTapAction();
+        pet_->PlayVoiceSound();
+        return true;
+    }
+    return false;
+}
+
+void MainLayer::SacrificeZombieHeadsBelowPoint(engine::Vec2 point) {
+    const int plot = GetZombiePlotBelowPoint(point);
+    if (plot != -1 && plot != swipePlot_ && GetZombiePlot(plot)->GetNumberOfZombies() > 0)
+        GetZombiePlot(plot)->Sacrifice();
+    swipePlot_ = plot;
 }
 
 void MainLayer::CollectVirusesBelowPoint(engine::Vec2 point) {

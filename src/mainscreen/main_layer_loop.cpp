@@ -6,16 +6,20 @@
 #include <cstdint>
 #include <string>
 
+#include "app/cloud_store_manager.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/menu_scene.h"
 #include "app/menu_table.h"
+#include "dialogs/feature_unlocked_layer.h"
 #include "engine/actions.h"
 #include "engine/clock.h"
 #include "engine/label.h"
 #include "engine/settings.h"
 #include "engine/sprite.h"
 #include "farm/zombie_plot.h"
+#include "features/popcorn/popcorn_stand.h"
+#include "mainscreen/economy/offline.h"
 #include "mainscreen/economy/tickets.h"
 #include "mainscreen/hud/hud_layout.h"
 #include "mainscreen/main_layer.h"
@@ -49,6 +53,10 @@ constexpr double kOwnRankInterval = 180.0;
 constexpr double kOwnRankHold = 30.0;  // after the screen came back
 constexpr int kWarFromPlots = 3;
 constexpr const char* kTopScoresLeaderboard = "TopScores";
+// The pen's glows turn a quarter a second.
+constexpr float kPetGlowTurn = 90.0f;
+// From this tutorial step the popcorn stand visits the farm.
+constexpr int kStepPopcorn = 8;
 
 double Now() { return GameManagerBase::GetTimeIntervalSinceOSRefDate(); }
 
@@ -170,6 +178,15 @@ void MainLayer::UpdateOwnRankRequest(double now) {
     MPGetWarUserRank(online.UserId, [this](int rank) { MPOnGetMeRank(rank); });
 }
 
+void MainLayer::RefreshHUDCounters() {
+    // Forgetting what they show makes the next update write every counter again.
+    shownCounters_ = ShownCounters{};
+    for (engine::Label* label : {hud_.HUDVirusesLabel, hud_.HUDHeadsLabel, hud_.HUDCellsLabel, hud_.HUDGoldLabel})
+        if (label) label->SetString("");
+    UpdateHUDCounters();
+    UpdateScoreLabel();
+}
+
 void MainLayer::UpdateHUDCounters() {
     const Wallet& wallet = state_.wallet;
     // Formatting a big number is the costly part: only an amount that changed is written again.
@@ -209,9 +226,9 @@ void MainLayer::OfferFeeding() {
     ShowOverlayMenu(MENU_FEED, -1, -1);
 }
 
-// TODO(cells): the extracted cells flying to the HUD.
 void MainLayer::UpdateCollectorFlights(float dt) {
     UpdateStarFlights(dt);
+    UpdateCellCollectors(dt);
     UpdateTimeSkipCollection(dt);
 }
 
@@ -258,31 +275,80 @@ void MainLayer::UpdateTimeSkipCollection(float dt) {
     GameApp::sharedGameManager()->PlayAudio("collect_virus", false, 1.0f, false);
 }
 
-// TODO(pets): the pet place's glows.
-void MainLayer::UpdateMessageTimers(float dt) { UpdateHUDMessageTimers(dt); }
+void MainLayer::UpdateMessageTimers(float dt) {
+    UpdatePetPlace(dt);
+    UpdateHUDMessageTimers(dt);
+}
+
+void MainLayer::UpdatePetPlace(float dt) {
+    if (!scene_.PetQuestionIcon || !scene_.PetQuestionIcon->IsVisible()) return;
+    for (engine::Sprite* glow : {scene_.PetReadyGlow, scene_.PetReadyGlow2})
+        glow->SetRotation(glow->GetRotation() + kPetGlowTurn * dt);
+}
 
 void MainLayer::UpdateZombiePlots(double seconds) {
     for (const auto& plot : zombiePlots_)
         if (plot) plot->Update(seconds);
 }
 
-// TODO(hud): in spawn mode, the level-up buttons that cannot be paid show their disabled picture.
-void MainLayer::UpdateSpawnMode() {}
+void MainLayer::UpdateSpawnMode() {
+    if (GetGameMode() != GameMode::Spawn) return;
+    // A level-up button that cannot be paid shows its grey picture, unless the finger still holds it.
+    for (int plot = 0; plot < kPlotCount; ++plot) {
+        MyMenuItem* button = hud_.LevelUpButtons[plot];
+        if (!button || !HasPlotZombies(plot) || button->IsEnabled() || button->IsSelected()) continue;
+        engine::Node* normal = button->GetNormalImage();
+        engine::Node* disabled = button->GetDisabledImage();
+        if (!normal || !disabled || !normal->IsVisible()) continue;
+        normal->SetVisible(false);
+        disabled->SetVisible(true);
+    }
+}
 
-// TODO(sacrifice, feeding): the sacrifice results, the hams of feed mode and the fed level falling.
-void MainLayer::UpdateSacrificeAndFeeding(float) {}
+void MainLayer::UpdateSacrificeAndFeeding(float dt) {
+    UpdateSacrificeResults(dt);
+    RemoveSpentSacrificeEffects();
+    if (GetGameMode() == GameMode::Feed) UpdateFeedMode(dt);
+    UpdateHunger(dt);
+}
+
+void MainLayer::UpdateHunger(float dt) {
+    if (!IsZombiePlotBought(0)) return;
+    state_.feeding.ZombiesFedLevel = economy::FedLevelAfter(state_.feeding.ZombiesFedLevel, dt);
+}
 
 // TODO(commandos): the commandos' introduction and the raid's aftermath.
 void MainLayer::OfferCommandoDialogs() {}
 
-// TODO(visitors): roses, the popcorn stand, corn, the collect hint, the ambient sounds and the cocktail
-// ingredients.
+// TODO(visitors): roses, the collect hint, the ambient sounds and the cocktail ingredients.
 void MainLayer::UpdateVisitors(float dt) {
+    UpdatePopcornStand(dt);
     UpdateBellyDancer(dt);
     UpdateDancerCollectors(dt);
     UpdateCats(dt);
     UpdateRuruzivuraTickets(dt);
     UpdateFarmSigns(dt);
+    UpdateCorn(dt);
+    UpdateCellsExtraction(dt);
+}
+
+void MainLayer::UpdatePopcornStand(float dt) {
+    PopcornStand* stand = popcornStand_.get();
+    if (!stand) return;
+    const bool canShowVideo = GameApp::sharedGameManager()->CanShowVideoAd();
+    double& popcorn = state_.timers.PopcornStandActivatedRemainingTime;
+    const bool visit = state_.tutorial.CurrentTutorialStep >= kStepPopcorn && GetGameMode() == GameMode::Normal &&
+                       stand->GetState() == PopcornStandState::Hidden && (canShowVideo || popcorn > 0.0) &&
+                       !DancerHasStackToCollect() && HasZombies();
+    if (visit)
+        stand->Spawn();
+    else if (stand->GetState() == PopcornStandState::Idle && !canShowVideo)
+        stand->Hide(false);
+    if (popcorn <= 0.0) return;
+    popcorn -= dt;
+    if (popcorn > 0.0) return;
+    popcorn = 0.0;
+    stand->Expired();
 }
 
 // A season ended: its reward, or the word that the player missed it. The reward is offered until collected.
@@ -323,8 +389,14 @@ void MainLayer::OfferFeatureAnnouncement(float dt) {
     if (session.PendingFeatureUnlocked == -1 || IsOverlayVisible() || IsOpeningCatGiftBox()) return;
     session.FeatureUnlockedDelay -= dt;
     if (session.FeatureUnlockedDelay > 0.0) return;
-    // TODO(zomboxes): the zombox announcement brings one free zombox; the dialog is told its feature.
+    const int feature = session.PendingFeatureUnlocked;
     session.PendingFeatureUnlocked = -1;
+    // The zomboxes come with one to open.
+    if (feature == FEATURE_ZOMBOXES) AcquireZombox(false, "free");
+    MenuScene* scene = GameApp::sharedGameManager()->GetMenuScene();
+    if (auto* dialog =
+            scene ? dynamic_cast<FeatureUnlockedLayer*>(scene->GetMenuLayer(MENU_FEATURE_UNLOCKED)) : nullptr)
+        dialog->SetupForFeature(feature);
     ShowOverlayMenu(MENU_FEATURE_UNLOCKED, -1, -1);
     GameApp::sharedGameManager()->PlayAudio("feature_unlocked", false, 1.0f, false);
 }
@@ -348,11 +420,12 @@ void MainLayer::UpdateTutorial(float dt) {
     FadeOutTutorialMessage();
 }
 
-// TODO(cloud): the cloud sync introduction once plot 8 holds a zombie and the cloud store is there.
-void MainLayer::OfferCloudSync() {}
-
-// TODO(calendar): the daily rewards, once a new one waits.
-void MainLayer::OfferDailyRewards() {}
+void MainLayer::OfferCloudSync() {
+    // Once the last plot holds a zombie the farm is worth keeping in the cloud; closing the dialog ends the offer.
+    if (state_.tutorial.CloudSyncIntroDone || IsOverlayVisible() || !HasPlotZombies(kLastPlot)) return;
+    if (const CloudStoreManager* cloud = CloudStoreManager::Get(); !cloud || !cloud->IsAvailable()) return;
+    ShowOverlayMenu(MENU_CLOUD_SYNC, -1, -1);
+}
 
 void MainLayer::UpdateVideoForZomboxTickets(double seconds) {
     Tickets& tickets = state_.tickets;

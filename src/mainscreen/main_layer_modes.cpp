@@ -4,6 +4,9 @@
 #include "engine/actions.h"
 #include "farm/belly_dancer.h"
 #include "farm/zombie_plot.h"
+#include "features/cells/cells_extractor.h"
+#include "features/pets/pet.h"
+#include "features/popcorn/popcorn_stand.h"
 #include "mainscreen/main_layer.h"
 #include "mainscreen/state/tutorial.h"
 #include "toolkit/my_menu_item.h"
@@ -33,11 +36,9 @@ bool HasTutorialProgressBar(int step) {
 void MainLayer::SetGameMode(GameMode mode) {
     const GameMode previous = GetGameMode();
     state_.session.Mode = mode;
-    for (int plot = 0; plot < kPlotCount; ++plot)
-        if (ZombiePlot* zombiePlot = GetZombiePlot(plot))
-            zombiePlot->OnGameModeChanged(static_cast<int>(mode), static_cast<int>(previous));
+    OnZombiePlotsGameModeChanged(mode, previous);
     OnVisitorsGameModeChanged(mode);
-    // TODO: the pet is told of the new mode too (side features).
+    if (pet_ && pet_->IsVisible()) pet_->OnGameModeChanged(static_cast<int>(mode));
     switch (mode) {
         case GameMode::Normal:
             ShowNormalModeHUD(previous);
@@ -80,6 +81,10 @@ void MainLayer::HidePetAndCornButtons() {
     for (engine::Node* node :
          hud::NodeList{scene_.PetQuestionIcon, scene_.PetReadyGlow, scene_.PetReadyGlow2, scene_.CornInfoButton})
         HideHUDElement(node);
+}
+
+void MainLayer::HidePopcornStand() {
+    if (popcornStand_) popcornStand_->Hide(false);
 }
 
 bool MainLayer::DancerHasStackToCollect() const { return bellyDancer_ && bellyDancer_->CanCollectVirusesFromStack(); }
@@ -148,8 +153,11 @@ void MainLayer::ShowNormalModeHUD(GameMode previous) {
         HideMessage();
     }
 
-    // TODO: the cells extractor, the popcorn stand and the belly dancer leave (side features).
-    scene_.CornInfoButton->SetVisible(state_.feeding.CornAllowed);
+    if (cellsExtractor_) cellsExtractor_->Hide();
+    // The stand is placed once the first plot has zombies; the loop brings it out from then on.
+    if (popcornStand_ && popcornStand_->GetState() == PopcornStandState::NotPlaced && GetZombiePlotZombieCount(0) > 0)
+        popcornStand_->Hide(true);
+    ShowPetAndCornCorners();
     if (previous == GameMode::Extract && scene_.PetQuestionIcon->IsVisible()) {
         scene_.PetQuestionIcon->SetPicture("hud_icon_questionmark.png");
         scene_.PetReadyGlow->SetVisible(false);
@@ -182,7 +190,7 @@ void MainLayer::ShowSpawnModeHUD() {
         hud_.LevelUpButtons[plot]->SetVisible(IsZombiePlotBought(plot) && GetZombiePlotZombieCount(plot) > 0);
     UpdateSpawnPriceInfo(-1);
     ShowMessage("SPAWN MODE", "Spawn zombies to increase production!", "", 0.0f);
-    // TODO: the popcorn stand and the belly dancer leave (side features).
+    HidePopcornStand();
     HideHUDMultiplayer();
     HideNormalModeButtons();
     ShowHUDElement(hud_.HUDCloseButton, 130 * L.s + L.dY, true, false);
@@ -204,9 +212,16 @@ void MainLayer::ShowExtractModeHUD() {
                 "bonus cells!",
                 "", 0.0f);
     hud_.ReviveMenu->SetVisible(false);
-    // TODO: the cells extractor comes out; the popcorn stand and the belly dancer leave (side features).
+    if (cellsExtractor_) cellsExtractor_->Show();
+    HidePopcornStand();
     ShowStatsButtons(false);
-    if (scene_.PetQuestionIcon->IsVisible()) scene_.PetQuestionIcon->SetPicture("hud_icon_serve_pet.png");
+    if (scene_.PetQuestionIcon->IsVisible()) {
+        scene_.PetQuestionIcon->SetPicture("hud_icon_serve_pet.png");
+        // A pet grown at least once glows as the zombies' next meal.
+        const bool grown = state_.feeding.PetFedLevel > 0;
+        scene_.PetReadyGlow->SetVisible(grown);
+        scene_.PetReadyGlow2->SetVisible(grown);
+    }
     HideTutorialProgress();
     HideHUDMultiplayer();
     HideNormalModeButtons();
@@ -223,6 +238,7 @@ void MainLayer::ShowSacrificeModeHUD() {
     HidePetAndCornButtons();
     HideHUDMultiplayer();
     HideNormalModeButtons();
+    HidePopcornStand();
     hud_.HUDSacrificeHintBack->SetVisible(true);
     hud_.HUDSacrificeHintLabel->SetVisible(true);
     Pulse(hud_.HUDSacrificeHintLabel);
@@ -236,6 +252,7 @@ void MainLayer::ShowFeedModeHUD() {
     HidePetAndCornButtons();
     HideHUDMultiplayer();
     HideNormalModeButtons();
+    HidePopcornStand();
 }
 
 void MainLayer::ShowBellyDanceModeHUD() {
@@ -244,6 +261,7 @@ void MainLayer::ShowBellyDanceModeHUD() {
     HideNormalModeButtons();
     ShowStatsButtons(false);
     HidePetAndCornButtons();
+    HidePopcornStand();
     hud_.HUDCollectBonusFrame->SetVisible(true);
     hud_.HUDCollectBonusBar->SetVisible(true);
     hud_.HUDCollectBonusLabel->SetVisible(true);
@@ -261,4 +279,5 @@ void MainLayer::ShowCocktailServedModeHUD() {
     HideNormalModeButtons();
     ShowStatsButtons(false);
     HidePetAndCornButtons();
+    HidePopcornStand();
 }

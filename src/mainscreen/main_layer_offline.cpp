@@ -47,7 +47,8 @@ void MainLayer::CalcDeltaState() {
 
     UpdateRuruzivuraTickets(elapsed);
     UpdateVideoForZomboxTickets(elapsed);
-    // TODO(corn, cells): UpdateCorn and UpdateCellsExtraction over the time away, before the ingredients.
+    UpdateCorn(elapsed);
+    UpdateCellsExtraction(elapsed);
     UpdateBrainCocktailIngredients(elapsed);
 
     Session& session = state_.session;

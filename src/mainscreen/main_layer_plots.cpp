@@ -16,6 +16,7 @@
 #include "mainscreen/economy/spawning.h"
 #include "mainscreen/main_layer.h"
 #include "mainscreen/state/archive.h"
+#include "minigames/memory/epic_memory_game_layer.h"
 #include "toolkit/my_menu_item.h"
 
 namespace {
@@ -114,16 +115,7 @@ int MainLayer::GetZombiePlotZombieCount(int plot) const {
 }
 
 // Only the automated plots count: the rate reads "0/s" until the first automate upgrade is bought.
-engine::BigNumber MainLayer::GetShownVirusesPerSec() const {
-    engine::BigNumber total;
-    for (int plot = 0; plot < kPlotCount; ++plot) {
-        const ZombiePlot* zombiePlot = GetZombiePlot(plot);
-        if (zombiePlot && zombiePlot->GetNumberOfZombies() > 0 && IsPurchasedAutomateProductionUpgrade(plot)) {
-            total += zombiePlot->GetVirusProductionPerSec();
-        }
-    }
-    return total;
-}
+engine::BigNumber MainLayer::GetShownVirusesPerSec() const { return GetVirusProductionPerTime(1, false); }
 
 bool MainLayer::HasZombies() const { return GetZombiesCountOnPlots() > 0; }
 
@@ -171,7 +163,7 @@ void MainLayer::OnCollectViruses(int plot) {
     SpawnVirusCollector(from, GetCollectorTarget(hud_.HUDVirusIcon), false);
     // A dancing plot's share goes to the dancer, and an icon shows it going.
     if (zombiePlot->IsDancing() && bellyDancer_) SpawnVirusCollector(from, bellyDancer_->GetPosition(), true);
-    // TODO(tutorial): at step 2 the collect hides the tutorial hand.
+    if (state_.tutorial.CurrentTutorialStep == kTutorialStepCollect) HideTutorialHand();
 }
 
 void MainLayer::OnVirusCollectBonus(int plot, const engine::BigNumber& bonus) {
@@ -182,7 +174,8 @@ void MainLayer::OnVirusCollectBonus(int plot, const engine::BigNumber& bonus) {
         ++tutorial.VirusCollectBonusInfoNextCounter < kCollectBonusesBetweenBubbles) {
         return;
     }
-    // TODO(hints): also not while the message bubble of ShowMessageBubble is up.
+    // The player is reading another hint, or the tutorial has not yet come this far.
+    if (messageBubble_ && messageBubble_->IsVisible()) return;
     if (tutorial.CurrentTutorialStep < kTutorialStepCollectBonusBubble) return;
     ShowVirusCollectBonusBubble(plot);
     tutorial.VirusCollectBonusInfoNextCounter = 0;
@@ -243,11 +236,11 @@ void MainLayer::OnHUDCollectorDone(HUDCollector* collector) {
         PopHUDIcon(hud_.HUDCellsIcon, 1.2f, 1.0f);
         PlaySound("collect_cell");
     } else if (dynamic_cast<HeadCollector*>(collector)) {
-        // TODO(sacrifice): the head-gain panel grows by each head's share.
-        PlaySound("collect_cell");
+        OnHeadCollectorDone();
     } else if (auto* coins = dynamic_cast<EpicCoinCollector*>(collector)) {
         AddEpicCoins(coins->GetAmount());
-        // TODO(memory game): tell the memory game when the coins flew inside it.
+        if (auto* game = dynamic_cast<EpicMemoryGameLayer*>(coins->GetParent()))
+            game->OnEpicCoinCollected(coins->GetAmount());
     } else if (dynamic_cast<WarPointsCollector*>(collector)) {
         PopHUDIcon(hud_.HUDWarPointsLabel, 0.7f, 0.5f);
         PlaySound("collect_war_points");

@@ -5,6 +5,7 @@
 #include "engine/clock.h"
 #include "mainscreen/farm_pools.h"
 #include "mainscreen/main_layer.h"
+#include "platform/services.h"
 
 namespace {
 
@@ -136,4 +137,32 @@ void MainLayer::SpawnConfettiDrop(engine::Vec2 at, float angle, float ground, fl
 
 void MainLayer::SpawnBulletShell(engine::Vec2 at, float floor) {
     if (BulletShell* shell = pools_->bulletShells.Take()) shell->Setup(this, at, floor);
+}
+
+void MainLayer::AcquireZombox(int count, const std::string& source) {
+    constexpr int kZomboxScore = 5;
+    state_.progress.UnclaimedZomboxCount += count;
+    OnUnclaimedZomboxesChanged();
+    AddScore(kZomboxScore, false);
+    if (source.empty()) return;
+    if (auto& analytics = platform::Services().analytics)
+        analytics->LogEvent("zombox_acquire", {{"item_name", source}});
+}
+
+void MainLayer::AcquireZombox(bool quiet, const std::string& source) {
+    constexpr int kZDroppedZombox = 89;
+    AcquireZombox(1, source);
+    if (quiet) return;
+    GameApp::sharedGameManager()->PlayAudio("zombox_drop", false, 1.0f, false);
+    Zombox* zombox = pools_->zomboxes.Take();
+    if (!zombox) return;
+    zombox->Setup(Zombox::kDropped, Zombox::kDefaultPercent);
+    if (zombox->GetParent() != this) {
+        if (zombox->GetParent()) zombox->RemoveFromParent();
+        AddChild(zombox->Self(), kZDroppedZombox);
+    }
+}
+
+void MainLayer::OnUnclaimedZomboxesChanged() {
+    state_.session.MenuNews[MENU_NEWS_ZOMBOX] = state_.progress.UnclaimedZomboxCount > 0;
 }

@@ -7,6 +7,8 @@
 #include "app/menu_table.h"
 #include "farm/purchasable.h"
 #include "farm/zombie_plot.h"
+#include "farm/zombie_plot_look.h"
+#include "features/pets/pet.h"
 #include "mainscreen/main_layer.h"
 #include "menu/main_menu_layer.h"
 #include "online/facebook_manager.h"
@@ -130,9 +132,11 @@ bool MainLayer::BuyPurchasable(Purchasable* item, engine::Vec2 point) {
             case UpgradeType::ZomboxForVideo:
             case UpgradeType::OneZombox:
                 state_.progress.UnclaimedZomboxCount += 1;
+                OnUnclaimedZomboxesChanged();
                 break;
             case UpgradeType::ThreeZomboxes:
                 state_.progress.UnclaimedZomboxCount += 3;
+                OnUnclaimedZomboxesChanged();
                 break;
             default:
                 break;
@@ -163,20 +167,25 @@ bool MainLayer::BuyPurchasable(Purchasable* item, engine::Vec2 point) {
             analytics->LogEvent("zombox_acquire", {{"item_name", pickup.source}});
         SpawnItemCollect(Manager().GetMainMenuLayer(), point, pickup.text, "icon_zombox.png");
     }
-    // TODO(plots): an insta-spawn shows "+" and its count with the target plot's zombie icon.
+    // An insta-spawn shows its zombies coming, with the target plot's own zombie.
+    if (upgrade->kind == UpgradeType::InstaSpawn) {
+        if (const ZombiePlot* plot = GetZombiePlot(upgrade->target))
+            SpawnItemCollect(Manager().GetMainMenuLayer(), point, "+" + std::to_string(upgrade->value),
+                             zombie_plot_look::ZombieIconName(plot->GetZombieType(), plot->GetZombieIndex()));
+    }
     return true;
 }
 
 void MainLayer::OnBuyUpgrade(Upgrade& upgrade) {
     switch (upgrade.kind) {
         case UpgradeType::OpenZombox:
-            // TODO(zomboxes): ClaimZombiePart(false) opens one of the unclaimed zomboxes.
+            ClaimZombiePart(false);
             return;
         case UpgradeType::UniqueZombox:
-            // TODO(zomboxes): ClaimZombiePart(true) gives a unique zombox.
+            ClaimZombiePart(true);
             break;
         case UpgradeType::ZomboxForViruses:
-            // TODO(zomboxes): AcquireZombox(1, "exchange").
+            AcquireZombox(1, "exchange");
             ++state_.progress.ExchangeVirusForZomboxCount;
             break;
         default:
@@ -196,7 +205,7 @@ void MainLayer::OnBuyUpgrade(Upgrade& upgrade) {
         return;
     }
     if (upgrade.kind == UpgradeType::InstaSacrifice) {
-        // TODO(sacrifice): Sacrifice(true) pays the heads at once.
+        Sacrifice(true);
         ShowOverlayMenu(MENU_SACRIFICE_RESULTS, -1, -1);
     }
     PlaySound("buy_upgrade");
@@ -206,7 +215,7 @@ void MainLayer::OnBuyPetItem(PetItem& item) {
     PlaySound("buy_upgrade");
     // A rank gained by a pet already owned.
     if (item.rank > 0 && item.kind >= 0 && item.kind < kPetKinds) PlaySound(kPetVoices[item.kind]);
-    // TODO(pets): the pet on the farm ranks up with its item.
+    if (Pet* pet = GetPet(); pet && pet->IsVisible() && pet->GetKind() == item.kind) pet->OnRankUp();
 }
 
 void MainLayer::OnBuyBabeItem(BabeItem& item) {

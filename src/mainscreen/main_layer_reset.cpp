@@ -3,17 +3,18 @@
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/menu_scene.h"
+#include "engine/menu.h"
 #include "engine/sprite.h"
+#include "farm/belly_dancer.h"
+#include "farm/commando.h"
 #include "farm/zombie_plot.h"
+#include "features/cells/cells_extractor.h"
+#include "features/pets/pet.h"
+#include "features/popcorn/popcorn_stand.h"
 #include "mainscreen/main_layer.h"
 #include "mainscreen/state/new_game.h"
 
 namespace {
-
-constexpr int kArcadeEpicCoinFromPlots = 4;
-constexpr float kArcadeEpicCoinScale = 1.0f;
-constexpr float kArcadeLockedScale = 0.6f;
-constexpr int kPetCornerFromPlots = 6;
 
 double Now() { return GameManagerBase::GetTimeIntervalSinceOSRefDate(); }
 
@@ -26,8 +27,16 @@ void ShowIf(engine::Node* node, bool visible) {
 void MainLayer::PrepareZombiePlotsForSetup() {
     for (const auto& plot : zombiePlots_)
         if (plot) plot->PrepareSetupFromCloud();
-    // TODO(visitors): the commandos, the popcorn stand, the belly dancer, the pet and the cells extractor leave
-    // the screen before Setup makes them anew.
+    // The visitors and side features leave the screen; Setup and the load bring back what the new farm has.
+    for (const auto& commando : commandos_)
+        if (commando) commando->SetState(CommandoState::Hidden);
+    if (popcornStand_) popcornStand_->Hide(true);
+    if (bellyDancer_) bellyDancer_->Hide();
+    if (pet_) {
+        pet_->Cleanup();
+        pet_->SetVisible(false);
+    }
+    if (cellsExtractor_) cellsExtractor_->Hide();
 }
 
 void MainLayer::HideTutorialOverlay(bool withProgress) {
@@ -39,9 +48,15 @@ void MainLayer::HideTutorialOverlay(bool withProgress) {
         ShowIf(node, false);
 }
 
+void MainLayer::EnableHUDMenus() {
+    for (engine::Menu* menu : {hud_.LevelUpMenu, hud_.ReviveMenu})
+        if (menu) menu->SetEnabled(true);
+}
+
 void MainLayer::ResetGame() {
     PrepareZombiePlotsForSetup();
     HideTutorialOverlay(false);
+    EnableHUDMenus();
     ResetUpgrades();
     Setup();
     GameApp::sharedGameManager()->ClearMappedUserStoreValues();
@@ -50,7 +65,7 @@ void MainLayer::ResetGame() {
     state_.production.MarkAllDirty();
     // The tutorial starts again from its first step: its hand and message are ready, hidden.
     CreateTutorialNodes();
-    // TODO(corn): the corn label.
+    UpdateCornLabel();
     for (const auto& plot : zombiePlots_)
         if (plot) plot->Reset();
     if (ZombiePlot* first = GetZombiePlot(0); first && first->GetState() == ZombiePlotState::Locked) first->Unlock();
@@ -73,39 +88,18 @@ void MainLayer::SetupFromCloud() {
     state_.online.ServerCookie.clear();
     state_.online.WarSeason = -1;
     SaveState(false);
-    MPStartSession(nullptr, MPSessionMode::Start);
+    MPStartNewSession();
 }
 
 void MainLayer::ShowRestoredFarm() {
-    const int plots = state_.progress.ZombiePlotsUnlocked;
-    ShowIf(scene_.BrainCocktailsLockedSign, state_.cocktails.BrainCocktailState == 0);
-    if (engine::Sprite* arcade = scene_.ArcadeEpicCoinIcon) {
-        const bool epic = plots >= kArcadeEpicCoinFromPlots;
-        arcade->SetPicture(epic ? "icon_epic_coin.png" : "hud_braincocktails_locked.png");
-        arcade->SetScale(epic ? kArcadeEpicCoinScale : kArcadeLockedScale);
-    }
+    ShowFarmLocks();
     SetGameMode(GameMode::Normal);
     UpdateHUDPlayerLevel(false);
     if (MenuScene* scene = GameApp::sharedGameManager()->GetMenuScene()) scene->HideOverlayMenu(true);
-    // TODO(hud): the HUD's button menu is enabled again.
+    EnableHUDMenus();
     ShowIf(hud_.ScreenDim, false);
     for (engine::Node* node : hud::NodeList{hud_.HUDTopStrip, hud_.HUDPlayerLevelBar, hud_.HUDPlayerLevel,
                                             hud_.HUDPlayerLevelLabel, hud_.HUDPlayerLevelStar})
         ShowIf(node, true);
-
-    // The pet corner is open from the sixth plot after the tutorial; its invitation shows while no pet is out.
-    const bool petCorner = state_.tutorial.CurrentTutorialStep == kTutorialDone && plots >= kPetCornerFromPlots;
-    const bool noPet = state_.feeding.PetType == kNoPet;
-    for (engine::Node* node : hud::NodeList{scene_.PetShadow, scene_.PetSilhouette, scene_.PetAddPlusLabel,
-                                            scene_.PetAddLabel, scene_.PetPetLabel})
-        ShowIf(node, petCorner && noPet);
-    if (!petCorner) {
-        for (engine::Node* node : hud::NodeList{scene_.PetReadyGlow, scene_.PetReadyGlow2, scene_.PetQuestionIcon})
-            ShowIf(node, false);
-    }
-
-    for (engine::Node* node :
-         hud::NodeList{scene_.CornShadow, scene_.CornSprite, scene_.CornBarBack, scene_.CornBarFill,
-                       scene_.CornCountLabel, scene_.CornCountBack, scene_.CornInfoButton})
-        ShowIf(node, state_.feeding.CornAllowed);
+    ShowPetAndCornCorners();
 }

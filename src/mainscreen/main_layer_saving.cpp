@@ -1,6 +1,7 @@
 // Saving and loading the game: the main screen's keys through the user store, then the plots and visitors.
 #include "app/game_app.h"
 #include "app/game_manager.h"
+#include "features/cells/cells_extractor.h"
 #include "mainscreen/main_layer.h"
 #include "mainscreen/state/archive.h"
 
@@ -50,12 +51,14 @@ private:
 void MainLayer::SaveState(bool toCloud) {
     GameManager* manager = GameApp::sharedGameManager();
     if (!manager) return;
+    // A zombox opened and not yet paid out is paid before the save, so that it is never lost.
+    if (HasZomboxClaimPending()) AwardZomboxClaim();
     manager->ClearUserStoreStats();
     UserStoreAdapter store(*manager, toCloud);
     SaveMainScreenState(store, toCloud);
     SaveZombiePlots(store);
     SaveVisitors(store);
-    // TODO(cells): the cells extractor saves itself after these keys.
+    if (CellsExtractor* extractor = GetCellsExtractor()) extractor->SaveState(toCloud);
 }
 
 void MainLayer::LoadState(bool fromCloud) {
@@ -65,8 +68,12 @@ void MainLayer::LoadState(bool fromCloud) {
     LoadMainScreenState(store, fromCloud);
     LoadZombiePlots(store);
     LoadVisitors(store);
-    // The plots, the belly dancer and the cells extractor load themselves after these keys; then the screen
-    // is brought into the state they describe (tutorial overlay, pet corner, plot 0 for sale).
+    if (CellsExtractor* extractor = GetCellsExtractor()) extractor->LoadState(fromCloud);
+    // The screen takes the state they describe: the pet in its pen, the corners, the count of corn.
+    RestorePetFromState();
+    ShowPetAndCornCorners();
+    OnVirusesChanged();
+    RefreshHUDCounters();
 }
 
 void MainLayer::SaveMainScreenState(SaveStore& store, bool toCloud) {

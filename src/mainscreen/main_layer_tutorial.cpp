@@ -14,6 +14,7 @@
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "farm/zombie_plot.h"
+#include "features/popcorn/popcorn_stand.h"
 #include "mainscreen/main_layer.h"
 #include "platform/services.h"
 
@@ -184,7 +185,8 @@ void MainLayer::SetupTutorialStep(bool advance, bool resetTime) {
         }
         case kStepPopcorn:
             if (!Manager().CanShowVideoAd()) return SetupTutorialStep(true, true);
-            // TODO(popcorn): the hand points at the popcorn stand.
+            if (popcornStand_)
+                ShowTutorialHand(popcornStand_->GetPosition() + engine::Vec2{-36.0f * s, 170.0f * s}, false);
             break;
         case kStepMultiplayer:
             if (state_.progress.ZombiePlotsUnlocked > 2) ShowHUDMultiplayer();
@@ -231,13 +233,18 @@ void MainLayer::CheckTutorialVirusGoals() {
     }
 }
 
-void MainLayer::CreateTutorialNodes() {
-    if (tutorialHand_) return;
+void MainLayer::MoveTutorialHandTo(engine::Node& parent) {
+    if (tutorialHand_) tutorialHand_->RemoveFromParent();
     auto hand = engine::Sprite::Create(kHandPicture);
     hand->SetAnchorPoint(kHandAnchor);
     hand->SetScale(kHandScale);
     hand->SetVisible(false);
-    tutorialHand_ = Add(std::move(hand), kZHand);
+    tutorialHand_ = parent.Add(std::move(hand), kZHand);
+}
+
+void MainLayer::CreateTutorialNodes() {
+    if (tutorialHand_) return;
+    MoveTutorialHandTo(*this);
 
     const engine::Size screen = Screen();
     auto back = MakeEmptyRect(kMessageBackSize, kMessageBackColor);

@@ -33,6 +33,10 @@ constexpr int kMultiplayerPlots = 3;
 constexpr float kHUDButtonAboveEdge = 110.0f;
 constexpr float kSacrificeButtonRise = 1.0f;
 constexpr float kElasticPeriod = 0.3f;
+// The arcade's epic coins come with the fourth plot; until then it shows the lock, smaller.
+constexpr int kArcadeEpicCoinFromPlots = 4;
+constexpr float kArcadeEpicCoinScale = 1.0f;
+constexpr float kArcadeLockedScale = 0.6f;
 
 double Now() { return GameManagerBase::GetTimeIntervalSinceOSRefDate(); }
 
@@ -56,7 +60,6 @@ void MainLayer::OnChooseZombieForPlot(int plot, int zombieType, int zombieIndex)
         BrainCocktails& cocktails = state_.cocktails;
         bool animalsLeft = false;
         for (int animal = 0; animal < kAnimalZombies; ++animal) animalsLeft |= !IsNonRegularZombieUnlocked(1, animal);
-        // TODO(hud): the cocktail bar's lock badge goes and the epic-coin button shows its coin.
         if (cocktails.BrainCocktailState == 0 && animalsLeft) cocktails.BrainCocktailState = 1;
         if (progress.ZombiePlotsUnlocked <= kCocktailPlot) session.MenuNews[MENU_NEWS_ZOMBIE_LAB] = true;
     } else if (plot == kBabesPlot) {
@@ -76,6 +79,7 @@ void MainLayer::OnChooseZombieForPlot(int plot, int zombieType, int zombieIndex)
 
     if (progress.ZombiePlotsUnlocked <= plot) {
         progress.ZombiePlotsUnlocked = plot + 1;
+        ShowFarmLocks();
         if (plot >= kFirstAnnouncingPlot && plot <= kLastAnnouncingPlot) {
             session.PendingFeatureUnlocked = plot - kFirstAnnouncingPlot;
             session.FeatureUnlockedDelay = kAnnouncementDelay;
@@ -94,13 +98,23 @@ void MainLayer::OnChooseZombieForPlot(int plot, int zombieType, int zombieIndex)
     if (step >= kStepExtract && !hud_.HUDExtractButton->IsVisible())
         ShowHUDElement(hud_.HUDExtractButton, kHUDButtonAboveEdge * GetLayout().s, true, false);
     if (progress.ZombiePlotsUnlocked >= kMultiplayerPlots) ShowHUDMultiplayer();
-    // TODO(pets): from step 13 with six plots the pet corner, and the corn corner once corn is allowed.
+    ShowPetAndCornCorners();
 
     // A plot bought again after a sacrifice never takes back steps already reached.
     AchievementGroup& plots = state_.achievements[ACHIEVEMENT_PLOTS];
     if (firstPurchase && plots.GetProgressCounter() < static_cast<std::uint64_t>(plot + 1)) plots.SetProgress(plot + 1);
     OnAchievementChanged();
     ShowHUDNextCommandoAttack();
+}
+
+void MainLayer::ShowFarmLocks() {
+    if (engine::Sprite* sign = scene_.BrainCocktailsLockedSign)
+        sign->SetVisible(state_.cocktails.BrainCocktailState == 0);
+    if (engine::Sprite* arcade = scene_.ArcadeEpicCoinIcon) {
+        const bool coins = state_.progress.ZombiePlotsUnlocked >= kArcadeEpicCoinFromPlots;
+        arcade->SetPicture(coins ? "icon_epic_coin.png" : "hud_braincocktails_locked.png");
+        arcade->SetScale(coins ? kArcadeEpicCoinScale : kArcadeLockedScale);
+    }
 }
 
 void MainLayer::OnSacrificeAvailable() {

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <memory>
+#include <vector>
+
+#include "engine/big_number.h"
 
 #include "features/cells/cells_extractor.h"
 #include "features/feeding/corn_layer.h"
@@ -56,6 +59,17 @@ private:
     MainLayer& main_;
 };
 
+// The end of a sacrifice: the heads on the ground fly one by one to the reward panel, then the results show.
+struct SacrificeRun {
+    bool resultsStarted = false;
+    float headTimer = 0.0f;
+    bool partSoundDone = false;
+    engine::BigNumber headsShown;
+    engine::BigNumber headsPerCollector;
+    // The ring and the burst left where each head took off; removed once they have hidden.
+    std::vector<engine::Node*> effectSprites;
+};
+
 struct SideFeatureParts {
     explicit SideFeatureParts(MainLayer& main) : extractorHooks(main), popcornHooks(main), petHooks(main) {}
 
@@ -69,6 +83,7 @@ struct SideFeatureParts {
     RecyclingPool<HamPiece> hamPieces;
     RecyclingPool<HamDrop> hamDrops;
     RecyclingPool<FeedCorn> feedCorn;
+    SacrificeRun sacrifice;
     int cellCollectorsDue = 0;
     float cellCollectorTimer = 0.0f;
 };

@@ -55,6 +55,8 @@ public:
     void SelectTab(int page);
     void SelectZombieLabTab(int subPage);
     void CreateLockedInfo(const std::string& text, bool showBand, bool showLock);
+    // The title line of the page, kept on its ribbon.
+    void SetTitle(const std::string& text);
     void UpdateHomeTab(bool force);
     void UpdateVirusUpgradesTab(bool force);
     void UpdateHeadUpgradesTab(bool force);

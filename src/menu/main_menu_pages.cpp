@@ -1,5 +1,6 @@
 // The page side of the main menu window: which page shows and how the tabs and the title follow it, what each
 // page is filled with and when, the locked notices, the zombie lab's sub-pages and the refresh after a purchase.
+#include <algorithm>
 #include <array>
 
 #include "app/cloud_store_manager.h"
@@ -183,7 +184,7 @@ void MainMenuLayer::SelectTab(int page) {
     MainLayer* main = GetMainLayer();
     const GameState* state = main ? &main->State() : nullptr;
     if (look->tag >= 0) SelectTabButton(look->tag);
-    if (page != MAIN_MENU_TAB_PETS) titleLabel_->SetString(look->title);
+    if (page != MAIN_MENU_TAB_PETS) SetTitle(look->title);
     TabMainMenu* tab = pages_[page];
     switch (page) {
         case MAIN_MENU_TAB_HOME:
@@ -243,7 +244,7 @@ void MainMenuLayer::SelectTab(int page) {
                 CreateLockedInfo(LockedText(6, "th plot to start feeding zombies with pets!"), true, false);
                 ShowPicture(petsLockedPicture_, "ui_pets_locked.png");
             }
-            titleLabel_->SetString(kPetTitles[engine::Random::Next() % kPetTitles.size()]);
+            SetTitle(kPetTitles[engine::Random::Next() % kPetTitles.size()]);
             break;
         case MAIN_MENU_TAB_SETTINGS:
             UpdateSettingsTab(false);
@@ -440,4 +441,14 @@ void MainMenuLayer::OnBuyPurchasable(Purchasable* item) {
         ShowCloseButton();
         main->ShowTutorialHand({GetCloseSprite()->GetPosition().x + 60.0f * K(), 150.0f * K()}, false);
     }
+}
+
+void MainMenuLayer::SetTitle(const std::string& text) {
+    // A long title is drawn smaller, so that it stays on the ribbon.
+    constexpr float kTitleScale = 0.5f;
+    constexpr float kRibbonWidth = 570.0f;
+    titleLabel_->SetString(text);
+    const float width = titleLabel_->GetContentSize().width;
+    const float fit = width > 0.0f ? kRibbonWidth * K() / width : kTitleScale;
+    titleLabel_->SetScale(std::min(kTitleScale, fit));
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/clock.h"
+#include "mainscreen/economy/zomboxes.h"
 #include "mainscreen/state/game_state.h"
 
 namespace menu {
@@ -100,15 +101,9 @@ bool HasDailyRewards(const GameState& state) {
     return !state.calendar.DailyRewardsStartDateTime.empty() && state.calendar.Slots.front().Type >= 0;
 }
 
-bool CanClaimZombox(const GameState& state) {
-    for (int zombie = 0; zombie < kRegularZombies; ++zombie) {
-        const int rank = GetZombieRank(state, zombie);
-        if (rank >= kTopZombieRank) continue;
-        if (IsDailyRewardZombie(zombie) && rank == kLockedZombie) continue;
-        return true;
-    }
-    return false;
-}
+bool CanClaimZombox(const GameState& state) { return economy::CanGainFromAnyZombox(state.collection); }
+
+bool CanClaimZombox(const GameState& state, int zombie) { return economy::CanGainFromZombox(state.collection, zombie); }
 
 bool IsDailyRewardZombie(int zombie) { return zombie >= kFirstDailyRewardZombie && zombie < kRegularZombies; }
 

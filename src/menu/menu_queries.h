@@ -23,6 +23,7 @@ bool HasDailyRewards(const GameState& state);
 
 // Some regular zombie can still gain a part: below the top rank, and not a locked daily-reward zombie.
 bool CanClaimZombox(const GameState& state);
+bool CanClaimZombox(const GameState& state, int zombie);
 
 bool IsDailyRewardZombie(int zombie);
 bool IsZombieUnlocked(const GameState& state, int zombie);

@@ -30,6 +30,8 @@ constexpr engine::Color3B kCollectColour{244, 255, 0};
 constexpr engine::Color3B kProgressButtonTint{122, 60, 147};
 constexpr engine::Color3B kBarBackColour{34, 5, 62};
 constexpr engine::Color3B kBarFillColour{244, 255, 0};
+// The ink of the text on the row's pale card, where the font's white would not show.
+constexpr engine::Color3B kDescriptionColour{28, 15, 59};
 constexpr engine::Vec2 kDescriptionPosition{286.0f, -66.0f};
 constexpr float kDescriptionWidth = 700.0f;
 constexpr float kDescriptionScale = 0.5f;
@@ -143,6 +145,7 @@ bool TabItemAchievement::initWithParams(int group, int tag) {
     description->SetPosition(kDescriptionPosition * s);
     description->SetScale(kDescriptionScale);
     description->SetAnchorPoint({0.0f, 0.5f});
+    description->SetColor(kDescriptionColour);
     description->SetMaxLineWidth(kDescriptionWidth * s / kDescriptionScale);
     SetDescriptionLabel(Add(std::move(description), kZRow));
 

@@ -20,7 +20,10 @@
 #include "dialogs/tell_a_friend_layer.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
+#include "farm/commando.h"
 #include "farm/zombie_plot.h"
+#include "features/cells/cells_extractor.h"
+#include "features/pets/pet.h"
 #include "harness/harness.h"
 #include "mainscreen/hud/farm_scene.h"
 #include "mainscreen/main_layer.h"
@@ -134,8 +137,6 @@ protected:
         harness::DriveOptions options;
         options.dataDir = dir_.string();
         options.store = store;
-        // No server: a restored game stays without a season until a session answers.
-        options.server.kind = desktop::ServerChoice::Kind::None;
         game_ = std::make_unique<harness::Harness>(options);
         std::string error;
         EXPECT_TRUE(game_->Launch(&error)) << error;
@@ -243,6 +244,24 @@ TEST_F(SettingsDialogs, YesStartsOverAtTheWelcomeAndTheOldWarScoreNeverComesBack
     EXPECT_EQ(game.Get("Gold"), "0");
     EXPECT_EQ(game.Get("UserId"), "player-1");
     EXPECT_EQ(game.Get("AwardWarTrophy1stCount"), "2");
+}
+
+TEST_F(SettingsDialogs, AResetTakesThePetAndTheExtractorOffTheFarm) {
+    harness::Harness& game = LaunchPlaying();
+    Main().State().progress.ZombiePlotsUnlocked = 6;
+    Main().OnChoosePet(0);
+    Main().GetCellsExtractor()->Show();
+    game.Wait(0.1);
+    ASSERT_TRUE(Main().GetPet()->IsVisible());
+    ASSERT_TRUE(Main().GetCellsExtractor()->IsVisible());
+
+    Show(MENU_RESET);
+    Tap(MENU_RESET, kYes);
+    EXPECT_FALSE(Main().GetPet()->IsVisible());
+    EXPECT_FALSE(Main().GetCellsExtractor()->IsVisible());
+    EXPECT_FALSE(Main().FarmScene().PetSilhouette->IsVisible()) << "the pet corner waits for the sixth plot again";
+    EXPECT_FALSE(Main().FarmScene().CornSprite->IsVisible());
+    for (int index = 0; index < kCommandos; ++index) EXPECT_FALSE(Main().GetCommando(index)->IsVisible());
 }
 
 // --- The cloud ------------------------------------------------------------------------------------------------
@@ -359,6 +378,24 @@ TEST_F(SettingsDialogs, TheFirstOpeningShowsTheWayToCloudSync) {
     Show(MENU_CLOUD_SYNC);
     EXPECT_FALSE(Layer<CloudSyncLayer>(MENU_CLOUD_SYNC).IsHelpShown());
     EXPECT_FALSE(ShowsText(MENU_CLOUD_SYNC, "How can I find cloud sync?"));
+}
+
+TEST_F(SettingsDialogs, TheLastPlotsFirstZombieOffersTheCloudOnceWhereThereIsOne) {
+    for (const auto& [store, offered] : {std::pair{desktop::Store::Amazon, true}, {desktop::Store::Google, false}}) {
+        game_.reset();
+        fs::remove_all(dir_);
+        harness::Harness& game = LaunchPlaying(store);
+        Main().GetZombiePlot(kLastPlot)->Unlock();
+        Main().GetZombiePlot(kLastPlot)->PurchaseAndSpawnZombie(0, kLastPlot);
+        game.Wait(0.1);
+        EXPECT_EQ(game.Overlay() == MENU_CLOUD_SYNC, offered) << static_cast<int>(store);
+        if (!offered) continue;
+        // Closing it the first time only marks the introduction as done, and it is not offered again.
+        Scene().HideOverlayMenu(false);
+        game.Wait(0.1);
+        EXPECT_TRUE(Main().State().tutorial.CloudSyncIntroDone);
+        EXPECT_EQ(game.Overlay(), std::nullopt);
+    }
 }
 
 // --- The statistics -------------------------------------------------------------------------------------------

@@ -212,13 +212,20 @@ TEST_F(SettingsTest, AKilledWriterLeavesOneGenerationThroughout) {
 }
 
 TEST_F(SettingsTest, ADamagedFileIsKeptAsideAndTheLastGoodCopyUsed) {
-    enum class Damage { TruncatedToHalf, Emptied, Rubbish, RubbishOverTheSecondHalf };
+    enum class Damage { TruncatedToHalf, Emptied, Rubbish, RubbishOverTheSecondHalf, RubbishInTheHeader };
     const struct {
         Damage damage;
         bool withCopy;
     } cases[] = {
-        {Damage::TruncatedToHalf, true},          {Damage::Emptied, true},  {Damage::Rubbish, true},
-        {Damage::RubbishOverTheSecondHalf, true}, {Damage::Rubbish, false}, {Damage::TruncatedToHalf, false},
+        {Damage::TruncatedToHalf, true},
+        {Damage::Emptied, true},
+        {Damage::Rubbish, true},
+        {Damage::RubbishOverTheSecondHalf, true},
+        {Damage::Rubbish, false},
+        {Damage::TruncatedToHalf, false},
+        // A header that still names the format but holds nonsense: SQLite calls it an unsupported format.
+        {Damage::RubbishInTheHeader, true},
+        {Damage::RubbishInTheHeader, false},
     };
     constexpr int kKeys = 300;
     int round = 0;
@@ -248,6 +255,13 @@ TEST_F(SettingsTest, ADamagedFileIsKeptAsideAndTheLastGoodCopyUsed) {
                 std::fstream out(file_, std::ios::in | std::ios::out | std::ios::binary);
                 out.seekp(static_cast<std::streamoff>(size / 2));
                 out << std::string(size / 2, '\x5a');
+                break;
+            }
+            case Damage::RubbishInTheHeader: {
+                constexpr std::streamoff kSchemaFormat = 44;
+                std::fstream out(file_, std::ios::in | std::ios::out | std::ios::binary);
+                out.seekp(kSchemaFormat);
+                out << std::string(48, '\xaf');
                 break;
             }
         }

@@ -1,10 +1,6 @@
 // The cells extractor on the running farm, driven by a farm of the test's own making.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include <unistd.h>
-
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/number_text.h"
@@ -12,13 +8,12 @@
 #include "engine/sprite.h"
 #include "farm/zombie.h"
 #include "features/cells/cells_extractor.h"
-#include "harness/harness.h"
+#include "features/feature_game.h"
 #include "mainscreen/main_layer.h"
 #include "mainscreen/state/side_features.h"
 #include "toolkit/my_menu_item.h"
 
 namespace {
-namespace fs = std::filesystem;
 
 struct Plot {
     int zombies = 0;
@@ -44,16 +39,11 @@ struct FakeFarm : CellsExtractorHooks {
     void OnExtractorButtonPressed(engine::Node*) override {}
 };
 
-class Extractor : public ::testing::Test {
+class Extractor : public features_test::FeatureGame {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("moldacre-extractor-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        harness::DriveOptions options;
-        options.dataDir = dir_.string();
-        game_ = std::make_unique<harness::Harness>(options);
-        std::string error;
-        ASSERT_TRUE(game_->Launch(&error)) << error;
+        FeatureGame::SetUp();
+        LaunchNewGame();
         auto machine = engine::Node::Make<CellsExtractor>();
         machine_ = machine.get();
         machine_->SetHooks(&farm_);
@@ -62,8 +52,7 @@ protected:
     }
     void TearDown() override {
         machine_->RemoveFromParent();
-        game_.reset();
-        fs::remove_all(dir_);
+        FeatureGame::TearDown();
     }
     void SetState(int state, double remaining = 0.0) {
         farm_.cells.CellsExtractionState = state;
@@ -73,8 +62,6 @@ protected:
     std::string Status() const { return machine_->GetStatusLabel()->GetString(); }
     std::string ButtonText() const { return machine_->GetButton()->GetLabelText(); }
 
-    fs::path dir_;
-    std::unique_ptr<harness::Harness> game_;
     FakeFarm farm_;
     CellsExtractor* machine_ = nullptr;
 };

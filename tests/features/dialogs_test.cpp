@@ -41,7 +41,8 @@ TEST_F(Dialogs, WithoutVideosThePopcornButtonSaysSo) {
 }
 
 TEST_F(Dialogs, TwentyTrillionLifetimeVirusesAndTheWaitOverOfferAHundredAndFiftyHeads) {
-    Launch({{"LifetimeViruses", "2000000000000000"}, {"LastSacrificeTime", std::to_string(kNow - 2 * kDay)}});
+    Launch(With(Plots(6, 1),
+                {{"LifetimeViruses", "2000000000000000"}, {"LastSacrificeTime", std::to_string(kNow - 2 * kDay)}}));
     Open(MENU_SACRIFICE);
     EXPECT_TRUE(Shows("+150"));
     EXPECT_TRUE(Shows("Do it Now!"));

@@ -51,9 +51,11 @@ TEST_F(HamSlicing, ASwipeThroughAHamCutsItAndItsPiecesFeedTheZombies) {
     ASSERT_NE(ham, nullptr);
     const engine::Vec2 at = ham->GetPosition();
     const float r = ham->GetHitRadius();
+    const int score = Main().State().online.Score;
     Swipe(at - engine::Vec2{3.0f * r, 0.0f}, at, at + engine::Vec2{3.0f * r, 0.0f});
     EXPECT_TRUE(ham->IsDead());
     EXPECT_EQ(Pieces(), 2);
+    EXPECT_EQ(Main().State().online.Score, score + 5);
     game_->Wait(4.0);
     // Two halves and eight crumbs, 0.005 each.
     EXPECT_NEAR(Main().State().feeding.ZombiesFedLevel, 0.55, 1e-9);
@@ -76,11 +78,11 @@ TEST_F(HamSlicing, TenHamsAreThrownAndTheFarmComesBack) {
     Main().StartFeed();
     int frames = 0;
     while (Main().GetGameMode() == GameMode::Feed && frames < 60 * 40) {
-        Main().UpdateFeedMode(1.0f / 60.0f);
         game_->Wait(1.0 / 60.0);
         ++frames;
     }
     EXPECT_EQ(Main().GetGameMode(), GameMode::Normal);
+    EXPECT_TRUE(Main().HUD().HUDMenuButton->IsVisible());
     // The first after 0.5 s, then nine more 2 to 2.5 s apart, and the last one's fall.
     EXPECT_GT(frames, 60 * 18);
     EXPECT_LT(frames, 60 * 26);

@@ -29,7 +29,10 @@ TEST_F(PetDialogs, TheServeButtonSaysWhyItWaits) {
                 {"2", "1", "Cells extraction in progress!"},
                 {"2", "0", "Spawn some zombies first!"}};
     for (const auto& row : rows) {
-        Launch({{"PetType", "1"}, {"PetFedLevel", row.level}, {"CellsExtractionState", row.extraction}});
+        Launch({{"PetType", "1"},
+                {"PetFedLevel", row.level},
+                {"CellsExtractionState", row.extraction},
+                {"CellsExtractionRemainingTime", "86400"}});
         Open(MENU_PET2);
         EXPECT_TRUE(Shows("FEED ZOMBIES WITH PETS"));
         EXPECT_TRUE(Shows(row.label)) << row.label;
@@ -49,7 +52,8 @@ TEST_F(PetDialogs, TheFarmDialogShowsThePetSmallAndGrown) {
     EXPECT_TRUE(Shows("FEED PET TO GROW"));
     const auto dump = game_->Dump();
     EXPECT_EQ(
-        std::count_if(dump.begin(), dump.end(), [](const auto& entry) { return entry.image == "pet_goat_body.png"; }),
+        std::count_if(dump.begin(), dump.end(),
+                      [](const auto& entry) { return entry.layer == MENU_PET && entry.image == "pet_goat_body.png"; }),
         2);
 }
 

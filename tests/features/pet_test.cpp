@@ -1,20 +1,15 @@
 // The pet in its pen on the running farm: corn, growth, the rank's ceiling, and the catapult into the zombies.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include <unistd.h>
-
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
+#include "features/feature_game.h"
 #include "features/pets/pet.h"
-#include "harness/harness.h"
 #include "mainscreen/main_layer.h"
 
 namespace {
-namespace fs = std::filesystem;
 
 constexpr engine::Color3B kReached{186, 186, 186};
 constexpr engine::Color3B kReachable{66, 66, 66};
@@ -31,16 +26,11 @@ struct FakeFarm : PetHooks {
     float GetLandingHeight() const override { return 400.0f; }
 };
 
-class PetTest : public ::testing::Test {
+class PetTest : public features_test::FeatureGame {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("moldacre-pet-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        harness::DriveOptions options;
-        options.dataDir = dir_.string();
-        game_ = std::make_unique<harness::Harness>(options);
-        std::string error;
-        ASSERT_TRUE(game_->Launch(&error)) << error;
+        FeatureGame::SetUp();
+        LaunchNewGame();
         auto pet = engine::Node::Make<Pet>();
         pet_ = pet.get();
         pet_->SetHooks(&farm_);
@@ -49,12 +39,9 @@ protected:
     }
     void TearDown() override {
         pet_->RemoveFromParent();
-        game_.reset();
-        fs::remove_all(dir_);
+        FeatureGame::TearDown();
     }
 
-    fs::path dir_;
-    std::unique_ptr<harness::Harness> game_;
     FakeFarm farm_;
     Pet* pet_ = nullptr;
 };

@@ -2,22 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-
-#include <unistd.h>
 
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/number_text.h"
 #include "engine/clock.h"
 #include "engine/label.h"
+#include "features/feature_game.h"
 #include "features/popcorn/popcorn.h"
 #include "features/popcorn/popcorn_stand.h"
-#include "harness/harness.h"
 #include "mainscreen/main_layer.h"
 
 namespace {
-namespace fs = std::filesystem;
 
 // Popcorn time as the test sets it, and the kernels the stand asked for.
 struct FakeFarm : PopcornStandHooks {
@@ -28,16 +24,11 @@ struct FakeFarm : PopcornStandHooks {
     void SpawnPopcorn() override { ++kernels; }
 };
 
-class PopcornStandTest : public ::testing::Test {
+class PopcornStandTest : public features_test::FeatureGame {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("moldacre-popcorn-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        harness::DriveOptions options;
-        options.dataDir = dir_.string();
-        game_ = std::make_unique<harness::Harness>(options);
-        std::string error;
-        ASSERT_TRUE(game_->Launch(&error)) << error;
+        FeatureGame::SetUp();
+        LaunchNewGame();
         auto stand = engine::Node::Make<PopcornStand>();
         stand_ = stand.get();
         GameApp::sharedGameManager()->GetMainLayer()->AddChild(std::move(stand), 40);
@@ -45,12 +36,9 @@ protected:
     }
     void TearDown() override {
         stand_->RemoveFromParent();
-        game_.reset();
-        fs::remove_all(dir_);
+        FeatureGame::TearDown();
     }
 
-    fs::path dir_;
-    std::unique_ptr<harness::Harness> game_;
     FakeFarm farm_;
     PopcornStand* stand_ = nullptr;
 };

@@ -2,39 +2,26 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-
-#include <unistd.h>
 
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "engine/clock.h"
 #include "engine/sprite.h"
 #include "farm/zombie.h"
+#include "features/feature_game.h"
 #include "features/sacrifice/sacrifice_heads.h"
-#include "harness/harness.h"
 #include "mainscreen/main_layer.h"
 
 namespace {
-namespace fs = std::filesystem;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-class SacrificeHeads : public ::testing::Test {
+class SacrificeHeads : public features_test::FeatureGame {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("moldacre-heads-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        harness::DriveOptions options;
-        options.dataDir = dir_.string();
-        game_ = std::make_unique<harness::Harness>(options);
-        std::string error;
-        ASSERT_TRUE(game_->Launch(&error)) << error;
+        FeatureGame::SetUp();
+        LaunchNewGame();
         parent_ = engine::Node::Make<engine::Node>();
-    }
-    void TearDown() override {
-        game_.reset();
-        fs::remove_all(dir_);
     }
     static std::shared_ptr<Zombie> Figure(ZombieType type, int index) {
         auto zombie = engine::Node::Make<Zombie>();
@@ -42,8 +29,6 @@ protected:
         return zombie;
     }
 
-    fs::path dir_;
-    std::unique_ptr<harness::Harness> game_;
     std::shared_ptr<engine::Node> parent_;
 };
 

@@ -1,12 +1,9 @@
 // The saved values of the main screen and the plots, from hostile bytes ("key=value" a line): loading takes every
 // value that is out of its range or no number to a sound one, so a save of what was loaded loads back unchanged.
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
@@ -17,11 +14,6 @@
 #include "mainscreen/state/zombie_plot_record.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-// Commits now and then, so that the store's list of written keys stays short.
-constexpr int kInputsPerCommit = 64;
 
 // The stored settings, as the game's user store reads and writes them.
 class SettingsStore : public SaveStore {
@@ -43,18 +35,6 @@ public:
 private:
     engine::Settings& settings_;
 };
-
-engine::Settings& OpenSettings() {
-    static const fs::path folder = fs::temp_directory_path() / ("moldacre-game-fuzz-" + std::to_string(::getpid()));
-    static bool opened = false;
-    engine::Settings& settings = engine::Settings::Get();
-    if (!opened) {
-        fs::remove_all(folder);
-        settings.Open((folder / "settings.db").string());
-        opened = true;
-    }
-    return settings;
-}
 
 struct Loaded {
     GameState state;
@@ -86,8 +66,8 @@ std::map<std::string, std::string> LoadAndSave(engine::Settings& settings) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static int inputs = 0;
-    engine::Settings& settings = OpenSettings();
+    // The store in memory alone: nothing is committed, so no file is needed.
+    engine::Settings& settings = engine::Settings::Get();
     for (const std::string& key : settings.Keys()) settings.Remove(key);
     std::string_view text(reinterpret_cast<const char*>(data), size);
     while (!text.empty()) {
@@ -100,6 +80,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const auto first = LoadAndSave(settings);
     if (LoadAndSave(settings) != first) std::abort();
-    if (++inputs % kInputsPerCommit == 0) settings.Commit();
     return 0;
 }

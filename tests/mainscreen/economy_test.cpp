@@ -217,3 +217,20 @@ TEST(PlotPrices, TheLabelsReadAsThePlayerSeesThem) {
                   afterNine[plot - 6]);
     }
 }
+
+TEST(Production, TheFarmCountsThePlotsWithZombiesAndTheAutomatedOnesForTheRate) {
+    const PlotOutput plots[] = {{BigNumber(300), 3, true}, {BigNumber(500), 1, false}, {BigNumber(900), 0, true}};
+    // The HUD's rate and the offline counts take the automated plots only; rewards take every plot with zombies.
+    EXPECT_EQ(GetFarmProductionPerTime(plots, 1, false), BigNumber(300));
+    EXPECT_EQ(GetFarmProductionPerTime(plots, 3600, true), BigNumber(800 * 3600));
+    EXPECT_EQ(GetFarmProductionPerTime(plots, 0, true), BigNumber(0));
+    EXPECT_EQ(GetFarmProductionPerTime(plots, -5, true), BigNumber(0));
+}
+
+TEST(Score, TheWarPointsReadInFourDigitsAndAPostfix) {
+    const std::pair<int, const char*> cases[] = {{0, "0"},           {999, "999"},        {1000, "1K"},
+                                                 {1234, "1.234K"},   {12345, "12.34K"},   {123456, "123.4K"},
+                                                 {100000, "100K"},   {1234567, "1.234M"}, {1200000, "1.2M"},
+                                                 {2000000000, "2B"}, {1001000, "1.001M"}};
+    for (const auto& [score, text] : cases) EXPECT_EQ(FormatScore(score), text) << score;
+}

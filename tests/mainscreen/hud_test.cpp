@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -434,6 +437,119 @@ TEST_F(Hud, AnAffordableUpgradeRaisesTheMenuBadge) {
     game.Tap(h.HUDMenuButton->GetPosition());
     EXPECT_EQ(game.Overlay(), MENU_MAIN_MENU);
     EXPECT_FALSE(h.HUDMenuWarnSquare->IsVisible());
+}
+
+TEST_F(Hud, TheCountersShowTheSavedGameAtOnceAndANewOneAfterAReset) {
+    Launch(13, 3, 1920, 1080,
+           {{"Gold", "57"},
+            {"ZombiesFedLevel", "0.42"},
+            {"WarScore", "12345"},
+            {"WarSeason", "3"},
+            {"PlayerName", "Bob"},
+            {"Viruses", "123456"},
+            {"ZombieHeads", "8"}});
+    const auto& h = Nodes();
+    const auto shown = [&] {
+        return std::vector<std::string>{h.HUDGoldLabel->GetString(), h.HUDFedLevelLabel->GetString(),
+                                        h.HUDWarPointsLabel->GetString(), h.HUDVirusesLabel->GetString(),
+                                        h.HUDHeadsLabel->GetString()};
+    };
+    EXPECT_EQ(shown(), (std::vector<std::string>{"57", "42%", "12.34K", "1.23K", "8"}));
+    // The new farm shows at once, before any frame.
+    Main().ResetGame();
+    EXPECT_EQ(shown(), (std::vector<std::string>{"0", "100%", "0", "0", "0"}));
+}
+
+TEST_F(Hud, SpawnModeGreysTheLevelUpButtonsThatCannotBePaid) {
+    // Four viruses pay the first plot's next zombie, not the second's.
+    harness::Harness& game = Launch(13, 2, 1920, 1080, {{"Viruses", "400"}});
+    Main().SetGameMode(GameMode::Spawn);
+    game.Wait(0.3);
+    std::map<int, std::string> pictures;
+    for (const engine::DumpEntry& entry : game.Dump())
+        if (entry.tag >= hud::HUD_TAG_LEVEL_UP_FIRST && entry.tag <= hud::HUD_TAG_LEVEL_UP_LAST)
+            pictures[entry.tag - hud::HUD_TAG_LEVEL_UP_FIRST] = entry.image;
+    EXPECT_EQ(pictures, (std::map<int, std::string>{{0, "btn_levelup_normal.png"}, {1, "btn_levelup_disabled.png"}}));
+    // Spent down to nothing, the first greys too.
+    game.Tap(Nodes().LevelUpButtons[0]->GetPosition());
+    game.Wait(0.1);
+    EXPECT_FALSE(Nodes().LevelUpButtons[0]->IsEnabled());
+    EXPECT_TRUE(Nodes().LevelUpButtons[0]->GetDisabledImage()->IsVisible());
+    EXPECT_FALSE(Nodes().LevelUpButtons[0]->GetNormalImage()->IsVisible());
+}
+
+TEST_F(Hud, ThePetCornerWaitsForTheSixthPlotAndTheCornForItsFirstPet) {
+    struct Case {
+        int plots;
+        bool cornAllowed;
+        bool petCorner, corn;
+    };
+    const Case cases[] = {{3, false, false, false}, {6, false, true, false}, {6, true, true, true}};
+    for (const Case& c : cases) {
+        Launch(13, c.plots, 1920, 1080, {{"CornAllowed", c.cornAllowed ? "true" : "false"}});
+        SCOPED_TRACE("plots " + std::to_string(c.plots));
+        const hud::FarmSceneNodes& scene = Main().FarmScene();
+        for (engine::Node* node : hud::NodeList{scene.PetShadow, scene.PetSilhouette, scene.PetAddLabel})
+            EXPECT_EQ(node->IsVisible(), c.petCorner);
+        for (engine::Node* node : hud::NodeList{scene.CornSprite, scene.CornCountLabel, scene.CornInfoButton})
+            EXPECT_EQ(node->IsVisible(), c.corn);
+    }
+}
+
+TEST_F(Hud, WarsAreForPlayersWithANameWhileASeasonMayRun) {
+    Launch(13);
+    struct Case {
+        int season;
+        const char* name;
+        bool takesPart;
+    };
+    // -1 is a season not yet heard of; 0 is no season at all.
+    const Case cases[] = {{-1, "Bob", true}, {3, "Bob", true}, {0, "Bob", false}, {3, "  ", false}, {3, "", false}};
+    for (const Case& c : cases) {
+        Main().State().online.WarSeason = c.season;
+        Main().State().online.PlayerName = c.name;
+        EXPECT_EQ(Main().CanParticipateInWar(), c.takesPart) << c.season << " '" << c.name << "'";
+    }
+}
+
+TEST_F(Hud, AtTheMenuStepTheTutorialHandGoesIntoTheMenuAndComesBack) {
+    harness::Harness& game = Launch(7);
+    game.Tap(Nodes().HUDMenuButton->GetPosition());
+    ASSERT_EQ(game.Overlay(), MENU_MAIN_MENU);
+    const engine::Node* menu = GameApp::sharedGameManager()->GetMainMenuLayer();
+    ASSERT_NE(Main().GetTutorialHand(), nullptr);
+    EXPECT_EQ(Main().GetTutorialHand()->GetParent(), menu);
+    Scene().HideOverlayMenu(false);
+    EXPECT_EQ(Main().GetTutorialHand()->GetParent(), &Main());
+    EXPECT_TRUE(Main().GetTutorialHand()->IsVisible());
+}
+
+TEST_F(Hud, TheFullFarmIsDrawnInAtMostFortyCalls) {
+    Keys full{{"Viruses", "100000000000000"}};
+    for (int plot = 0; plot < kPlotCount; ++plot) {
+        const std::string key = "ZombiePlot" + std::to_string(plot) + "_";
+        full.push_back({key + "NumberOfZombies", "1000"});
+        full.push_back({key + "VirusesOnStack", "100000000000000"});
+        full.push_back({"PurchasedPlotVirusUpgrades" + std::to_string(plot), "0"});
+    }
+    harness::Harness& game = Launch(13, kPlotCount, 1920, 1080, full);
+    EXPECT_LE(game.Draw(2).drawCalls, 40);
+}
+
+TEST_F(Hud, BackFromTheStoreThePlayerReturnsWhereThePleaseWaitWasOpened) {
+    harness::Harness& game = Launch(13);
+    // Nothing asked the store: nothing opens.
+    Main().OnAppStoreClosed();
+    EXPECT_EQ(game.Overlay(), std::nullopt);
+    Main().ShowPleaseWait(MENU_MAIN_MENU, 3);
+    EXPECT_EQ(game.Overlay(), MENU_PLEASE_WAIT);
+    Scene().HideOverlayMenu(false);
+    Main().OnAppStoreClosed();
+    EXPECT_EQ(game.Overlay(), MENU_MAIN_MENU);
+    // The way back is used once.
+    Scene().HideOverlayMenu(false);
+    Main().OnAppStoreClosed();
+    EXPECT_EQ(game.Overlay(), std::nullopt);
 }
 
 TEST_F(Hud, TheTutorialBarCountsTheVirusesTowardsTheStepsGoal) {

@@ -387,3 +387,42 @@ TEST_F(FirstPurchaseTutorial, OnlyTheFirstVirusCardCanBeTouched) {
 }
 
 }  // namespace
+
+namespace {
+
+class FirstPurchaseHand : public MenuGame {};
+
+TEST_F(FirstPurchaseHand, TheHandPointsOverTheWindowAndGoesBackToTheFarmWithIt) {
+    Launch(1);
+    Main().State().tutorial.CurrentTutorialStep = 7;
+    Main().State().wallet.Viruses = engine::BigNumber(100000);
+    game_->Tap(Main().HUD().HUDMenuButton->GetPosition());
+    ASSERT_EQ(game_->Overlay(), kMainMenu);
+    engine::Sprite* hand = Main().GetTutorialHand();
+    ASSERT_NE(hand, nullptr);
+    EXPECT_EQ(hand->GetParent(), &Menu());
+    EXPECT_TRUE(hand->IsVisible());
+
+    MyMenuItem* buy = Page(MAIN_MENU_TAB_HOME).GetItem(0)->GetMenuItem();
+    game_->Tap(buy->GetParent()->ConvertToWorldSpace(buy->GetPosition()));
+    EXPECT_TRUE(Main().IsPurchasedAutomateProductionUpgrade(0));
+    EXPECT_TRUE(Menu().GetCloseSprite()->IsVisible());
+    game_->Wait(0.5);
+    game_->Tap(Menu().GetCloseSprite()->GetPosition());
+    EXPECT_EQ(game_->Overlay(), std::nullopt);
+    EXPECT_EQ(hand->GetParent(), &Main());
+    EXPECT_EQ(Main().State().tutorial.CurrentTutorialStep, 8);
+}
+
+TEST_F(FirstPurchaseHand, EveryTitleStaysOnItsRibbon) {
+    Launch(9);
+    MainMenuLayer& menu = OpenMenu();
+    for (int page : MainMenuLayer::kPageOrder) {
+        menu.SelectTab(page);
+        const engine::Label* title = menu.GetTitleLabel();
+        EXPECT_LE(title->GetContentSize().width * title->GetScale(), 570.0f) << title->GetString();
+        EXPECT_LE(title->GetScale(), 0.5f);
+    }
+}
+
+}  // namespace

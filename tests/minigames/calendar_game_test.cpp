@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -12,6 +13,7 @@
 #include "app/game_manager.h"
 #include "app/menu_scene.h"
 #include "app/menu_table.h"
+#include "farm/zombie_plot.h"
 #include "harness/harness.h"
 #include "mainscreen/economy/daily_rewards.h"
 #include "mainscreen/main_layer.h"
@@ -30,8 +32,6 @@ protected:
         fs::remove_all(dir_);
         harness::DriveOptions options;
         options.dataDir = dir_.string();
-        // The cases write the calendar and the server date themselves; no server replaces them.
-        options.server.kind = desktop::ServerChoice::Kind::None;
         game_ = std::make_unique<harness::Harness>(options);
         game_->Set("CurrentTutorialStep", "13");
         std::string error;
@@ -105,5 +105,102 @@ TEST_F(CalendarGame, FourteenDaysEndWithTheLastSlotAndNoMore) {
     Main().ClaimDailyReward();  // a fifteenth claim does nothing
     EXPECT_EQ(Main().State().tickets.SpinAndWinSpinsCount, spins);
     Main().SetDailyRewardsServerDate("2027-01-29 10:00:00", false);
+    EXPECT_FALSE(Main().HasNewDailyReward());
+}
+
+TEST_F(CalendarGame, OfferedOnceADayWhileARewardWaits) {
+    Main().SetDailyRewardsServerDate("2027-01-15 09:30:00", false);
+    game_->Wait(0.1);
+    ASSERT_EQ(game_->Overlay(), MENU_DAILY_REWARDS);
+    // Closed unclaimed, it stays away for the rest of that server day.
+    GameApp::sharedGameManager()->GetMenuScene()->HideOverlayMenu(false);
+    game_->Wait(0.5);
+    EXPECT_EQ(game_->Overlay(), std::nullopt);
+    EXPECT_EQ(Main().State().calendar.DailyRewardsWindowCloseDate, "2027-01-15 09:30:00");
+    Main().SetDailyRewardsServerDate("2027-01-15 23:59:00", false);
+    game_->Wait(0.5);
+    EXPECT_EQ(game_->Overlay(), std::nullopt);
+    Main().SetDailyRewardsServerDate("2027-01-16 00:01:00", false);
+    game_->Wait(0.1);
+    ASSERT_EQ(game_->Overlay(), MENU_DAILY_REWARDS);
+    Layer().OnDailyRewardClaim();
+    GameApp::sharedGameManager()->GetMenuScene()->HideOverlayMenu(false);
+    game_->Wait(0.5);
+    EXPECT_EQ(game_->Overlay(), std::nullopt);  // claimed today: nothing waits
+}
+
+TEST_F(CalendarGame, NotOfferedDuringTheTutorialOrWithAStaleDate) {
+    Main().State().tutorial.CurrentTutorialStep = 7;
+    Main().SetDailyRewardsServerDate("2027-01-15 09:30:00", false);
+    game_->Wait(0.3);
+    EXPECT_EQ(game_->Overlay(), std::nullopt);
+    Main().State().tutorial.CurrentTutorialStep = 13;
+    Main().SetDailyRewardsServerDate("2027-01-15 09:30:00", true);
+    game_->Wait(0.3);
+    EXPECT_EQ(game_->Overlay(), std::nullopt);
+}
+
+TEST(CalendarViruses, AVirusRewardUnlocksThePlotItNowPaysFor) {
+    const fs::path dir = fs::temp_directory_path() / ("moldacre-calendar-viruses-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    harness::DriveOptions options;
+    options.dataDir = dir.string();
+    auto game = std::make_unique<harness::Harness>(options);
+    game->Set("CurrentTutorialStep", "13");
+    std::string error;
+    ASSERT_TRUE(game->Launch(&error)) << error;
+    MainLayer& main = *GameApp::sharedGameManager()->GetMainLayer();
+    std::string text = "rt=1&rc=1";
+    for (int day = 1; day < kDailyRewardDays; ++day) text += ",rt=0&rc=1";
+    text += std::string(",d=") + kStart;
+    ASSERT_TRUE(economy::ProcessDailyRewardsText(text, main.State().calendar));
+    main.SetDailyRewardsServerDate("2027-01-15 09:30:00", false);
+
+    // Half of the next plot's price: the reward doubles the viruses held.
+    ZombiePlot& plot = *main.GetZombiePlot(1);
+    engine::BigNumber half = plot.GetPurchasePrice() / engine::BigNumber(2) + engine::BigNumber(1);
+    main.State().wallet.Viruses = half;
+    main.OnVirusesChanged();
+    ASSERT_EQ(plot.GetState(), ZombiePlotState::Locked);
+    main.ClaimDailyReward();
+    EXPECT_EQ(main.State().wallet.Viruses, half * engine::BigNumber(2));
+    EXPECT_EQ(plot.GetState(), ZombiePlotState::ForSale);
+    game.reset();
+    fs::remove_all(dir);
+}
+
+TEST_F(CalendarGame, AHugeStoredCountFillsTheBalanceToItsTopAndNoFurther) {
+    Calendar& calendar = Main().State().calendar;
+    calendar.Slots[0] = {economy::DAILY_REWARD_GOLD, std::numeric_limits<int>::max(), 3, false};
+    calendar.Slots[1] = {economy::DAILY_REWARD_EPIC_COINS, -50, 1, false};
+    Main().State().wallet.Gold = 10;
+    Main().State().wallet.EpicCoins = 7;
+    Main().SetDailyRewardsServerDate("2027-01-15 10:00:00", false);
+    Main().ClaimDailyReward();
+    EXPECT_EQ(Main().State().wallet.Gold, std::numeric_limits<int>::max());
+    Main().SetDailyRewardsServerDate("2027-01-16 10:00:00", false);
+    const auto score = Main().State().online.Score;
+    Main().ClaimDailyReward();
+    EXPECT_EQ(Main().State().wallet.EpicCoins, 7);  // a negative count pays only the day's points
+    EXPECT_EQ(Main().State().online.Score, score + 280);
+}
+
+TEST_F(CalendarGame, FourteenClaimsOnFourteenDaysEndWithTheFeaturedZombie) {
+    constexpr int kFeatured = 37;
+    std::string text;
+    for (int day = 1; day < kDailyRewardDays; ++day) text += "rt=0&rc=1,";
+    text += fmt::format("rt=10&rc=1&zt=0&zi={},d={}", kFeatured, kStart);
+    ASSERT_TRUE(economy::ProcessDailyRewardsText(text, Main().State().calendar));
+    int& rank = Main().State().collection.ZombieRank[kFeatured];
+    rank = -1;
+    for (int day = 0; day < kDailyRewardDays; ++day) {
+        Main().SetDailyRewardsServerDate(fmt::format("2027-01-{:02} 10:00:00", 15 + day), false);
+        ASSERT_TRUE(Main().HasNewDailyReward()) << day;
+        if (day + 1 == kDailyRewardDays) {
+            EXPECT_EQ(rank, -1);
+        }
+        Main().ClaimDailyReward();
+    }
+    EXPECT_EQ(rank, 0);  // the featured zombie is unlocked
     EXPECT_FALSE(Main().HasNewDailyReward());
 }

@@ -23,3 +23,24 @@ TEST(CocktailIngredients, GrowOneUnitEveryEightHoursUpToFive) {
         EXPECT_DOUBLE_EQ(progress, c.progressAfter) << c.seconds;
     }
 }
+
+TEST(CocktailRecipes, TenUnitsEachAndOneIngredientLeftOut) {
+    constexpr int kLeftOut[] = {WATER, EYE, FLESH, BLOOD, WORMS};
+    for (int recipe = 0; recipe < 5; ++recipe) {
+        int units = 0;
+        for (int ingredient = 0; ingredient < 6; ++ingredient) {
+            const int count = GetCocktailRecipeIngredientCount(recipe, ingredient);
+            units += count;
+            EXPECT_EQ(count == 0, ingredient == kLeftOut[recipe]) << recipe << " " << ingredient;
+        }
+        EXPECT_EQ(units, 10) << recipe;
+    }
+    EXPECT_EQ(GetCocktailRecipeIngredientCount(5, 0), 0);
+    EXPECT_EQ(GetCocktailRecipeIngredientCount(0, 6), 0);
+    EXPECT_EQ(GetCocktailRecipeIngredientCount(-1, 1), 0);
+}
+
+TEST(CocktailExtras, EachAddsTenPercentAndAllNineMakeItSure) {
+    const std::pair<int, int> cases[] = {{0, 0}, {1, 10}, {4, 40}, {8, 80}, {9, 100}};
+    for (const auto& [extras, chance] : cases) EXPECT_EQ(GetDoublePuzzlePieceChance(extras), chance) << extras;
+}

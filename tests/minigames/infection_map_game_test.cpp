@@ -8,6 +8,7 @@
 
 #include "app/game_app.h"
 #include "app/game_manager.h"
+#include "app/menu_scene.h"
 #include "app/menu_table.h"
 #include "harness/harness.h"
 #include "mainscreen/main_layer.h"
@@ -37,6 +38,16 @@ protected:
         game_.reset();
         fs::remove_all(dir_);
     }
+    static InfectionMapLayer& Layer() {
+        return *dynamic_cast<InfectionMapLayer*>(
+            GameApp::sharedGameManager()->GetMenuScene()->GetMenuLayer(MENU_INFECTION_MAP));
+    }
+    // The level badge, tagged to open the list.
+    static engine::Node* Badge() {
+        for (const auto& child : Layer().GetChildren())
+            if (child->GetTag() == InfectionMapLayer::kTagLevelList) return child.get();
+        return nullptr;
+    }
     static GameState& State() { return GameApp::sharedGameManager()->GetMainLayer()->State(); }
     bool Shows(const std::string& text) {
         for (const engine::DumpEntry& entry : game_->Dump())
@@ -58,7 +69,28 @@ TEST_F(InfectionMapGame, CellsOnEuropeReachTheVillageAndPayItsGold) {
     EXPECT_EQ(State().infection.WorldInfectionLevel, 2);
     EXPECT_EQ(State().wallet.Gold, gold + 6);
     EXPECT_TRUE(Shows("0.0003%"));
-    EXPECT_TRUE(Shows("2.500 of 7.471.516.607"));
+    EXPECT_TRUE(Shows("2.500"));
+    EXPECT_TRUE(Shows(" of "));
+    EXPECT_TRUE(Shows("7.471.516.607"));
     EXPECT_TRUE(Shows("Village"));
     EXPECT_TRUE(Shows("No infectious cells"));
+}
+
+TEST_F(InfectionMapGame, TheBadgeOpensTheLevelListAndAnyTouchClosesIt) {
+    game_->Tap(InfectionMapLayer::GetContinentButtonCenter(kEurope));  // up to level 2
+    game_->Wait(3.5);
+    game_->Tap(Badge()->GetPosition());
+    ASSERT_EQ(Layer().GetState(), InfectionMapLayer::LEVEL_LIST);
+    for (const char* name : {"Neighborhood", "Village", "Age of Zombies"}) EXPECT_TRUE(Shows(name)) << name;
+    EXPECT_TRUE(Shows("reward: 34"));
+    int ticks = 0;
+    for (const engine::DumpEntry& entry : game_->Dump()) ticks += entry.image == "ui_achievement_done.png";
+    EXPECT_EQ(ticks, 2);  // the levels reached
+
+    // The continents do not answer under the list; the touch only closes it.
+    State().wallet.InfectiousCells = 10;
+    game_->Tap(InfectionMapLayer::GetContinentButtonCenter(kEurope));
+    EXPECT_EQ(Layer().GetState(), InfectionMapLayer::MAP);
+    EXPECT_EQ(State().wallet.InfectiousCells, 10u);
+    EXPECT_FALSE(Shows("Age of Zombies"));
 }

@@ -45,6 +45,19 @@ protected:
     }
     static GameState& State() { return GameApp::sharedGameManager()->GetMainLayer()->State(); }
 
+    bool Shows(const std::string& text) {
+        for (const engine::DumpEntry& entry : game_->Dump())
+            if (entry.text == text) return true;
+        return false;
+    }
+    // The prizes riding on the wheel.
+    int PrizeIcons() {
+        int icons = 0;
+        for (const engine::DumpEntry& entry : game_->Dump())
+            icons +=
+                entry.layer == MENU_SPIN_AND_WIN && entry.tag == -1 && entry.image.starts_with("spinandwin_reward_");
+        return icons;
+    }
     // One clockwise turn around the wheel in about `seconds`.
     void Swipe(double seconds) {
         const engine::Vec2 centre = Layer().GetWheel()->GetPosition();
@@ -69,10 +82,16 @@ protected:
 
 TEST_F(Wheel, AFastSwipeSpendsASpinAndTheTapPaysThePrizeUnderThePointer) {
     ASSERT_EQ(Layer().GetState(), SpinAndWinLayer::READY);
+    EXPECT_TRUE(Shows("3 spins"));
+    EXPECT_TRUE(Shows("Spin the roulette!"));
+    EXPECT_EQ(PrizeIcons(), 9);
     Swipe(0.3);
     EXPECT_EQ(Layer().GetState(), SpinAndWinLayer::SPINNING);
     EXPECT_EQ(State().tickets.SpinAndWinSpinsCount, 2);
-    game_->Wait(5.5);
+    EXPECT_TRUE(Shows("2 spins"));
+    game_->Wait(4.8);
+    EXPECT_EQ(Layer().GetState(), SpinAndWinLayer::SPINNING);
+    game_->Wait(0.7);
     ASSERT_EQ(Layer().GetState(), SpinAndWinLayer::PRIZE_SHOWN);
     const int landed = Layer().GetLandedSlot();
     EXPECT_EQ(landed, wheel::GetLandedSlot(Layer().GetWheel()->GetRotation()));
@@ -91,8 +110,11 @@ TEST_F(Wheel, AFastSwipeSpendsASpinAndTheTapPaysThePrizeUnderThePointer) {
         EXPECT_EQ(after.Gold - before.Gold, wheel::GetPrize(prize)->amount);
     }
 
-    game_->Wait(2.5);  // 1 s to the new draw, 1.2 s of icons popping in
+    game_->Wait(1.1);  // a second to the new draw
+    EXPECT_EQ(Layer().GetState(), SpinAndWinLayer::DRAWING);
+    game_->Wait(1.4);  // 1.2 s of icons popping in
     EXPECT_EQ(Layer().GetState(), SpinAndWinLayer::READY);
+    EXPECT_EQ(PrizeIcons(), 9);
 }
 
 TEST_F(Wheel, ASlowSwipeSpendsNothing) {
@@ -118,4 +140,27 @@ TEST_F(Wheel, ClosedDuringTheSpinThePrizeIsPaidOnce) {
     EXPECT_EQ(State().wallet.Gold, paid.Gold);
     EXPECT_EQ(State().wallet.AnimalCards, paid.AnimalCards);
     EXPECT_EQ(State().tickets.SpinAndWinSpinsCount, 2);
+}
+
+TEST_F(Wheel, ToTheBackgroundDuringTheSpinThePrizeIsPaidBeforeTheSave) {
+    State().wallet.Gold = 0;
+    Swipe(0.3);
+    ASSERT_EQ(Layer().GetState(), SpinAndWinLayer::SPINNING);
+    game_->Away(30.0);
+    EXPECT_NE(Layer().GetState(), SpinAndWinLayer::SPINNING);
+    const wheel::Prize* prize = wheel::GetPrize(Layer().GetSlotPrize(Layer().GetLandedSlot()));
+    ASSERT_NE(prize, nullptr);
+    const Wallet paid = State().wallet;
+    if (prize->payout == wheel::Payout::Gold) {
+        EXPECT_EQ(paid.Gold, prize->amount);
+    }
+    for (const auto& [key, value] : {std::pair{"Gold", paid.Gold},
+                                     {"AnimalCards", paid.AnimalCards},
+                                     {"EpicCoins", paid.EpicCoins},
+                                     {"SpinAndWinSpinsCount", 2}})
+        EXPECT_EQ(game_->Get(key).value_or("0"), std::to_string(value)) << key;  // zero is not stored
+    // The tap that would have collected it pays nothing more.
+    game_->Wait(0.5);
+    game_->Tap(Layer().GetWheel()->GetPosition());
+    EXPECT_EQ(State().wallet.Gold, paid.Gold);
 }

@@ -49,6 +49,7 @@ protected:
         harness::DriveOptions options;
         options.dataDir = dir_.string();
         options.now = now;
+        options.server.kind = desktop::ServerChoice::Kind::Embedded;
         game_ = std::make_unique<harness::Harness>(options);
         if (values.empty() || values.front().first != "keep") {
             game_->Set("CurrentTutorialStep", "13");
@@ -133,11 +134,15 @@ protected:
         }
         return other;
     }
-    // Weeks away leave the zombies hungry, and the feeding offer comes before any other.
+    // Weeks away leave the zombies hungry and a daily reward waiting: those offers come first and are closed.
     void FeedTheZombies() {
         Main().InstaFeed(false);
-        if (game_->Overlay() == MENU_FEED) GameApp::sharedGameManager()->GetMenuScene()->HideOverlayMenu(true);
-        game_->Wait(0.1);
+        for (int i = 0; i < 5; ++i) {
+            const auto overlay = game_->Overlay();
+            if (overlay != MENU_FEED && overlay != MENU_DAILY_REWARDS && overlay != MENU_WELCOME_BACK) break;
+            GameApp::sharedGameManager()->GetMenuScene()->HideOverlayMenu(true);
+            game_->Wait(0.2);
+        }
     }
     // War points for the game's player, submitted by the main loop a minute later.
     void EarnWarPoints(int points) {

@@ -50,6 +50,7 @@ struct ShakeOptions {
     long steps = 2000;
     Start start = Start::New;
     std::string dataDir;
+    bool trace = false;  // every move on the standard error
 };
 
 // What the player does next, with its weight.
@@ -103,6 +104,7 @@ private:
         options.dataDir = options_.dataDir;
         options.seed = random_();
         options.now = 1800000000.0 + clockOffset_;
+        options.server.kind = desktop::ServerChoice::Kind::Embedded;  // the farm with its own server, as played
         constexpr std::array kVideos{harness::VideoChoice::Complete, harness::VideoChoice::Skip,
                                      harness::VideoChoice::None};
         options.video = kVideos[Between(0, static_cast<int>(kVideos.size()) - 1)];
@@ -170,7 +172,11 @@ private:
             Leave(*overlay);
             return;
         }
-        switch (NextMove()) {
+        const Move move = NextMove();
+        if (options_.trace)
+            std::fprintf(stderr, "shake: step %ld, move %d, dialog %d, %zu nodes\n", steps_, static_cast<int>(move),
+                         overlay.value_or(-1), engine::Node::GetLiveCount());
+        switch (move) {
             case Move::TapButton: {
                 const auto buttons = ButtonsOf(overlay);
                 game_->Tap(buttons.empty() ? AnyPoint() : buttons[Between(0, static_cast<int>(buttons.size()) - 1)]);
@@ -215,17 +221,26 @@ private:
         }
     }
 
-    // The player taps the dialog's buttons until it is gone; a dialog that goes by itself is waited for.
+    // The player taps the dialog's buttons until it is gone, a close or back button first, then each in turn; a
+    // dialog that goes by itself is waited for.
     void Leave(int overlay) {
         for (int tap = 0; tap < kTapsToLeave; ++tap) {
             const std::optional<int> now = game_->Overlay();
             if (!now) return;
-            const auto buttons = ButtonsOf(now);
-            if (buttons.empty()) {
+            std::vector<engine::Vec2> ways, others;
+            for (const engine::DumpEntry& entry : game_->Dump()) {
+                if (!LooksTappable(entry) || entry.layer != *now) continue;
+                const bool way =
+                    entry.image.find("close") != std::string::npos || entry.image.find("back") != std::string::npos;
+                (way ? ways : others).push_back(entry.box.Center());
+            }
+            if (ways.empty() && others.empty()) {
                 game_->Wait(1.0);
                 continue;
             }
-            game_->Tap(buttons[Between(0, static_cast<int>(buttons.size()) - 1)]);
+            const bool tryAWayOut = !ways.empty() && (others.empty() || tap % 2 == 0);
+            const std::vector<engine::Vec2>& pick = tryAWayOut ? ways : others;
+            game_->Tap(pick[static_cast<std::size_t>(tap / 2) % pick.size()]);
             game_->Wait(0.5);
         }
         if (const std::optional<int> stuck = game_->Overlay()) {
@@ -281,6 +296,7 @@ int main(int argc, char** argv) {
     app.add_option("--steps", options.steps, "Moves to make")->check(CLI::PositiveNumber);
     app.add_option("--start", start, "The farm to start from")->check(CLI::IsMember({"new", "late"}));
     app.add_option("--data-dir", options.dataDir, "Folder of the saved game (emptied first)");
+    app.add_flag("--trace", options.trace, "Print every move on the standard error");
     CLI11_PARSE(app, argc, argv);
     options.start = start == "late" ? Start::Late : Start::New;
     if (options.dataDir.empty())

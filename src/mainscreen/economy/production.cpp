@@ -123,6 +123,14 @@ engine::BigNumber GetVirusProductionPerSec(const engine::BigNumber& virusesPerZo
     return amount;
 }
 
+engine::BigNumber GetFarmProductionPerTime(std::span<const PlotOutput> plots, int seconds, bool allPlots) {
+    engine::BigNumber perSec;
+    for (const PlotOutput& plot : plots)
+        if (plot.zombies > 0 && (allPlots || plot.automated)) perSec += plot.perSec;
+    if (seconds <= 0) return {};
+    return perSec * engine::BigNumber(static_cast<std::uint64_t>(seconds));
+}
+
 engine::BigNumber GetTimeSkipViruses(const engine::BigNumber& perSec, double seconds) {
     if (seconds <= 0.0) return {};
     return perSec * engine::BigNumber(static_cast<std::uint64_t>(std::trunc(seconds)));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "engine/big_number.h"
 
@@ -46,6 +47,14 @@ engine::BigNumber GetCycleViruses(const engine::BigNumber& virusesPerZombie, int
 engine::BigNumber GetVirusesPerSecPerZombie(const engine::BigNumber& virusesPerZombie, double cycleTime);
 engine::BigNumber GetVirusProductionPerSec(const engine::BigNumber& virusesPerZombie, int zombies, double cycleTime,
                                            int milestonesReached, const ProductionBonuses& bonuses);
+// One plot's part in the farm's production.
+struct PlotOutput {
+    engine::BigNumber perSec;  // the plot's viruses a second
+    int zombies = 0;
+    bool automated = false;  // its automate-production upgrade is bought
+};
+// What the farm makes in `seconds`: the plots that hold zombies, and unless `allPlots` only the automated ones.
+engine::BigNumber GetFarmProductionPerTime(std::span<const PlotOutput> plots, int seconds, bool allPlots);
 // What a time skip of `seconds` pays at a production of `perSec`.
 engine::BigNumber GetTimeSkipViruses(const engine::BigNumber& perSec, double seconds);
 

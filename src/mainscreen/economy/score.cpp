@@ -5,7 +5,23 @@
 #include <cstdint>
 #include <limits>
 
+#include "app/big_number_text.h"
+
 namespace economy {
+
+std::string FormatScore(int score) {
+    const std::string digits = std::to_string(score);
+    const std::size_t n = digits.size();
+    if (n <= 3) return digits;
+    const std::size_t groups = n / 3;
+    const std::size_t rest = n % 3;
+    const std::size_t head = rest != 0 ? rest : 3;
+    std::string text = digits.substr(0, head) + "." + digits.substr(head, 4 - head);
+    // Up to three trailing zeros go, and then a point left alone.
+    for (int zeros = 0; zeros < 3 && text.back() == '0'; ++zeros) text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    return text + GetPostfixAsText(static_cast<int>(rest != 0 ? groups + 1 : groups));
+}
 
 namespace {
 

@@ -1,9 +1,14 @@
 // The player level, the zombie heads a sacrifice yields and the heads' production bonus.
 #pragma once
 
+#include <string>
+
 #include "engine/big_number.h"
 
 namespace economy {
+
+// A score in at most four significant digits and a postfix: 999, 1K, 1.234K, 123.4K, 1.2M.
+std::string FormatScore(int score);
 
 // Stars for the next level: 500, 90 more a level, at most 5000.
 int GetPlayerNextLevelCounter(int playerLevel);

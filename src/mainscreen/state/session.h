@@ -41,13 +41,13 @@ struct Session {
     bool VideoAdSkipped = false;
     VideoPurpose VideoAdPurpose = VideoPurpose::None;
 
-    // Where the dialogs return to.
+    // Where the dialogs return to: a menu id and its page, -1 for none.
     int OverlayMenuParam1 = -1;
     int OverlayMenuParam2 = -1;
     int NotEnoughGoldParam1 = -1;
-    int NotEnoughGoldParam2 = 0;
-    int PleaseWaitParam1 = 0;
-    int PleaseWaitParam2 = 0;
+    int NotEnoughGoldParam2 = -1;
+    int PleaseWaitParam1 = -1;
+    int PleaseWaitParam2 = -1;
 
     int PendingFeatureUnlocked = -1;  // a feature announcement held back until its delay runs out
     double FeatureUnlockedDelay = 0.0;

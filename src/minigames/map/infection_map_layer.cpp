@@ -11,6 +11,7 @@
 #include "engine/director.h"
 #include "engine/ease.h"
 #include "engine/label.h"
+#include "engine/menu.h"
 #include "engine/sprite.h"
 #include "mainscreen/economy/infection.h"
 #include "mainscreen/main_layer.h"
@@ -43,6 +44,12 @@ constexpr engine::Color3B kBlack{0, 0, 0};
 constexpr engine::Color3B kRed{255, 0, 0};
 constexpr engine::Color3B kPopupGlow{0, 159, 233};
 constexpr float kLevelUpGoldDelay = 2.75f;
+constexpr engine::Color3B kInfectedColour{204, 231, 160};
+constexpr engine::Color3B kWorldColour{253, 223, 109};
+constexpr std::uint8_t kListBackdropOpacity = 220;
+constexpr int kZList = 103;
+constexpr int kZListNumber = 104;
+constexpr int kLevelsPerColumn = 6;
 
 GameManager* Manager() { return GameApp::sharedGameManager(); }
 float S() { return Manager()->GetScaleUnitFactor(); }
@@ -78,9 +85,91 @@ void InfectionMapLayer::OnShow() {
     BuildHeader();
     for (int c = 0; c < kContinents; ++c) BuildContinent(c);
     BuildLevelUpPopup();
+    BuildLevelList();
+    SetState(MAP);
     UpdateMenuItems();
     UpdateWorldInfectionStatus();
     UpdateInfectionLevel(false);
+}
+
+void InfectionMapLayer::BuildLevelList() {
+    const float s = S();
+    const engine::Size w = Window();
+    auto backdrop = engine::Sprite::Create("empty_texture.png");
+    backdrop->SetAnchorPoint({0.0f, 0.0f});
+    backdrop->SetTextureRect({{0.0f, 0.0f}, w});
+    backdrop->SetColor(kBlack);
+    backdrop->SetOpacity(kListBackdropOpacity);
+    listBackdrop_ = AddForShow(std::move(backdrop), 102);
+    for (int i = 0; i < kTopWorldInfectionLevel; ++i) {
+        LevelRow& row = levelRows_[static_cast<std::size_t>(i)];
+        const int level = i + 1;
+        const float x = w.width / 2 - 800 * s + 600 * s * static_cast<float>(i / kLevelsPerColumn);
+        const float y = w.height / 2 + 400 * s - 160 * s * static_cast<float>(i % kLevelsPerColumn);
+        const auto add = [&]<typename T>(std::shared_ptr<T> node, Vec2 at, float scale, int z) {
+            node->SetPosition(at);
+            node->SetScale(scale);
+            T* raw = AddForShow(std::move(node), z);
+            row.nodes.push_back(raw);
+            return raw;
+        };
+        add(engine::Sprite::Create("infection_level_badge.png"), {x, y}, 0.8f, kZList);
+        row.number =
+            add(engine::Label::CreateWithBMFont(std::to_string(level), "font.fnt"), {x, y}, 0.8f, kZListNumber);
+        row.number->SetColor(kBlack);
+        engine::Label* name =
+            add(engine::Label::CreateWithBMFont(economy::GetWorldInfectionLevelName(level), "font.fnt"),
+                {x + 80 * s, y + 30 * s}, 0.8f, kZList);
+        name->SetAnchorPoint({0.0f, 0.5f});
+        name->SetColor(kLevelNameColour);
+        engine::Label* reward = add(
+            engine::Label::CreateWithBMFont(fmt::format("reward: {}", infection::GetRewardForLevel(level)), "font.fnt"),
+            {x + 80 * s, y - 24 * s}, 0.6f, kZList);
+        reward->SetAnchorPoint({0.0f, 0.5f});
+        const float rewardEnd = reward->GetPosition().x + reward->GetContentSize().width * 0.6f;
+        add(engine::Sprite::Create("icon_gold.png"), {rewardEnd + 6 * s, reward->GetPosition().y}, 0.5f, kZList)
+            ->SetAnchorPoint({0.0f, 0.5f});
+        row.done = add(engine::Sprite::Create("ui_achievement_done.png"), {x, y}, 0.8f, kZList);
+        row.done->SetColor(kBlack);
+    }
+}
+
+void InfectionMapLayer::SetState(int view) {
+    view_ = view;
+    if (engine::Menu* menu = GetMenu()) menu->SetEnabled(view == MAP);
+    const bool list = view == LEVEL_LIST;
+    listBackdrop_->SetVisible(list);
+    const int reached = GetMainLayer()->State().infection.WorldInfectionLevel;
+    for (int i = 0; i < kTopWorldInfectionLevel; ++i) {
+        LevelRow& row = levelRows_[static_cast<std::size_t>(i)];
+        for (engine::Node* node : row.nodes) node->SetVisible(list);
+        if (!list) continue;
+        row.number->SetVisible(i >= reached);
+        row.done->SetVisible(i < reached);
+    }
+}
+
+bool InfectionMapLayer::onTouchBegan(const engine::Touch& touch) {
+    if (!IsVisible()) return false;
+    // Any touch on the list goes back to the map, and no further.
+    if (view_ == LEVEL_LIST && listBackdrop_) {
+        SetState(MAP);
+        Play("tap_tab");
+        return true;
+    }
+    return OverlayLayer::onTouchBegan(touch);
+}
+
+void InfectionMapLayer::FollowPressedButtons() {
+    const float s = S();
+    for (int c = 0; c < kContinents; ++c) {
+        const MyMenuItem* button = buttons_[static_cast<std::size_t>(c)];
+        ContinentNodes& nodes = continents_[static_cast<std::size_t>(c)];
+        const float y = button->GetPosition().y;
+        const bool pressed = button->IsSelected();
+        nodes.icons->SetPositionY(pressed ? y - 12 * s : y);
+        nodes.count->SetPositionY(pressed ? y - 2 * s : y + 10 * s);
+    }
 }
 
 void InfectionMapLayer::BuildHeader() {
@@ -104,9 +193,29 @@ void InfectionMapLayer::BuildHeader() {
     levelName_->SetScale(0.5f);
     levelName_->SetAnchorPoint({0.0f, 0.5f});
     levelName_->SetColor(kLevelNameColour);
-    infectedCount_ = AddForShow(engine::Label::CreateWithBMFont("", "font_outlined.fnt"), 94);
-    infectedCount_->SetPosition({Window().width / 2, h - 44 * s});
-    infectedCount_->SetScale(0.6f);
+    badge_->SetTag(kTagLevelList);
+    question_ = AddForShow(engine::Sprite::Create("hud_icon_questionmark.png"), 97);
+    question_->SetAnchorPoint({1.0f, 0.5f});
+    question_->SetTag(kTagLevelList);
+
+    // The world's row: infected of all people, between the two icons.
+    infectedIcon_ = AddForShow(engine::Sprite::Create("icon_infected.png"), 94);
+    infectedIcon_->SetAnchorPoint({0.0f, 1.0f});
+    infectedIcon_->SetPosition({Window().width / 2 - 500 * s, h - 24 * s});
+    humanIcon_ = AddForShow(engine::Sprite::Create("icon_human.png"), 94);
+    humanIcon_->SetAnchorPoint({1.0f, 1.0f});
+    humanIcon_->SetPosition({Window().width / 2 + 76 * s, h - 24 * s});
+    const auto count = [this](Vec2 anchor, engine::Color3B colour) {
+        engine::Label* label = AddForShow(engine::Label::CreateWithBMFont("", "font_outlined.fnt"), 94);
+        label->SetScale(0.6f);
+        label->SetAnchorPoint(anchor);
+        label->SetColor(colour);
+        return label;
+    };
+    infectedCount_ = count({0.0f, 0.5f}, kInfectedColour);
+    worldCount_ = count({1.0f, 0.5f}, kWorldColour);
+    separator_ = count({0.5f, 0.5f}, engine::Color3B::White());
+    separator_->SetString(" of ");
     worldShare_ = AddForShow(engine::Label::CreateWithBMFont("", "font_outlined.fnt"), 94);
     worldShare_->SetPosition({Window().width / 2, h - 88 * s});
     worldShare_->SetScale(0.5f);
@@ -163,7 +272,11 @@ void InfectionMapLayer::BuildLevelUpPopup() {
 void InfectionMapLayer::OnHide() {
     OverlayLayer::OnHide();
     continents_ = {};
-    badge_ = barBack_ = barFront_ = nullptr;
+    levelRows_ = {};
+    view_ = MAP;
+    if (engine::Menu* menu = GetMenu()) menu->SetEnabled(true);
+    badge_ = barBack_ = barFront_ = infectedIcon_ = humanIcon_ = question_ = listBackdrop_ = nullptr;
+    worldCount_ = separator_ = nullptr;
     levelNumber_ = levelName_ = worldShare_ = infectedCount_ = popupNumber_ = nullptr;
     popup_ = nullptr;
 }
@@ -198,7 +311,22 @@ void InfectionMapLayer::UpdateMenuItems() {
 void InfectionMapLayer::UpdateWorldInfectionStatus() {
     const WorldInfection& infection = GetMainLayer()->State().infection;
     const std::uint64_t world = economy::GetInfectedPopulation(infection);
-    infectedCount_->SetString(FormatScoreText(world) + " of " + FormatScoreText(economy::GetWorldPopulation()));
+    infectedCount_->SetString(FormatScoreText(world));
+    worldCount_->SetString(FormatScoreText(economy::GetWorldPopulation()));
+    // Left to right from the infected icon: its count, " of ", the world's count and the human icon.
+    const float s = S();
+    const auto width = [](const engine::Node* node) { return node->GetContentSize().width * node->GetScaleX(); };
+    const float X = infectedIcon_->GetPosition().x;
+    const float rowY = infectedIcon_->GetPosition().y - infectedIcon_->GetContentSize().height / 2;
+    const float iconWidth = infectedIcon_->GetContentSize().width;
+    const float humanWidth = humanIcon_->GetContentSize().width;
+    infectedCount_->SetPosition({X + iconWidth + 40 * s, rowY});
+    separator_->SetPosition({X + iconWidth + 40 * s + width(infectedCount_) + width(separator_) / 2, rowY});
+    const float T =
+        iconWidth + 40 * s + width(infectedCount_) + width(separator_) + width(worldCount_) + humanWidth + 40 * s;
+    humanIcon_->SetPositionX(X + T);
+    worldCount_->SetPosition({X + T - humanWidth - 40 * s, rowY});
+    worldShare_->SetPositionX(X + T / 2);
     for (int c = 0; c < kContinents; ++c) {
         ContinentNodes& nodes = continents_[static_cast<std::size_t>(c)];
         const float share = ShareOf(infection.ContinentInfectedPopulation[static_cast<std::size_t>(c)],
@@ -216,6 +344,9 @@ void InfectionMapLayer::UpdateInfectionLevel(bool animate) {
     const int level = infection.WorldInfectionLevel;
     levelNumber_->SetString(std::to_string(level));
     levelName_->SetString(economy::GetWorldInfectionLevelName(level));
+    question_->SetPosition({levelName_->GetPosition().x + levelName_->GetContentSize().width * levelName_->GetScaleX() +
+                                10 * S() + question_->GetContentSize().width,
+                            levelName_->GetPosition().y});
     const std::uint64_t world = economy::GetInfectedPopulation(infection);
     double done = 1.0;
     double needed = 1.0;
@@ -243,6 +374,10 @@ void InfectionMapLayer::MenuCallback(engine::Node* item) {
     OverlayLayer::MenuCallback(item);
     if (!item || !GetMainLayer() || !IsVisible()) return;
     const int tag = item->GetTag();
+    if (tag == kTagLevelList && view_ == MAP) {
+        SetState(LEVEL_LIST);
+        Play("tap_tab");
+    }
     if (tag >= kTagFirstContinent && tag < kTagFirstContinent + kContinents) InfectContinent(tag - kTagFirstContinent);
 }
 
@@ -287,6 +422,7 @@ void InfectionMapLayer::InfectContinent(int continent) {
 
 void InfectionMapLayer::update(float dt) {
     OverlayLayer::update(dt);
+    if (continents_[0].icons) FollowPressedButtons();
     if (levelUpCountdown_ <= 0.0f || !GetMainLayer()) return;
     levelUpCountdown_ -= dt;
     if (levelUpCountdown_ > 0.0f) return;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "app/overlay_layer.h"
 #include "mainscreen/state/side_features.h"
@@ -11,12 +12,15 @@ class MyMenuItem;
 
 class InfectionMapLayer : public OverlayLayer {
 public:
+    static constexpr int kTagLevelList = 45;  // the level badge and the question mark
     static constexpr int kTagFirstContinent = 46;
+    enum View { MAP = 0, LEVEL_LIST = 1 };
 
     void update(float dt) override;
     void OnShow() override;
     void OnHide() override;
     void MenuCallback(engine::Node* item) override;
+    bool onTouchBegan(const engine::Touch& touch) override;
     void CreateMenuItems(MenuItems& items) override;
 
     void InfectContinent(int continent);
@@ -24,6 +28,9 @@ public:
     void UpdateWorldInfectionStatus();
     void UpdateInfectionLevel(bool animate);
     static engine::Vec2 GetContinentButtonCenter(int continent);
+    // The map, or the list of the seventeen levels over it.
+    void SetState(int view);
+    int GetState() const { return view_; }
 
 private:
     struct ContinentNodes {
@@ -35,6 +42,16 @@ private:
     void BuildHeader();
     void BuildContinent(int continent);
     void BuildLevelUpPopup();
+    void BuildLevelList();
+    // Icons and counts ride on the pressed look of their buttons.
+    void FollowPressedButtons();
+
+    // One level of the list: its badge, number, name, reward and the tick of a level reached.
+    struct LevelRow {
+        engine::Label* number = nullptr;
+        engine::Sprite* done = nullptr;
+        std::vector<engine::Node*> nodes;
+    };
 
     std::array<MyMenuItem*, kContinents> buttons_{};
     std::array<ContinentNodes, kContinents> continents_{};
@@ -45,6 +62,14 @@ private:
     engine::Label* levelName_ = nullptr;
     engine::Label* worldShare_ = nullptr;
     engine::Label* infectedCount_ = nullptr;
+    engine::Label* worldCount_ = nullptr;
+    engine::Label* separator_ = nullptr;
+    engine::Sprite* infectedIcon_ = nullptr;
+    engine::Sprite* humanIcon_ = nullptr;
+    engine::Sprite* question_ = nullptr;
+    engine::Sprite* listBackdrop_ = nullptr;
+    std::array<LevelRow, kTopWorldInfectionLevel> levelRows_{};
+    int view_ = MAP;
     engine::Node* popup_ = nullptr;
     engine::Label* popupNumber_ = nullptr;
     float levelUpCountdown_ = 0.0f;

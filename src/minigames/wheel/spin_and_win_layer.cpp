@@ -522,9 +522,7 @@ void SpinAndWinLayer::PayPrize(Vec2 from) {
             break;
         case Zombox:
             rise("+1");
-            // TODO(zomboxes): MainLayer::AcquireZombox(true, "spinandwin") once the zombox group has its body.
-            ++main->State().progress.UnclaimedZomboxCount;
-            main->State().session.MenuNews[MENU_NEWS_ZOMBOX] = true;
+            main->AcquireZombox(true, "spinandwin");
             break;
         case Ingredient:
             rise("+1");

@@ -1,0 +1,70 @@
+#include "dialogs/feature_unlocked_layer.h"
+
+#include <array>
+
+#include "app/menu_table.h"
+#include "dialogs/dialog_content.h"
+#include "engine/label.h"
+#include "engine/sprite.h"
+#include "mainscreen/main_layer.h"
+#include "toolkit/my_menu_item.h"
+
+namespace {
+
+constexpr float kTitleScale = 0.8f;
+constexpr float kTextScale = 0.6f;
+constexpr ButtonStyle kDiscoverButton{.labelScale = 0.8f};
+
+struct Feature {
+    const char* text;
+    int mainMenuPage;  // -1: the multiplayer window
+};
+constexpr std::array<Feature, 4> kFeatures{{
+    {"Participate in WARS and earn rewards and trophies! In camp wars players from two different camps will fight "
+     "together to beat the other camp for new rewards!",
+     -1},
+    {"Open zomboxes to unlock new zombies or rank up extisting ones. Play mini-games and unlock new types of "
+     "zombies: mythical and epic!",
+     6},
+    {"Hire babes for permanent boosts!", 7},
+    {"Who doesn't like cute pets? Make them fat and juicy, your zombies will like them even more!", 8},
+}};
+
+bool IsFeature(int kind) { return kind >= 0 && kind < static_cast<int>(kFeatures.size()); }
+
+}  // namespace
+
+bool FeatureUnlockedLayer::init() {
+    if (!MessageWindowLayer::init()) return false;
+    SetTitle("NEW FEATURE UNLOCKED!");
+    GetTitle()->SetScale(kTitleScale);
+    return true;
+}
+
+void FeatureUnlockedLayer::CreateMenuItems(MenuItems& items) {
+    button_ = AddButton(items, kDiscoverTag, "Discover!", dialogs::At(0.0f, -402.0f), kDiscoverButton);
+}
+
+void FeatureUnlockedLayer::SetupForFeature(int kind) {
+    kind_ = kind;
+    button_->SetEnabled(true);
+    button_->SetLabelText("Discover!");
+    if (!IsFeature(kind)) return;
+    AddForShow(dialogs::BodyText(kFeatures[kind].text, dialogs::At(0.0f, 360.0f), kTextScale), kZWindow);
+    AddForShow(dialogs::Picture("ui_featureunlocked.png", dialogs::At(0.0f, -90.0f)), kZWindow);
+}
+
+void FeatureUnlockedLayer::MenuCallback(engine::Node* item) {
+    if (!item || item->GetTag() != kDiscoverTag) {
+        MessageWindowLayer::MenuCallback(item);
+        return;
+    }
+    MainLayer* main = GetMainLayer();
+    if (!main || !IsFeature(kind_)) return;
+    // The window of the feature takes this dialog's place.
+    const int page = kFeatures[kind_].mainMenuPage;
+    if (page == -1)
+        main->ShowOverlayMenu(MENU_MULTIPLAYER, -1, -1);
+    else
+        main->ShowMainMenu(page);
+}

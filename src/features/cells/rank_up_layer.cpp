@@ -1,0 +1,150 @@
+#include "features/cells/rank_up_layer.h"
+
+#include <string>
+
+#include "app/menu_table.h"
+#include "engine/label.h"
+#include "engine/sprite.h"
+#include "features/dialog_layout.h"
+#include "mainscreen/main_layer.h"
+#include "toolkit/my_menu_item.h"
+
+namespace {
+
+using features::S;
+
+constexpr int kTopRank = 10;
+constexpr ButtonStyle kRankUpButton{"btn_big", "font.fnt", 0.8f};
+constexpr float kLabelUp = 6.0f;
+constexpr float kIconGap = 10.0f;
+constexpr std::uint8_t kDimmedIcon = 127;
+constexpr int kZIcon = 102;
+// Places from the screen's centre.
+constexpr engine::Vec2 kBodyText{0.0f, 338.0f};
+constexpr float kBodyScale = 0.6f;
+constexpr float kBodyWidth = 800.0f;
+constexpr engine::Vec2 kBonusPanel{0.0f, -64.0f};
+constexpr engine::Vec2 kCaption{0.0f, 36.0f};
+constexpr engine::Vec2 kStarPanel{0.0f, -200.0f};
+constexpr float kTextScale = 0.7f;
+constexpr float kFirstStarX = -270.0f;
+constexpr float kStarStep = 60.0f;
+constexpr float kStarScale = 1.3f;
+constexpr engine::Color3B kPanelColour{0, 62, 109};
+constexpr engine::Color3B kLit{244, 255, 0};
+constexpr engine::Color3B kUnlit{128, 128, 128};
+constexpr std::uint8_t kUnlitOpacity = 150;
+
+engine::Vec2 Centre() { return {features::Window().width / 2.0f, features::Window().height / 2.0f}; }
+engine::Vec2 At(engine::Vec2 offset) { return Centre() + offset * S(); }
+
+}  // namespace
+
+bool RankUpCellsExtractorLayer::init() {
+    if (!MessageWindowLayer::init()) return false;
+    SetTitle("EXTRACTOR RANK UP");
+    return true;
+}
+
+void RankUpCellsExtractorLayer::CreateMenuItems(MenuItems& items) {
+    button_ = AddButton(items, kRankUpTag, "Next rank for", features::MainButtonPosition(), kRankUpButton);
+    button_->SetLabelAnchorPoint({0.0f, 0.5f});
+}
+
+int RankUpCellsExtractorLayer::Rank() const {
+    const MainLayer* main = GetMainLayer();
+    return main ? main->State().cells.CellsExtractorRank : 0;
+}
+
+void RankUpCellsExtractorLayer::OnShow() {
+    ScheduleUpdate();
+    auto body = engine::Label::CreateWithBMFont(
+        "Rank up the extractor to get more cells from your zombies! More cells mean more infected humans!", "font.fnt",
+        0.0f, engine::TextAlign::Center);
+    body->SetPosition(At(kBodyText));
+    body->SetScale(kBodyScale);
+    body->SetMaxLineWidth(kBodyWidth * S() / kBodyScale);
+    AddForShow(std::move(body), kZContent);
+    auto gold = engine::Sprite::Create("btn_icon_gold.png");
+    gold->SetAnchorPoint({1.0f, 0.5f});
+    goldIcon_ = AddForShow(std::move(gold), kZIcon);
+    for (engine::Vec2 panel : {kBonusPanel, kStarPanel})
+        features::AddShownPicture(*this, "label.png", At(panel), kZWindow)->SetColor(kPanelColour);
+    bonusText_ = features::AddShownLabel(*this, "", "font.fnt", At(kBonusPanel), kTextScale, kZContent);
+    bonusText_->SetColor(kLit);
+    caption_ = features::AddShownLabel(*this, "next rank bonus", "font.fnt", At(kCaption), kTextScale, kZContent);
+    for (int i = 0; i < kStars; ++i) {
+        const engine::Vec2 at = At({kFirstStarX + kStarStep * static_cast<float>(i), kStarPanel.y});
+        stars_[static_cast<std::size_t>(i)] =
+            static_cast<engine::Sprite*>(features::AddShownPicture(*this, "star.png", at, kZContent));
+        stars_[static_cast<std::size_t>(i)]->SetScale(kStarScale);
+    }
+    shownRank_ = -1;
+    UpdateMenuItem();
+    MessageWindowLayer::OnShow();
+}
+
+void RankUpCellsExtractorLayer::OnHide() {
+    UnscheduleUpdate();
+    goldIcon_ = nullptr;
+    bonusText_ = caption_ = nullptr;
+    stars_.fill(nullptr);
+    MessageWindowLayer::OnHide();
+}
+
+void RankUpCellsExtractorLayer::ShowRank() {
+    const MainLayer* main = GetMainLayer();
+    if (!main || !bonusText_) return;
+    const int rank = Rank();
+    shownRank_ = rank;
+    const std::string now = std::to_string(main->GetCellsExtractorRankBonus(-1));
+    bonusText_->SetString(rank < kTopRank ? "+" + now + "%  >>>  +" +
+                                                std::to_string(main->GetCellsExtractorRankBonus(rank + 1)) + "%"
+                                          : "max rank = +" + now + "%");
+    caption_->SetVisible(rank < kTopRank);
+    for (int i = 0; i < kStars; ++i) {
+        engine::Sprite* star = stars_[static_cast<std::size_t>(i)];
+        star->SetColor(i < rank ? kLit : kUnlit);
+        star->SetOpacity(i < rank ? 255 : kUnlitOpacity);
+    }
+}
+
+void RankUpCellsExtractorLayer::UpdateMenuItem() {
+    const MainLayer* main = GetMainLayer();
+    if (!main || !goldIcon_) return;
+    // A rank-up that ended while the dialog is open shows the new rank and the new price.
+    if (Rank() != shownRank_) ShowRank();
+    const bool top = Rank() >= kTopRank;
+    button_->SetVisible(!top);
+    goldIcon_->SetVisible(!top);
+    if (top) return;
+    const std::string label = "Next rank for " + std::to_string(main->GetCellsExtractorRankUpPrice());
+    if (button_->GetLabelText() != label) button_->SetLabelText(label);
+    const float group = button_->GetLabelWidth() + kIconGap * S() + goldIcon_->GetContentSize().width;
+    button_->SetLabelDeltaPosition({-group / 2.0f, kLabelUp * S()});
+    const engine::Vec2 at = button_->GetPosition();
+    goldIcon_->SetPosition(at.x + group / 2.0f, at.y + (button_->IsSelected() ? -kLabelUp : kLabelUp) * S());
+    // Only an idle extractor can start a rank-up.
+    const bool idle = main->State().cells.CellsExtractionState == 0;
+    button_->SetEnabled(idle);
+    goldIcon_->SetOpacity(idle ? 255 : kDimmedIcon);
+}
+
+void RankUpCellsExtractorLayer::update(float dt) {
+    MessageWindowLayer::update(dt);
+    UpdateMenuItem();
+}
+
+void RankUpCellsExtractorLayer::MenuCallback(engine::Node* item) {
+    MainLayer* main = GetMainLayer();
+    if (item && main && item->GetTag() == kRankUpTag && Rank() < kTopRank &&
+        main->State().cells.CellsExtractionState == 0) {
+        OnBack(false);
+        if (main->State().wallet.Gold < main->GetCellsExtractorRankUpPrice())
+            main->ShowNotEnoughGold(MENU_RANK_UP_CELLS_EXTRACTOR, -1);
+        else
+            main->RankUpCellsExtractor();
+        return;
+    }
+    MessageWindowLayer::MenuCallback(item);
+}

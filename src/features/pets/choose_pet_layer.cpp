@@ -1,0 +1,180 @@
+#include "features/pets/choose_pet_layer.h"
+
+#include <array>
+#include <string>
+
+#include "app/game_app.h"
+#include "app/game_manager.h"
+#include "engine/clock.h"
+#include "engine/label.h"
+#include "engine/sprite.h"
+#include "farm/zombie.h"
+#include "features/dialog_layout.h"
+#include "features/pets/pet.h"
+#include "features/pets/pet_layers.h"
+#include "mainscreen/main_layer.h"
+#include "mainscreen/state/collection.h"
+#include "toolkit/my_menu_item.h"
+
+namespace {
+
+using features::S;
+
+constexpr std::array<const char*, kPetKindCount> kPetNames{"chicken", "cow", "pig", "goat", "duck", "sheep"};
+// Each picture stands on its feet, the body's centre a little right of the middle.
+constexpr std::array<float, kPetKindCount> kPictureAnchorX{0.59f, 0.59f, 0.56f, 0.59f, 0.56f, 0.53f};
+constexpr engine::Color3B kSilhouetteColour{0, 45, 80};
+constexpr engine::Color3B kBannerColour{17, 141, 240};
+constexpr engine::Color3B kLitStar{244, 255, 0};
+constexpr engine::Color3B kBonusColour{255, 89, 244};
+constexpr std::uint8_t kUnlitStarOpacity = 100;
+constexpr float kBannerAbove = 450.0f;
+constexpr float kBannerHeight = 154.0f;
+constexpr float kTitleScale = 0.7f;
+constexpr ButtonStyle kUnlockButton{"btn_big", "font.fnt", 0.7f};
+constexpr float kColumnStep = 400.0f;
+constexpr float kFirstRowAbove = 50.0f;
+constexpr float kSecondRowBelow = 250.0f;
+constexpr int kStarsPerPet = 5;
+constexpr float kStarsLeft = 100.0f;
+constexpr float kStarStep = 50.0f;
+constexpr float kStarsBelow = 20.0f;
+constexpr float kLineAboveContent = 90.0f;
+constexpr float kSignsUp = 30.0f;
+constexpr float kFigureScale = 0.7f;
+constexpr int kTopPetLevel = 6;
+constexpr int kPetsPage = 8;
+
+GameManager& Manager() { return *GameApp::sharedGameManager(); }
+float CentreX() { return features::Window().width / 2.0f; }
+float CentreY() { return features::Window().height / 2.0f; }
+
+}  // namespace
+
+bool ChoosePetLayer::init() {
+    auto banner = engine::Sprite::Create("empty_texture.png");
+    banner->SetTextureRect({0.0f, 0.0f, features::Window().width, kBannerHeight * S()});
+    banner->SetColor(kBannerColour);
+    banner->SetPosition(CentreX(), CentreY() + kBannerAbove * S());
+    Add(std::move(banner), kZWindow);
+    auto title = engine::Label::CreateWithBMFont("CHOOSE A PET", "font.fnt");
+    title->SetScale(kTitleScale);
+    title->SetPosition(CentreX(), CentreY() + kBannerAbove * S());
+    title_ = Add(std::move(title), kZContent);
+    return OverlayLayer::init();
+}
+
+void ChoosePetLayer::CreateMenuItems(MenuItems& items) {
+    unlockButton_ =
+        AddButton(items, kUnlockTag, "UNLOCK A PET FIRST!", {CentreX(), CentreY() + kBannerAbove * S()}, kUnlockButton);
+}
+
+void ChoosePetLayer::OnShow() {
+    OverlayLayer::OnShow();
+    const MainLayer* main = GetMainLayer();
+    std::vector<int> owned;
+    for (int kind = 0; kind < kPetKindCount; ++kind) {
+        const int rank = main ? main->GetPetRank(kind) : -1;
+        const float x = CentreX() + (static_cast<float>(kind % 3) - 1.0f) * kColumnStep * S();
+        const float y = kind < 3 ? CentreY() + kFirstRowAbove * S() : CentreY() - kSecondRowBelow * S();
+        const std::string name = std::string("ui_pet_") + kPetNames[static_cast<std::size_t>(kind)];
+        auto picture = engine::Sprite::Create(name + (rank == -1 ? "_silhouette.png" : ".png"));
+        if (rank == -1) picture->SetColor(kSilhouetteColour);
+        picture->SetAnchorPoint({kPictureAnchorX[static_cast<std::size_t>(kind)], 0.0f});
+        picture->SetPosition(x, y);
+        picture->SetTag(kFirstPetTag + kind);
+        AddForShow(std::move(picture), kZWindow);
+        if (rank == -1) continue;
+        owned.push_back(kind);
+        for (int i = 0; i < kStarsPerPet; ++i) {
+            auto star = engine::Sprite::Create("star.png");
+            star->SetPosition(x + (static_cast<float>(i) * kStarStep - kStarsLeft) * S(), y - kStarsBelow * S());
+            if (i < rank)
+                star->SetColor(kLitStar);
+            else
+                star->SetOpacity(kUnlitStarOpacity);
+            AddForShow(std::move(star), kZWindow);
+        }
+    }
+    title_->SetVisible(!owned.empty());
+    unlockButton_->SetVisible(owned.empty());
+    if (!owned.empty() && main && main->State().progress.ZombiePlotsUnlocked >= 1) AddExplanationLine(owned);
+}
+
+void ChoosePetLayer::AddExplanationLine(const std::vector<int>& owned) {
+    const MainLayer* main = GetMainLayer();
+    const int kind = owned[static_cast<std::size_t>(engine::Random::Next()) % owned.size()];
+    const float s = S();
+    const float base = main->GetContentDeltaY() + kLineAboveContent * s;
+    const float signs = base + kSignsUp * s;
+    const auto sign = [&](const char* text, float x, float scale = 1.0f, int z = kZWindow) {
+        return features::AddShownLabel(*this, text, "font_outlined.fnt", {x, signs}, scale, z);
+    };
+    const auto pet = [&](int level, float x) {
+        auto figure = engine::Node::Make<Pet>();
+        figure->Setup(kind, level, 0);
+        figure->HideFedLevel();
+        figure->SetScale(kFigureScale);
+        figure->SetPosition(x, base);
+        AddForShow(std::move(figure), kZWindow);
+    };
+    const auto picture = [&](const char* name, float x) {
+        auto sprite = engine::Sprite::Create(name);
+        sprite->SetAnchorPoint({0.5f, 0.0f});
+        sprite->SetPosition(x, base);
+        return AddForShow(std::move(sprite), kZWindow);
+    };
+    // From the centre to the left: small pet + corn = grown pet >>>
+    sign(">>>", CentreX());
+    const float grownLeft = CentreX() - 200.0f * s;
+    pet(kTopPetLevel, grownLeft);
+    const float equalsLeft = grownLeft - 140.0f * s;
+    sign("=", equalsLeft);
+    const float corn = equalsLeft - 100.0f * s;
+    picture("corn.png", corn);
+    const float plusLeft = corn - 100.0f * s;
+    sign("+", plusLeft);
+    pet(0, plusLeft - 100.0f * s);
+    // And on to the right: grown pet + zombie = more cells.
+    const float grownRight = features::Window().width - grownLeft;
+    pet(kTopPetLevel, grownRight);
+    const float plusRight = grownRight + 140.0f * s;
+    sign("+", plusRight);
+    const float zombieX = plusRight + 100.0f * s;
+    std::vector<bool> unlocked(kRegularZombies);
+    for (int k = 0; k < kRegularZombies; ++k) unlocked[static_cast<std::size_t>(k)] = main->IsZombieUnlocked(k);
+    auto zombie = engine::Node::Make<Zombie>();
+    zombie->Setup(ZombieType::Regular,
+                  Pet2Layer::PickZombie(unlocked, main->State().progress.ZombiePlotsUnlocked, engine::Random::Next()));
+    zombie->SetScale(kFigureScale);
+    zombie->SetPosition(zombieX, base);
+    AddForShow(std::move(zombie), kZWindow);
+    const float equalsRight = zombieX + 100.0f * s;
+    sign("=", equalsRight);
+    engine::Sprite* cells = picture("icon_cells.png", equalsRight + 100.0f * s);
+    const engine::Vec2 bonus = cells->GetPosition() + engine::Vec2{30.0f * s, 72.0f * s};
+    features::AddShownLabel(*this, "+", "font_outlined.fnt", bonus, 0.8f, kZContent)->SetColor(kBonusColour);
+}
+
+void ChoosePetLayer::ChoosePet(int kind) {
+    MainLayer* main = GetMainLayer();
+    if (!main || main->GetPetRank(kind) == -1) {
+        Manager().PlayAudio("disabled", false, 1.0f, false);
+        return;
+    }
+    main->OnChoosePet(kind);
+    OnBack(true);
+    Manager().PlayAudio("tap_select", false, 1.0f, false);
+}
+
+void ChoosePetLayer::MenuCallback(engine::Node* item) {
+    OverlayLayer::MenuCallback(item);
+    if (!item) return;
+    const int tag = item->GetTag();
+    if (tag >= kFirstPetTag && tag < kFirstPetTag + kPetKindCount) {
+        ChoosePet(tag - kFirstPetTag);
+    } else if (tag == kUnlockTag) {
+        OnBack(false);
+        if (MainLayer* main = GetMainLayer()) main->ShowMainMenu(kPetsPage);
+    }
+}
