@@ -408,8 +408,6 @@ private:
     // The cinema's first six tickets, once: the tutorial opens the cinema at step 11, or later if that step was
     // passed during a dance.
     void GiveFirstCinemaTickets();
-    // The hand is made anew, hidden, on that layer: the main menu's while the tutorial points into it.
-    void MoveTutorialHandTo(engine::Node& parent);
     void CreateTutorialProgress();
     // The pulse of both hands: a little press, then a rest.
     static void RunHandPulse(engine::Sprite* hand, engine::Vec2 position, bool flipped);
@@ -761,6 +759,8 @@ public:
     static int GetWarRewardCount(int group, int slot);
     // Counts the trophy or medal of the ended season's final position.
     void CollectWarAward();
+    // A new server session with no callback, as at the first start of a run.
+    void MPStartNewSession();
     // The season-end dialog paid its rewards: the award, the war achievements and the best rank are counted,
     // and the season is never offered again.
     void OnWarSeasonRewardCollected();
