@@ -26,13 +26,11 @@ constexpr std::array kCredits{
     Credit{"TESTING", -20.0f, -80.0f},
 };
 
-// The other games, by poster; their store entries are the game manager's table.
-constexpr std::array<const char*, CreditsLayer::kGames> kGamePosters{
-    "ruruzivura_poster01.png", "ruruzivura_poster02.png", "ruruzivura_poster03.png"};
+// The other games, by card; their store entries are the game manager's table.
+constexpr std::array<const char*, CreditsLayer::kGames> kGameCards{"ui_credits_game1.png", "ui_credits_game2.png",
+                                                                   "ui_credits_game3.png"};
 constexpr std::array<float, CreditsLayer::kGames> kGameX{-280.0f, 0.0f, 280.0f};
 constexpr float kGameY = -320.0f;
-// The posters are drawn small for the farm's cinema; in the window they stand 240 units tall.
-constexpr float kPosterHeight = 240.0f;
 
 }  // namespace
 
@@ -56,11 +54,9 @@ void CreditsLayer::OnShow() {
     invitation->SetAnchorPoint({0.5f, 1.0f});
     AddForShow(std::move(invitation));
     for (int game = 0; game < kGames; ++game) {
-        auto poster = dialogs::Picture(kGamePosters[game], dialogs::At(kGameX[game], kGameY));
-        if (const float height = poster->GetContentSize().height; height > 0.0f)
-            poster->SetScale(kPosterHeight * GameApp::sharedGameManager()->GetScaleUnitFactor() / height);
-        poster->SetTag(kFirstGameTag + game);
-        AddForShow(std::move(poster), kZWindow);
+        auto card = dialogs::Picture(kGameCards[game], dialogs::At(kGameX[game], kGameY));
+        card->SetTag(kFirstGameTag + game);
+        AddForShow(std::move(card), kZWindow);
     }
     MessageWindowLayer::OnShow();
 }

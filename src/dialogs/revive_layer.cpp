@@ -23,7 +23,8 @@ using engine::Vec2;
 constexpr const char* kText =
     "Where were you boss when those zombie hater commandos killed your zombies, huh? It's not late to get them "
     "back now, all of them, with the viruses they produced!";
-constexpr float kTextAbove = 378.0f;
+// Low enough that three lines clear the title ribbon.
+constexpr float kTextAbove = 330.0f;
 constexpr float kTextScale = 0.5f;
 constexpr float kTextWidth = 800.0f;
 constexpr float kReviveBelow = 270.0f;
@@ -39,7 +40,8 @@ constexpr Vec2 kGraveAboveShadow{0.0f, 10.0f};
 constexpr Vec2 kPointerAt{0.0f, 18.0f};
 constexpr float kPointerRight = 20.0f;
 constexpr float kPointerSpeed = 60.0f;
-constexpr Vec2 kCountFromShadow{34.0f, 24.0f};
+// Beside the revived zombie's feet, not over them.
+constexpr Vec2 kCountFromShadow{120.0f, 30.0f};
 constexpr float kCountScale = 0.8f;
 
 GameManager* Manager() { return GameApp::sharedGameManager(); }

@@ -87,7 +87,10 @@ void MainLayer::AddScore(int points, bool withSound) {
     MPProfile& online = state_.online;
     online.Score += points;
     if (CanParticipateInWar()) {
-        if (!online.ServerCookie.empty()) online.WarScore += points;
+        if (!online.ServerCookie.empty())
+            online.WarScore += points;
+        else if (!MPIsConnected())
+            SeasonNews().PendingWarPoints += points;  // added by the next session that starts
         UpdateScoreLabel();
     }
     if (withSound) PlaySound("collect_score");

@@ -46,8 +46,6 @@ protected:
         harness::DriveOptions options;
         options.dataDir = dir_.string();
         options.now = kStart;
-        // The farm alone: no server reply saves the game or changes it between the frames these cases count.
-        options.server.kind = desktop::ServerChoice::Kind::None;
         game_ = std::make_unique<harness::Harness>(options);
         if (!newGame) {
             game_->Set("CurrentTutorialStep", std::to_string(kTutorialOver));

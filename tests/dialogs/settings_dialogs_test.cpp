@@ -137,8 +137,6 @@ protected:
         harness::DriveOptions options;
         options.dataDir = dir_.string();
         options.store = store;
-        // No server: a restored game stays without a season until a session answers.
-        options.server.kind = desktop::ServerChoice::Kind::None;
         game_ = std::make_unique<harness::Harness>(options);
         std::string error;
         EXPECT_TRUE(game_->Launch(&error)) << error;

@@ -32,8 +32,6 @@ protected:
         fs::remove_all(dir_);
         harness::DriveOptions options;
         options.dataDir = dir_.string();
-        // The cases write the calendar and the server date themselves; no server replaces them.
-        options.server.kind = desktop::ServerChoice::Kind::None;
         game_ = std::make_unique<harness::Harness>(options);
         game_->Set("CurrentTutorialStep", "13");
         std::string error;

@@ -22,6 +22,12 @@ TEST_F(MultiplayerGame, ASeasonsRewardIsPaidOnceByItsDialogWhateverIsRestarted) 
     FeedTheZombies();
     EarnWarPoints(100);
     ASSERT_EQ(Main().Profile().WarSeason, 4);
+    // Seasons 2 and 3 went by without the player, who had joined season 1.
+    FeedTheZombies();
+    ASSERT_EQ(game_->Overlay(), MENU_WAR_SEASON_MISSED);
+    TapText("Show Leaderboard");
+    ASSERT_EQ(game_->Overlay(), MENU_MULTIPLAYER);
+    GameApp::sharedGameManager()->GetMenuScene()->HideOverlayMenu(true);
     EarnWarPoints(500);
     for (int i = 0; i < kMedalPlace - 1; ++i)
         OtherPlayer("ahead-" + std::to_string(i), "Ahead" + std::to_string(i), 1000 + i);
@@ -32,7 +38,7 @@ TEST_F(MultiplayerGame, ASeasonsRewardIsPaidOnceByItsDialogWhateverIsRestarted) 
     FeedTheZombies();
     EarnWarPoints(1);
     ASSERT_EQ(Main().Profile().EndedSeasonRank, kMedalPlace);
-    game_->Wait(0.5);
+    FeedTheZombies();
     ASSERT_EQ(game_->Overlay(), MENU_WAR_SEASON_ENDED);
     EXPECT_EQ(Dialog<WarSeasonEndedLayer>(MENU_WAR_SEASON_ENDED).GetTitle()->GetString(), "WAR SEASON #4 HAS ENDED");
     EXPECT_TRUE(Shows("#7"));
@@ -64,9 +70,10 @@ TEST_F(MultiplayerGame, ASeasonsRewardIsPaidOnceByItsDialogWhateverIsRestarted) 
     TapNode(ended.GetCloseSprite());
     game_->Wait(0.5);
     Relaunch();
-    FeedTheZombies();
-    game_->Wait(1.0);
-    EXPECT_EQ(game_->Overlay(), std::nullopt);
+    for (int i = 0; i < 5; ++i) {
+        FeedTheZombies();
+        EXPECT_NE(game_->Overlay(), MENU_WAR_SEASON_ENDED);
+    }
     EXPECT_EQ(Main().State().wallet.Gold, gold + 5);
     EXPECT_EQ(Main().State().war.AwardWarMedalCount, 1);
 

@@ -104,6 +104,7 @@ private:
         options.dataDir = options_.dataDir;
         options.seed = random_();
         options.now = 1800000000.0 + clockOffset_;
+        options.server.kind = desktop::ServerChoice::Kind::Embedded;  // the farm with its own server, as played
         constexpr std::array kVideos{harness::VideoChoice::Complete, harness::VideoChoice::Skip,
                                      harness::VideoChoice::None};
         options.video = kVideos[Between(0, static_cast<int>(kVideos.size()) - 1)];
