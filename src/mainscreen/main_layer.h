@@ -239,6 +239,8 @@ public:
 private:
     // False when the touch opened a plot's picker.
     bool TouchBeganInNormalMode(engine::Vec2 point);
+    // In spawn mode a tap on the amount panel picks x1, x10, x50 or Max.
+    void ChooseSpawnAmountAt(engine::Vec2 point);
     void CollectFromPlot(int plot);
     void CreateSwipeEffect(engine::Vec2 point);
     // A tap on the corn stack throws a corn to the pet; on the empty pen it offers a pet; on the pet its dialog.
@@ -406,8 +408,6 @@ private:
     // The cinema's first six tickets, once: the tutorial opens the cinema at step 11, or later if that step was
     // passed during a dance.
     void GiveFirstCinemaTickets();
-    // The hand is made anew, hidden, on that layer: the main menu's while the tutorial points into it.
-    void MoveTutorialHandTo(engine::Node& parent);
     void CreateTutorialProgress();
     // The pulse of both hands: a little press, then a rest.
     static void RunHandPulse(engine::Sprite* hand, engine::Vec2 position, bool flipped);
@@ -809,6 +809,8 @@ public:
     void UpdateBellyDancer(float dt);
     // Each frame, for the loop: the signs of the bar, the wheel and the cinema flicker, the arcade's coin pops.
     void UpdateFarmSigns(float dt);
+    // The one-time hands that point at the wheel, the cinema and the cocktail bar when their icons first show.
+    void OfferSignHands();
     // Tells the visitors of a new game mode (SetGameMode).
     void OnVisitorsGameModeChanged(GameMode mode);
     // The visitors' share of the farm's touches; each is true when a visitor took the touch.
@@ -818,8 +820,9 @@ public:
     bool CollectBellyDancerStack();
     // A touch on the idle dancer offers the dance.
     bool OnBellyDancerTouched(engine::Vec2 point);
-    // A tap on the resident cat or on the cinema.
+    // A tap on the resident cat, the wheel, the cinema, the arcade or the cocktail bar.
     bool OnVisitorsTapped(engine::Vec2 point);
+    bool OnResidentCatTapped(engine::Vec2 point);
     void OnVisitorsTouchMoved(engine::Vec2 point);
     void OnVisitorsTouchEnded();
     void OnCatGiftBoxOpen(engine::Vec2 point);

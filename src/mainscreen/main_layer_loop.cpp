@@ -185,6 +185,7 @@ void MainLayer::RefreshHUDCounters() {
         if (label) label->SetString("");
     UpdateHUDCounters();
     UpdateScoreLabel();
+    UpdateHUDVirusesPerSec(false);
 }
 
 void MainLayer::UpdateHUDCounters() {
@@ -336,10 +337,10 @@ void MainLayer::UpdateVisitors(float dt) {
     UpdatePopcornStand(dt);
     UpdateBellyDancer(dt);
     UpdateDancerCollectors(dt);
+    UpdateCorn(dt);
     UpdateCats(dt);
     UpdateRuruzivuraTickets(dt);
     UpdateFarmSigns(dt);
-    UpdateCorn(dt);
     UpdateCellsExtraction(dt);
     UpdateAmbientSounds(dt);
 }

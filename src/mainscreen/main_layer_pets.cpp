@@ -80,7 +80,6 @@ void MainLayer::OnFeedZombiesWithPet() {
     }
     ShowPetAndCornCorners();
     IncrementAchievement(ACHIEVEMENT_SERVE_CHICKEN + kind, std::uint64_t{1});
-    // TODO(ambience): the zombies' eating sound follows in 0.7 s.
     const std::uint64_t cellsAfter = GetUnextractedInfectiousCells();
     ShowPetCellsBanner(cellsAfter > cellsBefore ? cellsAfter - cellsBefore : 0);
 }

@@ -87,7 +87,6 @@ constexpr int kZHand = 102;
 constexpr engine::Vec2 kHandAnchor{0.13f, 0.85f};
 constexpr engine::Vec2 kHandAnchorFlipped{0.87f, 0.85f};
 constexpr engine::Vec2 kHandOnPlot{40.0f, 0.0f};
-constexpr engine::Vec2 kHandOnPopcornStand{-36.0f, 170.0f};
 constexpr engine::Vec2 kHandOnDancer{20.0f, 60.0f};
 
 constexpr engine::Color3B kMessageBackColor{9, 6, 25};
@@ -189,8 +188,8 @@ void MainLayer::SetupTutorialStep(bool advance, bool resetTime) {
         }
         case kStepPopcorn:
             if (!Manager().CanShowVideoAd()) return SetupTutorialStep(true, true);
-            if (const PopcornStand* stand = GetPopcornStand())
-                ShowTutorialHand(stand->GetPosition() + kHandOnPopcornStand * s, false);
+            if (popcornStand_)
+                ShowTutorialHand(popcornStand_->GetPosition() + engine::Vec2{-36.0f * s, 170.0f * s}, false);
             break;
         case kStepMultiplayer:
             if (state_.progress.ZombiePlotsUnlocked > 2) ShowHUDMultiplayer();
@@ -247,18 +246,13 @@ void MainLayer::CheckTutorialVirusGoals() {
     }
 }
 
-void MainLayer::MoveTutorialHandTo(engine::Node& parent) {
-    if (tutorialHand_) tutorialHand_->RemoveFromParent();
+void MainLayer::CreateTutorialNodes() {
+    if (tutorialHand_) return;
     auto hand = engine::Sprite::Create(kHandPicture);
     hand->SetAnchorPoint(kHandAnchor);
     hand->SetScale(kHandScale);
     hand->SetVisible(false);
-    tutorialHand_ = parent.Add(std::move(hand), kZHand);
-}
-
-void MainLayer::CreateTutorialNodes() {
-    if (tutorialHand_) return;
-    MoveTutorialHandTo(*this);
+    tutorialHand_ = Add(std::move(hand), kZHand);
 
     const engine::Size screen = Screen();
     auto back = MakeEmptyRect(kMessageBackSize, kMessageBackColor);

@@ -87,6 +87,8 @@ constexpr float kCommandoDamageScale = 7128.0f;
 constexpr int kReviveGold = 2;
 constexpr Vec2 kReviveLabelAbove{0.0f, 150.0f};
 constexpr int kDeathSounds = 8;
+// The memory game opens with the fourth plot.
+constexpr int kArcadePlotsToPlay = 4;
 constexpr int kRaidPreparation = 2;
 constexpr int kRaidAttack = 3;
 constexpr int kRaidRetreat = 4;
@@ -594,19 +596,41 @@ bool MainLayer::OnBellyDancerTouched(Vec2 point) {
     return true;
 }
 
+bool MainLayer::OnResidentCatTapped(Vec2 point) {
+    if (!residentCat_ || !residentCat_->IsPointInside(point)) return false;
+    residentCat_->OnTapped();
+    return true;
+}
+
 bool MainLayer::OnVisitorsTapped(Vec2 point) {
-    if (residentCat_ && residentCat_->IsPointInside(point)) {
-        residentCat_->OnTapped();
-        return true;
+    if (OnResidentCatTapped(point)) return true;
+    GameManager* manager = Manager();
+    const auto touched = [&](std::initializer_list<engine::Sprite*> sprites) {
+        return std::any_of(sprites.begin(), sprites.end(), [&](const engine::Sprite* sprite) {
+            return sprite && manager->IsPointInSprite(point, sprite, true, false);
+        });
+    };
+    int menu = -1;
+    if (touched({scene_.SpinAndWinIcon, scene_.SpinAndWinSign})) {
+        // The wheel opens over the farm as it is: its HUD stays.
+        if (MenuScene* scene = manager->GetMenuScene()) scene->ShowMenu(MENU_SPIN_AND_WIN);
+    } else if (touched({scene_.RuruzivuraIcon, scene_.RuruzivuraSign})) {
+        menu = MENU_RURUZIVURA;
+    } else if (touched({scene_.ArcadeMachine, scene_.ArcadeEpicCoinIcon})) {
+        bool allEpicComplete = true;
+        for (int i = 0; i < kEpicZombies; ++i) allEpicComplete &= IsNonRegularZombieUnlocked(2, i);
+        menu = state_.progress.ZombiePlotsUnlocked < kArcadePlotsToPlay || allEpicComplete
+                   ? MENU_EPIC_MEMORY_GAME_LOCKED
+                   : MENU_EPIC_MEMORY_GAME;
+    } else if (GetGameMode() == GameMode::Normal &&
+               touched({scene_.BrainCocktailsSign, scene_.BrainCocktailsLockedSign, scene_.BrainCocktailIcon})) {
+        menu = state_.cocktails.BrainCocktailState != 0 ? MENU_BRAIN_COCKTAILS : MENU_BRAIN_COCKTAILS_LOCKED;
+    } else {
+        return false;
     }
-    for (engine::Node* cinema :
-         {static_cast<engine::Node*>(scene_.RuruzivuraSign), static_cast<engine::Node*>(scene_.RuruzivuraIcon)}) {
-        if (cinema && cinema->IsVisible() && Manager()->IsPointInSprite(point, cinema, true, true)) {
-            ShowOverlayMenu(MENU_RURUZIVURA, -1, -1);
-            return true;
-        }
-    }
-    return false;
+    if (menu != -1) ShowOverlayMenu(menu, -1, -1);
+    manager->PlayAudio("tap_tab", false, 1.0f, false);
+    return true;
 }
 
 void MainLayer::OnVisitorsTouchMoved(Vec2 point) {
@@ -763,6 +787,27 @@ void Flicker(engine::Sprite* sign, int& off, float& timer, float dt, const char*
 
 }  // namespace
 
+void MainLayer::OfferSignHands() {
+    Tutorial& tutorial = state_.tutorial;
+    struct SignHand {
+        bool& done;
+        const engine::Sprite* icon;
+        const engine::Sprite* sign;
+        float right;
+        int kind;
+    };
+    for (const SignHand& hand :
+         {SignHand{tutorial.SpinAndWinHandIntroDone, scene_.SpinAndWinIcon, scene_.SpinAndWinSign, 60.0f, 0},
+          SignHand{tutorial.RuruzivuraHandIntroDone, scene_.RuruzivuraIcon, scene_.RuruzivuraSign, 100.0f, 1},
+          SignHand{tutorial.BrainCocktailsHandIntroDone, scene_.BrainCocktailIcon, scene_.BrainCocktailsSign, 80.0f,
+                   2}}) {
+        // Once each: the first time its icon shows while the hand is free.
+        if (hand.done || !hand.icon || !hand.icon->IsVisible() || !hand.sign || !CanShowHand()) continue;
+        hand.done = true;
+        ShowHand(hand.sign->GetPosition() + Vec2{hand.right * S(), 0.0f}, hand.kind, false);
+    }
+}
+
 void MainLayer::UpdateFarmSigns(float dt) {
     hud::FarmSceneTimers& t = sceneTimers_;
     const double now = GameManagerBase::GetTimeIntervalSinceOSRefDate();
@@ -834,6 +879,8 @@ void MainLayer::UpdateFarmSigns(float dt) {
         t.RuruzivuraComingSignOff = 1;
         t.RuruzivuraComingSignFlickerTimer = FlickerInterval();
     }
+
+    OfferSignHands();
 
     // The arcade's coin while a free memory game waits.
     Tickets& tickets = state_.tickets;

@@ -248,6 +248,45 @@ TEST_F(FarmPlay, TenCornThrownFromTheStackGrowANewPetToItsFullPulsingLevel) {
     EXPECT_EQ(game_->Overlay(), MENU_CORN);
 }
 
+TEST_F(FarmPlay, ABoughtRankLetsTheFullPetGrowAgain) {
+    Launch(With(Plots(6, 1), {{"PetItem0_Rank", "0"}, {"PetType", "0"}, {"PetFedLevel", "1"}, {"Gold", "10"}}));
+    const Pet& pet = *Main().GetPet();
+    EXPECT_FLOAT_EQ(pet.GetBarFill()->GetTextureRect().size.width, 126.0f);
+    game_->Wait(0.2);
+    ASSERT_TRUE(Main().BuyPurchasable(&Main().State().catalogue.PetItems[0], {}));
+    EXPECT_TRUE(pet.CanFeed());
+    EXPECT_EQ(pet.GetBarFill()->GetTextureRect().size.width, 0.0f);
+    EXPECT_EQ(pet.GetBarFill()->GetOpacity(), 255);
+}
+
+TEST_F(FarmPlay, AGrownPetTappedInExtractModeIsServedToTheZombies) {
+    Launch(With(Plots(6, 1), {{"PetItem1_Rank", "2"}, {"PetType", "1"}, {"PetFedLevel", "2"}}));
+    TapPicture("hud_extract.png");
+    game_->Wait(0.5);
+    TapPicture("pet_cow_body.png");
+    ASSERT_EQ(game_->Overlay(), MENU_PET2);
+    game_->Wait(0.5);
+    TapText("Feed zombies with your pet now!");
+    EXPECT_EQ(game_->Overlay(), std::nullopt);
+    game_->Wait(4.0);
+    EXPECT_FALSE(Main().GetPet()->IsVisible());
+    EXPECT_EQ(Main().State().feeding.PetType, -1);
+    EXPECT_FLOAT_EQ(Main().State().cells.CellsExtractionPetBonus, 300.0f);
+    // The pen is empty again, and the machine counts the bonus in.
+    EXPECT_TRUE(Main().FarmScene().PetSilhouette->IsVisible());
+    EXPECT_TRUE(Shows("x24"));
+}
+
+TEST_F(FarmPlay, ANewGameStartsWithAnEmptyPen) {
+    Launch(With(Plots(6, 1), {{"PetItem1_Rank", "2"}, {"PetType", "1"}, {"CornAllowed", "true"}}));
+    ASSERT_TRUE(Main().GetPet()->IsVisible());
+    Main().ResetGame();
+    game_->Wait(0.5);
+    EXPECT_FALSE(Main().GetPet()->IsVisible());
+    EXPECT_FALSE(Main().FarmScene().PetQuestionIcon->IsVisible());
+    EXPECT_FALSE(Main().FarmScene().CornSprite->IsVisible());
+}
+
 TEST_F(FarmPlay, CornGrowsEveryFourHoursUpToTheStackWhileAway) {
     Launch(With(Plots(1, 1), {{"PetItem0_Rank", "0"}, {"ZombiesFedLevel", "1"}}));
     game_->Away(3 * 4 * kHour + 60.0);

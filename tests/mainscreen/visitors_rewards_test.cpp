@@ -306,3 +306,33 @@ TEST_F(Rewards, TheCinemaOpensWhenItsStepPassedDuringTheFirstDance) {
 }
 
 }  // namespace
+
+namespace {
+
+// --- The farm's attractions --------------------------------------------------------------------------------------
+
+TEST_F(Rewards, TheAttractionsOpenAtATapAndAHandPointsOnceAtTheWheel) {
+    harness::Harness& game = Launch(StockedFarm({{"SpinAndWinSpinsCount", "1"}}));
+    game.Wait(4.0);
+    // A spin waits: the wheel's icon pops, and the hand shows it once.
+    EXPECT_TRUE(Main().State().tutorial.SpinAndWinHandIntroDone);
+    EXPECT_TRUE(Main().IsHandVisible());
+    const hud::FarmSceneNodes& farm = Main().FarmScene();
+    struct Case {
+        const engine::Sprite* sprite;
+        int menu;
+    };
+    for (const Case& c : {Case{farm.SpinAndWinSign, MENU_SPIN_AND_WIN}, Case{farm.RuruzivuraSign, MENU_RURUZIVURA},
+                          Case{farm.ArcadeMachine, MENU_EPIC_MEMORY_GAME},
+                          Case{farm.BrainCocktailsSign, MENU_BRAIN_COCKTAILS_LOCKED}}) {
+        SCOPED_TRACE(c.menu);
+        game.Tap(c.sprite->GetPosition());
+        EXPECT_EQ(game.Overlay(), c.menu);
+        Scene().HideOverlayMenu(false);
+        game.Wait(0.5);
+    }
+    // Closing the wheel took its hand away for good.
+    EXPECT_FALSE(Main().IsHandVisible() && Main().State().tutorial.HandState == 0);
+}
+
+}  // namespace

@@ -135,15 +135,24 @@ protected:
         return other;
     }
     // Weeks away leave the zombies hungry, and the feeding offer comes before any other.
+    // On a new day the calendar offers itself; this player closes it at once.
+    void CloseTheCalendar() {
+        if (game_->Overlay() == MENU_DAILY_REWARDS)
+            GameApp::sharedGameManager()->GetMenuScene()->HideOverlayMenu(false);
+    }
     void FeedTheZombies() {
         Main().InstaFeed(false);
+        CloseTheCalendar();
         if (game_->Overlay() == MENU_FEED) GameApp::sharedGameManager()->GetMenuScene()->HideOverlayMenu(true);
         game_->Wait(0.1);
     }
     // War points for the game's player, submitted by the main loop a minute later.
     void EarnWarPoints(int points) {
         Main().AddScore(points, false);
-        game_->Wait(61.0);
+        for (int second = 0; second < 61; ++second) {
+            game_->Wait(1.0);
+            CloseTheCalendar();
+        }
     }
 
     fs::path dir_;

@@ -25,13 +25,13 @@ struct PetLook {
     bool hasTail;
 };
 
-// By PetKind. The goat has no catapult cry of its own.
+// By PetKind. The goat has no catapult cry of its own. The duck's tail joins its body where the others' do.
 constexpr std::array<PetLook, kPetKindCount> kLooks{{
     {"pet_chicken", "chicken_voice", "chicken_catapult", "chicken_death", {39, 62}, {56, 40}, {-72, 47}, true},
     {"pet_cow", "cow_voice", "cow_catapult", "cow_death", {39, 62}, {48, 32}, {-72, 47}, true},
     {"pet_pig", "pig_voice", "pig_catapult", "pig_death", {39, 62}, {54, 34}, {-72, 36}, true},
     {"pet_goat", "goat_voice", "goat_death", "goat_death", {39, 62}, {50, 22}, {-72, 36}, true},
-    {"pet_duck", "duck_voice", "duck_catapult", "duck_death", {39, 62}, {62, 30}, {-80, 36}, true},
+    {"pet_duck", "duck_voice", "duck_catapult", "duck_death", {39, 62}, {62, 30}, {-72, 36}, true},
     {"pet_sheep", "sheep_voice", "sheep_catapult", "sheep_death", {39, 62}, {50, 36}, {0, 0}, false},
 }};
 
