@@ -822,7 +822,7 @@ public:
     bool CollectBellyDancerStack();
     // A touch on the idle dancer offers the dance.
     bool OnBellyDancerTouched(engine::Vec2 point);
-    // A tap on the resident cat, the wheel, the cinema, the arcade or the cocktail bar.
+    // A tap on the resident cat or on the cinema.
     bool OnVisitorsTapped(engine::Vec2 point);
     bool OnResidentCatTapped(engine::Vec2 point);
     void OnVisitorsTouchMoved(engine::Vec2 point);
