@@ -1,5 +1,7 @@
-// The main menu's figures: how long the opening of each page takes (the zombie lab builds 45 zombies), and what a
-// frame of a flinging page costs against a frame of the still window.
+// The main menu's figures: how long the opening of each page takes (the zombie lab builds 45 zombies), from another
+// page and with the window itself from the farm, and what a frame of a flung or dragged page costs against a frame
+// of the still window.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -10,7 +12,9 @@
 
 #include "app/game_app.h"
 #include "app/game_manager.h"
+#include "app/menu_scene.h"
 #include "harness/harness.h"
+#include "mainscreen/main_layer.h"
 #include "menu/main_menu_layer.h"
 
 namespace {
@@ -70,6 +74,59 @@ int main() {
                 still.drawCalls);
     std::printf("%-28s %10.3f update %.3f, %d draw calls (at most twice the still frame)\n", "scrolling lab frame",
                 scrolling.drawMs, scrolling.updateMs, scrolling.drawCalls);
+
+    // The heaviest lab: every zombie owned, with stars and the quarters of its next star.
+    MainLayer& main = *GameApp::sharedGameManager()->GetMainLayer();
+    for (int zombie = 0; zombie < kRegularZombies; ++zombie) {
+        main.State().collection.ZombieRank[zombie] = zombie % kTopZombieRank;
+        for (int part = 0; part < zombie % 4; ++part) main.AcquireZombiePart(zombie, part);
+    }
+    MenuScene& scene = *GameApp::sharedGameManager()->GetMenuScene();
+    std::printf("\n%-28s %10s\n", "the window opened on a page", "ms (mean)");
+    double worstOpening = 0.0;
+    for (int page : MainMenuLayer::kPageOrder) {
+        double total = 0.0;
+        for (int run = 0; run < kOpenings; ++run) {
+            scene.HideOverlayMenu(true);
+            game.Wait(harness::Harness::kFrame);
+            const auto start = std::chrono::steady_clock::now();
+            main.ShowMainMenu(page);
+            total += MillisecondsSince(start);
+        }
+        const double mean = total / kOpenings;
+        worstOpening = std::max(worstOpening, mean);
+        std::printf("page %-6d (%2d rows)%12.3f\n", page, menu.GetPage(page)->GetItemCount(), mean);
+    }
+    std::printf("%-28s %10.3f (at most 50)\n", "slowest opening", worstOpening);
+
+    // A finger drags the full lab across the window, one step a frame, against the same window standing still.
+    main.ShowMainMenu(MAIN_MENU_TAB_ZOMBIE_LAB);
+    game.Wait(0.5);
+    const harness::DrawFigures floor = game.Draw(kFrames);
+    const engine::Rect clip = lab.GetClipRectangle();
+    const engine::Vec2 centre{clip.origin.x + clip.size.width / 2.0f, clip.origin.y + clip.size.height / 2.0f};
+    constexpr float kDragStep = 30.0f;
+    double dragUpdate = 0.0, dragDraw = 0.0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        const float x = centre.x - kDragStep * static_cast<float>(frame % 20);
+        if (frame % 20 == 0) {
+            if (frame > 0) game.Release({centre.x - kDragStep * 20.0f, centre.y});
+            game.Press({x, centre.y});
+        } else {
+            game.Move({x, centre.y});
+        }
+        const harness::DrawFigures one = game.Draw(1);
+        dragUpdate += one.updateMs;
+        dragDraw += one.drawMs;
+    }
+    game.Release({centre.x, centre.y});
+    const double standing = floor.updateMs + floor.drawMs;
+    const double dragged = (dragUpdate + dragDraw) / kFrames;
+    std::printf("%-28s %10.3f update %.3f, draw %.3f, %d draw calls\n", "still full lab frame", standing,
+                floor.updateMs, floor.drawMs, floor.drawCalls);
+    std::printf("%-28s %10.3f update %.3f, draw %.3f (%.2f times the still frame, at most 2)\n",
+                "dragged full lab frame", dragged, dragUpdate / kFrames, dragDraw / kFrames,
+                standing > 0.0 ? dragged / standing : 0.0);
     game.Quit();
     std::filesystem::remove_all(dir);
     return 0;

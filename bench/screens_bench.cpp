@@ -19,6 +19,7 @@
 #include "app/game_manager.h"
 #include "app/menu_scene.h"
 #include "app/menu_table.h"
+#include "bare_loop.h"
 #include "engine/gl.h"
 #include "engine/node.h"
 #include "harness/harness.h"
@@ -36,6 +37,7 @@ constexpr double kMaxResidentMb = 400.0;
 // Resident memory may settle by this much over the day and still count as flat.
 constexpr double kFlatResidentMb = 8.0;
 constexpr int kWarmUpFrames = 3;
+constexpr int kFloorFrames = 60;
 constexpr std::size_t kWorstShown = 5;
 constexpr int kFramesPerScreen = 20;
 constexpr double kOpeningSeconds = 0.5;
@@ -205,6 +207,17 @@ DayFigures PlayADay(harness::Harness& game) {
     return day;
 }
 
+// The floor's frame, drawn in the game's own window at the end, for the machine's speed at this moment.
+double FloorMs(harness::Harness& game) {
+    const engine::TexturePtr page = engine::Texture::FromImage(bench::MakePage());
+    page->Ensure();
+    bench::BareLoop bare(game.GetHost().GetWindow().GetLetterbox().GetViewport(), page);
+    if (!bare.Ready()) return 0.0;
+    bench::Result result;
+    for (int f = 0; f < kFloorFrames; ++f) bare.Frame(f, result);
+    return result.MeanMs();
+}
+
 }  // namespace
 
 int main() {
@@ -227,10 +240,12 @@ int main() {
     const int opened = VisitEveryScreen(game, busiest);
     const double afterScreensMb = ResidentMb();
     const DayFigures day = PlayADay(game);
+    const double floorMs = FloorMs(game);
     game.Quit();
     fs::remove_all(dir);
 
-    std::printf("screens: 1920 x 1080 on %s\n", rendererName ? rendererName : "an unknown renderer");
+    std::printf("screens: 1920 x 1080 on %s; the floor (a bare GL loop) draws in %.2f ms now\n",
+                rendererName ? rendererName : "an unknown renderer", floorMs);
     for (const auto& [what, ms] :
          {std::pair{"launch, new farm", launchNew}, std::pair{"launch, late farm", launchLate}}) {
         if (ms)

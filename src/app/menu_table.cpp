@@ -24,6 +24,7 @@
 #include "dialogs/not_having_fun_layer.h"
 #include "dialogs/rate_game_layer.h"
 #include "dialogs/reset_layer.h"
+#include "dialogs/revive_layer.h"
 #include "dialogs/ruruzivura_layer.h"
 #include "dialogs/stats_layer.h"
 #include "dialogs/tell_a_friend_layer.h"
@@ -59,9 +60,6 @@ Factory Standard() {
     return [] { return engine::Node::Make<T>(); };
 }
 
-// Until its issue fills in the row.
-Factory Pending() { return Standard<OverlayLayer>(); }
-
 struct Row {
     EMenuId id;
     Factory create;
@@ -94,7 +92,7 @@ std::vector<Row> Rows() {
         {MENU_RANK_UP_CELLS_EXTRACTOR, Standard<RankUpCellsExtractorLayer>()},
         {MENU_CREDITS, Standard<CreditsLayer>()},
         {MENU_STATS, Standard<StatsLayer>()},
-        {MENU_REVIVE, Pending()},
+        {MENU_REVIVE, Standard<ReviveLayer>()},
         {MENU_PET, Standard<PetLayer>()},
         {MENU_PET2, Standard<Pet2Layer>()},
         {MENU_CORN, Standard<CornLayer>()},

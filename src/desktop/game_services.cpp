@@ -30,6 +30,8 @@ void InstallGameServices(const Options& options, std::function<void()> quit) {
     platform::desktop::InstallOnlineServices({});
 }
 
+void UninstallGameServices() { platform::desktop::UninstallOnlineServices(); }
+
 void PushQuitEvent() {
     SDL_Event event{};
     event.type = SDL_QUIT;

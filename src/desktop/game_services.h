@@ -9,6 +9,8 @@ namespace desktop {
 
 // Installs the desktop stand-ins of the phone's services; `quit` is how the game asks to close.
 void InstallGameServices(const Options& options, std::function<void()> quit);
+// Takes them down once the game has closed, with the cartoon that may still be on screen.
+void UninstallGameServices();
 // Asks the window's loop to close the game, as the close button does.
 void PushQuitEvent();
 

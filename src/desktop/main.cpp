@@ -20,5 +20,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "moldacre: %s\n", error.c_str());
         return 1;
     }
-    return host.Run();
+    const int status = host.Run();
+    desktop::UninstallGameServices();
+    return status;
 }

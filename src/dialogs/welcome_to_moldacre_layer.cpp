@@ -21,7 +21,8 @@ constexpr const char* kText =
     "brilliant plan, don't you think?";
 constexpr engine::Vec2 kTextOffset{0.0f, 338.0f};
 constexpr float kTextScale = 0.7f;
-constexpr float kTextWidth = 1500.0f;
+// Before the scale: 1200 at 0.7 keeps the lines inside the window's 860-wide panel.
+constexpr float kTextWidth = 1200.0f;
 constexpr engine::Vec2 kStartOffset{0.0f, -402.0f};
 constexpr float kCloudSyncAbove = 130.0f;
 constexpr float kCloudSyncSlide = 0.2f;

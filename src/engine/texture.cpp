@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include "engine/files.h"
 #include "engine/gl.h"
@@ -127,6 +128,12 @@ bool Texture::Ensure() {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
     handle_ = handle;
     contextGeneration_ = gl::ContextGeneration();
+    if (!pending_) {
+        // A page's decoding passes through several buffers of its whole size, which the allocator would keep
+        // once freed; the pixels now live in the driver, so that memory goes back to the system.
+        pixels = Image();
+        malloc_trim(0);
+    }
     return true;
 }
 

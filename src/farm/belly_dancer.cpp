@@ -219,6 +219,15 @@ void BellyDancer::StopDancing() {
     hooks_.PlayAudio("girl_dance_end");
 }
 
+void BellyDancer::Leave() {
+    dance_->SetVisible(false);
+    dance_->StopAllActions();
+    if (danceAudio_ != -1) hooks_.StopLoop(danceAudio_);
+    danceAudio_ = -1;
+    Hide();
+    stack_ = engine::BigNumber(0);
+}
+
 void BellyDancer::OnCollectViruses() {
     const engine::BigNumber paid = stack_;
     stack_ = engine::BigNumber(0);

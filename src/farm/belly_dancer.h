@@ -33,6 +33,8 @@ public:
     void Hide();
     void StartDancing();
     void StopDancing();
+    // Off the farm as a new game finds her: not dancing, hidden, nothing on her stack.
+    void Leave();
 
     // Idle with nothing to collect: a tap may open the dance's dialog.
     bool CanActivate() const { return state_ == BellyDancerState::Idle && stack_.IsZero(); }

@@ -1,5 +1,7 @@
 // What the plot shows and what it keeps: its nodes, the stack label in each mode, the progress bar, the effects
 // and the rising particles, and its keys in the saved game.
+#include <algorithm>
+
 #include "app/big_number_text.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
@@ -210,6 +212,8 @@ void ZombiePlot::UpdateProgressBar(double dt) {
             need = economy::GetMilestoneRequiredNumOfZombies(milestones + 1) - reached;
             have = std::max(0, zombies - reached);
         }
+        // A count beyond the next milestone (a save that disagrees with itself) fills the bar, never more.
+        have = std::min(have, need);
         const float width = static_cast<float>(
             static_cast<int>(static_cast<double>(have) / static_cast<double>(need) * kLevelUpBarWidth * s));
         levelUpBar_->SetTextureRect({0.0f, 0.0f, width, kLevelUpBarHeight * s});

@@ -104,7 +104,7 @@ void MainLayer::PrepareForOnShow() {
     if (popcornStand_) popcornStand_->Hide(true);
     PrepareVisitorsForOnShow();
     UpdateTimeSkipWithVideoAdViruses();
-    // TODO(ambience): the ambient sounds' first countdown.
+    RestartAmbientSounds();
     const bool loggedIn = FacebookManager::Get()->IsLoggedIn();
     state_.session.HUDMultiplayerWarnNeeded = !loggedIn && state_.online.PlayerName.empty();
     CancelLocalPushNotifications();

@@ -239,6 +239,8 @@ public:
 private:
     // False when the touch opened a plot's picker.
     bool TouchBeganInNormalMode(engine::Vec2 point);
+    // In spawn mode a tap on the amount panel picks x1, x10, x50 or Max.
+    void ChooseSpawnAmountAt(engine::Vec2 point);
     void CollectFromPlot(int plot);
     void CreateSwipeEffect(engine::Vec2 point);
     // A tap on the corn stack throws a corn to the pet; on the empty pen it offers a pet; on the pet its dialog.
@@ -403,6 +405,9 @@ public:
 private:
     // Built hidden while the tutorial runs.
     void CreateTutorialNodes();
+    // The cinema's first six tickets, once: the tutorial opens the cinema at step 11, or later if that step was
+    // passed during a dance.
+    void GiveFirstCinemaTickets();
     // The hand is made anew, hidden, on that layer: the main menu's while the tutorial points into it.
     void MoveTutorialHandTo(engine::Node& parent);
     void CreateTutorialProgress();
@@ -636,6 +641,8 @@ public:
     void BrainCocktailReady();
     // Pays one or two animal cards and flies the glass from `point` down to the farm.
     void ServeBrainCocktail(engine::Vec2 point);
+    // A tap on the farm's wheel sign, arcade machine or cocktail bar opens its game (main_layer_minigames.cpp).
+    bool OnMiniGameTapped(engine::Vec2 point);
     // The cards the last served cocktail paid, and the glass while it flies.
     int GetServedCocktailCards() const { return servedCocktail_.cards; }
     engine::Node* GetServedCocktail() const { return servedCocktail_.glass; }
@@ -696,6 +703,22 @@ private:
     engine::BigNumber timeSkipViruses_;
 
 public:
+    // --- The ambience (main_layer_ambience.cpp) --------------------------------------------------------------
+    // The zombies' murmurs between the player's doings, by mode; a step of the per-frame update.
+    void UpdateAmbientSounds(float dt);
+    // The screen is shown: the next murmur comes 15 to 25 s later.
+    void RestartAmbientSounds();
+    // The zombies ate the pet: chewing in 0.7 s, then a belch or a fart.
+    void QueueAmbientEating();
+
+private:
+    // A feeding or a dance brings the next sound within 3 s.
+    void OnAmbienceGameModeChanged(GameMode mode);
+
+    float ambientSoundTimer_ = 0.0f;
+    int ambientSoundState_ = 0;
+
+public:
     // --- Daily rewards (main_layer_calendar.cpp) -------------------------------------------------------------
     // Past the tutorial's first step.
     bool IsDailyRewardsAllowed() const;
@@ -738,8 +761,6 @@ public:
     static int GetWarRewardCount(int group, int slot);
     // Counts the trophy or medal of the ended season's final position.
     void CollectWarAward();
-    // A new server session with no callback, as at the first start of a run.
-    void MPStartNewSession();
     // The season-end dialog paid its rewards: the award, the war achievements and the best rank are counted,
     // and the season is never offered again.
     void OnWarSeasonRewardCollected();
@@ -778,6 +799,9 @@ public:
     // The commandos' and the dancer's own keys. A load leaves the commandos hidden: a raid never survives one.
     void SaveVisitors(SaveStore& store);
     void LoadVisitors(SaveStore& store);
+    // Before a reset or a cloud restore: the commandos, the dancer, the popcorn stand, the pet and the extractor
+    // leave the farm, and nothing of a dance or a waiting gift offer is left.
+    void SendVisitorsAway();
     // The resident cat is home when three plots are bought; the gift cat comes 10 to 15 s later; a stack the
     // dancer kept from before is paid out.
     void PrepareVisitorsForOnShow();
@@ -787,6 +811,8 @@ public:
     void UpdateBellyDancer(float dt);
     // Each frame, for the loop: the signs of the bar, the wheel and the cinema flicker, the arcade's coin pops.
     void UpdateFarmSigns(float dt);
+    // The one-time hands that point at the wheel, the cinema and the cocktail bar when their icons first show.
+    void OfferSignHands();
     // Tells the visitors of a new game mode (SetGameMode).
     void OnVisitorsGameModeChanged(GameMode mode);
     // The visitors' share of the farm's touches; each is true when a visitor took the touch.
@@ -796,8 +822,9 @@ public:
     bool CollectBellyDancerStack();
     // A touch on the idle dancer offers the dance.
     bool OnBellyDancerTouched(engine::Vec2 point);
-    // A tap on the resident cat or on the cinema.
+    // A tap on the resident cat, the wheel, the cinema, the arcade or the cocktail bar.
     bool OnVisitorsTapped(engine::Vec2 point);
+    bool OnResidentCatTapped(engine::Vec2 point);
     void OnVisitorsTouchMoved(engine::Vec2 point);
     void OnVisitorsTouchEnded();
     void OnCatGiftBoxOpen(engine::Vec2 point);
@@ -822,6 +849,15 @@ public:
     void CollectCommandoAttackWarPoints(int points) { state_.raid.CommandoAttackWarPointsCollected += points; }
     // Pays a 30th punch by the raid's phase, with its pick-up at `point`.
     void PayCommandoPunch(engine::Vec2 point);
+    // A swipe punches each commando it enters; the first one under the point when both are.
+    void PunchCommandosBelowPoint(engine::Vec2 point);
+    // A sacrifice in the raid's preparation or attack sends the commandos home.
+    void RetreatCommandosForSacrifice();
+    // What a raid leaves for the farm's quiet moments: the commandos' introduction, the raid's summary and the
+    // rose visits, each offered once the farm is in view (nothing in play raises them).
+    void OfferCommandosIntro() { commandosIntroPending_ = true; }
+    void OfferCommandoAttackAftermath() { commandoAftermathPending_ = true; }
+    void StartRoseOffers(float seconds) { roseOfferTimer_ = seconds; }
     void ReviveKilledZombies(int plot);
     Commando* GetCommando(int index) const;
     // The dancer's collect hint, once it has grown in, takes the touch that collects her stack.
@@ -844,7 +880,13 @@ private:
 
     GameState state_;
     bool shownOnce_ = false;
+    void UpdateRoseOffers(float dt);
+
     float dancerHintPulseTimer_ = 0.0f;
+    bool commandosIntroPending_ = false;
+    bool commandoAftermathPending_ = false;
+    float roseOfferTimer_ = 0.0f;
+    int swipeCommando_ = -1;
     int dancerCollectors_ = 0;
     float dancerCollectTimer_ = 0.0f;
 

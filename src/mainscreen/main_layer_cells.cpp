@@ -60,7 +60,12 @@ void MainLayerPopcornHooks::SpawnPopcorn() { main_.SpawnPopcorn(); }
 // --- Set-up --------------------------------------------------------------------------------------------------------
 
 void MainLayer::SetupSideFeatures() {
-    if (sideFeatures_) return;
+    if (sideFeatures_) {
+        // Again for a reset or a cloud restore: no sacrifice is under way and no cells are in flight.
+        sideFeatures_->sacrifice.resultsStarted = false;
+        sideFeatures_->cellCollectorsDue = 0;
+        return;
+    }
     sideFeatures_ = std::make_shared<SideFeatureParts>(*this);
     const engine::Size window = engine::Director::Get().GetDesignSize();
     const float s = Manager().GetScaleUnitFactor();

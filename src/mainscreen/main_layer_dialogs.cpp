@@ -6,6 +6,7 @@
 #include "app/menu_scene.h"
 #include "app/menu_table.h"
 #include "app/message_window_layer.h"
+#include "dialogs/revive_layer.h"
 #include "engine/director.h"
 #include "farm/zombie_plot.h"
 #include "mainscreen/main_layer.h"
@@ -353,7 +354,10 @@ void MainLayer::MenuCallback(engine::Node* item) {
             if (tag >= hud::HUD_TAG_LEVEL_UP_FIRST && tag <= hud::HUD_TAG_LEVEL_UP_LAST) {
                 OnSpawnEvent(tag - hud::HUD_TAG_LEVEL_UP_FIRST);
             } else if (tag >= hud::HUD_TAG_REVIVE_FIRST && tag <= hud::HUD_TAG_REVIVE_LAST) {
-                // TODO: the revive dialog is told the plot and its killed zombies.
+                const int plot = tag - hud::HUD_TAG_REVIVE_FIRST;
+                MenuScene* scene = Scene();
+                if (auto* revive = scene ? dynamic_cast<ReviveLayer*>(scene->GetMenuLayer(MENU_REVIVE)) : nullptr)
+                    revive->SetPlot(plot, GetZombiePlot(plot)->GetKilled());
                 ShowOverlayMenu(MENU_REVIVE, -1, -1);
             }
             break;

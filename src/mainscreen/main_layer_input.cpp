@@ -1,5 +1,7 @@
 // Touches on the farm itself: a touch and the swipe that follows collect the plots under the finger, each
 // once as it is entered, behind a white streak; short taps open the farm's attractions.
+#include <cmath>
+
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/menu_scene.h"
@@ -8,6 +10,7 @@
 #include "engine/actions.h"
 #include "engine/clock.h"
 #include "engine/ease.h"
+#include "engine/label.h"
 #include "engine/motion_streak.h"
 #include "engine/sprite.h"
 #include "farm/zombie_plot.h"
@@ -36,6 +39,8 @@ constexpr int kPetsPage = 8;
 // A corn thrown: the stack squashes and springs back.
 constexpr float kCornSquash = 0.8f;
 constexpr float kCornSpringBack = 0.5f;
+// Half the width of a button of the spawn amount panel.
+constexpr float kSpawnAmountButtonHalfWidth = 47.0f;
 
 GameManager& Manager() { return *GameApp::sharedGameManager(); }
 void PlaySound(const char* name) { Manager().PlayAudio(name, false, 1.0f, false); }
@@ -52,6 +57,7 @@ bool MainLayer::onTouchBegan(const engine::Touch& touch) {
     if (IsOverlayVisible()) return false;
     if (MenuLayer::onTouchBegan(touch)) return true;
     swipePlot_ = -1;
+    swipeCommando_ = -1;
     const engine::Vec2 point = touch.GetLocation();
     switch (GetGameMode()) {
         case GameMode::Normal:
@@ -70,11 +76,14 @@ bool MainLayer::onTouchBegan(const engine::Touch& touch) {
             CreateSwipeEffect(point);
             OnFeedTouchBegan(point);
             break;
+        case GameMode::Spawn:
+            ChooseSpawnAmountAt(point);
+            break;
         case GameMode::Extract:
+            // The extractor's video offer speeds the extraction up.
             if (cellsExtractor_ && cellsExtractor_->HandleTouch(point)) RequestMainVideo(VideoPurpose::CellsExtraction);
             break;
         default:
-            // TODO(spawn): the spawn amount panel takes the touch.
             break;
     }
     OnVisitorsTouchBegan(point);
@@ -111,10 +120,28 @@ bool MainLayer::TouchBeganInNormalMode(engine::Vec2 point) {
         if (plot && !plot->IsWarPointsStackEmpty() && plot->IsWarPointsTouch(point)) return true;
     }
     CollectVirusesBelowPoint(point);
-    // TODO(commandos): punched along the swipe.
+    PunchCommandosBelowPoint(point);
     CreateSwipeEffect(point);
     OnTimeSkipTouched(point);
     return true;
+}
+
+void MainLayer::ChooseSpawnAmountAt(engine::Vec2 point) {
+    const engine::Sprite* panel = hud_.HUDSpawnMultiplierBack;
+    if (!panel || !Manager().IsPointInSprite(point, panel, true, true)) return;
+    const float halfButton = kSpawnAmountButtonHalfWidth * GetLayout().s;
+    auto choice = state_.session.SpawnMultiplierIndex;
+    // A later button wins where two would take the point.
+    for (std::size_t k = 0; k < hud_.HUDSpawnMultiplierLabels.size(); ++k) {
+        const engine::Label* button = hud_.HUDSpawnMultiplierLabels[k];
+        if (button && std::abs(point.x - button->GetPosition().x) <= halfButton)
+            choice = static_cast<SpawnMultiplier>(k);
+    }
+    if (choice == state_.session.SpawnMultiplierIndex) return;
+    state_.session.SpawnMultiplierIndex = choice;
+    UpdateHUDSpawnMod();
+    UpdateSpawnPriceInfo(-1);
+    PlaySound("tap_hud");
 }
 
 void MainLayer::onTouchMoved(const engine::Touch& touch) {
@@ -126,6 +153,9 @@ void MainLayer::onTouchMoved(const engine::Touch& touch) {
     swipeStreak_->SetPosition(point);
     switch (GetGameMode()) {
         case GameMode::Normal:
+            CollectVirusesBelowPoint(point);
+            PunchCommandosBelowPoint(point);
+            break;
         case GameMode::BellyDance:
             CollectVirusesBelowPoint(point);
             break;
@@ -151,6 +181,8 @@ void MainLayer::onTouchEnded(const engine::Touch& touch) {
     const engine::Vec2 point = touch.GetLocation();
     const bool tap = !touchMoved_ || (point - touch.GetStartLocation()).Length() < kTapLength;
     const GameMode mode = GetGameMode();
+    // In the dance the cat sits at home and scores for every tap.
+    if (tap && mode == GameMode::BellyDance) OnResidentCatTapped(point);
     if (!tap || (mode != GameMode::Normal && mode != GameMode::Extract)) return;
     for (int index = 0; index < kPlotCount; ++index) {
         ZombiePlot* plot = GetZombiePlot(index);
@@ -161,7 +193,7 @@ void MainLayer::onTouchEnded(const engine::Touch& touch) {
     }
     if (OnPetAndCornTapped(point, mode)) return;
     if (OnVisitorsTapped(point)) return;
-    // TODO(visitors): a tap opens the wheel, the arcade and the cocktail bar.
+    OnMiniGameTapped(point);
 }
 
 bool MainLayer::OnPetAndCornTapped(engine::Vec2 point, GameMode mode) {

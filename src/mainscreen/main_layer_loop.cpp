@@ -42,6 +42,10 @@ constexpr double kHungerPulseLevel = 0.05;
 constexpr float kHungerPulseTime = 0.3f;
 // A tutorial message on the late steps fades after it has been read for this long.
 constexpr double kTutorialMessageReadTime = 15.0;
+// The pen's glows turn a quarter a second.
+constexpr float kPetGlowTurn = 90.0f;
+// From this tutorial step the popcorn stand visits the farm.
+constexpr int kStepPopcorn = 8;
 // The server upkeep's pauses, in seconds.
 constexpr double kScoreSubmitInterval = 60.0;
 constexpr double kNameUpdateInterval = 60.0;
@@ -53,10 +57,6 @@ constexpr double kOwnRankInterval = 180.0;
 constexpr double kOwnRankHold = 30.0;  // after the screen came back
 constexpr int kWarFromPlots = 3;
 constexpr const char* kTopScoresLeaderboard = "TopScores";
-// The pen's glows turn a quarter a second.
-constexpr float kPetGlowTurn = 90.0f;
-// From this tutorial step the popcorn stand visits the farm.
-constexpr int kStepPopcorn = 8;
 
 double Now() { return GameManagerBase::GetTimeIntervalSinceOSRefDate(); }
 
@@ -185,6 +185,7 @@ void MainLayer::RefreshHUDCounters() {
         if (label) label->SetString("");
     UpdateHUDCounters();
     UpdateScoreLabel();
+    UpdateHUDVirusesPerSec(false);
 }
 
 void MainLayer::UpdateHUDCounters() {
@@ -317,19 +318,31 @@ void MainLayer::UpdateHunger(float dt) {
     state_.feeding.ZombiesFedLevel = economy::FedLevelAfter(state_.feeding.ZombiesFedLevel, dt);
 }
 
-// TODO(commandos): the commandos' introduction and the raid's aftermath.
-void MainLayer::OfferCommandoDialogs() {}
+void MainLayer::OfferCommandoDialogs() {
+    const bool farmInView = !IsOverlayVisible() && GetGameMode() == GameMode::Normal;
+    if (commandosIntroPending_ && farmInView) {
+        ShowOverlayMenu(MENU_COMMANDOS_INTRO, -1, -1);
+        state_.tutorial.CommandosIntroDone = state_.tutorial.CommandosNewIntroDone = true;
+        commandosIntroPending_ = false;
+    }
+    if (commandoAftermathPending_ && !IsOverlayVisible() && GetGameMode() == GameMode::Normal) {
+        commandoAftermathPending_ = false;
+        ShowOverlayMenu(MENU_COMMANDO_ATTACK_AFTERMATH, -1, -1);
+    }
+}
 
-// TODO(visitors): roses, the collect hint, the ambient sounds and the cocktail ingredients.
+// The visitors, the signs and the farm's sounds, in the order in which they answer each other.
 void MainLayer::UpdateVisitors(float dt) {
+    UpdateRoseOffers(dt);
     UpdatePopcornStand(dt);
     UpdateBellyDancer(dt);
     UpdateDancerCollectors(dt);
+    UpdateCorn(dt);
     UpdateCats(dt);
     UpdateRuruzivuraTickets(dt);
     UpdateFarmSigns(dt);
-    UpdateCorn(dt);
     UpdateCellsExtraction(dt);
+    UpdateAmbientSounds(dt);
 }
 
 void MainLayer::UpdatePopcornStand(float dt) {

@@ -65,6 +65,7 @@ void MainLayer::OnFeedZombiesWithPet() {
     AddScore(pet_->GetFedLevel() * kScorePerPetLevel, false);
     state_.cells.CellsExtractionPetBonus += pet_->GetCellBonusInPct();
     pet_->SetVisible(false);
+    QueueAmbientEating();
     const int kind = pet_->GetKind();
     // The pet is gone from the pen until the player chooses one again.
     state_.feeding.PetType = kNoPet;
@@ -79,7 +80,6 @@ void MainLayer::OnFeedZombiesWithPet() {
     }
     ShowPetAndCornCorners();
     IncrementAchievement(ACHIEVEMENT_SERVE_CHICKEN + kind, std::uint64_t{1});
-    // TODO(ambience): the zombies' eating sound follows in 0.7 s.
     const std::uint64_t cellsAfter = GetUnextractedInfectiousCells();
     ShowPetCellsBanner(cellsAfter > cellsBefore ? cellsAfter - cellsBefore : 0);
 }

@@ -27,16 +27,7 @@ void ShowIf(engine::Node* node, bool visible) {
 void MainLayer::PrepareZombiePlotsForSetup() {
     for (const auto& plot : zombiePlots_)
         if (plot) plot->PrepareSetupFromCloud();
-    // The visitors and side features leave the screen; Setup and the load bring back what the new farm has.
-    for (const auto& commando : commandos_)
-        if (commando) commando->SetState(CommandoState::Hidden);
-    if (popcornStand_) popcornStand_->Hide(true);
-    if (bellyDancer_) bellyDancer_->Hide();
-    if (pet_) {
-        pet_->Cleanup();
-        pet_->SetVisible(false);
-    }
-    if (cellsExtractor_) cellsExtractor_->Hide();
+    SendVisitorsAway();
 }
 
 void MainLayer::HideTutorialOverlay(bool withProgress) {
@@ -88,7 +79,7 @@ void MainLayer::SetupFromCloud() {
     state_.online.ServerCookie.clear();
     state_.online.WarSeason = -1;
     SaveState(false);
-    MPStartNewSession();
+    MPStartSession(nullptr, MPSessionMode::Start);
 }
 
 void MainLayer::ShowRestoredFarm() {

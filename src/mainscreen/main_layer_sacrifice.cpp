@@ -53,7 +53,7 @@ void MainLayer::StartSacrifice() {
     for (int plot = 0; plot < kPlotCount; ++plot)
         if (ZombiePlot* zombiePlot = GetZombiePlot(plot)) zombiePlot->StartSacrifice();
     if (sideFeatures_) sideFeatures_->sacrifice.resultsStarted = false;
-    // TODO(visitors): a commando raid in preparation or attack retreats.
+    RetreatCommandosForSacrifice();
 }
 
 void MainLayer::SpawnSacrificeHead(int plot, int step) {

@@ -13,6 +13,7 @@
 #include "engine/ease.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
+#include "farm/belly_dancer.h"
 #include "farm/zombie_plot.h"
 #include "features/popcorn/popcorn_stand.h"
 #include "mainscreen/main_layer.h"
@@ -74,6 +75,7 @@ constexpr int kStepPopcorn = 8;
 constexpr int kStepMultiplayer = 9;
 constexpr int kStepBellyDance = 10;
 constexpr int kStepCinema = 11;
+constexpr int kStepSixthPlot = 12;
 
 constexpr int kFirstCinemaTickets = 6;
 // The big HUD buttons stand this far from the screen's edge.
@@ -85,6 +87,7 @@ constexpr int kZHand = 102;
 constexpr engine::Vec2 kHandAnchor{0.13f, 0.85f};
 constexpr engine::Vec2 kHandAnchorFlipped{0.87f, 0.85f};
 constexpr engine::Vec2 kHandOnPlot{40.0f, 0.0f};
+constexpr engine::Vec2 kHandOnDancer{20.0f, 60.0f};
 
 constexpr engine::Color3B kMessageBackColor{9, 6, 25};
 constexpr std::uint8_t kMessageBackOpacity = 200;
@@ -193,17 +196,20 @@ void MainLayer::SetupTutorialStep(bool advance, bool resetTime) {
             break;
         case kStepBellyDance:
             if (!Manager().CanShowVideoAd()) return SetupTutorialStep(true, true);
-            // TODO(belly dance): the hand points at the dancer.
+            if (const BellyDancer* dancer = GetBellyDancer())
+                ShowTutorialHand(dancer->GetPosition() + kHandOnDancer * s, false);
             break;
         case kStepCinema:
             // Nothing of this step happens during a dance; it comes with the next set-up outside it.
             if (GetGameMode() == GameMode::BellyDance) return;
-            if (!state_.tickets.RuruzivuraFirstTicketsDone) {
-                state_.tickets.RuruzivuraFirstTicketsDone = true;
-                state_.tickets.RuruzivuraTickets = kFirstCinemaTickets;
-            }
+            GiveFirstCinemaTickets();
+            break;
+        case kStepSixthPlot:
+            // Step 11 may have passed during a dance, before its own set-up: the cinema opens all the same.
+            GiveFirstCinemaTickets();
             break;
         case kTutorialDone:
+            GiveFirstCinemaTickets();
             HideTutorialHand();
             HideTutorialMessage();
             HideTutorialProgress();
@@ -212,8 +218,8 @@ void MainLayer::SetupTutorialStep(bool advance, bool resetTime) {
         default:
             break;
     }
-    const bool handShown =
-        step == kStepChoosePlot0 || step == kStepSpawnMore || step == kStepChoosePlot1 || step == kStepAutomate;
+    const bool handShown = step == kStepChoosePlot0 || step == kStepSpawnMore || step == kStepChoosePlot1 ||
+                           step == kStepAutomate || step == kStepPopcorn || step == kStepBellyDance;
     if (!handShown) HideTutorialHand();
     ShowTutorialMessage(kStepMessages[step]);
     // At steps 4 and 6 an idle plot 0 with an empty stack starts producing by itself.
@@ -221,6 +227,13 @@ void MainLayer::SetupTutorialStep(bool advance, bool resetTime) {
         ZombiePlot* plot0 = GetZombiePlot(0);
         if (plot0 && plot0->IsVirusStackEmpty() && !plot0->IsActivated()) plot0->Activate();
     }
+}
+
+void MainLayer::GiveFirstCinemaTickets() {
+    Tickets& tickets = state_.tickets;
+    if (tickets.RuruzivuraFirstTicketsDone) return;
+    tickets.RuruzivuraFirstTicketsDone = true;
+    tickets.RuruzivuraTickets = kFirstCinemaTickets;
 }
 
 void MainLayer::CheckTutorialVirusGoals() {

@@ -22,6 +22,9 @@
 #include "farm/commando.h"
 #include "farm/zombie_plot.h"
 #include "farm/zombie_plot_look.h"
+#include "features/cells/cells_extractor.h"
+#include "features/pets/pet.h"
+#include "features/popcorn/popcorn_stand.h"
 #include "mainscreen/economy/visitors.h"
 #include "mainscreen/main_layer.h"
 #include "platform/services.h"
@@ -70,6 +73,7 @@ constexpr float kPopPeriod = 0.3f;
 constexpr int kBellyDanceScore = 170;
 constexpr int kBellyDanceZomboxChance = 25;
 constexpr int kBellyDancerTutorialStep = 9;
+constexpr int kBellyDanceTutorialStep = 10;
 constexpr int kRegularRankForZombox = 5;
 constexpr int kCommandoZ = 28;
 constexpr Vec2 kHintBubbleAbove{0.0f, 290.0f};
@@ -83,6 +87,15 @@ constexpr float kCommandoDamageScale = 7128.0f;
 constexpr int kReviveGold = 2;
 constexpr Vec2 kReviveLabelAbove{0.0f, 150.0f};
 constexpr int kDeathSounds = 8;
+// The memory game opens with the fourth plot.
+constexpr int kArcadePlotsToPlay = 4;
+constexpr int kRaidPreparation = 2;
+constexpr int kRaidAttack = 3;
+constexpr int kRaidRetreat = 4;
+// A commando brings the idle dancer a rose every 30 to 40 s once the visits run; a tenth of that while she is busy.
+constexpr double kRoseOfferInterval = 30.0;
+constexpr double kRoseOfferSpread = 10.0;
+constexpr float kRoseRetryFactor = 0.1f;
 
 Vec2 ScreenCentre() {
     const engine::Size screen = engine::Director::Get().GetDesignSize();
@@ -185,6 +198,8 @@ void MainLayer::SetupVisitors() {
         AddChild(bellyDancer_, kBellyDancerZ);
     }
     catGifts_.giftCatCountdown = Between(10.0, 5.0);
+    commandosIntroPending_ = commandoAftermathPending_ = false;
+    roseOfferTimer_ = 0.0f;
 }
 
 void MainLayer::SaveVisitors(SaveStore& store) {
@@ -195,6 +210,26 @@ void MainLayer::SaveVisitors(SaveStore& store) {
 
 void MainLayer::LoadVisitors(SaveStore& store) {
     if (bellyDancer_) bellyDancer_->LoadState(store);
+}
+
+void MainLayer::SendVisitorsAway() {
+    for (const auto& commando : commandos_)
+        if (commando && commando->GetState() != CommandoState::Hidden) commando->SetState(CommandoState::Hidden);
+    if (bellyDancer_) bellyDancer_->Leave();
+    if (popcornStand_) popcornStand_->Hide(true);
+    if (pet_) {
+        pet_->Cleanup();
+        pet_->SetVisible(false);
+    }
+    if (cellsExtractor_) cellsExtractor_->Hide();
+    for (engine::Node* node :
+         hud::NodeList{hud_.HUDCollectBonusFrame, hud_.HUDCollectBonusBar, hud_.HUDCollectBonusLabel,
+                       hud_.HUDCollectVirusIcon, hud_.HUDCollectGlow, hud_.HUDCollectHintGlow, hud_.HUDCollectHintBack,
+                       hud_.HUDCollectHintLabel, hud_.HUDCollectAmountLabel})
+        HideHUDElement(node);
+    dancerCollectors_ = 0;
+    catGifts_.offerDelay = 0.0f;
+    roseOfferTimer_ = 0.0f;
 }
 
 void MainLayer::PrepareVisitorsForOnShow() {
@@ -513,6 +548,7 @@ void MainLayer::CollectVirusForBellyDance(const BigNumber& amount) {
 // --- Game modes and touches -----------------------------------------------------------------------------------
 
 void MainLayer::OnVisitorsGameModeChanged(GameMode mode) {
+    OnAmbienceGameModeChanged(mode);
     if (residentCat_) residentCat_->OnGameModeChanged(static_cast<int>(mode));
     for (const auto& commando : commandos_)
         if (commando) commando->OnGameModeChanged(static_cast<int>(mode));
@@ -554,23 +590,47 @@ bool MainLayer::CollectBellyDancerStack() {
 
 bool MainLayer::OnBellyDancerTouched(Vec2 point) {
     if (!bellyDancer_ || !bellyDancer_->CanActivate() || !bellyDancer_->IsPointInside(point)) return false;
+    if (state_.tutorial.CurrentTutorialStep == kBellyDanceTutorialStep) HideTutorialHand();
     ShowOverlayMenu(MENU_BELLY_DANCE, -1, -1);
+    Manager()->PlayAudio("tap_tab", false, 1.0f, false);
+    return true;
+}
+
+bool MainLayer::OnResidentCatTapped(Vec2 point) {
+    if (!residentCat_ || !residentCat_->IsPointInside(point)) return false;
+    residentCat_->OnTapped();
     return true;
 }
 
 bool MainLayer::OnVisitorsTapped(Vec2 point) {
-    if (residentCat_ && residentCat_->IsPointInside(point)) {
-        residentCat_->OnTapped();
-        return true;
+    if (OnResidentCatTapped(point)) return true;
+    GameManager* manager = Manager();
+    const auto touched = [&](std::initializer_list<engine::Sprite*> sprites) {
+        return std::any_of(sprites.begin(), sprites.end(), [&](const engine::Sprite* sprite) {
+            return sprite && manager->IsPointInSprite(point, sprite, true, false);
+        });
+    };
+    int menu = -1;
+    if (touched({scene_.SpinAndWinIcon, scene_.SpinAndWinSign})) {
+        // The wheel opens over the farm as it is: its HUD stays.
+        if (MenuScene* scene = manager->GetMenuScene()) scene->ShowMenu(MENU_SPIN_AND_WIN);
+    } else if (touched({scene_.RuruzivuraIcon, scene_.RuruzivuraSign})) {
+        menu = MENU_RURUZIVURA;
+    } else if (touched({scene_.ArcadeMachine, scene_.ArcadeEpicCoinIcon})) {
+        bool allEpicComplete = true;
+        for (int i = 0; i < kEpicZombies; ++i) allEpicComplete &= IsNonRegularZombieUnlocked(2, i);
+        menu = state_.progress.ZombiePlotsUnlocked < kArcadePlotsToPlay || allEpicComplete
+                   ? MENU_EPIC_MEMORY_GAME_LOCKED
+                   : MENU_EPIC_MEMORY_GAME;
+    } else if (GetGameMode() == GameMode::Normal &&
+               touched({scene_.BrainCocktailsSign, scene_.BrainCocktailsLockedSign, scene_.BrainCocktailIcon})) {
+        menu = state_.cocktails.BrainCocktailState != 0 ? MENU_BRAIN_COCKTAILS : MENU_BRAIN_COCKTAILS_LOCKED;
+    } else {
+        return false;
     }
-    for (engine::Node* cinema :
-         {static_cast<engine::Node*>(scene_.RuruzivuraSign), static_cast<engine::Node*>(scene_.RuruzivuraIcon)}) {
-        if (cinema && cinema->IsVisible() && Manager()->IsPointInSprite(point, cinema, true, true)) {
-            ShowOverlayMenu(MENU_RURUZIVURA, -1, -1);
-            return true;
-        }
-    }
-    return false;
+    if (menu != -1) ShowOverlayMenu(menu, -1, -1);
+    manager->PlayAudio("tap_tab", false, 1.0f, false);
+    return true;
 }
 
 void MainLayer::OnVisitorsTouchMoved(Vec2 point) {
@@ -622,7 +682,7 @@ void MainLayer::CollectCommandoAttackViruses(const BigNumber& amount) {
 
 void MainLayer::PayCommandoPunch(Vec2 point) {
     const economy::PunchReward reward =
-        economy::GetCommandoPunchReward(state_.raid.CommandoAttackState, 100 * state_.cells.CellsExtractorRank);
+        economy::GetCommandoPunchReward(state_.raid.CommandoAttackState, GetCellsExtractorRankBonus(-1));
     if (reward.productionSeconds > 0) {
         const BigNumber viruses = GetVirusProductionPerTime(reward.productionSeconds, true);
         AddViruses(viruses);
@@ -642,6 +702,41 @@ void MainLayer::PayCommandoPunch(Vec2 point) {
         SpawnItemCollect(this, point, "+" + std::to_string(reward.warPoints), "icon_war_point.png");
         Manager()->PlayAudio("collect_war_points", false, 1.0f, false);
     }
+}
+
+void MainLayer::PunchCommandosBelowPoint(Vec2 point) {
+    int hit = -1;
+    for (int index = 0; index < kCommandos && hit == -1; ++index) {
+        const Commando* commando = commandos_[index].get();
+        if (commando && commando->CanTakePunch() && commando->IsPointInside(point)) hit = index;
+    }
+    if (hit != -1 && hit != swipeCommando_) commandos_[hit]->PunchMe();
+    swipeCommando_ = hit;
+}
+
+void MainLayer::RetreatCommandosForSacrifice() {
+    CommandoRaid& raid = state_.raid;
+    if (raid.CommandoAttackState != kRaidPreparation && raid.CommandoAttackState != kRaidAttack) return;
+    raid.CommandoAttackState = kRaidRetreat;
+    raid.CommandoAttackTime = 0.0;
+    commandoAftermathPending_ = false;
+    for (const auto& commando : commandos_)
+        if (commando) commando->ReadyToRetire();
+}
+
+void MainLayer::UpdateRoseOffers(float dt) {
+    if (roseOfferTimer_ <= 0.0f || !bellyDancer_) return;
+    roseOfferTimer_ -= dt;
+    if (roseOfferTimer_ > 0.0f) return;
+    const float next = Between(kRoseOfferInterval, kRoseOfferSpread);
+    // While she is busy the next try comes soon.
+    if (bellyDancer_->GetState() != BellyDancerState::Idle) {
+        roseOfferTimer_ = next * kRoseRetryFactor;
+        return;
+    }
+    if (Commando* commando = commandos_[engine::Random::Next() % kCommandos].get()) commando->OfferRoseToBellyDancer();
+    if (bellyDancer_->GetState() != BellyDancerState::Dancing) bellyDancer_->OnRoseOffer();
+    roseOfferTimer_ = next;
 }
 
 void MainLayer::ReviveKilledZombies(int plot) {
@@ -691,6 +786,27 @@ void Flicker(engine::Sprite* sign, int& off, float& timer, float dt, const char*
 }
 
 }  // namespace
+
+void MainLayer::OfferSignHands() {
+    Tutorial& tutorial = state_.tutorial;
+    struct SignHand {
+        bool& done;
+        const engine::Sprite* icon;
+        const engine::Sprite* sign;
+        float right;
+        int kind;
+    };
+    for (const SignHand& hand :
+         {SignHand{tutorial.SpinAndWinHandIntroDone, scene_.SpinAndWinIcon, scene_.SpinAndWinSign, 60.0f, 0},
+          SignHand{tutorial.RuruzivuraHandIntroDone, scene_.RuruzivuraIcon, scene_.RuruzivuraSign, 100.0f, 1},
+          SignHand{tutorial.BrainCocktailsHandIntroDone, scene_.BrainCocktailIcon, scene_.BrainCocktailsSign, 80.0f,
+                   2}}) {
+        // Once each: the first time its icon shows while the hand is free.
+        if (hand.done || !hand.icon || !hand.icon->IsVisible() || !hand.sign || !CanShowHand()) continue;
+        hand.done = true;
+        ShowHand(hand.sign->GetPosition() + Vec2{hand.right * S(), 0.0f}, hand.kind, false);
+    }
+}
 
 void MainLayer::UpdateFarmSigns(float dt) {
     hud::FarmSceneTimers& t = sceneTimers_;
@@ -763,6 +879,8 @@ void MainLayer::UpdateFarmSigns(float dt) {
         t.RuruzivuraComingSignOff = 1;
         t.RuruzivuraComingSignFlickerTimer = FlickerInterval();
     }
+
+    OfferSignHands();
 
     // The arcade's coin while a free memory game waits.
     Tickets& tickets = state_.tickets;

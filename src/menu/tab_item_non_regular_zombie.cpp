@@ -33,7 +33,8 @@ constexpr float kButtonY = -440.0f;
 constexpr float kNameBelow = 130.0f;
 constexpr float kUnlockedAbove = 40.0f;
 constexpr float kCardIconScale = 0.65f;
-constexpr float kCardIconLeft = 74.0f;
+// Centred in the gap that the price text leaves between "-1" and "for".
+constexpr float kCardIconLeft = 56.0f;
 constexpr float kIconUp = 6.0f;
 constexpr float kGlowAbove = 230.0f;
 constexpr engine::Color3B kSparkleTint{244, 255, 171};

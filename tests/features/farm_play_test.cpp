@@ -16,8 +16,6 @@
 #include "features/popcorn/popcorn.h"
 #include "features/popcorn/popcorn_stand.h"
 #include "mainscreen/farm_pools.h"
-#include "mainscreen/side_feature_parts.h"
-#include "toolkit/my_menu_item.h"
 
 namespace {
 
@@ -48,11 +46,12 @@ protected:
         game_->Release(at);
     }
     PopcornStand& Stand() { return *Main().GetPopcornStand(); }
-    // The kernels in the air.
-    static int Kernels() {
+    // The farm's short-lived objects of a kind that are out now: kernels, hams.
+    template <class T>
+    static int OutOnTheFarm() {
         int count = 0;
         for (const auto& child : Main().GetChildren())
-            if (const auto* kernel = dynamic_cast<const Popcorn*>(child.get()); kernel && !kernel->IsTrashed()) ++count;
+            if (const auto* object = dynamic_cast<const T*>(child.get()); object && !object->IsTrashed()) ++count;
         return count;
     }
 };
@@ -131,7 +130,7 @@ TEST_F(FarmPlay, AVideoAtTheJumpingStandServesPopcornForFourHoursAcrossARestart)
     EXPECT_EQ(Stand().GetState(), PopcornStandState::Serving);
     EXPECT_TRUE(Shows("X4"));
     EXPECT_TRUE(Shows("3h 59m 59s") || Shows("3h 59m 58s") || Shows("3h 59m 57s"));
-    EXPECT_GT(Kernels(), 0);
+    EXPECT_GT(OutOnTheFarm<Popcorn>(), 0);
 
     Restart(kHour);
     game_->Wait(2.0);
@@ -198,20 +197,14 @@ TEST_F(FarmPlay, ASacrificeWithNoHeadOnTheGroundShowsItsResultsAtOnce) {
 }
 
 TEST_F(FarmPlay, FeedingThrowsTheFirstHamAfterHalfASecondAndFullZombiesGetNone) {
-    const auto hams = [] {
-        int count = 0;
-        for (const auto& child : Main().GetChildren())
-            if (const auto* ham = dynamic_cast<const Ham*>(child.get()); ham && !ham->IsTrashed()) ++count;
-        return count;
-    };
     Launch(With(Plots(1, 1), {{"ZombiesFedLevel", "0.5"}}));
     Open(MENU_FEED);
     TapText("Feed now!");
     ASSERT_EQ(Main().GetGameMode(), GameMode::Feed);
     game_->Wait(0.4);
-    EXPECT_EQ(hams(), 0);
+    EXPECT_EQ(OutOnTheFarm<Ham>(), 0);
     game_->Wait(0.2);
-    EXPECT_EQ(hams(), 1);
+    EXPECT_EQ(OutOnTheFarm<Ham>(), 1);
     game_.reset();
 
     // Zombies full when a ham is due get none, and the farm comes back at once.
@@ -221,7 +214,7 @@ TEST_F(FarmPlay, FeedingThrowsTheFirstHamAfterHalfASecondAndFullZombiesGetNone) 
         Main().State().feeding.ZombiesFedLevel = 1.0;
         game_->Wait(kFrame);
     }
-    EXPECT_EQ(hams(), 0);
+    EXPECT_EQ(OutOnTheFarm<Ham>(), 0);
     EXPECT_EQ(Main().GetGameMode(), GameMode::Normal);
 }
 
@@ -253,6 +246,45 @@ TEST_F(FarmPlay, TenCornThrownFromTheStackGrowANewPetToItsFullPulsingLevel) {
     // An empty stack opens the corn dialog instead.
     game_->Tap(stack + engine::Vec2{0.0f, 40.0f});
     EXPECT_EQ(game_->Overlay(), MENU_CORN);
+}
+
+TEST_F(FarmPlay, ABoughtRankLetsTheFullPetGrowAgain) {
+    Launch(With(Plots(6, 1), {{"PetItem0_Rank", "0"}, {"PetType", "0"}, {"PetFedLevel", "1"}, {"Gold", "10"}}));
+    const Pet& pet = *Main().GetPet();
+    EXPECT_FLOAT_EQ(pet.GetBarFill()->GetTextureRect().size.width, 126.0f);
+    game_->Wait(0.2);
+    ASSERT_TRUE(Main().BuyPurchasable(&Main().State().catalogue.PetItems[0], {}));
+    EXPECT_TRUE(pet.CanFeed());
+    EXPECT_EQ(pet.GetBarFill()->GetTextureRect().size.width, 0.0f);
+    EXPECT_EQ(pet.GetBarFill()->GetOpacity(), 255);
+}
+
+TEST_F(FarmPlay, AGrownPetTappedInExtractModeIsServedToTheZombies) {
+    Launch(With(Plots(6, 1), {{"PetItem1_Rank", "2"}, {"PetType", "1"}, {"PetFedLevel", "2"}}));
+    TapPicture("hud_extract.png");
+    game_->Wait(0.5);
+    TapPicture("pet_cow_body.png");
+    ASSERT_EQ(game_->Overlay(), MENU_PET2);
+    game_->Wait(0.5);
+    TapText("Feed zombies with your pet now!");
+    EXPECT_EQ(game_->Overlay(), std::nullopt);
+    game_->Wait(4.0);
+    EXPECT_FALSE(Main().GetPet()->IsVisible());
+    EXPECT_EQ(Main().State().feeding.PetType, -1);
+    EXPECT_FLOAT_EQ(Main().State().cells.CellsExtractionPetBonus, 300.0f);
+    // The pen is empty again, and the machine counts the bonus in.
+    EXPECT_TRUE(Main().FarmScene().PetSilhouette->IsVisible());
+    EXPECT_TRUE(Shows("x24"));
+}
+
+TEST_F(FarmPlay, ANewGameStartsWithAnEmptyPen) {
+    Launch(With(Plots(6, 1), {{"PetItem1_Rank", "2"}, {"PetType", "1"}, {"CornAllowed", "true"}}));
+    ASSERT_TRUE(Main().GetPet()->IsVisible());
+    Main().ResetGame();
+    game_->Wait(0.5);
+    EXPECT_FALSE(Main().GetPet()->IsVisible());
+    EXPECT_FALSE(Main().FarmScene().PetQuestionIcon->IsVisible());
+    EXPECT_FALSE(Main().FarmScene().CornSprite->IsVisible());
 }
 
 TEST_F(FarmPlay, CornGrowsEveryFourHoursUpToTheStackWhileAway) {

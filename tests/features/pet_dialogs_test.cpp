@@ -51,6 +51,7 @@ TEST_F(PetDialogs, TheFarmDialogShowsThePetSmallAndGrown) {
     Open(MENU_PET);
     EXPECT_TRUE(Shows("FEED PET TO GROW"));
     const auto dump = game_->Dump();
+    // The dialog's two figures; the pet in its pen on the farm below is not the dialog's.
     EXPECT_EQ(
         std::count_if(dump.begin(), dump.end(),
                       [](const auto& entry) { return entry.layer == MENU_PET && entry.image == "pet_goat_body.png"; }),

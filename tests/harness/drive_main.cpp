@@ -176,7 +176,7 @@ private:
 
 bool ParseDriveOptions(int argc, char** argv, harness::DriveOptions& options, int& exitCode) {
     CLI::App app{"The whole game without a window, driven one command a line.", "moldacre-drive"};
-    std::string size = "1920x1080", store = "google", server = "embedded", video = "complete";
+    std::string size = "1920x1080", store = "google", server = "none", video = "complete";
     app.add_option("--data-dir", options.dataDir, "Folder of the saved game")->required();
     app.add_option("--size", size, "Screen size in pixels");
     app.add_option("--seed", options.seed, "Random seed");

@@ -26,6 +26,9 @@ platform::desktop::VideoAnswer VideoAnswerFor(VideoChoice choice) {
 
 class GameAdapterForGame : public GameAdapter {
 public:
+    // The phone's stand-ins go with the game: a cartoon still playing when it closed is not left behind.
+    ~GameAdapterForGame() override { platform::desktop::UninstallOnlineServices(); }
+
     std::unique_ptr<engine::Application> MakeApplication(const DriveOptions& options) override {
         desktop::Options desktopOptions;
         desktopOptions.dataDir = options.dataDir;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "desktop/game_services.h"
 #include "engine/audio.h"
 #include "engine/clock.h"
 #include "engine/director.h"
@@ -179,6 +180,8 @@ void Harness::Quit() {
     if (quit_ || !launched_) return;
     quit_ = true;
     host_.Quit();
+    // The services installed for this game go with it, so that nothing of it (a cartoon playing) outlives it.
+    desktop::UninstallGameServices();
 }
 
 }  // namespace harness

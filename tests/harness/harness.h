@@ -25,7 +25,7 @@ struct DriveOptions {
     unsigned seed = 1;
     double now = 1800000000.0;
     desktop::Store store = desktop::Store::Google;
-    // Scenario tests play the farm alone unless they ask for a server; moldacre-drive starts its own by default.
+    // No server unless a test asks for one, as the line protocol's default.
     desktop::ServerChoice server{desktop::ServerChoice::Kind::None, {}};
     VideoChoice video = VideoChoice::Complete;
 };

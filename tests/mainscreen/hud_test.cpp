@@ -15,6 +15,7 @@
 #include "app/menu_table.h"
 #include "engine/director.h"
 #include "farm/zombie_plot.h"
+#include "features/pets/pet.h"
 #include "harness/harness.h"
 #include "mainscreen/hud/farm_scene.h"
 #include "mainscreen/hud/hud_layout.h"
@@ -447,17 +448,18 @@ TEST_F(Hud, TheCountersShowTheSavedGameAtOnceAndANewOneAfterAReset) {
             {"WarSeason", "3"},
             {"PlayerName", "Bob"},
             {"Viruses", "123456"},
-            {"ZombieHeads", "8"}});
+            {"ZombieHeads", "8"},
+            {"PurchasedPlotVirusUpgrades0", "0"}});
     const auto& h = Nodes();
     const auto shown = [&] {
-        return std::vector<std::string>{h.HUDGoldLabel->GetString(), h.HUDFedLevelLabel->GetString(),
+        return std::vector<std::string>{h.HUDGoldLabel->GetString(),      h.HUDFedLevelLabel->GetString(),
                                         h.HUDWarPointsLabel->GetString(), h.HUDVirusesLabel->GetString(),
-                                        h.HUDHeadsLabel->GetString()};
+                                        h.HUDHeadsLabel->GetString(),     h.HUDVirusesPerSecLabel->GetString()};
     };
-    EXPECT_EQ(shown(), (std::vector<std::string>{"57", "42%", "12.34K", "1.23K", "8"}));
+    EXPECT_EQ(shown(), (std::vector<std::string>{"57", "42%", "12.34K", "1.23K", "8", "1/s"}));
     // The new farm shows at once, before any frame.
     Main().ResetGame();
-    EXPECT_EQ(shown(), (std::vector<std::string>{"0", "100%", "0", "0", "0"}));
+    EXPECT_EQ(shown(), (std::vector<std::string>{"0", "100%", "0", "0", "0", "0/s"}));
 }
 
 TEST_F(Hud, SpawnModeGreysTheLevelUpButtonsThatCannotBePaid) {
@@ -494,6 +496,18 @@ TEST_F(Hud, ThePetCornerWaitsForTheSixthPlotAndTheCornForItsFirstPet) {
         for (engine::Node* node : hud::NodeList{scene.CornSprite, scene.CornCountLabel, scene.CornInfoButton})
             EXPECT_EQ(node->IsVisible(), c.corn);
     }
+}
+
+TEST_F(Hud, ALoadedPetStandsInItsPen) {
+    Launch(13, 6, 1920, 1080, {{"PetType", "2"}, {"PetFedLevel", "1"}});
+    const hud::FarmSceneNodes& scene = Main().FarmScene();
+    ASSERT_NE(Main().GetPet(), nullptr);
+    EXPECT_TRUE(Main().GetPet()->IsVisible());
+    EXPECT_EQ(Main().GetPet()->GetKind(), 2);
+    EXPECT_EQ(Main().GetPet()->GetFedLevel(), 1);
+    EXPECT_TRUE(scene.PetQuestionIcon->IsVisible());
+    for (engine::Node* node : hud::NodeList{scene.PetSilhouette, scene.PetAddLabel, scene.PetPetLabel})
+        EXPECT_FALSE(node->IsVisible());
 }
 
 TEST_F(Hud, WarsAreForPlayersWithANameWhileASeasonMayRun) {
@@ -550,6 +564,23 @@ TEST_F(Hud, BackFromTheStoreThePlayerReturnsWhereThePleaseWaitWasOpened) {
     Scene().HideOverlayMenu(false);
     Main().OnAppStoreClosed();
     EXPECT_EQ(game.Overlay(), std::nullopt);
+}
+
+TEST_F(Hud, ATapOnTheSpawnAmountPanelPicksTheAmountAndRepricesTheButtons) {
+    harness::Harness& game = Launch(13, 1, 1920, 1080, {{"Viruses", "10000"}});
+    Main().SetGameMode(GameMode::Spawn);
+    game.Wait(0.3);
+    const auto& h = Nodes();
+    const std::pair<SpawnMultiplier, const char*> cases[] = {
+        {SpawnMultiplier::Ten, "63"}, {SpawnMultiplier::Max, "97"}, {SpawnMultiplier::One, "4"}};
+    for (const auto& [choice, price] : cases) {
+        game.Tap(h.HUDSpawnMultiplierLabels[static_cast<std::size_t>(choice)]->GetPosition());
+        EXPECT_EQ(Main().State().session.SpawnMultiplierIndex, choice);
+        EXPECT_EQ(h.LevelUpButtons[0]->GetLabelText(), price);
+    }
+    // Outside the panel the choice stays.
+    game.Tap({h.HUDSpawnMultiplierBack->GetPosition().x, h.HUDSpawnMultiplierBack->GetPosition().y + 300});
+    EXPECT_EQ(Main().State().session.SpawnMultiplierIndex, SpawnMultiplier::One);
 }
 
 TEST_F(Hud, TheTutorialBarCountsTheVirusesTowardsTheStepsGoal) {

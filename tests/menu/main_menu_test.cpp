@@ -8,6 +8,7 @@
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "farm/purchasable.h"
+#include "mainscreen/farm_pools.h"
 #include "menu/tab_item.h"
 #include "menu/tab_item_achievement.h"
 #include "menu/tab_item_babe.h"
@@ -285,6 +286,27 @@ TEST_F(MainMenu, AShareResultAfterItsRowIsGoneIsIgnored) {
     EXPECT_EQ(Main().State().wallet.Gold, gold);
 }
 
+TEST_F(MainMenu, ABragsGoldFliesOnTheWindowAndOutlivesItsRow) {
+    Launch(6);
+    Main().State().catalogue.PetItems[0].rank = 0;
+    MainMenuLayer& menu = OpenMenu();
+    menu.SelectTab(MAIN_MENU_TAB_PETS);
+    TabMainMenu& pets = Page(MAIN_MENU_TAB_PETS);
+    menu.OnBuyPurchasable(&Main().State().catalogue.PetItems[0]);
+    TabItem* chicken = pets.GetItem(0);
+    const int gold = Main().State().wallet.Gold;
+    chicken->OnSocialShareDone(SHARE_DONE);
+    EXPECT_EQ(Main().State().wallet.Gold, gold + 3);
+    const auto& pickUps = Main().GetPools().itemCollects.Active();
+    ASSERT_EQ(pickUps.size(), 1u);
+    EXPECT_EQ(pickUps.front()->GetParent(), &menu);
+    // A purchase refills the page while the "+3" still rises.
+    pets.RemoveAllItems();
+    game_->Wait(0.5);
+    ASSERT_EQ(pickUps.size(), 1u);
+    EXPECT_EQ(pickUps.front()->GetLabel()->GetString(), "+3");
+}
+
 TEST_F(MainMenu, APetAtTheTopRankHasNoButtonAndAllStarsLit) {
     Launch(6);
     Main().State().catalogue.PetItems[2].rank = PetItem::kTopRank;
@@ -393,15 +415,13 @@ namespace {
 class FirstPurchaseHand : public MenuGame {};
 
 TEST_F(FirstPurchaseHand, TheHandPointsOverTheWindowAndGoesBackToTheFarmWithIt) {
-    Launch(1);
-    Main().State().tutorial.CurrentTutorialStep = 7;
+    Launch(1, false, desktop::Store::Google, 7);
     Main().State().wallet.Viruses = engine::BigNumber(100000);
     game_->Tap(Main().HUD().HUDMenuButton->GetPosition());
     ASSERT_EQ(game_->Overlay(), kMainMenu);
-    engine::Sprite* hand = Main().GetTutorialHand();
-    ASSERT_NE(hand, nullptr);
-    EXPECT_EQ(hand->GetParent(), &Menu());
-    EXPECT_TRUE(hand->IsVisible());
+    ASSERT_NE(Main().GetTutorialHand(), nullptr);
+    EXPECT_EQ(Main().GetTutorialHand()->GetParent(), &Menu());
+    EXPECT_TRUE(Main().GetTutorialHand()->IsVisible());
 
     MyMenuItem* buy = Page(MAIN_MENU_TAB_HOME).GetItem(0)->GetMenuItem();
     game_->Tap(buy->GetParent()->ConvertToWorldSpace(buy->GetPosition()));
@@ -410,7 +430,8 @@ TEST_F(FirstPurchaseHand, TheHandPointsOverTheWindowAndGoesBackToTheFarmWithIt) 
     game_->Wait(0.5);
     game_->Tap(Menu().GetCloseSprite()->GetPosition());
     EXPECT_EQ(game_->Overlay(), std::nullopt);
-    EXPECT_EQ(hand->GetParent(), &Main());
+    ASSERT_NE(Main().GetTutorialHand(), nullptr);
+    EXPECT_EQ(Main().GetTutorialHand()->GetParent(), &Main());
     EXPECT_EQ(Main().State().tutorial.CurrentTutorialStep, 8);
 }
 

@@ -28,8 +28,10 @@ protected:
         std::filesystem::remove_all(dir_);
     }
 
-    // Launches a farm with `plots` bought and the tutorial done; `keep` plays on the saved game of the last run.
-    harness::Harness& Launch(int plots, bool keep = false, desktop::Store store = desktop::Store::Google) {
+    // Launches a farm with `plots` bought and the tutorial done (or at `tutorialStep`); `keep` plays on the saved
+    // game of the last run.
+    harness::Harness& Launch(int plots, bool keep = false, desktop::Store store = desktop::Store::Google,
+                             int tutorialStep = 13) {
         game_.reset();
         if (!keep) std::filesystem::remove_all(dir_);
         harness::DriveOptions options;
@@ -37,7 +39,7 @@ protected:
         options.store = store;
         game_ = std::make_unique<harness::Harness>(options);
         if (!keep) {
-            game_->Set("CurrentTutorialStep", "13");
+            game_->Set("CurrentTutorialStep", std::to_string(tutorialStep));
             game_->Set("ZombiePlotsUnlocked", std::to_string(plots));
         }
         std::string error;

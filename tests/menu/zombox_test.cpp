@@ -266,6 +266,26 @@ TEST_F(Zomboxes, ACostlyHeadUpgradeAsksFirstAndEitherAnswerReturnsToItsPage) {
     }
 }
 
+TEST_F(Zomboxes, ShortOfGoldThePlayerGoesBackToThePageOrOnToTheCinema) {
+    for (const bool getMore : {false, true}) {
+        Launch(4);
+        OpenMenu();
+        Main().ShowNotEnoughGold(kMainMenu, MAIN_MENU_TAB_GOLD_UPGRADES);
+        ASSERT_EQ(game_->Overlay(), MENU_NOT_ENOUGH_GOLD);
+        auto& notice = Dialog<MessageWindowLayer>(MENU_NOT_ENOUGH_GOLD);
+        EXPECT_EQ(notice.GetTitle()->GetString(), "NOT ENOUGH GOLD");
+        game_->Wait(0.3);
+        if (getMore) {
+            game_->Tap(OnScreen(Button(notice.GetMenu(), MENU_ITEM_GET_GOLD)));
+            EXPECT_EQ(game_->Overlay(), MENU_RURUZIVURA);
+        } else {
+            game_->Tap(notice.GetCloseSprite()->GetPosition());
+            EXPECT_EQ(game_->Overlay(), kMainMenu);
+            EXPECT_EQ(Menu().GetSelectedTab(), MAIN_MENU_TAB_GOLD_UPGRADES);
+        }
+    }
+}
+
 TEST_F(Zomboxes, TheHeadsDialogGivesTheBonusPerHeadAndOfAllHeads) {
     struct Case {
         int heads;

@@ -217,7 +217,8 @@ void InfectionMapLayer::BuildHeader() {
     separator_ = count({0.5f, 0.5f}, engine::Color3B::White());
     separator_->SetString(" of ");
     worldShare_ = AddForShow(engine::Label::CreateWithBMFont("", "font_outlined.fnt"), 94);
-    worldShare_->SetPosition({Window().width / 2, h - 88 * s});
+    // Low enough that its line clears the counts above it.
+    worldShare_->SetPosition({Window().width / 2, h - 100 * s});
     worldShare_->SetScale(0.5f);
 }
 
