@@ -37,7 +37,6 @@ MainLayer::MainLayer() : MPServer(state_.online) {}
 
 std::string MainLayer::MPGetCookie() { return GetGameServerLink().secret; }
 
-
 void MainLayer::MPOnSaveData() { SaveState(false); }
 
 // --- War ----------------------------------------------------------------------------------------------------
