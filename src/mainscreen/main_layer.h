@@ -759,8 +759,6 @@ public:
     static int GetWarRewardCount(int group, int slot);
     // Counts the trophy or medal of the ended season's final position.
     void CollectWarAward();
-    // A new server session with no callback, as at the first start of a run.
-    void MPStartNewSession();
     // The season-end dialog paid its rewards: the award, the war achievements and the best rank are counted,
     // and the season is never offered again.
     void OnWarSeasonRewardCollected();
