@@ -348,6 +348,8 @@ void ClaimZombiePartLayer::Award() {
     if (!main || zombie_ < 0) return;
     const MainLayer::ZombiePartAward award = main->AwardZomboxClaim();
     if (award.duplicate) OnDuplicatePart();
+    // Without a figure (no such part) there is nothing more to show.
+    if (!stars_.front()) return;
     if (award.completed)
         ShowUnlockOrRankUp(!award.wasUnlocked);
     else if (award.wasUnlocked)
@@ -382,7 +384,8 @@ void ClaimZombiePartLayer::ShowUnlockOrRankUp(bool unlocked) {
     } else {
         ShowMessage("Zombie ranked up!");
         ShowBragMenuItem(BRAG_ZOMBIE_RANK, BRAG_REWARD_GOLD);
-        for (engine::Sprite* star : stars_) star->SetVisible(true);
+        for (engine::Sprite* star : stars_)
+            if (star) star->SetVisible(true);
         const int earned = main->GetZombieRank(zombie_) - 1;
         if (earned >= 0 && earned < static_cast<int>(stars_.size())) {
             engine::Sprite* star = stars_[earned];
@@ -410,7 +413,8 @@ void ClaimZombiePartLayer::ShowUnlockOrRankUp(bool unlocked) {
 
 void ClaimZombiePartLayer::ShowStarProgress(bool duplicate) {
     const MainLayer* main = GetMainLayer();
-    for (engine::Sprite* star : stars_) star->SetVisible(true);
+    for (engine::Sprite* star : stars_)
+        if (star) star->SetVisible(true);
     const int rank = main->GetZombieRank(zombie_);
     if (rank < 0 || rank >= static_cast<int>(stars_.size())) return;
     engine::Sprite* next = stars_[rank];

@@ -2,11 +2,15 @@
 
 #include <array>
 
+#include "app/game_app.h"
+#include "app/game_manager.h"
+#include "app/menu_scene.h"
 #include "app/menu_table.h"
 #include "dialogs/dialog_content.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "mainscreen/main_layer.h"
+#include "online/multiplayer/multiplayer_layer.h"
 #include "toolkit/my_menu_item.h"
 
 namespace {
@@ -63,8 +67,12 @@ void FeatureUnlockedLayer::MenuCallback(engine::Node* item) {
     if (!main || !IsFeature(kind_)) return;
     // The window of the feature takes this dialog's place.
     const int page = kFeatures[kind_].mainMenuPage;
-    if (page == -1)
+    if (page == -1) {
+        MenuScene* scene = GameApp::sharedGameManager()->GetMenuScene();
+        if (auto* wars = scene ? dynamic_cast<MultiplayerLayer*>(scene->GetMenuLayer(MENU_MULTIPLAYER)) : nullptr)
+            wars->SetTabToOpen(MP_TAB_WAR);
         main->ShowOverlayMenu(MENU_MULTIPLAYER, -1, -1);
-    else
+    } else {
         main->ShowMainMenu(page);
+    }
 }

@@ -408,8 +408,6 @@ private:
     // The cinema's first six tickets, once: the tutorial opens the cinema at step 11, or later if that step was
     // passed during a dance.
     void GiveFirstCinemaTickets();
-    // The hand is made anew, hidden, on that layer: the main menu's while the tutorial points into it.
-    void MoveTutorialHandTo(engine::Node& parent);
     void CreateTutorialProgress();
     // The pulse of both hands: a little press, then a rest.
     static void RunHandPulse(engine::Sprite* hand, engine::Vec2 position, bool flipped);

@@ -246,18 +246,13 @@ void MainLayer::CheckTutorialVirusGoals() {
     }
 }
 
-void MainLayer::MoveTutorialHandTo(engine::Node& parent) {
-    if (tutorialHand_) tutorialHand_->RemoveFromParent();
+void MainLayer::CreateTutorialNodes() {
+    if (tutorialHand_) return;
     auto hand = engine::Sprite::Create(kHandPicture);
     hand->SetAnchorPoint(kHandAnchor);
     hand->SetScale(kHandScale);
     hand->SetVisible(false);
-    tutorialHand_ = parent.Add(std::move(hand), kZHand);
-}
-
-void MainLayer::CreateTutorialNodes() {
-    if (tutorialHand_) return;
-    MoveTutorialHandTo(*this);
+    tutorialHand_ = Add(std::move(hand), kZHand);
 
     const engine::Size screen = Screen();
     auto back = MakeEmptyRect(kMessageBackSize, kMessageBackColor);

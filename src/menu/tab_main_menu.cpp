@@ -136,6 +136,30 @@ void TabMainMenu::Show() {
     Tab::Show();
 }
 
+void TabMainMenu::update(float dt) {
+    Tab::update(dt);
+    ShowRowsInWindow();
+}
+
+void TabMainMenu::ShowRowsInWindow() {
+    const float position = GetLayerPosition();
+    if (!rowsChanged_ && position == rowsShownAt_) return;
+    rowsChanged_ = false;
+    rowsShownAt_ = position;
+    // The clipping would hide the rows outside all the same, but only after every picture of theirs was drawn. A
+    // row counts as in the window while any part of it, its glow and its pop included, may reach into it.
+    const Layout layout = GetLayout();
+    const float reach = layout.pitchFactor * kBasePitch * S() + layout.width;
+    const engine::Rect clip = GetClipRectangle();
+    const bool vertical = GetScrollDirection() == kVertical;
+    const float low = (vertical ? clip.origin.y : clip.origin.x) - position;
+    const float high = low + (vertical ? clip.size.height : clip.size.width);
+    for (TabItem* row : items_) {
+        const float at = vertical ? row->GetPosition().y : row->GetPosition().x;
+        row->SetVisible(at + reach >= low && at - reach <= high);
+    }
+}
+
 float TabMainMenu::GetLayerMaxOutDist() { return kMaxOutDist * S(); }
 float TabMainMenu::GetLayerScrollSpeed() { return kScrollSpeed * S(); }
 
@@ -182,6 +206,7 @@ TabItem* TabMainMenu::AddItem(std::shared_ptr<TabItem> row, float x0, float pitc
     row->SetPosition(clip.origin.x + x0 + pitch * float(items_.size()), clip.origin.y + y * S());
     TabItem* raw = GetLayerNode()->Add(std::move(row));
     items_.push_back(raw);
+    rowsChanged_ = true;
     return raw;
 }
 
@@ -211,6 +236,7 @@ TabItem* TabMainMenu::AddItemSettings(int id, const std::string& image, const st
                      clip.origin.y + (count % 2 == 0 ? kSettingsTopY : kSettingsBottomY) * s);
     TabItem* raw = GetLayerNode()->Add(std::move(row));
     items_.push_back(raw);
+    rowsChanged_ = true;
     return raw;
 }
 
@@ -223,12 +249,14 @@ TabItem* TabMainMenu::AddItemAchievement(int group, int tag) {
                      clip.origin.y + clip.size.height - kAchievementPitch * s * float(items_.size()));
     TabItem* raw = GetLayerNode()->Add(std::move(row));
     items_.push_back(raw);
+    rowsChanged_ = true;
     return raw;
 }
 
 void TabMainMenu::RemoveAllItems() {
     for (TabItem* row : items_) row->RemoveFromParent();
     items_.clear();
+    rowsChanged_ = true;
     // A share still under way has lost its row; its result is ignored.
     shareItem_ = nullptr;
     ResetScrollState();

@@ -51,6 +51,8 @@ public:
     bool initWithParams(int page) override;
 
     void Show() override;
+    // The scroll step, then only the rows in or near the window are drawn.
+    void update(float dt) override;
     float GetLayerSize() override;
     float GetLayerMaxOutDist() override;
     float GetLayerScrollSpeed() override;
@@ -79,6 +81,8 @@ public:
     void OnBuyPurchasable(Purchasable* item);
     void OnSocialShareDone(int result);
     TabItem* GetShareItem() const { return shareItem_; }
+    // Shows the rows that reach into the window and hides the others; again only after a move or a refill.
+    void ShowRowsInWindow();
 
 private:
     // The layout of the first row's kind.
@@ -102,4 +106,7 @@ private:
     engine::BigNumber halfHeads_;
     engine::BigNumber halfHeadsRemainder_;
     TabItem* shareItem_ = nullptr;
+    // Where the content stood when the rows were last shown or hidden, and whether rows came or went since.
+    float rowsShownAt_ = 0.0f;
+    bool rowsChanged_ = true;
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/label.h"
 #include "engine/sprite.h"
@@ -305,6 +306,32 @@ TEST_F(MainMenu, ABragsGoldFliesOnTheWindowAndOutlivesItsRow) {
     game_->Wait(0.5);
     ASSERT_EQ(pickUps.size(), 1u);
     EXPECT_EQ(pickUps.front()->GetLabel()->GetString(), "+3");
+}
+
+TEST_F(MainMenu, OnlyTheRowsNearTheWindowAreDrawn) {
+    Launch(4);
+    MainMenuLayer& menu = OpenMenu();
+    menu.SelectTab(MAIN_MENU_TAB_ZOMBIE_LAB);
+    TabMainMenu& lab = Page(MAIN_MENU_TAB_ZOMBIE_LAB);
+    ASSERT_EQ(lab.GetItemCount(), 45);
+    game_->Wait(0.1);
+    const auto shown = [&lab] {
+        std::vector<int> rows;
+        for (int i = 0; i < lab.GetItemCount(); ++i)
+            if (lab.GetItem(i)->IsVisible()) rows.push_back(i);
+        return rows;
+    };
+    std::vector<int> rows = shown();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front(), 0);
+    EXPECT_LT(rows.back(), 6);
+    // At the far end the first rows give way to the last.
+    lab.GetLayerNode()->SetPositionX(-(lab.GetLayerSize() - lab.GetClipRectangle().size.width));
+    game_->Wait(0.1);
+    rows = shown();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_GT(rows.front(), 38);
+    EXPECT_EQ(rows.back(), 44);
 }
 
 TEST_F(MainMenu, APetAtTheTopRankHasNoButtonAndAllStarsLit) {

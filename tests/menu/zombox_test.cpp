@@ -228,6 +228,29 @@ TEST_F(Zomboxes, TheFourthPlotAnnouncesTheZomboxesWithOneToOpen) {
     EXPECT_EQ(Menu().GetSelectedTab(), MAIN_MENU_TAB_ZOMBIE_LAB);
 }
 
+TEST_F(Zomboxes, DiscoverLeadsToEachFeature) {
+    struct Case {
+        int feature;
+        int overlay;
+        int page;
+    };
+    const Case cases[] = {{FEATURE_WARS, MENU_MULTIPLAYER, -1},
+                          {FEATURE_BABES, kMainMenu, MAIN_MENU_TAB_BABES},
+                          {FEATURE_PETS, kMainMenu, MAIN_MENU_TAB_PETS}};
+    for (const Case& c : cases) {
+        Launch(6);
+        auto& dialog = Dialog<FeatureUnlockedLayer>(MENU_FEATURE_UNLOCKED);
+        dialog.SetupForFeature(c.feature);
+        Main().ShowOverlayMenu(MENU_FEATURE_UNLOCKED, -1, -1);
+        game_->Wait(0.3);
+        game_->Tap(OnScreen(Button(dialog.GetMenu(), FeatureUnlockedLayer::kDiscoverTag)));
+        EXPECT_EQ(game_->Overlay(), c.overlay) << c.feature;
+        if (c.page != -1) {
+            EXPECT_EQ(Menu().GetSelectedTab(), c.page) << c.feature;
+        }
+    }
+}
+
 TEST_F(Zomboxes, ACostlyHeadUpgradeAsksFirstAndEitherAnswerReturnsToItsPage) {
     struct Case {
         const char* what;

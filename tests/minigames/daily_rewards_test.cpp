@@ -106,3 +106,23 @@ TEST(DailyRewardsClaim, AStoredCalendarCannotOverflowOrDrain) {
     for (DailyRewardSlot& slot : calendar.Slots) slot.Claimed = true;
     EXPECT_EQ(PlanDailyRewardClaim(calendar).slot, -1);
 }
+
+TEST(DailyRewardsText, TheCalendarHeldSentAgainKeepsItsClaims) {
+    Calendar calendar;
+    const std::string text = Calendar14(13, "rt=10&rc=1&fm=1&zt=0&zi=7") + ",d=2026-02-03 00:00:00";
+    ASSERT_TRUE(ProcessDailyRewardsText(text, calendar));
+    calendar.Slots[0].Claimed = true;
+    calendar.DailyRewardsLastClaimDate = "2026-02-03 10:00:00";
+    calendar.DailyRewardsWindowCloseDate = "2026-02-03 10:00:01";
+    ASSERT_TRUE(ProcessDailyRewardsText(text, calendar));
+    EXPECT_TRUE(calendar.Slots[0].Claimed);  // day 1 is not paid twice
+    EXPECT_EQ(calendar.DailyRewardsLastClaimDate, "2026-02-03 10:00:00");
+    EXPECT_EQ(calendar.DailyRewardsWindowCloseDate, "2026-02-03 10:00:01");
+
+    // A new cycle starts afresh.
+    ASSERT_TRUE(
+        ProcessDailyRewardsText(Calendar14(13, "rt=10&rc=1&fm=1&zt=0&zi=7") + ",d=2026-02-17 00:00:00", calendar));
+    EXPECT_FALSE(calendar.Slots[0].Claimed);
+    EXPECT_TRUE(calendar.DailyRewardsLastClaimDate.empty());
+    EXPECT_TRUE(calendar.DailyRewardsWindowCloseDate.empty());
+}

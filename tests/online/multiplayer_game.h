@@ -134,6 +134,11 @@ protected:
         }
         return other;
     }
+    // On a new day the calendar offers itself; this player closes it at once.
+    void CloseTheCalendar() {
+        if (game_->Overlay() == MENU_DAILY_REWARDS)
+            GameApp::sharedGameManager()->GetMenuScene()->HideOverlayMenu(false);
+    }
     // Weeks away leave the zombies hungry and a daily reward waiting: those offers come first and are closed.
     void FeedTheZombies() {
         Main().InstaFeed(false);
@@ -147,7 +152,10 @@ protected:
     // War points for the game's player, submitted by the main loop a minute later.
     void EarnWarPoints(int points) {
         Main().AddScore(points, false);
-        game_->Wait(61.0);
+        for (int second = 0; second < 61; ++second) {
+            game_->Wait(1.0);
+            CloseTheCalendar();
+        }
     }
 
     fs::path dir_;

@@ -94,9 +94,20 @@ struct Reading {
     }
 };
 
+bool IsSameCalendar(const Calendar& a, const Calendar& b) {
+    if (a.DailyRewardsStartDateTime.empty() || a.DailyRewardsStartDateTime != b.DailyRewardsStartDateTime) return false;
+    for (int slot = 0; slot < kDailyRewardDays; ++slot) {
+        const DailyRewardSlot& x = a.Slots[slot];
+        const DailyRewardSlot& y = b.Slots[slot];
+        if (x.Type != y.Type || x.Count != y.Count || x.FacebookMultiplier != y.FacebookMultiplier) return false;
+    }
+    return a.DailyRewardZombieType == b.DailyRewardZombieType && a.DailyRewardZombieIndex == b.DailyRewardZombieIndex;
+}
+
 }  // namespace
 
 bool ProcessDailyRewardsText(std::string_view text, Calendar& calendar) {
+    const Calendar before = calendar;
     Reading reading{calendar};
     while (true) {
         const std::size_t comma = text.find(',');
@@ -109,6 +120,12 @@ bool ProcessDailyRewardsText(std::string_view text, Calendar& calendar) {
     if (reading.refused || reading.typedRecords != kDailyRewardDays) {
         calendar.ResetDailyRewards();
         return false;
+    }
+    // The calendar held, sent again: what was claimed from it, and when, stays claimed.
+    if (IsSameCalendar(before, calendar)) {
+        for (int slot = 0; slot < kDailyRewardDays; ++slot) calendar.Slots[slot].Claimed = before.Slots[slot].Claimed;
+        calendar.DailyRewardsLastClaimDate = before.DailyRewardsLastClaimDate;
+        calendar.DailyRewardsWindowCloseDate = before.DailyRewardsWindowCloseDate;
     }
     return true;
 }

@@ -32,8 +32,9 @@ inline constexpr int kTimeSkip24hSeconds = 86400;
 
 // Fills `calendar` from the server's text: records split at ",", pairs at "&", key and value at the first "=".
 // Exactly 14 typed records make a calendar; any other number, a value that is not a number, a negative count or a
-// featured zombie that does not exist empties it instead. Either way the last claim and close dates are cleared.
-// True when a calendar was loaded.
+// featured zombie that does not exist empties it instead. Either way the last claim and close dates are cleared,
+// except when the server sends again the calendar held (the same start and records): its claims stay, so that no
+// day is paid twice. True when a calendar was loaded.
 bool ProcessDailyRewardsText(std::string_view text, Calendar& calendar);
 
 // Day 1 during the first 86400 s after the start, −1 before the start.
