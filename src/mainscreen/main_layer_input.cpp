@@ -192,8 +192,7 @@ void MainLayer::onTouchEnded(const engine::Touch& touch) {
         }
     }
     if (OnPetAndCornTapped(point, mode)) return;
-    if (OnVisitorsTapped(point)) return;
-    OnMiniGameTapped(point);
+    OnVisitorsTapped(point);
 }
 
 bool MainLayer::OnPetAndCornTapped(engine::Vec2 point, GameMode mode) {

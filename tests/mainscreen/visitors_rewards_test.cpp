@@ -85,6 +85,14 @@ TEST_F(Rewards, ATimeSkipOfferPaysFiveMinutesOfProductionForAWatchedVideo) {
     EXPECT_FALSE(offer->IsVisible());
 }
 
+TEST_F(Rewards, AFarmThatNeverHadAnOfferGetsItsFirstFifteenSecondsAfterItOpens) {
+    harness::Harness& game = Launch(StockedFarm());
+    EXPECT_NEAR(Main().State().timers.NextTimeSkipWithVideoAdTime, kNow + 15.0, 1.0);
+    game.Wait(16.0);
+    EXPECT_TRUE(Main().HasTimeSkipWithVideoAd(false));
+    EXPECT_TRUE(Main().HUD().HUDTimeSkip->IsVisible());
+}
+
 TEST_F(Rewards, OnlyACompletionReportPaysAndAnotherScreensVideoDropsTheRequest) {
     harness::Harness& game = Launch(StockedFarm({{"NextTimeSkipWithVideoAdTime", std::to_string(kNow - 1)},
                                                  {"RuruzivuraTickets", "3"},
