@@ -639,6 +639,8 @@ public:
     void BrainCocktailReady();
     // Pays one or two animal cards and flies the glass from `point` down to the farm.
     void ServeBrainCocktail(engine::Vec2 point);
+    // A tap on the farm's wheel sign, arcade machine or cocktail bar opens its game (main_layer_minigames.cpp).
+    bool OnMiniGameTapped(engine::Vec2 point);
     // The cards the last served cocktail paid, and the glass while it flies.
     int GetServedCocktailCards() const { return servedCocktail_.cards; }
     engine::Node* GetServedCocktail() const { return servedCocktail_.glass; }

@@ -192,7 +192,8 @@ void MainLayer::onTouchEnded(const engine::Touch& touch) {
         }
     }
     if (OnPetAndCornTapped(point, mode)) return;
-    OnVisitorsTapped(point);
+    if (OnVisitorsTapped(point)) return;
+    OnMiniGameTapped(point);
 }
 
 bool MainLayer::OnPetAndCornTapped(engine::Vec2 point, GameMode mode) {

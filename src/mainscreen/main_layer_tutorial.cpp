@@ -87,6 +87,7 @@ constexpr int kZHand = 102;
 constexpr engine::Vec2 kHandAnchor{0.13f, 0.85f};
 constexpr engine::Vec2 kHandAnchorFlipped{0.87f, 0.85f};
 constexpr engine::Vec2 kHandOnPlot{40.0f, 0.0f};
+constexpr engine::Vec2 kHandOnPopcornStand{-36.0f, 170.0f};
 constexpr engine::Vec2 kHandOnDancer{20.0f, 60.0f};
 
 constexpr engine::Color3B kMessageBackColor{9, 6, 25};
