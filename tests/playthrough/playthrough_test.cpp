@@ -1,5 +1,5 @@
 // The whole game played by touches and time away alone: from an empty store through the tutorial to an
-// extraction, sacrifices, all nine plots, the calendar and every mini-game, as a player who reads the screen
+// extraction, sacrifices, all nine plots, a daily reward and every mini-game, as a player who reads the screen
 // and taps what it offers.
 #include <gtest/gtest.h>
 
@@ -312,7 +312,7 @@ protected:
     int sacrifices_ = 0;
 };
 
-TEST_F(Playthrough, FromAnEmptyStoreToNinePlotsTheCalendarAndEveryMiniGame) {
+TEST_F(Playthrough, FromAnEmptyStoreToNinePlotsADailyRewardAndEveryMiniGame) {
     PlayTheTutorial();
     if (HasFatalFailure()) return;
 
@@ -353,7 +353,7 @@ TEST_F(Playthrough, FromAnEmptyStoreToNinePlotsTheCalendarAndEveryMiniGame) {
     ASSERT_EQ(PlotsUnlocked(), kPlotCount);
     EXPECT_GT(sacrifices_, 1);
 
-    // The calendar, from its button in the main menu, counts its days by the embedded server's date.
+    // The daily reward, from the calendar's button in the main menu, by the embedded server's date.
     CloseDialogs();
     TapHUD(Main().HUD().HUDMenuButton);
     ASSERT_EQ(game_->Overlay(), MENU_MAIN_MENU);
@@ -361,8 +361,11 @@ TEST_F(Playthrough, FromAnEmptyStoreToNinePlotsTheCalendarAndEveryMiniGame) {
     ASSERT_TRUE(TapInDialog(MAIN_MENU_TAG_DAILY_REWARDS));
     ASSERT_EQ(game_->Overlay(), MENU_DAILY_REWARDS);
     game_->Wait(0.5);
-    // Today's place offers its reward.
+    // Today's place offers its reward, and the big button pays it.
     EXPECT_TRUE(Find("CLAIM"));
+    ASSERT_TRUE(TapIfShown("Claim today's reward!"));
+    game_->Wait(1.0);
+    EXPECT_TRUE(Main().GetDailyRewardClaimed(0));
     CloseDialogs();
 
     // Every mini-game, entered by its door on the farm; the memory game is played to its last pair.
