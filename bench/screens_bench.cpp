@@ -45,6 +45,7 @@ constexpr int kLastMenuId = MENU_DOUBLE_CAT_GIFT;
 constexpr int kHoursInADay = 24;
 constexpr double kPlayedSecondsAnHour = 10.0;
 constexpr int kDrawnFramesAnHour = 10;
+constexpr int kDialogsAfterAReturn = 4;
 constexpr std::array kModes{GameMode::Spawn, GameMode::Extract,    GameMode::Sacrifice,
                             GameMode::Feed,  GameMode::BellyDance, GameMode::CocktailServed};
 const std::string kLateAmount = "100000000000000000000";
@@ -182,17 +183,23 @@ struct DayFigures {
     std::size_t firstNodes = 0, lastNodes = 0;
 };
 
-// An hour is a few seconds of play, drawn, and the rest of it away; every dialog that the return brings is
-// closed, as a player would.
+// An hour is a few seconds of play, drawn, and the rest of it away with the zombies fed; every dialog that the
+// return brings is closed, as a player would.
 DayFigures PlayADay(harness::Harness& game) {
     MenuScene& scene = *GameApp::sharedGameManager()->GetMenuScene();
     DayFigures day;
     for (int hour = 0; hour < kHoursInADay; ++hour) {
         game.Wait(kPlayedSecondsAnHour);
         game.Draw(kDrawnFramesAnHour);
+        // The player keeps the zombies fed, so that the farm stays as it is and the figures compare.
+        GameApp::sharedGameManager()->GetMainLayer()->State().feeding.ZombiesFedLevel = 1.0;
         game.Away(3600.0 - kPlayedSecondsAnHour);
-        game.Wait(kOpeningSeconds);
-        if (scene.GetOverlayId() != MENU_NONE) scene.HideOverlayMenu(false);
+        // A dialog may follow the one closed (the hungry zombies after the welcome back).
+        for (int dialog = 0; dialog < kDialogsAfterAReturn; ++dialog) {
+            game.Wait(kOpeningSeconds);
+            if (scene.GetOverlayId() == MENU_NONE) break;
+            scene.HideOverlayMenu(false);
+        }
         game.Wait(kOpeningSeconds);
         const double mb = ResidentMb();
         const std::size_t nodes = engine::Node::GetLiveCount();

@@ -1,5 +1,7 @@
 #include "app/message_window_layer.h"
 
+#include <algorithm>
+
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "engine/actions.h"
@@ -40,7 +42,10 @@ void MessageWindowLayer::OnShow() {
     videoRequested_ = false;
     videoSkipped_ = false;
     window_->StopAllActions();
-    window_->SetPosition(0.0f, Window().height);
+    // It starts a whole window above the middle of the screen, so that even after its first step of the slide
+    // no edge of it hangs into the top of a wide screen.
+    const float start = Window().height / 2.0f + windowSprite_->GetContentSize().height * windowSprite_->GetScale();
+    window_->SetPosition(0.0f, std::max(start, Window().height));
     window_->Run(engine::MoveTo(kSlideSeconds, {0.0f, 0.0f}));
 }
 

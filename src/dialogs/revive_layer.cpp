@@ -97,6 +97,8 @@ void ReviveLayer::OnShow() {
 
     auto text =
         engine::Label::CreateWithBMFont(kText, "font.fnt", kTextWidth * s / kTextScale, engine::TextAlign::Center);
+    // Its top line, as the other dialogs' texts, stands under the title.
+    text->SetAnchorPoint({0.5f, 1.0f});
     text->SetScale(kTextScale);
     text->SetPosition(centre + Vec2{0.0f, kTextAbove * s});
     AddForShow(std::move(text), kZContent);

@@ -16,6 +16,9 @@ namespace {
 
 double Now() { return GameManagerBase::GetTimeIntervalSinceOSRefDate(); }
 
+// The time-skip offers begin with the third plot.
+constexpr int kTimeSkipPlots = 3;
+
 // The stars of a level-up batch: 5 to 8 collects.
 int DrawStarsStackMax() { return 5 + engine::Random::Next() % 4; }
 
@@ -103,7 +106,11 @@ void MainLayer::PrepareForOnShow() {
     ShowPetAndCornCorners();
     if (popcornStand_) popcornStand_->Hide(true);
     PrepareVisitorsForOnShow();
-    UpdateTimeSkipWithVideoAdViruses();
+    // A running time-skip offer counts again; a farm of three plots that never had one gets its first soon.
+    if (HasTimeSkipWithVideoAd(true))
+        UpdateTimeSkipWithVideoAdViruses();
+    else if (state_.timers.NextTimeSkipWithVideoAdTime == 0.0 && state_.progress.ZombiePlotsUnlocked >= kTimeSkipPlots)
+        state_.timers.NextTimeSkipWithVideoAdTime = Now() + economy::kFirstTimeSkipOfferDelay;
     RestartAmbientSounds();
     const bool loggedIn = FacebookManager::Get()->IsLoggedIn();
     state_.session.HUDMultiplayerWarnNeeded = !loggedIn && state_.online.PlayerName.empty();

@@ -759,8 +759,6 @@ public:
     static int GetWarRewardCount(int group, int slot);
     // Counts the trophy or medal of the ended season's final position.
     void CollectWarAward();
-    // A new server session with no callback, as at the first start of a run.
-    void MPStartNewSession();
     // The season-end dialog paid its rewards: the award, the war achievements and the best rank are counted,
     // and the season is never offered again.
     void OnWarSeasonRewardCollected();
@@ -822,7 +820,7 @@ public:
     bool CollectBellyDancerStack();
     // A touch on the idle dancer offers the dance.
     bool OnBellyDancerTouched(engine::Vec2 point);
-    // A tap on the resident cat, the wheel, the cinema, the arcade or the cocktail bar.
+    // A tap on the resident cat or on the cinema.
     bool OnVisitorsTapped(engine::Vec2 point);
     bool OnResidentCatTapped(engine::Vec2 point);
     void OnVisitorsTouchMoved(engine::Vec2 point);

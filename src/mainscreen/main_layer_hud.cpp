@@ -124,9 +124,7 @@ bool MainLayer::IsHUDMultiplayerAllowed() const { return state_.progress.ZombieP
 bool MainLayer::CanParticipateInWar() const {
     // No season runs at 0; a season not yet heard of (-1) may still be joined.
     if (state_.online.WarSeason == 0) return false;
-    const std::string& name = state_.online.PlayerName;
-    // A name of blanks only is no name.
-    if (name.find_first_not_of(' ') != std::string::npos) return true;
+    if (MPIsPlayerNameValid()) return true;
     const FacebookManager* facebook = FacebookManager::Get();
     return facebook && facebook->IsLoggedIn();
 }

@@ -37,8 +37,6 @@ MainLayer::MainLayer() : MPServer(state_.online) {}
 
 std::string MainLayer::MPGetCookie() { return GetGameServerLink().secret; }
 
-void MainLayer::MPStartNewSession() { MPStartSession(nullptr, MPSessionMode::Start); }
-
 void MainLayer::MPOnSaveData() { SaveState(false); }
 
 // --- War ----------------------------------------------------------------------------------------------------

@@ -79,7 +79,7 @@ void MainLayer::SetupFromCloud() {
     state_.online.ServerCookie.clear();
     state_.online.WarSeason = -1;
     SaveState(false);
-    MPStartNewSession();
+    MPStartSession(nullptr, MPSessionMode::Start);
 }
 
 void MainLayer::ShowRestoredFarm() {

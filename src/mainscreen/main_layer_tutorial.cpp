@@ -87,6 +87,7 @@ constexpr int kZHand = 102;
 constexpr engine::Vec2 kHandAnchor{0.13f, 0.85f};
 constexpr engine::Vec2 kHandAnchorFlipped{0.87f, 0.85f};
 constexpr engine::Vec2 kHandOnPlot{40.0f, 0.0f};
+constexpr engine::Vec2 kHandOnPopcornStand{-36.0f, 170.0f};
 constexpr engine::Vec2 kHandOnDancer{20.0f, 60.0f};
 
 constexpr engine::Color3B kMessageBackColor{9, 6, 25};
@@ -188,8 +189,8 @@ void MainLayer::SetupTutorialStep(bool advance, bool resetTime) {
         }
         case kStepPopcorn:
             if (!Manager().CanShowVideoAd()) return SetupTutorialStep(true, true);
-            if (popcornStand_)
-                ShowTutorialHand(popcornStand_->GetPosition() + engine::Vec2{-36.0f * s, 170.0f * s}, false);
+            if (const PopcornStand* stand = GetPopcornStand())
+                ShowTutorialHand(stand->GetPosition() + kHandOnPopcornStand * s, false);
             break;
         case kStepMultiplayer:
             if (state_.progress.ZombiePlotsUnlocked > 2) ShowHUDMultiplayer();

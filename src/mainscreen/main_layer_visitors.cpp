@@ -87,8 +87,6 @@ constexpr float kCommandoDamageScale = 7128.0f;
 constexpr int kReviveGold = 2;
 constexpr Vec2 kReviveLabelAbove{0.0f, 150.0f};
 constexpr int kDeathSounds = 8;
-// The memory game opens with the fourth plot.
-constexpr int kArcadePlotsToPlay = 4;
 constexpr int kRaidPreparation = 2;
 constexpr int kRaidAttack = 3;
 constexpr int kRaidRetreat = 4;
@@ -509,8 +507,11 @@ bool MainLayer::IsPointOnDancerCollectHint(Vec2 point) const {
     // Only once the rays have grown in.
     const engine::Sprite* rays = hud_.HUDCollectGlow;
     if (!rays || rays->GetNumberOfRunningActions() > 0) return false;
-    return Manager()->IsPointInNode(point, rays, true, false) ||
-           Manager()->IsPointInNode(point, hud_.HUDCollectHintBack, true, false);
+    // The rays turn: their box on the screen is what the finger finds.
+    const auto inside = [point](const engine::Node* node) {
+        return node && node->IsVisible() && node->GetBoundingBox().Contains(point);
+    };
+    return inside(rays) || inside(hud_.HUDCollectHintBack);
 }
 
 void MainLayer::UpdateDancerCollectors(float dt) {
@@ -605,32 +606,14 @@ bool MainLayer::OnResidentCatTapped(Vec2 point) {
 bool MainLayer::OnVisitorsTapped(Vec2 point) {
     if (OnResidentCatTapped(point)) return true;
     GameManager* manager = Manager();
-    const auto touched = [&](std::initializer_list<engine::Sprite*> sprites) {
-        return std::any_of(sprites.begin(), sprites.end(), [&](const engine::Sprite* sprite) {
-            return sprite && manager->IsPointInSprite(point, sprite, true, false);
-        });
-    };
-    int menu = -1;
-    if (touched({scene_.SpinAndWinIcon, scene_.SpinAndWinSign})) {
-        // The wheel opens over the farm as it is: its HUD stays.
-        if (MenuScene* scene = manager->GetMenuScene()) scene->ShowMenu(MENU_SPIN_AND_WIN);
-    } else if (touched({scene_.RuruzivuraIcon, scene_.RuruzivuraSign})) {
-        menu = MENU_RURUZIVURA;
-    } else if (touched({scene_.ArcadeMachine, scene_.ArcadeEpicCoinIcon})) {
-        bool allEpicComplete = true;
-        for (int i = 0; i < kEpicZombies; ++i) allEpicComplete &= IsNonRegularZombieUnlocked(2, i);
-        menu = state_.progress.ZombiePlotsUnlocked < kArcadePlotsToPlay || allEpicComplete
-                   ? MENU_EPIC_MEMORY_GAME_LOCKED
-                   : MENU_EPIC_MEMORY_GAME;
-    } else if (GetGameMode() == GameMode::Normal &&
-               touched({scene_.BrainCocktailsSign, scene_.BrainCocktailsLockedSign, scene_.BrainCocktailIcon})) {
-        menu = state_.cocktails.BrainCocktailState != 0 ? MENU_BRAIN_COCKTAILS : MENU_BRAIN_COCKTAILS_LOCKED;
-    } else {
-        return false;
+    for (const engine::Sprite* cinema : {scene_.RuruzivuraIcon, scene_.RuruzivuraSign}) {
+        if (cinema && manager->IsPointInSprite(point, cinema, true, false)) {
+            ShowOverlayMenu(MENU_RURUZIVURA, -1, -1);
+            manager->PlayAudio("tap_tab", false, 1.0f, false);
+            return true;
+        }
     }
-    if (menu != -1) ShowOverlayMenu(menu, -1, -1);
-    manager->PlayAudio("tap_tab", false, 1.0f, false);
-    return true;
+    return false;
 }
 
 void MainLayer::OnVisitorsTouchMoved(Vec2 point) {

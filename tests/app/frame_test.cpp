@@ -82,6 +82,13 @@ TEST_F(Frame, AMessageWindowSlidesInAndTheCloseSpriteClosesIt) {
     ASSERT_NE(box, nullptr);
     EXPECT_GT(box->GetWindow()->GetPosition().y, height * 0.8f);
     EXPECT_LT(box->GetCloseSprite()->GetPosition().y, 0.0f);  // it slides up from below the screen
+    // After its first frame of the slide no part of the window shows yet.
+    game.Wait(1.0 / 60.0);
+    for (const engine::DumpEntry& entry : game.Dump()) {
+        if (entry.layer == MENU_MESSAGE_BOX && entry.image == "ui_message_window.png") {
+            EXPECT_GE(entry.box.origin.y, height) << "the window's bottom edge hangs into the screen";
+        }
+    }
     game.Wait(0.2);
     EXPECT_EQ(box->GetWindow()->GetPosition(), (engine::Vec2{0.0f, 0.0f}));
     EXPECT_EQ(box->GetCloseSprite()->GetPosition(), (engine::Vec2{140.0f, 130.0f}));

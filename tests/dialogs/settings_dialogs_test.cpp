@@ -16,6 +16,7 @@
 #include "app/menu_scene.h"
 #include "app/menu_table.h"
 #include "dialogs/cloud_sync_layer.h"
+#include "dialogs/connect_to_facebook_layer.h"
 #include "dialogs/stats_layer.h"
 #include "dialogs/tell_a_friend_layer.h"
 #include "engine/label.h"
@@ -591,6 +592,38 @@ TEST_F(SettingsDialogs, TheUpdateWarningClosesWhenItOpensTheStore) {
     EXPECT_EQ(game.Overlay(), std::nullopt);
     ASSERT_EQ(links_->urls.size(), 1u);
     EXPECT_NE(links_->urls[0].find("org.example.moldacre"), std::string::npos) << links_->urls[0];
+}
+
+// No menu id leads to the social connect dialog: a caller registers it and shows it like any other.
+TEST_F(SettingsDialogs, TheSocialConnectPaysTenGoldForTheFirstLogInOnly) {
+    constexpr int kConnectMenu = 900;
+    LaunchPlaying();
+    Scene().AddMenuLayer(engine::Node::Make<ConnectToFacebookLayer>(), kConnectMenu, true);
+    auto& connect = Layer<ConnectToFacebookLayer>(kConnectMenu);
+    Main().ShowOverlayMenu(kConnectMenu, -1, -1);
+    game_->Wait(0.5);
+    EXPECT_TRUE(ShowsText(kConnectMenu, "PLAY WITH FRIENDS!"));
+    ASSERT_NE(connect.GetRewardLabel(), nullptr);
+    EXPECT_EQ(connect.GetRewardLabel()->GetString(), "Connect and get 10 ");
+
+    // A failed log-in pays nothing and leaves the dialog open for another try.
+    const int gold = Main().State().wallet.Gold;
+    connect.FBOnLogIn(false);
+    EXPECT_EQ(Main().State().wallet.Gold, gold);
+    EXPECT_EQ(game_->Overlay(), kConnectMenu);
+
+    connect.FBOnLogIn(true);
+    game_->Wait(0.5);
+    EXPECT_EQ(Main().State().wallet.Gold, gold + 10);
+    EXPECT_TRUE(Main().State().social.FacebookConnectRewardDone);
+    EXPECT_EQ(game_->Overlay(), std::nullopt);
+
+    // Shown again, it offers no reward and pays none.
+    Main().ShowOverlayMenu(kConnectMenu, -1, -1);
+    game_->Wait(0.5);
+    EXPECT_EQ(connect.GetRewardLabel(), nullptr);
+    connect.FBOnLogIn(true);
+    EXPECT_EQ(Main().State().wallet.Gold, gold + 10);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "dialogs/map_store.h"
 #include "engine/clock.h"
 #include "engine/sprite.h"
 #include "engine/stage.h"
@@ -156,6 +157,15 @@ TEST_F(Raid, AttackTimeAwayFiresOncePerThreeSeconds) {
     commando->Spawn(0);
     commando->CalcAttackDeltaState(10.0);
     EXPECT_EQ(shots.size(), 3u);
+}
+
+TEST_F(Raid, ANewCommandoSavesNothingButZeros) {
+    MapStore store;
+    commando->SaveState(store);
+    for (const char* key : {"Commando0_Type", "Commando0_State", "Commando0_PunchesTaken"})
+        EXPECT_EQ(store.values[key], "0") << key;
+    for (const char* key : {"Commando0_StateTime", "Commando0_TimeSinceLastAttack"})
+        EXPECT_EQ(std::stof(store.values[key]), 0.0f) << key;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "app/menu_scene.h"
 #include "app/menu_table.h"
+#include "dialogs/double_cat_gift_layer.h"
 #include "dialogs/revive_layer.h"
 #include "dialogs/ruruzivura_layer.h"
 #include "engine/label.h"
@@ -19,6 +20,7 @@
 #include "farm/zombie.h"
 #include "farm/zombie_plot.h"
 #include "features/feature_game.h"
+#include "mainscreen/economy/visitors.h"
 #include "toolkit/my_menu_item.h"
 
 namespace {
@@ -83,6 +85,14 @@ TEST_F(Rewards, ATimeSkipOfferPaysFiveMinutesOfProductionForAWatchedVideo) {
     EXPECT_FALSE(offer->IsVisible());
 }
 
+TEST_F(Rewards, AFarmThatNeverHadAnOfferGetsItsFirstFifteenSecondsAfterItOpens) {
+    harness::Harness& game = Launch(StockedFarm());
+    EXPECT_NEAR(Main().State().timers.NextTimeSkipWithVideoAdTime, kNow + 15.0, 1.0);
+    game.Wait(16.0);
+    EXPECT_TRUE(Main().HasTimeSkipWithVideoAd(false));
+    EXPECT_TRUE(Main().HUD().HUDTimeSkip->IsVisible());
+}
+
 TEST_F(Rewards, OnlyACompletionReportPaysAndAnotherScreensVideoDropsTheRequest) {
     harness::Harness& game = Launch(StockedFarm({{"NextTimeSkipWithVideoAdTime", std::to_string(kNow - 1)},
                                                  {"RuruzivuraTickets", "3"},
@@ -134,7 +144,8 @@ TEST_F(Rewards, TheDanceBarEmptiesAndTheStackIsCollectedUnderItsHint) {
     EXPECT_EQ(Viruses(), afterHarvest);
     game.Wait(2.0);
     game.TakeStats();
-    game.Tap(hud.HUDCollectHintBack->GetPosition());
+    // The green rays take the tap.
+    game.Tap(hud.HUDCollectGlow->GetPosition() - Vec2{0.0f, 60.0f});
     EXPECT_EQ(Viruses() - afterHarvest, BigNumber(30000));
     EXPECT_FALSE(Main().GetBellyDancer()->CanCollectVirusesFromStack());
     game.Wait(1.0);
@@ -333,6 +344,30 @@ TEST_F(Rewards, TheAttractionsOpenAtATapAndAHandPointsOnceAtTheWheel) {
     }
     // Closing the wheel took its hand away for good.
     EXPECT_FALSE(Main().IsHandVisible() && Main().State().tutorial.HandState == 0);
+}
+
+}  // namespace
+
+namespace {
+
+// --- The double cat gift ---------------------------------------------------------------------------------------
+
+TEST_F(Rewards, TwoCornsFromTheCatAreOfferedTwiceForAVideo) {
+    harness::Harness& game = Launch(StockedFarm({{"Corn", "0"}, {"CornAllowed", "true"}}));
+    auto& dialog = dynamic_cast<DoubleCatGiftLayer&>(*Scene().GetMenuLayer(MENU_DOUBLE_CAT_GIFT));
+    dialog.SetGift(static_cast<int>(economy::CatGiftKind::Corn), 2, BigNumber(0));
+    Open(MENU_DOUBLE_CAT_GIFT);
+    EXPECT_TRUE(Shows("DOUBLE GIFT?"));
+    EXPECT_TRUE(Shows("x2"));
+    EXPECT_TRUE(Shows("30% chance"));
+    const auto dump = game.Dump();
+    EXPECT_TRUE(std::any_of(dump.begin(), dump.end(), [](const engine::DumpEntry& entry) {
+        return entry.image == "spinandwin_reward_corn2.png";
+    }));
+    TapText("Get");
+    game.Wait(6.0);
+    EXPECT_EQ(Main().State().feeding.Corn, 2);
+    EXPECT_FALSE(Shows("Get"));
 }
 
 }  // namespace

@@ -204,3 +204,20 @@ TEST_F(CalendarGame, FourteenClaimsOnFourteenDaysEndWithTheFeaturedZombie) {
     EXPECT_EQ(rank, 0);  // the featured zombie is unlocked
     EXPECT_FALSE(Main().HasNewDailyReward());
 }
+
+TEST_F(CalendarGame, AStoredFeaturedZombieThatDoesNotExistIsLeftOut) {
+    Calendar& calendar = Main().State().calendar;
+    calendar.Slots[kDailyRewardDays - 1] = {economy::DAILY_REWARD_ZOMBIE, 1, 1, false};
+    calendar.DailyRewardZombieType = 0;
+    calendar.DailyRewardZombieIndex = 99;
+    Main().SetDailyRewardsServerDate("2027-01-15 09:30:00", false);
+    Open();
+    for (const engine::DumpEntry& entry : game_->Dump()) {
+        EXPECT_EQ(entry.image.find("icon_dailyreward_zombie"), std::string::npos) << entry.image;
+        EXPECT_EQ(entry.image.find("zombie100"), std::string::npos) << entry.image;
+    }
+    EXPECT_EQ(Layer().GetFeaturedZombie(), nullptr);
+    const int gold = Main().State().wallet.Gold;
+    Layer().OnDailyRewardClaim();  // the rest works as usual
+    EXPECT_EQ(Main().State().wallet.Gold, gold + 6);
+}

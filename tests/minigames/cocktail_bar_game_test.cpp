@@ -122,3 +122,21 @@ TEST_F(CocktailBar, ALockedBarTellsWhatOpensIt) {
     TapTag(BrainCocktailsLayer::kTagRecipe + 1);
     EXPECT_EQ(Bar().GetShownRecipe(), -1);  // an inert bar
 }
+
+TEST_F(CocktailBar, ARefillArrivingWhileTheBarIsUpFillsTheStock) {
+    Launch({{"BrainCocktailState", "1"},
+            {"BrainCocktailIngredientOnStack2", "4"},
+            {"BrainCocktailIngredientProgress2", "28790"}});
+    Open(MENU_BRAIN_COCKTAILS);
+    ASSERT_EQ(Stock().IngredientOnStack[2], 4);
+    EXPECT_TRUE(Shows("1m to +1"));
+    game_->Wait(10.0);
+    EXPECT_EQ(Stock().IngredientOnStack[2], 5);
+    EXPECT_TRUE(Shows("+1"));  // the pick-up at the brain
+    EXPECT_FALSE(Shows("1m to +1"));
+    for (const engine::DumpEntry& entry : game_->Dump()) {
+        if (entry.tag == BrainCocktailsLayer::kTagBuyIngredient + 2) {
+            EXPECT_FALSE(entry.enabled);
+        }
+    }
+}

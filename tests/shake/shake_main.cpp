@@ -39,11 +39,13 @@ constexpr int kTapsToLeave = 40;
 // shows (zombies, visitors, floating texts), but not keep growing.
 constexpr double kQuietSeconds = 3.0;
 constexpr int kRestEvery = 200;
-constexpr double kRestGrowthAllowed = 1.5;
-constexpr std::size_t kRestSlack = 300;
+constexpr double kRestGrowthAllowed = 1.25;
+constexpr std::size_t kRestSlack = 100;
 const std::string kLateAmount = "1000000000000000000000000";
 
-enum class Start { New, Late };
+// The saved game of the first launch: none, the tutorial just done with one plot, or nine full plots.
+enum class Start { New, Early, Late };
+constexpr std::array<const char*, 3> kStartNames{"new", "early", "late"};
 
 struct ShakeOptions {
     unsigned seed = 1;
@@ -66,6 +68,13 @@ constexpr std::array<std::pair<Move, int>, 8> kMoves{{
     {Move::Restart, 2},
 }};
 
+void PresetEarlyFarm(harness::Harness& game) {
+    game.Set("CurrentTutorialStep", "13");
+    game.Set("ZombiePlotsUnlocked", "1");
+    game.Set("Viruses", "5000");
+    game.Set("Gold", "20");
+}
+
 class Shaker {
 public:
     explicit Shaker(ShakeOptions options) : options_(std::move(options)), random_(options_.seed) {}
@@ -78,11 +87,15 @@ public:
             if (steps_ % kRestEvery == kRestEvery - 1) CheckRest(steps_);
         }
         if (findings_.empty()) CheckRest(options_.steps);
+        // How far the player got, as the store tells it.
+        const std::string tutorial = game_ ? game_->Get("CurrentTutorialStep").value_or("0") : "?";
+        const std::string plots = game_ ? game_->Get("ZombiePlotsUnlocked").value_or("0") : "?";
         Close();
         std::printf(
-            "shake: seed %u, %ld steps from a %s farm, %d restarts, %zu dialogs seen, live nodes at rest %zu..%zu\n",
-            options_.seed, options_.steps, options_.start == Start::New ? "new" : "late", restarts_,
-            dialogsSeen_.size(), lowestRest_, highestRest_);
+            "shake: seed %u, %ld steps from the %s farm, %d restarts, %zu dialogs seen, live nodes at rest "
+            "%zu..%zu, tutorial step %s and %s plots at the end\n",
+            options_.seed, steps_, kStartNames[static_cast<std::size_t>(options_.start)], restarts_,
+            dialogsSeen_.size(), highestRest_ ? lowestRest_ : 0, highestRest_, tutorial.c_str(), plots.c_str());
         return Report();
     }
 
@@ -109,6 +122,7 @@ private:
                                      harness::VideoChoice::None};
         options.video = kVideos[Between(0, static_cast<int>(kVideos.size()) - 1)];
         game_ = std::make_unique<harness::Harness>(options);
+        if (first && options_.start == Start::Early) PresetEarlyFarm(*game_);
         if (first && options_.start == Start::Late) harness::PresetLateFarm(*game_, kLateAmount);
         std::string error;
         if (!game_->Launch(&error)) {
@@ -294,11 +308,11 @@ int main(int argc, char** argv) {
     std::string start = "new";
     app.add_option("--seed", options.seed, "Seed of the player's choices");
     app.add_option("--steps", options.steps, "Moves to make")->check(CLI::PositiveNumber);
-    app.add_option("--start", start, "The farm to start from")->check(CLI::IsMember({"new", "late"}));
+    app.add_option("--start", start, "The farm to start from")->check(CLI::IsMember({"new", "early", "late"}));
     app.add_option("--data-dir", options.dataDir, "Folder of the saved game (emptied first)");
     app.add_flag("--trace", options.trace, "Print every move on the standard error");
     CLI11_PARSE(app, argc, argv);
-    options.start = start == "late" ? Start::Late : Start::New;
+    options.start = static_cast<Start>(std::find(kStartNames.begin(), kStartNames.end(), start) - kStartNames.begin());
     if (options.dataDir.empty())
         options.dataDir = (fs::temp_directory_path() / ("moldacre-shake-" + std::to_string(::getpid()))).string();
     // The baked pictures lie in the build folder.

@@ -253,6 +253,8 @@ void DailyRewardsLayer::AddClaimedOverlay(int slot) {
     cell.overlay->SetPosition(cell.point + Vec2{0, 4 * S()});
 }
 
+engine::Node* DailyRewardsLayer::GetFeaturedZombie() const { return zombie_; }
+
 void DailyRewardsLayer::OnHide() {
     if (zombie_) zombie_->Cleanup();
     OverlayLayer::OnHide();

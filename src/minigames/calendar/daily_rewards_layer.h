@@ -29,6 +29,8 @@ public:
 
     int GetSelectedDay() const { return selectedDay_; }
     MyMenuItem* GetClaimButton() const { return claim_; }
+    // The featured zombie's figure; none when the calendar names no zombie of the game.
+    engine::Node* GetFeaturedZombie() const;
 
 private:
     // The nodes of one day's place.

@@ -21,7 +21,8 @@ namespace mp_tabs {
 
 inline constexpr const char* kFont = "font.fnt";
 inline constexpr const char* kOutlinedFont = "font_outlined.fnt";
-inline constexpr const char* kNameFont = "fonts/Franklin-Gothic-Demi-Regular.ttf";
+// The TrueType face of player names, which may hold any character.
+inline constexpr const char* kNameFont = "DejaVuSans-Bold.ttf";
 inline constexpr float kNameFontSize = 40.0f;
 inline constexpr engine::Color3B kYellow{244, 255, 0};
 inline constexpr engine::Color3B kRowColor{39, 36, 63};
