@@ -1,17 +1,22 @@
 // The whole game played by touches and time away alone: from an empty store through the tutorial to an
-// extraction, a sacrifice and all nine plots, as a player who reads the screen and taps what it offers.
+// extraction, sacrifices, all nine plots, a daily reward and every mini-game, as a player who reads the screen
+// and taps what it offers.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <unistd.h>
 
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/menu_item_tags.h"
+#include "app/menu_scene.h"
 #include "app/menu_table.h"
 #include "engine/dump.h"
 #include "engine/sprite.h"
@@ -19,7 +24,11 @@
 #include "farm/zombie_plot.h"
 #include "features/popcorn/popcorn_stand.h"
 #include "harness/harness.h"
+#include "mainscreen/hud/farm_scene.h"
 #include "mainscreen/main_layer.h"
+#include "menu/main_menu_layer.h"
+#include "minigames/memory/epic_memory_game_layer.h"
+#include "minigames/memory/memory_rules.h"
 #include "toolkit/my_menu_item.h"
 
 namespace {
@@ -84,14 +93,37 @@ protected:
             if (entry.layer == *overlay && entry.tag == tag) return entry;
         return std::nullopt;
     }
+    bool TapInDialog(int tag) {
+        const auto entry = FindInDialog(tag);
+        if (entry) Tap(Centre(*entry));
+        return entry.has_value();
+    }
+    // The memory game: the player remembers every card turned and turns each pair it knows.
+    void PlayMemoryGame() {
+        auto& layer = *dynamic_cast<EpicMemoryGameLayer*>(
+            GameApp::sharedGameManager()->GetMenuScene()->GetMenuLayer(MENU_EPIC_MEMORY_GAME));
+        for (int pairs = 0; pairs < memory::kPairs && layer.GetState() != EpicMemoryGameLayer::FINISHED; ++pairs) {
+            while (layer.GetState() == EpicMemoryGameLayer::SHUFFLING) game_->Wait(harness::Harness::kFrame);
+            std::map<int, std::vector<int>> cells;
+            for (int cell = 0; cell < memory::kCells; ++cell) {
+                const int row = cell / memory::kColumns;
+                const int column = cell % memory::kColumns;
+                if (layer.GetCardState(row, column) == EpicMemoryGameLayer::FACE_DOWN)
+                    cells[layer.GetCardPicture(row, column)].push_back(cell);
+            }
+            ASSERT_FALSE(cells.empty());
+            for (const int cell : cells.begin()->second)
+                game_->Tap(layer.GetCardPosition(cell / memory::kColumns, cell % memory::kColumns));
+            for (int frame = 0; frame < 600 && layer.GetState() == EpicMemoryGameLayer::PAIR_FOUND; ++frame)
+                game_->Wait(harness::Harness::kFrame);
+        }
+        EXPECT_EQ(layer.GetState(), EpicMemoryGameLayer::FINISHED);
+        game_->Wait(1.5);
+    }
     // The player reads the dialog and closes it, as its close sprite or its one button offers.
     void CloseDialog() {
         game_->Wait(0.5);
         if (game_->Overlay() == MENU_FEED) return FeedWithAVideo();
-        if (game_->Overlay() == MENU_DAILY_REWARDS && TapIfShown("Claim today's reward")) {
-            ++dailyRewardsClaimed_;
-            game_->Wait(1.0);
-        }
         if (auto close = FindInDialog(kCloseTag)) return Tap(Centre(*close));
         for (const engine::DumpEntry& entry : game_->Dump())
             if (entry.layer == *game_->Overlay() && entry.kind == engine::DumpKind::Button && entry.enabled)
@@ -277,11 +309,10 @@ protected:
 
     fs::path dir_;
     std::unique_ptr<harness::Harness> game_;
-    int dailyRewardsClaimed_ = 0;
     int sacrifices_ = 0;
 };
 
-TEST_F(Playthrough, FromAnEmptyStoreThroughTheTutorialToAnExtractionASacrificeAndNinePlots) {
+TEST_F(Playthrough, FromAnEmptyStoreToNinePlotsADailyRewardAndEveryMiniGame) {
     PlayTheTutorial();
     if (HasFatalFailure()) return;
 
@@ -321,6 +352,40 @@ TEST_F(Playthrough, FromAnEmptyStoreThroughTheTutorialToAnExtractionASacrificeAn
     ASSERT_EQ(ActivePlots(), kPlotCount);
     ASSERT_EQ(PlotsUnlocked(), kPlotCount);
     EXPECT_GT(sacrifices_, 1);
+
+    // The daily reward, from the calendar's button in the main menu, by the embedded server's date.
+    CloseDialogs();
+    TapHUD(Main().HUD().HUDMenuButton);
+    ASSERT_EQ(game_->Overlay(), MENU_MAIN_MENU);
+    game_->Wait(0.5);
+    ASSERT_TRUE(TapInDialog(MAIN_MENU_TAG_DAILY_REWARDS));
+    ASSERT_EQ(game_->Overlay(), MENU_DAILY_REWARDS);
+    game_->Wait(0.5);
+    // Today's place offers its reward, and the big button pays it.
+    EXPECT_TRUE(Find("CLAIM"));
+    ASSERT_TRUE(TapIfShown("Claim today's reward!"));
+    game_->Wait(1.0);
+    EXPECT_TRUE(Main().GetDailyRewardClaimed(0));
+    CloseDialogs();
+
+    // Every mini-game, entered by its door on the farm; the memory game is played to its last pair.
+    const hud::FarmSceneNodes& farm = Main().FarmScene();
+    const std::pair<const engine::Node*, int> doors[] = {
+        {farm.SpinAndWinSign, MENU_SPIN_AND_WIN},
+        {farm.ArcadeMachine, MENU_EPIC_MEMORY_GAME},
+        {farm.BrainCocktailsSign, MENU_BRAIN_COCKTAILS},
+    };
+    for (const auto& [door, menu] : doors) {
+        CloseDialogs();
+        ASSERT_TRUE(door->IsVisible()) << menu;
+        const engine::Rect box = door->GetBoundingBox();
+        Tap({box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2});
+        game_->Wait(0.5);
+        ASSERT_EQ(game_->Overlay(), menu);
+        if (menu == MENU_EPIC_MEMORY_GAME) PlayMemoryGame();
+        CloseDialogs();
+        EXPECT_EQ(game_->Overlay(), std::nullopt) << menu;
+    }
 }
 
 }  // namespace
