@@ -50,6 +50,7 @@ TEST_F(MultiplayerGame, ASeasonsRewardIsPaidOnceByItsDialogWhateverIsRestarted) 
 
     // Closed before "Collect": the position is kept with the game and offered again at the next start.
     const int gold = Main().State().wallet.Gold;
+    const int zomboxes = Main().State().progress.UnclaimedZomboxCount;
     Relaunch();
     FeedTheZombies();
     game_->Wait(0.5);
@@ -58,6 +59,7 @@ TEST_F(MultiplayerGame, ASeasonsRewardIsPaidOnceByItsDialogWhateverIsRestarted) 
     TapNode(ended.GetCollectButton());
     game_->Wait(0.5);
     EXPECT_EQ(Main().State().wallet.Gold, gold + 5);
+    EXPECT_EQ(Main().State().progress.UnclaimedZomboxCount, zomboxes + 5);
     EXPECT_EQ(Main().State().war.AwardWarMedalCount, 1);
     EXPECT_EQ(Main().State().war.MeBestWarRank, kMedalPlace);
     EXPECT_EQ(Main().State().war.MeBestWarRankSeason, 4);

@@ -1,5 +1,5 @@
 // The whole game played by touches and time away alone: from an empty store through the tutorial to an
-// extraction and a sacrifice, as a player who reads the screen and taps what it offers.
+// extraction, a sacrifice and all nine plots, as a player who reads the screen and taps what it offers.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -31,6 +31,10 @@ constexpr double kDay = 24 * kHour;
 constexpr int kTutorialDone = 13;
 constexpr int kCloseTag = 172;
 constexpr int kCutsPerPlot = 5;
+// The player sacrifices when the altar offers this many times the heads they have.
+constexpr int kSacrificeGain = 3;
+// About five hundred days of play bring the ninth plot.
+constexpr int kMostDaysToNinePlots = 800;
 
 class Playthrough : public ::testing::Test {
 protected:
@@ -277,7 +281,7 @@ protected:
     int sacrifices_ = 0;
 };
 
-TEST_F(Playthrough, FromAnEmptyStoreThroughTheTutorialToAnExtractionAndASacrifice) {
+TEST_F(Playthrough, FromAnEmptyStoreThroughTheTutorialToAnExtractionASacrificeAndNinePlots) {
     PlayTheTutorial();
     if (HasFatalFailure()) return;
 
@@ -305,6 +309,18 @@ TEST_F(Playthrough, FromAnEmptyStoreThroughTheTutorialToAnExtractionAndASacrific
     }
     ASSERT_TRUE(sacrificed);
     ASSERT_FALSE(Main().State().wallet.ZombieHeads.IsZero());
+
+    // The heads speed the farm up; the player sacrifices again whenever that would bring three times the heads
+    // they have, and buys the plots on the way to nine.
+    for (int day = 0; day < kMostDaysToNinePlots && ActivePlots() < kPlotCount; ++day) {
+        PlayADay(20 * kHour);
+        if (Main().CalcSacrificeZombieHeads() >= Main().State().wallet.ZombieHeads * kSacrificeGain)
+            SacrificeIfOffered();
+        if (HasFatalFailure()) return;
+    }
+    ASSERT_EQ(ActivePlots(), kPlotCount);
+    ASSERT_EQ(PlotsUnlocked(), kPlotCount);
+    EXPECT_GT(sacrifices_, 1);
 }
 
 }  // namespace

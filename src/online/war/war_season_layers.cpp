@@ -207,7 +207,7 @@ void WarSeasonEndedLayer::CollectReward() {
                 main->AcquireSpinAndWinSpins(count);
                 break;
             case war::WAR_REWARD_ZOMBOXES:
-                for (int box = 0; box < count; ++box) main->AcquireZombox(true, "war_reward");
+                main->AcquireZombox(count, "war_reward");
                 break;
             case war::WAR_REWARD_VIRUSES:
                 rewardViruses_ = main->GetVirusProductionPerTime(count * 3600, true);
