@@ -26,7 +26,7 @@ TEST(StoreLinks, EachBuildOpensItsOwnStore) {
 
 TEST(StoreLinks, TheMakersPageAtTheStore) {
     const std::string package = "org.example.moldacre.amazon";
-    EXPECT_EQ(URLHelper::DeveloperAppStoreURL(ANDROID_PLATFORM_GOOGLE_PLAY, nullptr), "market://search?q=pub:Quillhop");
+    EXPECT_EQ(URLHelper::DeveloperAppStoreURL(ANDROID_PLATFORM_GOOGLE_PLAY, nullptr), "market://search?q=pub:Moldacre");
     EXPECT_EQ(URLHelper::DeveloperAppStoreURL(ANDROID_PLATFORM_AMAZON, &package),
               "https://amazon-store.example.org/gp/mas/dl/android?p=org.example.moldacre.amazon&showAll=1");
     // Without the app's own name the Amazon build opens the home page instead.

@@ -12,7 +12,7 @@
 #define MOLDACRE_FACEBOOK_URL "https://www.example.org/fans"
 #endif
 #ifndef MOLDACRE_PUBLISHER_NAME
-#define MOLDACRE_PUBLISHER_NAME "Quillhop"
+#define MOLDACRE_PUBLISHER_NAME "Moldacre"
 #endif
 #ifndef MOLDACRE_AMAZON_STORE_URL
 #define MOLDACRE_AMAZON_STORE_URL "https://amazon-store.example.org"
