@@ -3,15 +3,12 @@
 // and taps what it offers.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <unistd.h>
 
 #include "app/game_app.h"
 #include "app/game_manager.h"
@@ -23,7 +20,7 @@
 #include "farm/belly_dancer.h"
 #include "farm/zombie_plot.h"
 #include "features/popcorn/popcorn_stand.h"
-#include "harness/harness.h"
+#include "harness/farm_player.h"
 #include "mainscreen/hud/farm_scene.h"
 #include "mainscreen/main_layer.h"
 #include "menu/main_menu_layer.h"
@@ -32,49 +29,22 @@
 #include "toolkit/my_menu_item.h"
 
 namespace {
-namespace fs = std::filesystem;
 using engine::Vec2;
 
 constexpr double kHour = 3600.0;
 constexpr double kDay = 24 * kHour;
 constexpr int kTutorialDone = 13;
-constexpr int kCloseTag = 172;
 constexpr int kCutsPerPlot = 5;
 // The player sacrifices when the altar offers this many times the heads they have.
 constexpr int kSacrificeGain = 3;
 // About five hundred days of play bring the ninth plot.
 constexpr int kMostDaysToNinePlots = 800;
 
-class Playthrough : public ::testing::Test {
+class Playthrough : public harness::FarmPlayerTest {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("moldacre-playthrough-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        harness::DriveOptions options;
-        options.dataDir = dir_.string();
-        options.server = {desktop::ServerChoice::Kind::Embedded, {}};
-        game_ = std::make_unique<harness::Harness>(options);
-        std::string error;
-        ASSERT_TRUE(game_->Launch(&error)) << error;
-    }
-    void TearDown() override {
-        game_.reset();
-        fs::remove_all(dir_);
-    }
+    void SetUp() override { Start("playthrough", {desktop::ServerChoice::Kind::Embedded, {}}); }
 
-    static MainLayer& Main() { return *GameApp::sharedGameManager()->GetMainLayer(); }
-    static int Step() { return Main().State().tutorial.CurrentTutorialStep; }
     static int PlotsUnlocked() { return Main().State().progress.ZombiePlotsUnlocked; }
-    static Vec2 OnScreen(const engine::Node* node) {
-        return node->GetParent()->ConvertToWorldSpace(node->GetPosition());
-    }
-    static Vec2 Centre(const engine::DumpEntry& entry) {
-        return {entry.box.origin.x + entry.box.size.width / 2.0f, entry.box.origin.y + entry.box.size.height / 2.0f};
-    }
-    void Tap(Vec2 point) {
-        game_->Tap(point);
-        game_->Wait(0.1);
-    }
     // The first visible node showing that text or picture.
     std::optional<engine::DumpEntry> Find(const std::string& text, const std::string& image = {}) {
         for (const engine::DumpEntry& entry : game_->Dump())
@@ -85,13 +55,6 @@ protected:
         const auto entry = Find(text, image);
         if (entry) Tap(Centre(*entry));
         return entry.has_value();
-    }
-    std::optional<engine::DumpEntry> FindInDialog(int tag) {
-        const auto overlay = game_->Overlay();
-        if (!overlay) return std::nullopt;
-        for (const engine::DumpEntry& entry : game_->Dump())
-            if (entry.layer == *overlay && entry.tag == tag) return entry;
-        return std::nullopt;
     }
     bool TapInDialog(int tag) {
         const auto entry = FindInDialog(tag);
@@ -119,112 +82,6 @@ protected:
         }
         EXPECT_EQ(layer.GetState(), EpicMemoryGameLayer::FINISHED);
         game_->Wait(1.5);
-    }
-    // The player reads the dialog and closes it, as its close sprite or its one button offers.
-    void CloseDialog() {
-        game_->Wait(0.5);
-        if (game_->Overlay() == MENU_FEED) return FeedWithAVideo();
-        if (auto close = FindInDialog(kCloseTag)) return Tap(Centre(*close));
-        for (const engine::DumpEntry& entry : game_->Dump())
-            if (entry.layer == *game_->Overlay() && entry.kind == engine::DumpKind::Button && entry.enabled)
-                return Tap(Centre(entry));
-    }
-    // Hungry zombies: the player watches the video that feeds them at once, the left of the two insta feeds.
-    void FeedWithAVideo() {
-        std::optional<engine::DumpEntry> video;
-        for (const engine::DumpEntry& entry : game_->Dump())
-            if (entry.layer == MENU_FEED && entry.text == "Insta feed" &&
-                (!video || entry.box.origin.x < video->box.origin.x))
-                video = entry;
-        ASSERT_TRUE(video);
-        Tap(Centre(*video));
-        game_->Wait(6.0);
-        if (auto close = FindInDialog(kCloseTag)) Tap(Centre(*close));
-    }
-    void CloseDialogs() {
-        for (int tries = 0; tries < 5 && game_->Overlay(); ++tries) CloseDialog();
-    }
-    // A touch on the plot for sale, then on the first zombie that the picker offers.
-    void ChooseZombieFor(int plot) {
-        Tap(Main().GetZombiePlotPosition(plot));
-        ASSERT_EQ(game_->Overlay(), MENU_CHOOSE_ZOMBIE) << "plot " << plot;
-        game_->Wait(0.5);
-        for (const engine::DumpEntry& entry : game_->Dump()) {
-            if (entry.layer != MENU_CHOOSE_ZOMBIE || entry.image.find("_head.png") == std::string::npos) continue;
-            Tap(Centre(entry));
-            // Chosen: the picker goes, and the game may ask something next.
-            if (game_->Overlay() != MENU_CHOOSE_ZOMBIE) return CloseDialogs();
-        }
-        FAIL() << "no zombie to choose for plot " << plot;
-    }
-    // Taps on every plot whose stack is full, for a while.
-    void Collect(double seconds) {
-        for (double t = 0.0; t < seconds; t += 0.3) {
-            game_->Wait(0.3);
-            if (game_->Overlay()) CloseDialogs();
-            for (int plot = 0; plot < kPlotCount; ++plot) {
-                const ZombiePlot* zombiePlot = Main().GetZombiePlot(plot);
-                if (zombiePlot->IsActive() && !zombiePlot->IsVirusStackEmpty()) Tap(Main().GetZombiePlotPosition(plot));
-            }
-        }
-    }
-    void CollectUntilStep(int step, double most) {
-        for (double t = 0.0; Step() < step && t < most; t += 3.0) Collect(3.0);
-    }
-    // In the spawn mode the player holds each plot's button down, which buys faster and faster.
-    void SpawnAll(double holdSeconds) {
-        CloseDialogs();
-        Tap(OnScreen(Main().HUD().HUDSpawnButton));
-        if (Main().GetGameMode() != GameMode::Spawn) return;
-        game_->Wait(0.5);
-        for (int plot = 0; plot < kPlotCount; ++plot) {
-            CloseDialogs();
-            MyMenuItem* button = Main().HUD().LevelUpButtons[plot];
-            if (!button->IsVisible() || !button->IsEnabled()) continue;
-            const Vec2 at = OnScreen(button);
-            game_->Press(at);
-            game_->Wait(holdSeconds);
-            game_->Release(at);
-        }
-        game_->Wait(0.5);
-        CloseDialogs();
-        Tap(OnScreen(Main().HUD().HUDCloseButton));
-    }
-    // The main menu's first page offers the best buys; the player takes them while they can be paid.
-    void BuyBestUpgrades() {
-        Tap(OnScreen(Main().HUD().HUDMenuButton));
-        if (game_->Overlay() != MENU_MAIN_MENU) return;
-        game_->Wait(0.5);
-        for (int buys = 0; buys < 20; ++buys) {
-            bool bought = false;
-            for (const engine::DumpEntry& entry : game_->Dump()) {
-                if (entry.layer == MENU_MAIN_MENU && entry.kind == engine::DumpKind::Button && entry.enabled &&
-                    entry.image == "btn_normal.png" && entry.box.origin.y < 300.0f) {
-                    Tap(Centre(entry));
-                    bought = true;
-                    break;
-                }
-            }
-            if (!bought || game_->Overlay() != MENU_MAIN_MENU) break;
-        }
-        CloseDialogs();
-    }
-    void Sleep(double seconds) {
-        game_->Away(seconds);
-        game_->Wait(1.0);
-        CloseDialogs();
-    }
-    void BuyPlotsForSale() {
-        for (int plot = 0; plot < kPlotCount; ++plot)
-            if (Main().GetZombiePlot(plot)->GetState() == ZombiePlotState::ForSale) ChooseZombieFor(plot);
-    }
-    // One day of an idle farmer: sleep, collect, buy what is for sale, spawn, upgrade.
-    void PlayADay(double away) {
-        Sleep(away);
-        Collect(3.0);
-        BuyPlotsForSale();
-        SpawnAll(4.0);
-        BuyBestUpgrades();
     }
     int ActivePlots() {
         int active = 0;
@@ -307,8 +164,6 @@ protected:
         return true;
     }
 
-    fs::path dir_;
-    std::unique_ptr<harness::Harness> game_;
     int sacrifices_ = 0;
 };
 

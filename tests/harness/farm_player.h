@@ -1,0 +1,184 @@
+// A player for scenario tests that plays the real game by touches and time away alone: it reads the screen's
+// dump, closes what comes up as its close sprite or its one button offers, and farms as an idle player does.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include <unistd.h>
+
+#include "app/game_app.h"
+#include "app/game_manager.h"
+#include "app/menu_table.h"
+#include "engine/dump.h"
+#include "engine/sprite.h"
+#include "farm/zombie_plot.h"
+#include "harness/harness.h"
+#include "mainscreen/main_layer.h"
+#include "toolkit/my_menu_item.h"
+
+namespace harness {
+
+class FarmPlayerTest : public ::testing::Test {
+protected:
+    using Vec2 = engine::Vec2;
+    static constexpr int kCloseTag = 172;
+
+    // A new game in a folder of its own, with or without a server.
+    void Start(const std::string& name, desktop::ServerChoice server = {desktop::ServerChoice::Kind::None, {}}) {
+        dir_ = std::filesystem::temp_directory_path() / ("moldacre-" + name + "-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir_);
+        DriveOptions options;
+        options.dataDir = dir_.string();
+        options.server = std::move(server);
+        game_ = std::make_unique<Harness>(options);
+        std::string error;
+        ASSERT_TRUE(game_->Launch(&error)) << error;
+    }
+    void TearDown() override {
+        game_.reset();
+        if (!dir_.empty()) std::filesystem::remove_all(dir_);
+    }
+
+    static MainLayer& Main() { return *GameApp::sharedGameManager()->GetMainLayer(); }
+    static int Step() { return Main().State().tutorial.CurrentTutorialStep; }
+    static Vec2 OnScreen(const engine::Node* node) {
+        return node->GetParent()->ConvertToWorldSpace(node->GetPosition());
+    }
+    static Vec2 Centre(const engine::DumpEntry& entry) {
+        return {entry.box.origin.x + entry.box.size.width / 2.0f, entry.box.origin.y + entry.box.size.height / 2.0f};
+    }
+    void Tap(Vec2 point) {
+        game_->Tap(point);
+        game_->Wait(0.1);
+    }
+    // The first node of the dialog that is up with the given tag or picture.
+    std::optional<engine::DumpEntry> FindInDialog(int tag, const std::string& image = {}) {
+        const auto overlay = game_->Overlay();
+        if (!overlay) return std::nullopt;
+        for (const engine::DumpEntry& entry : game_->Dump())
+            if (entry.layer == *overlay &&
+                ((tag != -1 && entry.tag == tag) || (!image.empty() && entry.image == image)))
+                return entry;
+        return std::nullopt;
+    }
+    // The player reads the dialog and closes it, as its close sprite or its one button offers.
+    void CloseDialog() {
+        game_->Wait(0.5);
+        if (game_->Overlay() == MENU_FEED) return FeedWithAVideo();
+        if (auto close = FindInDialog(kCloseTag)) return Tap(Centre(*close));
+        for (const engine::DumpEntry& entry : game_->Dump())
+            if (entry.layer == *game_->Overlay() && entry.kind == engine::DumpKind::Button && entry.enabled)
+                return Tap(Centre(entry));
+    }
+    // Hungry zombies: the player watches the video that feeds them at once, the left of the two insta feeds.
+    void FeedWithAVideo() {
+        std::optional<engine::DumpEntry> video;
+        for (const engine::DumpEntry& entry : game_->Dump())
+            if (entry.layer == MENU_FEED && entry.text == "Insta feed" &&
+                (!video || entry.box.origin.x < video->box.origin.x))
+                video = entry;
+        ASSERT_TRUE(video);
+        Tap(Centre(*video));
+        game_->Wait(6.0);
+        if (auto close = FindInDialog(kCloseTag)) Tap(Centre(*close));
+    }
+    void CloseDialogs() {
+        for (int tries = 0; tries < 5 && game_->Overlay(); ++tries) CloseDialog();
+    }
+    // A touch on the plot for sale, then on the first zombie that the picker offers.
+    void ChooseZombieFor(int plot) {
+        Tap(Main().GetZombiePlotPosition(plot));
+        ASSERT_EQ(game_->Overlay(), MENU_CHOOSE_ZOMBIE);
+        game_->Wait(0.5);
+        for (const engine::DumpEntry& entry : game_->Dump()) {
+            if (entry.layer != MENU_CHOOSE_ZOMBIE || entry.image.find("_head.png") == std::string::npos) continue;
+            Tap(Centre(entry));
+            // Chosen: the picker goes, and the game may ask something next.
+            if (game_->Overlay() != MENU_CHOOSE_ZOMBIE) return CloseDialogs();
+        }
+        FAIL() << "no zombie to choose for plot " << plot;
+    }
+    // Taps on every plot whose stack is full, for a while.
+    void Collect(double seconds) {
+        for (double t = 0.0; t < seconds; t += 0.3) {
+            game_->Wait(0.3);
+            if (game_->Overlay()) CloseDialogs();
+            for (int plot = 0; plot < kPlotCount; ++plot) {
+                const ZombiePlot* zombiePlot = Main().GetZombiePlot(plot);
+                if (zombiePlot->IsActive() && !zombiePlot->IsVirusStackEmpty()) Tap(Main().GetZombiePlotPosition(plot));
+            }
+        }
+    }
+    void CollectUntilStep(int step, double most) {
+        for (double t = 0.0; Step() < step && t < most; t += 3.0) Collect(3.0);
+    }
+    // In the spawn mode the player holds each plot's button down, which buys faster and faster.
+    void SpawnAll(double holdSeconds) {
+        CloseDialogs();
+        Tap(OnScreen(Main().HUD().HUDSpawnButton));
+        if (Main().GetGameMode() != GameMode::Spawn) return;
+        // The buttons slide in.
+        game_->Wait(0.5);
+        for (int plot = 0; plot < kPlotCount; ++plot) {
+            // A dialog may come up meanwhile (a feature of the new plot announces itself).
+            CloseDialogs();
+            MyMenuItem* button = Main().HUD().LevelUpButtons[plot];
+            if (!button->IsVisible() || !button->IsEnabled()) continue;
+            const Vec2 at = OnScreen(button);
+            game_->Press(at);
+            game_->Wait(holdSeconds);
+            game_->Release(at);
+        }
+        game_->Wait(0.5);
+        CloseDialogs();
+        Tap(OnScreen(Main().HUD().HUDCloseButton));
+    }
+    // The main menu's first page offers the best buys; the player takes them while they can be paid.
+    void BuyBestUpgrades() {
+        Tap(OnScreen(Main().HUD().HUDMenuButton));
+        if (game_->Overlay() != MENU_MAIN_MENU) return;
+        game_->Wait(0.5);
+        for (int buys = 0; buys < 20; ++buys) {
+            bool bought = false;
+            for (const engine::DumpEntry& entry : game_->Dump()) {
+                if (entry.layer == MENU_MAIN_MENU && entry.kind == engine::DumpKind::Button && entry.enabled &&
+                    entry.image == "btn_normal.png" && entry.box.origin.y < 300.0f) {
+                    Tap(Centre(entry));
+                    bought = true;
+                    break;
+                }
+            }
+            if (!bought || game_->Overlay() != MENU_MAIN_MENU) break;
+        }
+        CloseDialogs();
+    }
+    // A night away; back, the player reads the welcome and feeds the zombies when they starve.
+    void Sleep(double seconds) {
+        game_->Away(seconds);
+        game_->Wait(1.0);
+        CloseDialogs();
+    }
+    void BuyPlotsForSale() {
+        for (int plot = 0; plot < kPlotCount; ++plot)
+            if (Main().GetZombiePlot(plot)->GetState() == ZombiePlotState::ForSale) ChooseZombieFor(plot);
+    }
+    // One day of an idle farmer: sleep, collect, buy what is for sale, spawn, upgrade.
+    void PlayADay(double away) {
+        Sleep(away);
+        Collect(3.0);
+        BuyPlotsForSale();
+        SpawnAll(4.0);
+        BuyBestUpgrades();
+    }
+
+    std::filesystem::path dir_;
+    std::unique_ptr<Harness> game_;
+};
+
+}  // namespace harness
