@@ -1,5 +1,5 @@
 // The whole game played by touches and time away alone: from an empty store through the tutorial to an
-// extraction, sacrifices, all nine plots, a daily reward and every mini-game, as a player who reads the screen
+// extraction, sacrifices, all nine plots, a daily reward, every mini-game and a pet, as a player who reads the screen
 // and taps what it offers.
 #include <gtest/gtest.h>
 
@@ -19,6 +19,7 @@
 #include "engine/sprite.h"
 #include "farm/belly_dancer.h"
 #include "farm/zombie_plot.h"
+#include "features/pets/pet.h"
 #include "features/popcorn/popcorn_stand.h"
 #include "harness/farm_player.h"
 #include "mainscreen/hud/farm_scene.h"
@@ -39,6 +40,8 @@ constexpr int kCutsPerPlot = 5;
 constexpr int kSacrificeGain = 3;
 // About five hundred days of play bring the ninth plot.
 constexpr int kMostDaysToNinePlots = 800;
+// The first pet's price in gold.
+constexpr int kPetPrice = 15;
 
 class Playthrough : public harness::FarmPlayerTest {
 protected:
@@ -143,6 +146,25 @@ protected:
         game_->Release(at);
     }
     void TapHUD(const engine::Node* button) { Tap(OnScreen(button)); }
+    // The picker shows the pets not yet bought as silhouettes; the player taps one that is in colour.
+    bool TapOwnedPet() {
+        for (const engine::DumpEntry& entry : game_->Dump())
+            if (entry.layer == MENU_CHOOSE_PET && entry.image.rfind("ui_pet_", 0) == 0 &&
+                entry.image.find("silhouette") == std::string::npos) {
+                Tap(Centre(entry));
+                return true;
+            }
+        return false;
+    }
+    // The cinema shows its trailer for a ticket and pays in gold; with no ticket left the player sleeps a night.
+    void WatchATrailer() {
+        CloseDialogs();
+        TapHUD(Main().FarmScene().RuruzivuraSign);
+        game_->Wait(0.5);
+        if (game_->Overlay() == MENU_RURUZIVURA && TapInDialog(MENU_ITEM_WATCH_VIDEO)) game_->Wait(6.0);
+        CloseDialogs();
+        if (Main().State().tickets.RuruzivuraTickets == 0) Sleep(20 * kHour);
+    }
     // The altar: when it offers a sacrifice, five cuts on every plot, and the results are read.
     bool SacrificeIfOffered() {
         CloseDialogs();
@@ -167,7 +189,7 @@ protected:
     int sacrifices_ = 0;
 };
 
-TEST_F(Playthrough, FromAnEmptyStoreToNinePlotsADailyRewardAndEveryMiniGame) {
+TEST_F(Playthrough, FromAnEmptyStoreToNinePlotsADailyRewardEveryMiniGameAndAPet) {
     PlayTheTutorial();
     if (HasFatalFailure()) return;
 
@@ -241,6 +263,22 @@ TEST_F(Playthrough, FromAnEmptyStoreToNinePlotsADailyRewardAndEveryMiniGame) {
         CloseDialogs();
         EXPECT_EQ(game_->Overlay(), std::nullopt) << menu;
     }
+
+    // A pet: the cinema's trailers pay the gold, the empty pen leads to the pets' page, and the picker puts the
+    // bought pet into the pen.
+    for (int visits = 0; visits < 40 && Main().State().wallet.Gold < kPetPrice; ++visits) WatchATrailer();
+    ASSERT_GE(Main().State().wallet.Gold, kPetPrice);
+    CloseDialogs();
+    ASSERT_TRUE(TapIfShown("", "pet_silhouette.png"));
+    ASSERT_EQ(game_->Overlay(), MENU_MAIN_MENU);
+    game_->Wait(0.5);
+    ASSERT_TRUE(TapIfShown("Unlock " + std::to_string(kPetPrice)));
+    CloseDialogs();
+    ASSERT_TRUE(TapIfShown("", "pet_silhouette.png"));
+    ASSERT_EQ(game_->Overlay(), MENU_CHOOSE_PET);
+    game_->Wait(0.5);
+    ASSERT_TRUE(TapOwnedPet());
+    EXPECT_TRUE(Main().GetPet()->IsVisible());
 }
 
 }  // namespace
