@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <string>
+#include <unordered_map>
+
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "engine/actions.h"
@@ -62,6 +65,18 @@ std::string WholeNumber(std::int64_t n) {
     return GameManager::FormatBigNumberTextShortWithPostfix(engine::BigNumber(static_cast<std::uint64_t>(n)), true,
                                                             true);
 }
+
+// The pick-up picture of each reward that is paid in whole pieces.
+const std::unordered_map<int, const char*> kCountedClaimIcons{
+    {DAILY_REWARD_GOLD, "icon_gold.png"},
+    {DAILY_REWARD_ZOMBOXES, "icon_zombox.png"},
+    {DAILY_REWARD_ANIMAL_CARDS, "animal_card.png"},
+    {DAILY_REWARD_SPINS, "icon_spin.png"},
+    {DAILY_REWARD_ZOMBIE_HEADS, "btn_icon_head.png"},
+    {DAILY_REWARD_INFECTIOUS_CELLS, "icon_cells.png"},
+    {DAILY_REWARD_EXTRAS, "icon_extraingredients.png"},
+    {DAILY_REWARD_EPIC_COINS, "icon_epic_coin.png"},
+};
 
 }  // namespace
 
@@ -390,53 +405,26 @@ void DailyRewardsLayer::SpawnClaimText(int slot, const engine::BigNumber& viruse
     const auto hundredths = [](const engine::BigNumber& v) {
         return GameManager::FormatBigNumberTextShortWithPostfix(v, false, true);
     };
-    std::string icon;
+    std::string icon = "icon_virus.png";
     std::string text;
     switch (kind) {
-        case DAILY_REWARD_GOLD:
-            icon = "icon_gold.png";
-            text = WholeNumber(n);
-            break;
         case DAILY_REWARD_VIRUSES:
-            icon = "icon_virus.png";
             text = hundredths(virusesBefore * engine::BigNumber(static_cast<std::uint64_t>(n)));
             break;
         case DAILY_REWARD_TIME_SKIP_5H:
         case DAILY_REWARD_TIME_SKIP_24H:
-            icon = "icon_virus.png";
             text = hundredths(main->GetVirusProductionPerTime(
                 multiplier * (kind == DAILY_REWARD_TIME_SKIP_5H ? kTimeSkip5hSeconds : kTimeSkip24hSeconds), true));
             break;
-        case DAILY_REWARD_ZOMBOXES:
-            icon = "icon_zombox.png";
+        default: {
+            // The rewards counted in whole pieces rise with the picture of what they pay.
+            const auto counted = kCountedClaimIcons.find(kind);
+            if (counted == kCountedClaimIcons.end())
+                return;  // the featured zombie, or a kind the calendar does not know
+            icon = counted->second;
             text = WholeNumber(n);
             break;
-        case DAILY_REWARD_ANIMAL_CARDS:
-            icon = "animal_card.png";
-            text = WholeNumber(n);
-            break;
-        case DAILY_REWARD_SPINS:
-            icon = "icon_spin.png";
-            text = WholeNumber(n);
-            break;
-        case DAILY_REWARD_ZOMBIE_HEADS:
-            icon = "btn_icon_head.png";
-            text = WholeNumber(n);
-            break;
-        case DAILY_REWARD_INFECTIOUS_CELLS:
-            icon = "icon_cells.png";
-            text = WholeNumber(n);
-            break;
-        case DAILY_REWARD_EXTRAS:
-            icon = "icon_extraingredients.png";
-            text = WholeNumber(n);
-            break;
-        case DAILY_REWARD_EPIC_COINS:
-            icon = "icon_epic_coin.png";
-            text = WholeNumber(n);
-            break;
-        default:
-            return;  // the featured zombie, or a kind the calendar does not know
+        }
     }
     main->SpawnItemCollect(this, cells_[static_cast<std::size_t>(slot)].place->GetPosition(), "+" + text, icon);
 }
