@@ -231,10 +231,6 @@ protected:
         game_->Wait(kScoreSubmitPause);
         CloseDialogs();
     }
-    static MultiplayerLayer& Window() {
-        return *dynamic_cast<MultiplayerLayer*>(
-            GameApp::sharedGameManager()->GetMenuScene()->GetMenuLayer(MENU_MULTIPLAYER));
-    }
 
     int sacrifices_ = 0;
     mptest::RivalPlayers rivals_;
@@ -350,7 +346,9 @@ TEST_F(Playthrough, FromAnEmptyStoreToNinePlotsADailyRewardEveryMiniGameAPetAndA
     TapHUD(Main().HUD().HUDMultiplayerButton);
     ASSERT_EQ(game_->Overlay(), MENU_MULTIPLAYER);
     game_->Wait(1.0);
-    const auto& war = static_cast<const TabMPWar&>(*Window().GetTab(MP_TAB_WAR));
+    const auto& window =
+        *dynamic_cast<MultiplayerLayer*>(GameApp::sharedGameManager()->GetMenuScene()->GetMenuLayer(MENU_MULTIPLAYER));
+    const auto& war = static_cast<const TabMPWar&>(*window.GetTab(MP_TAB_WAR));
     ASSERT_EQ(war.GetRowCount(), kThirdPlace + 1);
     EXPECT_EQ(war.GetRow(kThirdPlace - 1).name->GetString(), kPlayerName);
     EXPECT_EQ(war.GetRow(kThirdPlace - 1).rank->GetString(), std::to_string(kThirdPlace));
