@@ -373,13 +373,15 @@ TEST_F(Playthrough, FromAnEmptyStoreToNinePlotsADailyRewardEveryMiniGameAPetAndA
     EXPECT_EQ(Main().State().progress.UnclaimedZomboxCount, zomboxes + kThirdPlaceZomboxes);
     EXPECT_EQ(Main().State().tickets.SpinAndWinSpinsCount, spins + kThirdPlaceSpins);
     EXPECT_EQ(Main().State().war.AwardWarTrophy3rdCount, 1);
-    // Paid once: the close button leaves, and the next scores of the new season bring the dialog back no more.
+    // Paid once: the close button leaves, and the next score of the new season brings the dialog back no more.
     ASSERT_TRUE(FindInDialog(kCloseTag));
     Tap(Centre(*FindInDialog(kCloseTag)));
     game_->Wait(0.5);
     EXPECT_NE(game_->Overlay(), MENU_WAR_SEASON_ENDED);
-    Collect(2 * kScoreSubmitPause, MENU_WAR_SEASON_ENDED);
+    Collect(3.0, MENU_WAR_SEASON_ENDED);
+    game_->Wait(kScoreSubmitPause);
     EXPECT_NE(game_->Overlay(), MENU_WAR_SEASON_ENDED);
+    EXPECT_EQ(Main().Profile().EndedSeasonRank, MPProfile::kNoRank);
     EXPECT_EQ(Main().Profile().WarSeason, season + 1);
     EXPECT_EQ(Main().State().war.AwardWarTrophy3rdCount, 1);
 }
