@@ -192,6 +192,7 @@ private:
     void OfferCommandoDialogs();
     void UpdateVisitors(float dt);
     void UpdateServedCocktail(float dt);
+    void OfferZombieLabAfterCocktail();
     void OfferWarSeasonEnd();
     void OfferHavingFunQuestion();
     void UpdateTimeSkipOffer();

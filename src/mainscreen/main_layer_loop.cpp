@@ -81,6 +81,7 @@ void MainLayer::update(float dt) {
     UpdateVisitors(dt);
     UpdateBrainCocktailIngredients(dt);
     UpdateServedCocktail(dt);
+    OfferZombieLabAfterCocktail();
     OfferWarSeasonEnd();
     UpdateHUDWarRankMessage(dt);
     OfferHavingFunQuestion();
