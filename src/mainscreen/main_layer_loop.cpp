@@ -335,6 +335,7 @@ void MainLayer::OfferCommandoDialogs() {
 // The visitors, the signs and the farm's sounds, in the order in which they answer each other.
 void MainLayer::UpdateVisitors(float dt) {
     UpdateRoseOffers(dt);
+    UpdateHUDNextCommandoAttackTimer();
     UpdatePopcornStand(dt);
     UpdateBellyDancer(dt);
     UpdateDancerCollectors(dt);
