@@ -192,6 +192,7 @@ private:
     void OfferCommandoDialogs();
     void UpdateVisitors(float dt);
     void UpdateServedCocktail(float dt);
+    void OfferZombieLabAfterCocktail();
     void OfferWarSeasonEnd();
     void OfferHavingFunQuestion();
     void UpdateTimeSkipOffer();
@@ -720,6 +721,9 @@ public:
     // --- Daily rewards (main_layer_calendar.cpp) -------------------------------------------------------------
     // Past the tutorial's first step.
     bool IsDailyRewardsAllowed() const;
+    // A calendar is loaded and, by the server's date when it is known, on one of its days; `needCurrentDate` also
+    // asks for a date that is fresh.
+    bool HasDailyRewards(bool needCurrentDate) const;
     bool HasNewDailyReward() const;
     // Day 1 to 14 of the calendar by the server's clock; -1 without a calendar, a server date or before the start.
     int GetDailyRewardsCurrentDay() const;

@@ -81,6 +81,7 @@ void MainLayer::update(float dt) {
     UpdateVisitors(dt);
     UpdateBrainCocktailIngredients(dt);
     UpdateServedCocktail(dt);
+    OfferZombieLabAfterCocktail();
     OfferWarSeasonEnd();
     UpdateHUDWarRankMessage(dt);
     OfferHavingFunQuestion();
@@ -335,6 +336,7 @@ void MainLayer::OfferCommandoDialogs() {
 // The visitors, the signs and the farm's sounds, in the order in which they answer each other.
 void MainLayer::UpdateVisitors(float dt) {
     UpdateRoseOffers(dt);
+    UpdateHUDNextCommandoAttackTimer();
     UpdatePopcornStand(dt);
     UpdateBellyDancer(dt);
     UpdateDancerCollectors(dt);
