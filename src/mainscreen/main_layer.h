@@ -220,6 +220,7 @@ public:
     bool IsDoubleOfflineVirusesAvailable() const;
     void DoubleOfflineVirusesDone();
     void OnDoubleOfflineViruses();
+    void ScheduleLocalPushNotifications();
     void CancelLocalPushNotifications();
     void SetNextFreeSpinAndWinTime(bool schedule, bool shortWait);
     void SetNextFreeEpicMemGameTime(bool schedule, bool shortWait);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "farm/zombie_plot.h"
 #include "harness/harness.h"
 #include "mainscreen/main_layer.h"
+#include "platform/local_notifications.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -301,6 +303,55 @@ TEST_F(FarmLife, NewPlotsOpenFeaturesAndAPlotBoughtAgainTakesNoStepBack) {
     state.achievements[ACHIEVEMENT_PLOTS].SetProgress(6);
     Main().OnChooseZombieForPlot(0, 0, 0);
     EXPECT_EQ(state.achievements[ACHIEVEMENT_PLOTS].GetProgressCounter(), 6u);
+}
+
+// Records the reminders the game asks the system for, as the phone would hold them.
+class RecordedReminders final : public platform::LocalNotifier {
+public:
+    RecordedReminders(std::map<std::string, int>& pending, int& asked) : pending_(pending), asked_(asked) {}
+    bool IsAvailable() override { return true; }
+    void Schedule(const std::string& key, const std::string& text, int delay, const std::string&) override {
+        EXPECT_FALSE(text.empty()) << key;
+        pending_[key] = delay;
+        ++asked_;
+    }
+    void Cancel(const std::string& key) override { pending_.erase(key); }
+    void CancelAll() override { pending_.clear(); }
+
+private:
+    std::map<std::string, int>& pending_;
+    int& asked_;
+};
+
+TEST_F(FarmLife, LeavingAsksForTheComeBackAndRaidRemindersAndReturningCancelsThem) {
+    std::map<std::string, int> pending;
+    int asked = 0;
+    platform::LocalNotifications::Install(std::make_unique<RecordedReminders>(pending, asked));
+    harness::Harness& game = Launch({{"ZombiePlotsUnlocked", "1"}});
+    // A raid in its attack phase with 1000 s spent: its retreat is the one notice, besides the four reminders.
+    Main().State().raid.CommandoAttackState = 3;
+    Main().State().raid.CommandoAttackTime = 1000.0;
+    Main().OnApplicationEnterBackground();
+    const std::map<std::string, int> expected{{"kCommandoRetreatPushNotification", 6200},
+                                              {"kComeBack1PushNotificationName", 172800},
+                                              {"kComeBack2PushNotificationName", 345600},
+                                              {"kComeBack3PushNotificationName", 604800},
+                                              {"kComeBack4PushNotificationName", 1209600}};
+    std::map<std::string, int> scheduled = pending;
+    scheduled.erase("SpinAndWinLocalPushNotification");
+    EXPECT_EQ(scheduled, expected);
+    // The window minimised and back again: the game asked anew, and the return cancels all but the free games'
+    // reminders.
+    const int askedBefore = asked;
+    game.Away(60.0);
+    EXPECT_GT(asked, askedBefore);
+    for (const auto& [key, delay] : pending) EXPECT_EQ(key, "SpinAndWinLocalPushNotification");
+    // A video spin waits half a day for the next free one, and says so.
+    Main().SetNextFreeSpinAndWinTime(true, false);
+    Main().SetNextFreeEpicMemGameTime(true, false);
+    EXPECT_EQ(pending["SpinAndWinLocalPushNotification"], 43200);
+    EXPECT_EQ(pending["EpicMemGamePushNotification"], 28800);
+    platform::LocalNotifications::Install(nullptr);
 }
 
 class FarmWithPlots : public FarmLife {
