@@ -7,6 +7,7 @@
 #include "mainscreen/economy/score.h"
 #include "mainscreen/economy/upgrades.h"
 #include "mainscreen/main_layer.h"
+#include "platform/services.h"
 
 namespace {
 
@@ -70,11 +71,20 @@ void MainLayer::SubZombieHeads(const engine::BigNumber& heads, bool countAsSpent
     state_.production.ZombieHeadsTotalProductionBonusDirty = true;
 }
 
-void MainLayer::AddGold(int gold, bool logEvent) { state_.wallet.Gold += gold; }
+void MainLayer::AddGold(int gold, bool logEvent) {
+    state_.wallet.Gold += gold;
+    if (auto& analytics = platform::Services().analytics; analytics && logEvent)
+        analytics->LogEvent("earn_virtual_currency",
+                            {{"virtual_currency_name", "gold"}, {"value", std::to_string(gold)}});
+}
 
 void MainLayer::SubGold(int gold, const std::string& reason) {
     state_.wallet.Gold -= gold;
     AddScore(kScorePerGoldSpent * gold, false);
+    if (auto& analytics = platform::Services().analytics)
+        analytics->LogEvent(
+            "spend_virtual_currency",
+            {{"item_name", reason}, {"virtual_currency_name", "gold"}, {"value", std::to_string(gold)}});
 }
 
 void MainLayer::AddEpicCoins(int coins) { state_.wallet.EpicCoins += coins; }

@@ -25,6 +25,7 @@
 #include "harness/harness.h"
 #include "mainscreen/main_layer.h"
 #include "platform/local_notifications.h"
+#include "platform/services.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -352,6 +353,37 @@ TEST_F(FarmLife, LeavingAsksForTheComeBackAndRaidRemindersAndReturningCancelsThe
     EXPECT_EQ(pending["SpinAndWinLocalPushNotification"], 43200);
     EXPECT_EQ(pending["EpicMemGamePushNotification"], 28800);
     platform::LocalNotifications::Install(nullptr);
+}
+
+// Records the analytics events the game reports.
+class RecordedEvents final : public platform::Analytics {
+public:
+    explicit RecordedEvents(std::vector<std::string>& events) : events_(events) {}
+    void LogEvent(const std::string& name, const std::map<std::string, std::string>& parameters) override {
+        std::string line = name;
+        for (const auto& [key, value] : parameters) line += " " + key + "=" + value;
+        events_.push_back(line);
+    }
+
+private:
+    std::vector<std::string>& events_;
+};
+
+TEST_F(FarmLife, GoldEarnedAndSpentIsReportedWithItsReason) {
+    Launch();
+    std::vector<std::string> events;
+    auto& analytics = platform::Services().analytics;
+    std::unique_ptr<platform::Analytics> installed = std::move(analytics);
+    analytics = std::make_unique<RecordedEvents>(events);
+    Main().AddGold(12, true);
+    Main().AddGold(3, false);
+    Main().SubGold(8, "zombox");
+    analytics = std::move(installed);
+    const std::vector<std::string> expected{
+        "earn_virtual_currency value=12 virtual_currency_name=gold",
+        "spend_virtual_currency item_name=zombox value=8 virtual_currency_name=gold"};
+    EXPECT_EQ(events, expected);
+    EXPECT_EQ(Main().State().wallet.Gold, 7);
 }
 
 class FarmWithPlots : public FarmLife {
