@@ -128,6 +128,8 @@ void MainLayer::PlayerLevelUp() {
     ++state_.progress.PlayerLevel;
     AddScore(kScorePerLevel, false);
     IncrementAchievement(ACHIEVEMENT_PLAYER_LEVEL, 1);
+    if (auto& analytics = platform::Services().analytics)
+        analytics->LogEvent("level_up", {{"level", std::to_string(state_.progress.PlayerLevel)}});
 }
 
 int MainLayer::GetPlayerNextLevelCounter() const {

@@ -369,7 +369,7 @@ private:
     std::vector<std::string>& events_;
 };
 
-TEST_F(FarmLife, GoldEarnedAndSpentIsReportedWithItsReason) {
+TEST_F(FarmLife, GoldEarnedAndSpentAndLevelsAreReported) {
     Launch();
     std::vector<std::string> events;
     auto& analytics = platform::Services().analytics;
