@@ -106,6 +106,7 @@ public:
     void AddScore(int points, bool withSound);
     void IncrementAchievement(int group, std::uint64_t amount);
     void IncrementAchievement(int group, const engine::BigNumber& amount);
+    void ReportAchievements();
     void OnAchievementChanged();
     void PlayerLevelUp();
     int GetPlayerNextLevelCounter() const;

@@ -1,18 +1,22 @@
 // The currencies, the score, and the production factors of the bought upgrades and the heads.
 #include "app/game_app.h"
 #include "app/game_manager.h"
+#include "app/store_build.h"
 #include "farm/zombie_plot.h"
 #include "mainscreen/economy/plots.h"
 #include "mainscreen/economy/production.h"
 #include "mainscreen/economy/score.h"
 #include "mainscreen/economy/upgrades.h"
 #include "mainscreen/main_layer.h"
+#include "online/social_gaming_manager.h"
 #include "platform/services.h"
 
 namespace {
 
 constexpr int kScorePerGoldSpent = 15;
 constexpr int kScorePerLevel = 100;
+// The percent of a step that is complete.
+constexpr float kAchievementComplete = 100.0f;
 constexpr int kBragReward = 3;
 constexpr double kSacrificeWait = 86400.0;
 constexpr double kStatsBragWait = 86400.0;
@@ -116,6 +120,21 @@ void MainLayer::IncrementAchievement(int group, const engine::BigNumber& amount)
     if (group < 0 || group >= kAchievementGroupCount) return;
     state_.achievements[group].Increment(amount);
     OnAchievementChanged();
+}
+
+// The steps whose percent rose since the last frame go to the game services: the Amazon build takes the percent,
+// the others hear of a step once it is complete.
+void MainLayer::ReportAchievements() {
+    SocialGamingManager& games = *SocialGamingManager::Get();
+    const bool amazon = CurrentStoreBuild() == ANDROID_PLATFORM_AMAZON;
+    for (AchievementGroup& group : state_.achievements) {
+        for (const AchievementReport& report : group.TakeReports()) {
+            if (amazon)
+                games.SubmitAchievement(report.name, report.percent);
+            else if (report.percent == kAchievementComplete)
+                games.UnlockAchievement(report.name);
+        }
+    }
 }
 
 void MainLayer::OnAchievementChanged() {

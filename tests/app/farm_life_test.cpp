@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include "app/game_app.h"
@@ -20,6 +21,7 @@
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
+#include "farm/achievement_group.h"
 #include "farm/zombie.h"
 #include "farm/zombie_plot.h"
 #include "harness/harness.h"
@@ -384,6 +386,44 @@ TEST_F(FarmLife, GoldEarnedAndSpentAndLevelsAreReported) {
         "spend_virtual_currency item_name=zombox value=8 virtual_currency_name=gold"};
     EXPECT_EQ(events, expected);
     EXPECT_EQ(Main().State().wallet.Gold, 7);
+}
+
+// Records what reaches the platform's game services.
+class RecordedGameServices final : public platform::GameServices {
+public:
+    explicit RecordedGameServices(std::vector<std::string>& calls) : calls_(calls) {}
+    bool IsAvailable() const override { return true; }
+    bool IsSignedIn() const override { return true; }
+    void SignIn() override {}
+    void UnlockAchievement(const std::string& name) override { calls_.push_back("unlock " + name); }
+    void SubmitAchievement(const std::string& name, float percent) override {
+        calls_.push_back(fmt::format("submit {} {}", name, percent));
+    }
+    void SubmitScore(const std::string&, std::int64_t) override {}
+    void RequestSavedGameNames() override {}
+    void RequestSavedGame(const std::string&) override {}
+    void WriteSavedGame(const std::string&, const std::vector<std::uint8_t>&) override {}
+
+private:
+    std::vector<std::string>& calls_;
+};
+
+TEST_F(FarmLife, AnAchievementStepReachesTheGameServicesOnceWhenComplete) {
+    harness::Harness& game = Launch();
+    std::vector<std::string> calls;
+    auto& services = platform::Services().gameServices;
+    std::unique_ptr<platform::GameServices> installed = std::move(services);
+    services = std::make_unique<RecordedGameServices>(calls);
+    AchievementGroup& plots = Main().State().achievements[ACHIEVEMENT_PLOTS];
+    // Two of three plots: the step is not complete, so the other builds hear nothing yet.
+    plots.SetProgress(2);
+    game.Wait(0.1);
+    EXPECT_TRUE(calls.empty());
+    plots.SetProgress(3);
+    plots.SetProgress(3);
+    game.Wait(0.1);
+    services = std::move(installed);
+    EXPECT_EQ(calls, std::vector<std::string>{"unlock " + plots.GetName(0)});
 }
 
 class FarmWithPlots : public FarmLife {
