@@ -261,7 +261,11 @@ void MainLayer::ResetUpgrades() {
 
 int MainLayer::GetBragRewardCount(int reward) const { return reward == 0 || reward == 1 ? kBragReward : 0; }
 
-void MainLayer::VideoAdWatchedNow(const std::string& placement) { state_.timers.VideoAdWatchedLastTime = Now(); }
+void MainLayer::VideoAdWatchedNow(const std::string& placement) {
+    state_.timers.VideoAdWatchedLastTime = Now();
+    if (auto& analytics = platform::Services().analytics; analytics && !placement.empty())
+        analytics->LogEvent("videoad", {{"item_name", placement}});
+}
 
 void MainLayer::OnRewardStatsBragNow() { state_.timers.LastRewardStatsBragTime = Now(); }
 

@@ -371,7 +371,7 @@ private:
     std::vector<std::string>& events_;
 };
 
-TEST_F(FarmLife, GoldEarnedAndSpentAndLevelsAreReported) {
+TEST_F(FarmLife, GoldEarnedAndSpentLevelsAndVideosAreReported) {
     Launch();
     std::vector<std::string> events;
     auto& analytics = platform::Services().analytics;
