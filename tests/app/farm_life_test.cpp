@@ -397,7 +397,7 @@ public:
     void SignIn() override {}
     void UnlockAchievement(const std::string& name) override { calls_.push_back("unlock " + name); }
     void SubmitAchievement(const std::string& name, float percent) override {
-        calls_.push_back(fmt::format("submit {} {}", name, percent));
+        calls_.push_back(fmt::format("submit {} {:.2f}", name, percent));
     }
     void SubmitScore(const std::string&, std::int64_t) override {}
     void RequestSavedGameNames() override {}
@@ -408,22 +408,43 @@ private:
     std::vector<std::string>& calls_;
 };
 
-TEST_F(FarmLife, AnAchievementStepReachesTheGameServicesOnceWhenComplete) {
-    harness::Harness& game = Launch();
-    std::vector<std::string> calls;
-    auto& services = platform::Services().gameServices;
-    std::unique_ptr<platform::GameServices> installed = std::move(services);
-    services = std::make_unique<RecordedGameServices>(calls);
-    AchievementGroup& plots = Main().State().achievements[ACHIEVEMENT_PLOTS];
-    // Two of three plots: the step is not complete, so the other builds hear nothing yet.
-    plots.SetProgress(2);
-    game.Wait(0.1);
-    EXPECT_TRUE(calls.empty());
-    plots.SetProgress(3);
-    plots.SetProgress(3);
-    game.Wait(0.1);
-    services = std::move(installed);
-    EXPECT_EQ(calls, std::vector<std::string>{"unlock " + plots.GetName(0)});
+TEST_F(FarmLife, AnAchievementStepReachesTheGameServicesAsEachStoreTakesIt) {
+    struct Case {
+        desktop::Store store;
+        std::vector<std::string> calls;  // after two of three plots, then the third given twice
+    };
+    const Case cases[] = {
+        // The other builds hear of a step once it is complete.
+        {desktop::Store::Google, {"unlock Three"}},
+        // The Amazon build takes each percent a step reaches, once; the plots count towards all three steps.
+        {desktop::Store::Amazon,
+         {"submit Three 66.67", "submit Six 33.33", "submit Nine 22.22", "submit Three 100.00", "submit Six 50.00",
+          "submit Nine 33.33"}},
+    };
+    for (const Case& c : cases) {
+        harness::DriveOptions options;
+        options.dataDir = dir_.string();
+        options.now = kStart;
+        options.store = c.store;
+        game_ = std::make_unique<harness::Harness>(options);
+        game_->Set("CurrentTutorialStep", std::to_string(kTutorialOver));
+        std::string error;
+        ASSERT_TRUE(game_->Launch(&error)) << error;
+        std::vector<std::string> calls;
+        auto& services = platform::Services().gameServices;
+        std::unique_ptr<platform::GameServices> installed = std::move(services);
+        services = std::make_unique<RecordedGameServices>(calls);
+        AchievementGroup& plots = Main().State().achievements[ACHIEVEMENT_PLOTS];
+        plots.SetProgress(2);
+        game_->Wait(0.1);
+        plots.SetProgress(3);
+        plots.SetProgress(3);
+        game_->Wait(0.1);
+        services = std::move(installed);
+        EXPECT_EQ(calls, c.calls);
+        game_.reset();
+        fs::remove_all(dir_);
+    }
 }
 
 class FarmWithPlots : public FarmLife {
