@@ -106,6 +106,7 @@ public:
     void AddScore(int points, bool withSound);
     void IncrementAchievement(int group, std::uint64_t amount);
     void IncrementAchievement(int group, const engine::BigNumber& amount);
+    void ReportAchievements();
     void OnAchievementChanged();
     void PlayerLevelUp();
     int GetPlayerNextLevelCounter() const;
@@ -221,6 +222,7 @@ public:
     bool IsDoubleOfflineVirusesAvailable() const;
     void DoubleOfflineVirusesDone();
     void OnDoubleOfflineViruses();
+    void ScheduleLocalPushNotifications();
     void CancelLocalPushNotifications();
     void SetNextFreeSpinAndWinTime(bool schedule, bool shortWait);
     void SetNextFreeEpicMemGameTime(bool schedule, bool shortWait);

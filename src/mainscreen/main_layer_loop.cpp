@@ -93,6 +93,7 @@ void MainLayer::update(float dt) {
     if (HasTutorialStepProgressInfo(state_.tutorial.CurrentTutorialStep)) UpdateTutorialProgress();
     OfferDailyRewards();
     UpdateVideoForZomboxTickets(dt);
+    ReportAchievements();
 }
 
 void MainLayer::KeepServicesAlive(float dt) {
