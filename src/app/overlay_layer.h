@@ -21,6 +21,7 @@ class MenuItem;
 class Sprite;
 }  // namespace engine
 
+class FarmScreen;
 class MainLayer;
 
 // What a brag shares.
@@ -87,6 +88,8 @@ public:
     void ShowCloseButton();
     void ShowVideoAd();
     MainLayer* GetMainLayer() const;
+    // The farm as the app layer sees it; none before the game has made it.
+    FarmScreen* GetFarm() const;
     // Grows a shrunken sprite back towards its scale at 0.5 a second.
     void ScaleBackSprite(engine::Node* sprite, float target);
 
