@@ -28,7 +28,8 @@ private:
     std::filesystem::path path_;
 };
 
-// The fixtures beside these tests.
+// The fixtures beside these tests, found from the test data folder that the build names (a compiler cache may
+// turn __FILE__ into a path relative to the build, which does not hold where the tests run).
 inline std::string TestData(const std::string& name) {
-    return (std::filesystem::path(__FILE__).parent_path() / "data" / name).string();
+    return (std::filesystem::path(MOLDACRE_TEST_DATA).parent_path() / "tools" / "data" / name).string();
 }
