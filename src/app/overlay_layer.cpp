@@ -134,7 +134,8 @@ void OverlayLayer::OnShow() {
 
 void OverlayLayer::OnHide() {
     MenuLayer::OnHide();
-    for (engine::Node* node : forShow_) node->RemoveFromParent();
+    for (const std::weak_ptr<engine::Node>& shown : forShow_)
+        if (const engine::NodePtr node = shown.lock()) node->RemoveFromParent();
     forShow_.clear();
 }
 

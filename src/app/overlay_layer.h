@@ -114,12 +114,12 @@ public:
                                engine::Vec2 position, const ButtonStyle& style = {});
     MyMenuItem* AddVideoButton(MenuItems& items, int tag, const std::string& label, engine::Vec2 position,
                                const ButtonStyle& style = {});
-    // Adds a node for this showing only: OnHide removes it.
+    // Adds a node for this showing only: OnHide removes it, unless it was taken away and let go before.
     template <typename T>
     T* AddForShow(std::shared_ptr<T> node, int z = kZContent) {
         T* raw = node.get();
-        AddToContent(node, z);
-        forShow_.push_back(raw);
+        forShow_.push_back(node);
+        AddToContent(std::move(node), z);
         return raw;
     }
     virtual void AddToContent(std::shared_ptr<engine::Node> node, int z) { GetMenuParent()->AddChild(node, z); }
@@ -159,5 +159,5 @@ private:
     std::string pendingAppEvent_;
     // This dialog started the share that is under way.
     bool sharing_ = false;
-    std::vector<engine::Node*> forShow_;
+    std::vector<std::weak_ptr<engine::Node>> forShow_;
 };
