@@ -4,6 +4,7 @@
 
 #include "app/game_app.h"
 #include "app/game_manager.h"
+#include "app/number_text.h"
 #include "engine/actions.h"
 #include "engine/director.h"
 #include "engine/ease.h"
@@ -435,9 +436,7 @@ void MainLayer::UpdateHUDNextCommandoAttackTimer() {
     if (state_.raid.CommandoAttackState != 1) return;
     const double left =
         std::max(0.0, state_.raid.CommandoAttackTime - GameManagerBase::GetTimeIntervalSinceOSRefDate());
-    const int minutes = static_cast<int>(left / 60.0);
-    hud_.HUDNextCommandoAttackLabel->SetString(std::to_string(minutes / 60) + "h " + std::to_string(minutes % 60) +
-                                               "m");
+    hud_.HUDNextCommandoAttackLabel->SetString(FormatTimeTextHM(static_cast<float>(left)));
 }
 
 // --- The message box -------------------------------------------------------------------------------------------

@@ -385,6 +385,22 @@ TEST_F(Hud, AFourthZombieRaisesTheRateWithAVioletFlashAndAGreenArrow) {
 
 namespace {
 
+// The next raid's notice counts down every frame in hours and minutes, a started minute counting as one.
+TEST_F(Hud, TheNextRaidNoticeCountsDownInHoursAndMinutes) {
+    harness::Harness& game = Launch(13, 2, 1920, 1080, {{"CommandosIntroDone", "1"}, {"CommandosNewIntroDone", "1"}});
+    auto& raid = Main().State().raid;
+    raid.CommandoAttackState = 1;
+    const struct {
+        double secondsAhead;
+        const char* shown;
+    } cases[] = {{7170.0, "2h"}, {3690.0, "1h 2m"}, {600.0, "10m"}, {30.0, "1m"}};
+    for (const auto& c : cases) {
+        raid.CommandoAttackTime = GameManagerBase::GetTimeIntervalSinceOSRefDate() + c.secondsAhead;
+        game.Wait(0.1);
+        EXPECT_EQ(Nodes().HUDNextCommandoAttackLabel->GetString(), c.shown) << c.secondsAhead;
+    }
+}
+
 TEST_F(Hud, AMessageWithADurationGoesWhenItRunsOut) {
     harness::Harness& game = Launch(13);
     const auto& h = Nodes();
