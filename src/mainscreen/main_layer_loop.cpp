@@ -81,6 +81,7 @@ void MainLayer::update(float dt) {
     UpdateVisitors(dt);
     UpdateBrainCocktailIngredients(dt);
     UpdateServedCocktail(dt);
+    OfferZombieLabAfterCocktail();
     OfferWarSeasonEnd();
     UpdateHUDWarRankMessage(dt);
     OfferHavingFunQuestion();
@@ -92,6 +93,7 @@ void MainLayer::update(float dt) {
     if (HasTutorialStepProgressInfo(state_.tutorial.CurrentTutorialStep)) UpdateTutorialProgress();
     OfferDailyRewards();
     UpdateVideoForZomboxTickets(dt);
+    ReportAchievements();
 }
 
 void MainLayer::KeepServicesAlive(float dt) {
@@ -335,6 +337,7 @@ void MainLayer::OfferCommandoDialogs() {
 // The visitors, the signs and the farm's sounds, in the order in which they answer each other.
 void MainLayer::UpdateVisitors(float dt) {
     UpdateRoseOffers(dt);
+    UpdateHUDNextCommandoAttackTimer();
     UpdatePopcornStand(dt);
     UpdateBellyDancer(dt);
     UpdateDancerCollectors(dt);

@@ -28,7 +28,7 @@ private:
     std::filesystem::path path_;
 };
 
-// The fixtures beside these tests.
+// The fixtures beside these tests (found from the tests' folder, which the build names in full).
 inline std::string TestData(const std::string& name) {
-    return (std::filesystem::path(__FILE__).parent_path() / "data" / name).string();
+    return (std::filesystem::path(MOLDACRE_TEST_DATA).parent_path() / "tools" / "data" / name).string();
 }
