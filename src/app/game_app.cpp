@@ -4,10 +4,10 @@
 
 #include "app/app_config.h"
 #include "app/game_manager.h"
+#include "app/online_hooks.h"
 #include "engine/clock.h"
 #include "engine/settings.h"
 #include "engine/texture.h"
-#include "online/ads/ad_manager.h"
 
 namespace {
 
@@ -17,6 +17,8 @@ constexpr const char* kAmazonVideoProviders = "Chartboost,AdColony";
 GameApp* g_app = nullptr;
 // One per run: the application object's end ends it too, so that a new run starts afresh.
 std::unique_ptr<GameManager> g_manager;
+// The online services, made once with the first manager; they outlive each manager, to be ended after it.
+std::unique_ptr<OnlineHooks> g_online;
 
 void Configure() {
     AppConfig& config = *AppConfig::Get();
@@ -33,8 +35,7 @@ void Configure() {
                                                                               : kVideoProviders);
     config.setEnableFacebook(true);
     config.setEnableRateAppByUser(true);
-    // A video is always shown by the first ready network of the list.
-    AdManager::Get()->SetVideoAdProviderSelectionMode(kSelectFirstReady);
+    GameApp::sharedGameManager()->Online().ShowVideosFromFirstReadyNetwork();
 }
 
 }  // namespace
@@ -44,14 +45,18 @@ GameApp::GameApp() { g_app = this; }
 GameApp::~GameApp() {
     sharedGameManager()->EndAudio();
     g_manager.reset();
-    AdManager::Destroy();
+    if (g_online) g_online->EndAds();
     if (g_app == this) g_app = nullptr;
 }
 
 GameApp* GameApp::sharedGameApp() { return g_app; }
 
 GameManager* GameApp::sharedGameManager() {
-    if (!g_manager) g_manager = std::make_unique<GameManager>();
+    if (!g_manager) {
+        if (!g_online) g_online = CreateOnlineHooks();
+        g_manager = std::make_unique<GameManager>();
+        g_manager->SetOnlineHooks(g_online.get());
+    }
     return g_manager.get();
 }
 

@@ -3,15 +3,14 @@
 #include "app/big_number_text.h"
 #include "app/cloud_store_manager.h"
 #include "app/console.h"
+#include "app/farm_screen.h"
 #include "app/loading_scene.h"
 #include "app/menu_layer.h"
 #include "app/menu_scene.h"
 #include "app/menu_table.h"
+#include "app/online_hooks.h"
 #include "engine/log.h"
 #include "engine/settings.h"
-#include "mainscreen/main_layer.h"
-#include "online/ads/ad_manager.h"
-#include "online/facebook_manager.h"
 #include "platform/services.h"
 
 namespace {
@@ -54,28 +53,28 @@ bool GameManager::Init() {
     for (MenuLayerEntry& entry : CreateMenuLayers())
         menuScene_->AddMenuLayer(std::move(entry.layer), entry.id, entry.id != MENU_MAIN);
     menuScene_->SetDefaultMenuId(MENU_MAIN);
-    if (MainLayer* main = GetMainLayer()) {
-        main->Setup();
-        main->LoadState(false);
+    if (FarmScreen* farm = GetFarm()) {
+        farm->Setup();
+        farm->LoadState(false);
     }
     OnInitDone();
     return true;
 }
 
-MainLayer* GameManager::GetMainLayer() const {
-    return menuScene_ ? dynamic_cast<MainLayer*>(menuScene_->GetMenuLayer(MENU_MAIN)) : nullptr;
+FarmScreen* GameManager::GetFarm() const {
+    return menuScene_ ? dynamic_cast<FarmScreen*>(menuScene_->GetMenuLayer(MENU_MAIN)) : nullptr;
 }
 
 void GameManager::LoadState(bool fromCloud) {
-    if (MainLayer* main = GetMainLayer()) main->LoadState(fromCloud);
+    if (FarmScreen* farm = GetFarm()) farm->LoadState(fromCloud);
 }
 
 void GameManager::SaveState(bool, bool toCloud) {
     if (!IsInitDone()) return;
-    if (MainLayer* main = GetMainLayer()) {
+    if (FarmScreen* farm = GetFarm()) {
         // The game is going away: a sacrifice begun is finished, so that the save keeps its heads.
-        main->FinishSacrificeBeforeLeaving();
-        main->SaveState(toCloud);
+        farm->FinishSacrificeBeforeLeaving();
+        farm->SaveState(toCloud);
     }
     if (toCloud) {
         UserStoreSetBoolForKey(kHasStateOnCloudKey, true, true);
@@ -112,21 +111,21 @@ void GameManager::OnApplicationEnterForeground() {
 }
 
 void GameManager::MoveToTrash(GameObject* object) {
-    if (MainLayer* main = GetMainLayer()) main->MoveToTrash(object);
+    if (FarmScreen* farm = GetFarm()) farm->MoveToTrash(object);
 }
 
 void GameManager::OnAppStoreClosed(bool) {
-    if (MainLayer* main = GetMainLayer()) main->OnAppStoreClosed();
+    if (FarmScreen* farm = GetFarm()) farm->OnAppStoreClosed();
 }
 
 void GameManager::OnVideoAdDidShow() {
     GameManagerBase::OnVideoAdDidShow();
-    if (MainLayer* main = GetMainLayer()) main->OnExternalTaskBegin(false);
+    if (FarmScreen* farm = GetFarm()) farm->OnExternalTaskBegin(false);
 }
 
 void GameManager::OnVideoAdDidHide() {
     GameManagerBase::OnVideoAdDidHide();
-    if (MainLayer* main = GetMainLayer()) main->OnExternalTaskEnd();
+    if (FarmScreen* farm = GetFarm()) farm->OnExternalTaskEnd();
 }
 
 void GameManager::PlayMusic() {
@@ -145,8 +144,8 @@ void GameManager::StopMusic() {
     musicLoop_ = nullptr;
 }
 
-bool GameManager::CanShowVideoAd() const { return AdManager::Get()->CanShowVideoAd(); }
-void GameManager::ShowVideoAd() { AdManager::Get()->ShowVideoAd(); }
+bool GameManager::CanShowVideoAd() const { return Online().CanShowVideoAd(); }
+void GameManager::ShowVideoAd() { Online().ShowVideoAd(); }
 
 void GameManager::OnShareState(const platform::ShareReport& report) {
     using platform::ShareReport;
@@ -161,7 +160,7 @@ void GameManager::OnShareState(const platform::ShareReport& report) {
             result = SHARE_CANCELLED;
             break;
         case ShareReport::kFailed:
-            if (report.platform == ShareReport::kFacebook && !FacebookManager::Get()->IsLoggedIn())
+            if (report.platform == ShareReport::kFacebook && !Online().IsSocialNetworkLoggedIn())
                 result = SHARE_NEEDS_LOGIN;
             else if (report.platform == ShareReport::kFacebook && report.message == kNeedsFacebookAppMessage)
                 result = SHARE_NEEDS_APP;
@@ -176,13 +175,13 @@ void GameManager::OnShareState(const platform::ShareReport& report) {
     if (result == SHARE_NEEDS_APP) {
         const int overlay = menuScene_ ? menuScene_->GetOverlayId() : -1;
         const int tab = overlay == MENU_MAIN_MENU ? GetMainMenuSelectedTab() : -1;
-        if (MainLayer* main = GetMainLayer())
-            main->ShowMessageBox("CAN'T BRAG!", "You need to install the Facebook App!", overlay, tab);
+        if (FarmScreen* farm = GetFarm())
+            farm->ShowMessageBox("CAN'T BRAG!", "You need to install the Facebook App!", overlay, tab);
         PlayAudio("disabled", false, 1.0f, false);
     }
     shareInProgress_ = false;
     if (!IsInBackground())
-        if (MainLayer* main = GetMainLayer()) main->OnExternalTaskEnd();
+        if (FarmScreen* farm = GetFarm()) farm->OnExternalTaskEnd();
 }
 
 void GameManager::OnNativeFacebookShareResult(bool success, const std::string& message) {

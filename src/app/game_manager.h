@@ -7,6 +7,7 @@
 #include "app/game_manager_base.h"
 #include "engine/big_number.h"
 
+class FarmScreen;
 class MainLayer;
 class MainMenuLayer;
 namespace platform {
@@ -36,9 +37,11 @@ public:
     void OnVideoAdDidHide() override;
     void OnNativeFacebookShareResult(bool success, const std::string& message) override;
 
-    // None until Init has built the menu scene.
+    // None until Init has built the menu scene. The first two are made beside the screens (menu_table.cpp);
+    // app/ itself speaks to the farm only through its FarmScreen face.
     MainLayer* GetMainLayer() const;
     MainMenuLayer* GetMainMenuLayer() const;
+    FarmScreen* GetFarm() const;
 
     void LoadState(bool fromCloud);
     // Saves the main screen and flushes (the cloud, with toCloud). Nothing before Init; the first flag is unused.

@@ -3,10 +3,12 @@
 #include <chrono>
 
 #include "app/app_config.h"
+#include "app/common_layer.h"
 #include "app/console.h"
 #include "app/loading_scene.h"
 #include "app/localization_manager.h"
 #include "app/menu_scene.h"
+#include "app/online_hooks.h"
 #include "engine/audio.h"
 #include "engine/clock.h"
 #include "engine/director.h"
@@ -14,10 +16,6 @@
 #include "engine/log.h"
 #include "engine/menu.h"
 #include "engine/settings.h"
-#include "online/ads/ad_manager.h"
-#include "online/facebook_manager.h"
-#include "online/promotion/qhg_ad_layer.h"
-#include "online/social_gaming_manager.h"
 #include "platform/services.h"
 
 namespace {
@@ -37,11 +35,16 @@ GameManagerBase::~GameManagerBase() = default;
 // --- Life cycle -----------------------------------------------------------------------------------------------
 
 void GameManagerBase::PreInit() {
-    if (AppConfig::Get()->getEnableQHGAds() && !qhgAdLayer_) SetQHGAdLayer(engine::Node::Make<QHGAdLayer>());
-    if (AppConfig::Get()->getEnableFacebook()) FacebookManager::Get()->Init();
+    if (AppConfig::Get()->getEnableQHGAds() && !qhgAdLayer_) SetQHGAdLayer(Online().MakePromotionLayer());
+    if (AppConfig::Get()->getEnableFacebook()) Online().StartSocialNetwork();
 }
 
-void GameManagerBase::SetQHGAdLayer(std::shared_ptr<QHGAdLayer> layer) { qhgAdLayer_ = std::move(layer); }
+void GameManagerBase::SetQHGAdLayer(std::shared_ptr<CommonLayer> layer) { qhgAdLayer_ = std::move(layer); }
+
+OnlineHooks& GameManagerBase::Online() const {
+    static OnlineHooks offline;
+    return online_ ? *online_ : offline;
+}
 
 void GameManagerBase::ShowQHGAd(int zOrder) {
     if (!qhgAdLayer_) return;
@@ -74,7 +77,7 @@ bool GameManagerBase::Init() {
     const AppConfig& config = *AppConfig::Get();
     if (config.getEnableVideoAds() || config.getEnableInterstitialAds() || config.getEnableBannerAds() ||
         config.getEnableTappxInterstitialAds())
-        AdManager::Get()->Init();
+        Online().StartAds();
     return true;
 }
 
@@ -106,7 +109,7 @@ void GameManagerBase::OnApplicationEnterForeground() {
     ResumeAllAudio();
     if (CommonScene* scene = RunningGameScene()) scene->OnApplicationEnterForeground();
     // The pause of a video still on screen is its own, and outlasts a trip to the background.
-    if (AdManager::Get()->IsVideoOnScreen())
+    if (Online().IsVideoOnScreen())
         PauseAllAudio();
     else if (engine::Director::Get().IsPaused())
         engine::Director::Get().Resume();
@@ -395,8 +398,10 @@ std::string GameManagerBase::FormatTimeToDate(double seconds) const {
 
 void GameManagerBase::UpdateAchievement(const std::string& name, float percent, bool unlockOnly) {
     if (!(percent > 0.0f) || (unlockOnly && percent < 100.0f)) return;
-    SocialGamingManager& games = *SocialGamingManager::Get();
-    if (!AppConfig::Get()->getEnableSocialGaming() || !games.IsAvailable() || !games.IsSignedIn()) return;
+    OnlineHooks& games = Online();
+    if (!AppConfig::Get()->getEnableSocialGaming() || !games.AreGameServicesAvailable() ||
+        !games.IsSignedInToGameServices())
+        return;
     if (unlockOnly)
         games.UnlockAchievement(name);
     else

@@ -15,12 +15,13 @@
 #include "engine/sprite.h"
 #include "toolkit/text_message.h"
 
+class CommonLayer;
 class CommonScene;
 class GameObject;
 class CollisionBox;
 class LoadingScene;
 class MenuScene;
-class QHGAdLayer;
+class OnlineHooks;
 
 enum ESceneId { SCENE_LOADING = 0, SCENE_MENU = 1, SCENE_GAME = 2 };
 
@@ -225,19 +226,24 @@ public:
     void HideQHGAd();
     // Tells the running scene that the overlay closed.
     void OnCloseQHGAd();
-    QHGAdLayer* GetQHGAdLayer() const { return qhgAdLayer_.get(); }
-    void SetQHGAdLayer(std::shared_ptr<QHGAdLayer> layer);
+    CommonLayer* GetQHGAdLayer() const { return qhgAdLayer_.get(); }
+    void SetQHGAdLayer(std::shared_ptr<CommonLayer> layer);
     void GetMousePosition(float& x, float& y) const { x = y = 0.0f; }
+
+    // --- The online services: the game's own once installed, else a game offline ---------------------------
+    OnlineHooks& Online() const;
+    void SetOnlineHooks(OnlineHooks* hooks) { online_ = hooks; }
 
 protected:
     std::shared_ptr<MenuScene> menuScene_;
     std::shared_ptr<LoadingScene> loadingScene_;
-    std::shared_ptr<QHGAdLayer> qhgAdLayer_;
+    std::shared_ptr<CommonLayer> qhgAdLayer_;
     int orientation_ = 0;
     std::string soundExtension_ = ".mp3";
     std::string musicExtension_ = ".mp3";
 
 private:
+    OnlineHooks* online_ = nullptr;
     TextMessagePool textMessages_;
     // The menu scene when it is the one on screen.
     CommonScene* RunningGameScene() const;

@@ -3,9 +3,9 @@
 #include "app/app_config.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
+#include "app/online_hooks.h"
 #include "engine/clipping.h"
 #include "engine/director.h"
-#include "online/social_gaming_manager.h"
 
 bool MenuLayer::init() {
     if (!CommonLayer::init()) return false;
@@ -130,7 +130,7 @@ void MenuLayer::update(float dt) {
         FollowSwipe();
     }
     if (!signInRequested_) return;
-    if (AppConfig::Get()->getEnableSocialGaming() && SocialGamingManager::Get()->IsAvailable())
-        SocialGamingManager::Get()->AuthenticatePlayer();
+    OnlineHooks& online = GameApp::sharedGameManager()->Online();
+    if (AppConfig::Get()->getEnableSocialGaming() && online.AreGameServicesAvailable()) online.SignInToGameServices();
     signInRequested_ = false;
 }

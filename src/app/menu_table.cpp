@@ -1,5 +1,5 @@
-// The one place that names every screen of the game. A dialog that is not built yet stands as an empty dialog,
-// so that every id has its layer and the scene's events reach the layers in their order.
+// The one place that names every screen of the game, and makes the online hooks through which the rest of app/
+// reaches the services above it. Every id has its layer, and the scene's events reach the layers in their order.
 #include "app/menu_table.h"
 
 #include <functional>
@@ -49,6 +49,7 @@
 #include "minigames/memory/epic_memory_game_layer.h"
 #include "minigames/wheel/spin_and_win_layer.h"
 #include "online/multiplayer/multiplayer_layer.h"
+#include "online/online_hooks.h"
 #include "online/war/war_season_layers.h"
 
 namespace {
@@ -128,6 +129,12 @@ std::vector<MenuLayerEntry> CreateMenuLayers() {
     for (Row& row : Rows())
         if (auto layer = row.create()) layers.push_back({row.id, std::move(layer)});
     return layers;
+}
+
+std::unique_ptr<OnlineHooks> CreateOnlineHooks() { return MakeGameOnlineHooks(); }
+
+MainLayer* GameManager::GetMainLayer() const {
+    return menuScene_ ? dynamic_cast<MainLayer*>(menuScene_->GetMenuLayer(MENU_MAIN)) : nullptr;
 }
 
 MainMenuLayer* GameManager::GetMainMenuLayer() const {

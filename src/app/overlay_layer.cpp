@@ -2,11 +2,13 @@
 
 #include <array>
 
+#include "app/farm_screen.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/image_resample.h"
 #include "app/menu_item_tags.h"
 #include "app/menu_scene.h"
+#include "app/online_hooks.h"
 #include "engine/actions.h"
 #include "engine/director.h"
 #include "engine/ease.h"
@@ -15,8 +17,6 @@
 #include "engine/log.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
-#include "mainscreen/main_layer.h"
-#include "online/facebook_manager.h"
 #include "platform/services.h"
 #include "toolkit/my_menu_item.h"
 
@@ -107,8 +107,8 @@ bool OverlayLayer::init() {
     backdrop->SetTextureRect({{0.0f, 0.0f}, window});
     backdrop_ = Add(std::move(backdrop), kZBackdrop);
 
-    MainLayer* main = GetMainLayer();
-    const engine::Vec2 offset{main ? main->GetContentDeltaX() : 0.0f, main ? main->GetContentDeltaY() : 0.0f};
+    FarmScreen* farm = GetFarm();
+    const engine::Vec2 offset{farm ? farm->GetContentDeltaX() : 0.0f, farm ? farm->GetContentDeltaY() : 0.0f};
     auto close = engine::Sprite::Create("ui_close.png");
     close->SetPosition(offset + kCloseOffset * S());
     close_ = Add(std::move(close), kZWindow, MENU_ITEM_CLOSE);
@@ -134,13 +134,14 @@ void OverlayLayer::OnShow() {
 
 void OverlayLayer::OnHide() {
     MenuLayer::OnHide();
-    for (engine::Node* node : forShow_) node->RemoveFromParent();
+    for (const std::weak_ptr<engine::Node>& shown : forShow_)
+        if (const engine::NodePtr node = shown.lock()) node->RemoveFromParent();
     forShow_.clear();
 }
 
 void OverlayLayer::ShowCloseButton() {
-    MainLayer* main = GetMainLayer();
-    const float offsetY = main ? main->GetContentDeltaY() : 0.0f;
+    FarmScreen* farm = GetFarm();
+    const float offsetY = farm ? farm->GetContentDeltaY() : 0.0f;
     const float height = Window().height;
     const float half = GetSpriteHalfHeight(close_);
     close_->StopAllActions();
@@ -178,11 +179,13 @@ void OverlayLayer::MenuCallback(engine::Node* item) {
 }
 
 void OverlayLayer::OnBack(bool byUser) {
-    if (MainLayer* main = GetMainLayer(); main && byUser) main->SetIgnoreNextTouch(true);
+    if (FarmScreen* farm = GetFarm(); farm && byUser) farm->SetIgnoreNextTouch(true);
     if (MenuScene* scene = Manager()->GetMenuScene()) scene->HideOverlayMenu(false);
 }
 
 MainLayer* OverlayLayer::GetMainLayer() const { return Manager()->GetMainLayer(); }
+
+FarmScreen* OverlayLayer::GetFarm() const { return Manager()->GetFarm(); }
 
 void OverlayLayer::ScaleBackSprite(engine::Node* sprite, float target) {
     if (sprite->GetScale() < target)
@@ -197,7 +200,7 @@ void OverlayLayer::ShowVideoAd() {
     // Until the video reports that it was watched to the end, it counts as skipped.
     videoSkipped_ = true;
     // The main screen's own request, left by a skipped video, must not pay for this one too.
-    if (MainLayer* main = GetMainLayer()) main->DropMainVideoRequest();
+    if (FarmScreen* farm = GetFarm()) farm->DropMainVideoRequest();
     Manager()->ShowVideoAd();
 }
 
@@ -213,9 +216,9 @@ void OverlayLayer::OnVideoAdDidHide() {
 }
 
 void OverlayLayer::HandleVideoAdDidHide() {
-    if (MainLayer* main = GetMainLayer()) {
-        main->AddScore(kVideoScore, false);
-        main->VideoAdWatchedNow(GetVideoAdWatchLogParam());
+    if (FarmScreen* farm = GetFarm()) {
+        farm->AddScore(kVideoScore, false);
+        farm->VideoAdWatchedNow(GetVideoAdWatchLogParam());
     }
 }
 
@@ -328,8 +331,8 @@ void OverlayLayer::UpdateBragMenuItem() {
         bragLabel_->SetString("Brag");
         return;
     }
-    MainLayer* main = GetMainLayer();
-    bragLabel_->SetString("Brag & earn +" + std::to_string(main ? main->GetBragRewardCount(bragReward_) : 0));
+    FarmScreen* farm = GetFarm();
+    bragLabel_->SetString("Brag & earn +" + std::to_string(farm ? farm->GetBragRewardCount(bragReward_) : 0));
     const engine::Vec2 button = bragButton_->GetPosition();
     const float labelWidth = bragLabel_->GetContentSize().width * bragLabel_->GetScaleX();
     rewardIcon_->SetPosition(button.x + kBragLabelOffset.x * S() + labelWidth / 2.0f + kIconGap * S() +
@@ -349,11 +352,11 @@ void OverlayLayer::update(float dt) {
     if (capturePending_) {
         capturePending_ = false;
         auto logo = engine::Sprite::Create("logo_share.png");
-        MainLayer* main = GetMainLayer();
+        FarmScreen* farm = GetFarm();
         const engine::Size logoSize = logo->GetContentSize();
         logo->SetScale(kShareLogoScale);
-        logo->SetPosition(Window().width - (logoSize.width / 2.0f + (main ? main->GetContentDeltaX() : 0.0f)),
-                          logoSize.height / 2.0f + (main ? main->GetContentDeltaY() : 0.0f));
+        logo->SetPosition(Window().width - (logoSize.width / 2.0f + (farm ? farm->GetContentDeltaX() : 0.0f)),
+                          logoSize.height / 2.0f + (farm ? farm->GetContentDeltaY() : 0.0f));
         shareLogo_ = Add(std::move(logo), kZBragIcons);
         // The next frame drawn shows the logo; its picture is the capture.
         std::weak_ptr<engine::Node> self = weak_from_this();
@@ -378,7 +381,8 @@ void OverlayLayer::update(float dt) {
 
 void OverlayLayer::SendPendingAppEvent() {
     if (pendingAppEvent_.empty()) return;
-    if (FacebookManager::Get()->IsLoggedIn()) FacebookManager::Get()->OnAppEvent(pendingAppEvent_);
+    if (OnlineHooks& online = Manager()->Online(); online.IsSocialNetworkLoggedIn())
+        online.LogSocialAppEvent(pendingAppEvent_);
     pendingAppEvent_.clear();
 }
 
@@ -410,7 +414,7 @@ void OverlayLayer::Share() {
     // A platform picked in an earlier share does not count for this one.
     manager->SetChosenSharePlatform(0);
     sharing_ = true;
-    if (MainLayer* main = GetMainLayer()) main->OnExternalTaskBegin(true);
+    if (FarmScreen* farm = GetFarm()) farm->OnExternalTaskBegin(true);
     platform::ShareRequest request;
     request.imageFile = WritablePath(kShareFile);
     request.link = manager->GetAppLinkToShare();
@@ -431,19 +435,19 @@ void OverlayLayer::OnSocialShareDone(EShareResult result) {
         if (bragButton_) ShowBragIcons();
         return;
     }
-    MainLayer* main = GetMainLayer();
-    if (main && bragReward_ != BRAG_REWARD_NONE) {
-        const int count = main->GetBragRewardCount(bragReward_);
-        main->AddScore(kBragScore, false);
+    FarmScreen* farm = GetFarm();
+    if (farm && bragReward_ != BRAG_REWARD_NONE) {
+        const int count = farm->GetBragRewardCount(bragReward_);
+        farm->AddScore(kBragScore, false);
         const bool epic = bragReward_ == BRAG_REWARD_EPIC_COINS;
         if (epic)
-            main->AddEpicCoins(count);
+            farm->AddEpicCoins(count);
         else
-            main->AddGold(count, true);
-        main->SpawnItemCollect(this, bragButton_ ? bragButton_->GetPosition() : engine::Vec2{},
+            farm->AddGold(count, true);
+        farm->SpawnItemCollect(this, bragButton_ ? bragButton_->GetPosition() : engine::Vec2{},
                                "+" + std::to_string(count), epic ? "icon_epic_coin.png" : "icon_gold.png");
         Manager()->PlayAudio("collect_gold", false, 1.0f, false);
     }
-    if (main && bragKind_ == BRAG_STATS && bragReward_ != BRAG_REWARD_GOLD) main->OnRewardStatsBragNow();
-    if (FacebookManager::Get()->IsLoggedIn()) FacebookManager::Get()->OnAppEvent("Brag");
+    if (farm && bragKind_ == BRAG_STATS && bragReward_ != BRAG_REWARD_GOLD) farm->OnRewardStatsBragNow();
+    if (OnlineHooks& online = Manager()->Online(); online.IsSocialNetworkLoggedIn()) online.LogSocialAppEvent("Brag");
 }

@@ -21,6 +21,7 @@ class MenuItem;
 class Sprite;
 }  // namespace engine
 
+class FarmScreen;
 class MainLayer;
 
 // What a brag shares.
@@ -87,6 +88,8 @@ public:
     void ShowCloseButton();
     void ShowVideoAd();
     MainLayer* GetMainLayer() const;
+    // The farm as the app layer sees it; none before the game has made it.
+    FarmScreen* GetFarm() const;
     // Grows a shrunken sprite back towards its scale at 0.5 a second.
     void ScaleBackSprite(engine::Node* sprite, float target);
 
@@ -111,12 +114,12 @@ public:
                                engine::Vec2 position, const ButtonStyle& style = {});
     MyMenuItem* AddVideoButton(MenuItems& items, int tag, const std::string& label, engine::Vec2 position,
                                const ButtonStyle& style = {});
-    // Adds a node for this showing only: OnHide removes it.
+    // Adds a node for this showing only: OnHide removes it, unless it was taken away and let go before.
     template <typename T>
     T* AddForShow(std::shared_ptr<T> node, int z = kZContent) {
         T* raw = node.get();
-        AddToContent(node, z);
-        forShow_.push_back(raw);
+        forShow_.push_back(node);
+        AddToContent(std::move(node), z);
         return raw;
     }
     virtual void AddToContent(std::shared_ptr<engine::Node> node, int z) { GetMenuParent()->AddChild(node, z); }
@@ -156,5 +159,5 @@ private:
     std::string pendingAppEvent_;
     // This dialog started the share that is under way.
     bool sharing_ = false;
-    std::vector<engine::Node*> forShow_;
+    std::vector<std::weak_ptr<engine::Node>> forShow_;
 };

@@ -156,7 +156,9 @@ bool Host::OpenWindow(const HostConfig& config, std::string* error) {
         *error = "no display: set DISPLAY or WAYLAND_DISPLAY to the screen to play on";
         return false;
     }
-    engine::Director::Get().SetDesignSizeForWindow(config.options.width, config.options.height);
+    // The window chose the design's shape (in full screen the display's); the director takes the same.
+    const engine::Size design = window_->DesignSize();
+    engine::Director::Get().SetDesignSizeForWindow(static_cast<int>(design.width), static_cast<int>(design.height));
     if (!renderer_.Init()) {
         *error = "the graphics driver cannot draw the game (OpenGL ES 2 shaders failed)";
         return false;

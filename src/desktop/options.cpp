@@ -66,7 +66,8 @@ ParseResult ParseOptions(int argc, char** argv) {
     std::string server = "embedded";
     bool fullscreen = false;
     app.add_option("--data-dir", dataDir, "Folder of the saved game and settings")->capture_default_str();
-    app.add_option("--size", size, "Window size in pixels, WIDTHxHEIGHT (default 1920x1080)");
+    app.add_option("--size", size,
+                   "Window size in pixels, WIDTHxHEIGHT (default 1920x1080); full screen takes the display's");
     app.add_flag("--fullscreen", fullscreen, "Start in full screen");
     app.add_option("--store", store, "Store build: google, amazon, samsung or opera")->capture_default_str();
     app.add_option("--server", server, "Game server: embedded, none or an http(s) URL")->capture_default_str();
@@ -94,11 +95,8 @@ ParseResult ParseOptions(int argc, char** argv) {
         std::fprintf(stderr, "moldacre: %s (see --help)\n", message.c_str());
         return ParseResult{std::nullopt, 2};
     };
-    if (!size.empty()) {
-        if (!ParseSize(size, options.width, options.height))
-            return fail("--size wants WIDTHxHEIGHT with sides from 320 to 8192, not '" + size + "'");
-        options.sizeGiven = true;
-    }
+    if (!size.empty() && !ParseSize(size, options.width, options.height))
+        return fail("--size wants WIDTHxHEIGHT with sides from 320 to 8192, not '" + size + "'");
     const auto parsedStore = ParseStore(store);
     if (!parsedStore) return fail("--store wants google, amazon, samsung or opera, not '" + store + "'");
     options.store = *parsedStore;

@@ -16,9 +16,8 @@ struct ServerChoice {
 
 struct Options {
     std::string dataDir;  // $XDG_DATA_HOME/moldacre unless given
-    int width = 1920;
+    int width = 1920;     // the window's; in full screen the game takes the display's shape
     int height = 1080;
-    bool sizeGiven = false;
     bool fullscreen = false;
     Store store = Store::Google;
     ServerChoice server;

@@ -12,8 +12,6 @@ namespace dialogs {
 
 namespace {
 
-constexpr float kBodyWrapWidth = 800.0f;
-
 float S() { return GameApp::sharedGameManager()->GetScaleUnitFactor(); }
 
 }  // namespace
@@ -31,12 +29,12 @@ std::shared_ptr<engine::Label> Text(const std::string& text, engine::Vec2 positi
     return label;
 }
 
-std::shared_ptr<engine::Label> BodyText(const std::string& text, engine::Vec2 position, float scale) {
-    auto label = engine::Label::CreateWithBMFont(text, kFont, kBodyWrapWidth, engine::TextAlign::Center);
+std::shared_ptr<engine::Label> BodyText(const std::string& text, engine::Vec2 position, float scale, float wrapWidth) {
+    auto label = engine::Label::CreateWithBMFont(text, kFont, wrapWidth, engine::TextAlign::Center);
     label->SetAnchorPoint({0.5f, 1.0f});
     label->SetPosition(position);
     label->SetScale(scale);
-    label->SetMaxLineWidth(kBodyWrapWidth * S() / scale);
+    label->SetMaxLineWidth(wrapWidth * S() / scale);
     return label;
 }
 

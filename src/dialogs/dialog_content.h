@@ -23,12 +23,16 @@ inline constexpr engine::Color3B kYellow{244, 255, 0};
 
 // The place on screen (x, y) from the window's centre, which is the screen's once the window has slid in.
 engine::Vec2 At(float x, float y);
+inline engine::Vec2 At(engine::Vec2 offset) { return At(offset.x, offset.y); }
 
 // A one-line label.
 std::shared_ptr<engine::Label> Text(const std::string& text, engine::Vec2 position, float scale,
                                     const std::string& font = kFont);
-// A centred text hanging from its top centre, wrapped so that its lines keep 800 units on screen.
-std::shared_ptr<engine::Label> BodyText(const std::string& text, engine::Vec2 position, float scale);
+inline constexpr float kBodyWrapWidth = 800.0f;
+
+// A centred text hanging from its top centre, wrapped so that its lines keep `wrapWidth` units on screen.
+std::shared_ptr<engine::Label> BodyText(const std::string& text, engine::Vec2 position, float scale,
+                                        float wrapWidth = kBodyWrapWidth);
 std::shared_ptr<engine::Sprite> Picture(const std::string& name, engine::Vec2 position, float scale = 1.0f);
 
 // An analytics event whose "item_name" is the player's choice.

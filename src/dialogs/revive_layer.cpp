@@ -8,7 +8,7 @@
 #include "app/menu_scene.h"
 #include "app/menu_table.h"
 #include "dialogs/choose_zombie_layer.h"
-#include "engine/director.h"
+#include "dialogs/dialog_content.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "farm/zombie.h"
@@ -26,7 +26,6 @@ constexpr const char* kText =
 // Low enough that three lines clear the title ribbon.
 constexpr float kTextAbove = 330.0f;
 constexpr float kTextScale = 0.5f;
-constexpr float kTextWidth = 800.0f;
 constexpr float kReviveBelow = 270.0f;
 constexpr float kStartOverBelow = 402.0f;
 constexpr float kButtonLabelScale = 0.6f;
@@ -46,10 +45,6 @@ constexpr float kCountScale = 0.8f;
 
 GameManager* Manager() { return GameApp::sharedGameManager(); }
 float S() { return Manager()->GetScaleUnitFactor(); }
-Vec2 ScreenCentre() {
-    const engine::Size screen = engine::Director::Get().GetDesignSize();
-    return {screen.width / 2.0f, screen.height / 2.0f};
-}
 
 }  // namespace
 
@@ -63,11 +58,10 @@ bool ReviveLayer::init() {
 void ReviveLayer::CreateMenuItems(MenuItems& items) {
     ButtonStyle style;
     style.labelScale = kButtonLabelScale;
-    const Vec2 centre = ScreenCentre();
     reviveButton_ =
-        AddButton(items, kTagRevive, "Revive killed zombies for 2", centre - Vec2{0.0f, kReviveBelow * S()}, style);
-    startOverButton_ = AddButton(items, kTagStartOver, "Start over from scratch for 0",
-                                 centre - Vec2{0.0f, kStartOverBelow * S()}, style);
+        AddButton(items, kTagRevive, "Revive killed zombies for 2", dialogs::At(0.0f, -kReviveBelow), style);
+    startOverButton_ =
+        AddButton(items, kTagStartOver, "Start over from scratch for 0", dialogs::At(0.0f, -kStartOverBelow), style);
     for (MyMenuItem* button : {reviveButton_, startOverButton_}) button->SetLabelAnchorPoint({0.0f, 0.5f});
 }
 
@@ -90,18 +84,10 @@ engine::Sprite* ReviveLayer::LayPriceOnButton(MyMenuItem* button, const std::str
 void ReviveLayer::OnShow() {
     ScheduleUpdate();
     pointerDirection_ = 1.0f;
-    const float s = S();
-    const Vec2 centre = ScreenCentre();
     MainLayer* main = GetMainLayer();
     const ZombiePlot* plot = main ? main->GetZombiePlot(plot_) : nullptr;
-
-    auto text =
-        engine::Label::CreateWithBMFont(kText, "font.fnt", kTextWidth * s / kTextScale, engine::TextAlign::Center);
     // Its top line, as the other dialogs' texts, stands under the title.
-    text->SetAnchorPoint({0.5f, 1.0f});
-    text->SetScale(kTextScale);
-    text->SetPosition(centre + Vec2{0.0f, kTextAbove * s});
-    AddForShow(std::move(text), kZContent);
+    AddForShow(dialogs::BodyText(kText, dialogs::At(0.0f, kTextAbove), kTextScale), kZContent);
 
     reviveIcon_ = LayPriceOnButton(reviveButton_, "Revive killed zombies for " + std::to_string(kReviveGold),
                                    "btn_icon_gold.png");
@@ -112,19 +98,19 @@ void ReviveLayer::OnShow() {
         affordable ? "btn_icon_virus.png" : "icon_virus_disabled.png");
     startOverButton_->SetEnabled(affordable);
 
-    const Vec2 left = centre + kLeftShadow * s;
-    const Vec2 right = centre + kRightShadow * s;
+    const Vec2 left = dialogs::At(kLeftShadow);
+    const Vec2 right = dialogs::At(kRightShadow);
     AddForShow(engine::Sprite::Create("ui_element_shadow.png"), kZWindow)->SetPosition(left);
     engine::Sprite* grave = AddForShow(engine::Sprite::Create("plot_rip.png"), kZContent);
     grave->SetAnchorPoint({0.5f, 0.0f});
     grave->SetPosition(left + kGraveAboveShadow);
     AddForShow(engine::Sprite::Create("ui_element_shadow.png"), kZWindow)->SetPosition(right);
     pointer_ = AddForShow(engine::Sprite::Create("ui_harvest_pointer.png"), kZWindow);
-    pointer_->SetPosition(centre + kPointerAt * s);
+    pointer_->SetPosition(dialogs::At(kPointerAt));
     countLabel_ = AddForShow(engine::Label::CreateWithBMFont("+" + std::to_string(killedCount_), "font_outlined.fnt"),
                              kZContent + 1);
     countLabel_->SetScale(kCountScale);
-    countLabel_->SetPosition(right + kCountFromShadow * s);
+    countLabel_->SetPosition(right + kCountFromShadow * S());
     if (plot && plot->GetZombieType() >= 0) {
         auto zombie = engine::Node::Make<Zombie>();
         zombie->Setup(static_cast<ZombieType>(plot->GetZombieType()), plot->GetZombieIndex());
@@ -147,7 +133,7 @@ void ReviveLayer::update(float dt) {
     if (!pointer_ || GetWindow()->GetNumberOfRunningActions() > 0) return;
     // Once the window is in, the pointer swings between the middle and 20 units right of it.
     const float s = S();
-    const float middle = ScreenCentre().x;
+    const float middle = dialogs::At(0.0f, 0.0f).x;
     const float right = middle + kPointerRight * s;
     float x = pointer_->GetPosition().x + kPointerSpeed * s * pointerDirection_ * dt;
     if (pointerDirection_ > 0.0f && x >= right) {

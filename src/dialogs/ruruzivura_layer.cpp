@@ -3,8 +3,8 @@
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/menu_item_tags.h"
+#include "dialogs/dialog_content.h"
 #include "dialogs/zombox_chance_badge.h"
-#include "engine/director.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "mainscreen/economy/videos.h"
@@ -25,10 +25,6 @@ constexpr float kIconGap = 10.0f;
 
 GameManager* Manager() { return GameApp::sharedGameManager(); }
 float S() { return Manager()->GetScaleUnitFactor(); }
-Vec2 ScreenCentre() {
-    const engine::Size screen = engine::Director::Get().GetDesignSize();
-    return {screen.width / 2.0f, screen.height / 2.0f};
-}
 
 }  // namespace
 
@@ -42,7 +38,7 @@ bool RuruzivuraLayer::init() {
 void RuruzivuraLayer::CreateMenuItems(MenuItems& items) {
     ButtonStyle style;
     style.labelScale = 0.8f;
-    playButton_ = AddButton(items, MENU_ITEM_WATCH_VIDEO, "Play trailer", ScreenCentre() + kButton * S(), style);
+    playButton_ = AddButton(items, MENU_ITEM_WATCH_VIDEO, "Play trailer", dialogs::At(kButton), style);
 }
 
 bool RuruzivuraLayer::CanOffer() const {
@@ -55,16 +51,13 @@ bool RuruzivuraLayer::ShowsOffer() const { return playButton_ && playButton_->Is
 void RuruzivuraLayer::OnShow() {
     ScheduleUpdate();
     const float s = S();
-    const Vec2 centre = ScreenCentre();
-    auto text = [this, s, centre](const std::string& line, Vec2 at, float scale, const char* font) {
-        auto label = engine::Label::CreateWithBMFont(line, font);
-        label->SetPosition(centre + at * s);
-        label->SetScale(scale);
-        return AddForShow(std::move(label), kZContent);
+    const Vec2 centre = dialogs::At(0.0f, 0.0f);
+    auto text = [this](const std::string& line, Vec2 at, float scale, const char* font = dialogs::kFont) {
+        return AddForShow(dialogs::Text(line, dialogs::At(at), scale, font), kZContent);
     };
-    AddForShow(engine::Sprite::Create("ui_ruruzivura.png"), kZWindow)->SetPosition(centre + kHeader * s);
-    offerText_ = text("Watch a trailer and get", kOffer, 0.6f, "font.fnt");
-    rewardLabel_ = text("x" + std::to_string(economy::kCinemaVideoGold), kReward, 0.8f, "font_outlined.fnt");
+    AddForShow(dialogs::Picture("ui_ruruzivura.png", dialogs::At(kHeader)), kZWindow);
+    offerText_ = text("Watch a trailer and get", kOffer, 0.6f);
+    rewardLabel_ = text("x" + std::to_string(economy::kCinemaVideoGold), kReward, 0.8f, dialogs::kOutlinedFont);
     rewardLabel_->SetAnchorPoint({1.0f, 0.5f});
     auto gold = engine::Sprite::Create("icon_gold.png");
     gold->SetAnchorPoint({0.0f, 0.5f});
@@ -75,8 +68,8 @@ void RuruzivuraLayer::OnShow() {
     gold->SetPosition({centre.x - half, rewardLabel_->GetPosition().y});
     rewardLabel_->SetPositionX(centre.x + half);
     goldIcon_ = AddForShow(std::move(gold), kZContent);
-    closedText_ = text("The cinema is closed.", kClosed, 0.6f, "font.fnt");
-    comeBackText_ = text("Come back later!", kComeBack, 0.6f, "font.fnt");
+    closedText_ = text("The cinema is closed.", kClosed, 0.6f);
+    comeBackText_ = text("Come back later!", kComeBack, 0.6f);
     ShowFace(CanOffer());
     AddZomboxChanceBadge(*this, kZomboxChance);
     MessageWindowLayer::OnShow();
@@ -109,8 +102,9 @@ void RuruzivuraLayer::HandleVideoAdDidHide() {
     MainLayer* main = GetMainLayer();
     if (!main) return;
     main->OnRuruzivuraWatchAd();
-    const float y = goldIcon_ ? goldIcon_->GetPosition().y : ScreenCentre().y;
-    main->SpawnItemCollect(GetWindow(), {ScreenCentre().x, y}, "+" + std::to_string(economy::kCinemaVideoGold),
+    const Vec2 centre = dialogs::At(0.0f, 0.0f);
+    const float y = goldIcon_ ? goldIcon_->GetPosition().y : centre.y;
+    main->SpawnItemCollect(GetWindow(), {centre.x, y}, "+" + std::to_string(economy::kCinemaVideoGold),
                            "icon_gold.png");
     SetPendingAppEvent("VideoAd - ruruzivura");
 }

@@ -17,6 +17,7 @@ constexpr const char* kAllowedProtocols = "http,https";
 constexpr long kMaxRedirects = 5;
 constexpr double kFallbackTimeoutSeconds = 20.0;
 constexpr int kDrainWaitMs = 20;
+constexpr const char* kNoAddress = "the request has no address";
 
 struct EasyCleanup {
     void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
@@ -133,19 +134,20 @@ struct HttpClient::Impl {
     void Send(HttpRequest request) {
         auto transfer = std::make_unique<Transfer>();
         transfer->request = std::move(request);
-        if (!multi || !transfer->Prepare()) {
-            transfer->Fail("the request was refused: its address or options are not valid");
-            done.push_back(std::move(transfer));
-            return;
-        }
-        const CURLMcode added = curl_multi_add_handle(multi, transfer->easy.get());
-        if (added != CURLM_OK) {
-            transfer->Fail(curl_multi_strerror(added));
-            done.push_back(std::move(transfer));
-            return;
-        }
+        // A request without an address (a game played without a server) fails plainly, before curl sees it.
+        if (transfer->request.url.empty()) return Refuse(std::move(transfer), kNoAddress);
+        if (!multi || !transfer->Prepare())
+            return Refuse(std::move(transfer), "the request was refused: its address or options are not valid");
+        if (const CURLMcode added = curl_multi_add_handle(multi, transfer->easy.get()); added != CURLM_OK)
+            return Refuse(std::move(transfer), curl_multi_strerror(added));
         transfer->inMulti = true;
         active.push_back(std::move(transfer));
+    }
+
+    // A request that never went out is answered on the next poll, as every other.
+    void Refuse(std::unique_ptr<Transfer> transfer, std::string error) {
+        transfer->Fail(std::move(error));
+        done.push_back(std::move(transfer));
     }
 
     void Collect() {

@@ -37,6 +37,13 @@ Size DesignSizeForWindow(int windowWidth, int windowHeight) {
     return {kDesignWidth, std::clamp(std::round(height), kMinDesignHeight, kMaxDesignHeight)};
 }
 
+Size DesignSizeForOptions(const WindowOptions& options, int displayWidth, int displayHeight) {
+    if (options.designSize.width > 0 && options.designSize.height > 0) return options.designSize;
+    if (options.fullscreen && displayWidth > 0 && displayHeight > 0)
+        return DesignSizeForWindow(displayWidth, displayHeight);
+    return DesignSizeForWindow(options.width, options.height);
+}
+
 Letterbox::Letterbox(Size design, int drawableWidth, int drawableHeight, int windowWidth, int windowHeight)
     : design_(design), drawableHeight_(drawableHeight) {
     if (design.width <= 0 || design.height <= 0 || drawableWidth <= 0 || drawableHeight <= 0) return;
@@ -89,10 +96,10 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
 
     window->fullscreen_ = options.fullscreen;
     if (options.icon && !options.icon->Empty()) window->SetIcon(*options.icon);
-    const Size design = options.designSize.width > 0 && options.designSize.height > 0
-                            ? options.designSize
-                            : DesignSizeForWindow(options.width, options.height);
-    window->letterbox_ = Letterbox(design, 0, 0, 0, 0);
+    SDL_DisplayMode display{};
+    if (SDL_GetDesktopDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window->window_)), &display) != 0)
+        display.w = display.h = 0;
+    window->letterbox_ = Letterbox(DesignSizeForOptions(options, display.w, display.h), 0, 0, 0, 0);
     window->OnResized();
     return window;
 }

@@ -55,6 +55,10 @@ struct WindowOptions {
     const Image* icon = nullptr;
 };
 
+// The design size a window is made with: the one asked for; else the window's shape, which in full screen is
+// the display's (when its size is known, above 0), whatever the windowed size.
+Size DesignSizeForOptions(const WindowOptions& options, int displayWidth, int displayHeight);
+
 class Window {
 public:
     // Null, with the reason in `error`, when there is no display or no GL ES 2 context.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/farm_screen.h"
 #include "app/menu_layer.h"
 #include "engine/big_number.h"
 #include "engine/geometry.h"
@@ -49,28 +50,28 @@ struct FarmPools;
 std::shared_ptr<FarmPools> MakeFarmPools();
 
 // The screen is also the game server's one client: the client works on the online part of the game state.
-class MainLayer : public MenuLayer, public MPServer {
+class MainLayer : public MenuLayer, public FarmScreen, public MPServer {
 public:
     // --- Creation, set-up and the screen's life (main_layer.cpp) ---------------------------------------------
     MainLayer();
     static std::shared_ptr<MainLayer> create();
     bool init() override;
     // The nine plots and the visitors, with the new-game values; again before a reset and a cloud restore.
-    void Setup();
+    void Setup() override;
     void OnShow() override;
     void PrepareForOnShow();
     void OnApplicationEnterForeground() override;
     void OnApplicationEnterBackground() override;
-    void OnExternalTaskBegin(bool endsOnForeground);
-    void OnExternalTaskEnd();
+    void OnExternalTaskBegin(bool endsOnForeground) override;
+    void OnExternalTaskEnd() override;
     void OnVisitFacebookFanpage() { state_.session.FanpageVisited = true; }
-    void OnAppStoreClosed();
+    void OnAppStoreClosed() override;
     void OnSocialShareDone(EShareResult result) override;
     // The screen has had its first frame.
     bool IsShownOnce() const { return shownOnce_; }
     // Where the content area starts inside the screen.
-    float GetContentDeltaX() const;
-    float GetContentDeltaY() const;
+    float GetContentDeltaX() const override;
+    float GetContentDeltaY() const override;
 
 private:
     // The state of a new farm, before a saved game is read over it.
@@ -81,8 +82,8 @@ private:
 
 public:
     // --- Saving and loading (main_layer_saving.cpp) ----------------------------------------------------------
-    void SaveState(bool toCloud);
-    void LoadState(bool fromCloud);
+    void SaveState(bool toCloud) override;
+    void LoadState(bool fromCloud) override;
     void Autosave() { SaveState(false); }
     // Starting over and restoring the cloud copy (main_layer_reset.cpp): both rebuild the farm in place.
     void ResetGame();
@@ -97,14 +98,14 @@ public:
     void OnVirusesChanged();
     void AcquireZombieHeads(const engine::BigNumber& heads);
     void SubZombieHeads(const engine::BigNumber& heads, bool countAsSpent);
-    void AddGold(int gold, bool logEvent);
+    void AddGold(int gold, bool logEvent) override;
     void SubGold(int gold, const std::string& reason);
-    void AddEpicCoins(int coins);
+    void AddEpicCoins(int coins) override;
     void SubEpicCoins(int coins);
     void AddAnimalCards(int cards);
     void SubAnimalCards(int cards);
     void AddInfectiousCells(std::uint64_t cells);
-    void AddScore(int points, bool withSound);
+    void AddScore(int points, bool withSound) override;
     void IncrementAchievement(int group, std::uint64_t amount);
     void IncrementAchievement(int group, const engine::BigNumber& amount);
     void ReportAchievements();
@@ -129,9 +130,9 @@ public:
     engine::BigNumber GetZombiePlotPurchasePrice(int plot) const;
     engine::BigNumber GetExchangeVirusForZomboxPrice();
     void ResetUpgrades();
-    int GetBragRewardCount(int reward) const;
-    void VideoAdWatchedNow(const std::string& placement);
-    void OnRewardStatsBragNow();
+    int GetBragRewardCount(int reward) const override;
+    void VideoAdWatchedNow(const std::string& placement) override;
+    void OnRewardStatsBragNow() override;
     bool CanRewardStatsBrag() const;
     // Shop purchases: charges the price in the item's currency and applies it; false when short.
     // (main_layer_purchases.cpp)
@@ -194,6 +195,7 @@ private:
     void OfferCommandoDialogs();
     void UpdateVisitors(float dt);
     void UpdateServedCocktail(float dt);
+    void OfferZombieLabAfterCocktail();
     void OfferWarSeasonEnd();
     void OfferHavingFunQuestion();
     void UpdateTimeSkipOffer();
@@ -233,7 +235,7 @@ public:
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
     // The touch that closed a dialog goes on to the farm; this makes the farm ignore it.
-    void SetIgnoreNextTouch(bool on) { state_.session.IgnoreNextTouch = on; }
+    void SetIgnoreNextTouch(bool on) override { state_.session.IgnoreNextTouch = on; }
     bool GetIgnoreNextTouch() const { return state_.session.IgnoreNextTouch; }
     void CollectVirusesBelowPoint(engine::Vec2 point);
     // The white streak that follows a swipe; none before the first.
@@ -338,7 +340,7 @@ public:
     // --- Dialogs (main_layer_dialogs.cpp) --------------------------------------------------------------------
     void ShowOverlayMenu(int menuId, int returnMenuId, int returnTab);
     void OnOverlayMenuHide(int menuId) override;
-    void ShowMessageBox(const std::string& title, const std::string& text, int returnMenuId, int returnTab);
+    void ShowMessageBox(const std::string& title, const std::string& text, int returnMenuId, int returnTab) override;
     void ShowMainMenu(int page);
     void ShowNotEnoughGold(int returnMenuId, int returnTab);
     void ShowPleaseWait(int returnMenuId, int returnTab);
@@ -479,10 +481,10 @@ private:
 
 public:
     // --- Pooled short-lived objects (main_layer_pools.cpp) ---------------------------------------------------
-    void MoveToTrash(GameObject* object);
+    void MoveToTrash(GameObject* object) override;
     // White, at the usual size and pace, rising straight up.
     void SpawnItemCollect(engine::Node* parent, engine::Vec2 position, const std::string& text,
-                          const std::string& icon);
+                          const std::string& icon) override;
     void SpawnItemCollect(engine::Node* parent, engine::Vec2 position, const std::string& text, const std::string& icon,
                           engine::Color3B colour, float scale, float speedFactor, float durationFactor,
                           engine::Vec2 direction);
@@ -650,7 +652,7 @@ public:
     void InfectContinent(int continent);
     // A sacrifice left half swiped when the game goes away (background, closing) is finished and paid, so that
     // the save keeps the heads.
-    void FinishSacrificeBeforeLeaving();
+    void FinishSacrificeBeforeLeaving() override;
 
 private:
     // Once every plot is swiped: the heads are paid, fly to the reward panel, and the results show.
@@ -688,7 +690,7 @@ public:
     // The main screen's own rewarded video (the time skip, the extractor's speed-up), when one can be shown.
     void RequestMainVideo(VideoPurpose purpose);
     // Another screen starts a video: what the main screen asked for before no longer pays.
-    void DropMainVideoRequest() { mainVideo_.Drop(); }
+    void DropMainVideoRequest() override { mainVideo_.Drop(); }
     void OnVideoAdVideoCompleted(bool skipped) override;
     void OnVideoAdDidHide() override;
 
@@ -723,6 +725,9 @@ public:
     // --- Daily rewards (main_layer_calendar.cpp) -------------------------------------------------------------
     // Past the tutorial's first step.
     bool IsDailyRewardsAllowed() const;
+    // A calendar is loaded and, by the server's date when it is known, on one of its days; `needCurrentDate` also
+    // asks for a date that is fresh.
+    bool HasDailyRewards(bool needCurrentDate) const;
     bool HasNewDailyReward() const;
     // Day 1 to 14 of the calendar by the server's clock; -1 without a calendar, a server date or before the start.
     int GetDailyRewardsCurrentDay() const;

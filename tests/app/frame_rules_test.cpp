@@ -123,6 +123,24 @@ TEST_F(FrameRules, AShownDialogHoldsOneListenerHowEverOftenItIsShown) {
     EXPECT_EQ(touches.GetListenerCount(), before);
 }
 
+TEST_F(FrameRules, ANodeTakenAwayDuringAShowingIsLeftAloneWhenTheDialogHides) {
+    BuildScene();
+    Recorder& dialog = *layers_[1];
+    dialog.OnShow();
+    std::weak_ptr<engine::Node> watch;
+    {
+        auto badge = engine::Sprite::Create("icon_gold.png");
+        watch = badge;
+        // As a zombox chance badge replaced while the dialog is up.
+        dialog.AddForShow(std::move(badge))->RemoveFromParent();
+    }
+    game_->Wait(0.1);  // the frames let go of what they removed
+    ASSERT_TRUE(watch.expired());
+    watch.reset();    // nothing keeps its memory now
+    dialog.OnHide();  // reaches nothing that is gone
+    EXPECT_EQ(g_calls.back(), "a hide");
+}
+
 TEST_F(FrameRules, AVideoPaysOnceAndOnlyWhenWatchedToTheEnd) {
     BuildScene();
     scene_->ShowMenu(21);

@@ -125,6 +125,7 @@ TEST_F(HttpTest, EveryRequestIsAnsweredOnceOnPoll) {
         long code;
         std::string data;  // "*" for any
         bool hasError;
+        const char* error = nullptr;  // the exact text, where it matters
     } cases[] = {
         {"get", Method::Get, server_.Url("/hello"), 10, 1 << 20, true, 200, "hello", false},
         {"post", Method::Post, server_.Url("/echo"), 10, 1 << 20, true, 200,
@@ -142,6 +143,7 @@ TEST_F(HttpTest, EveryRequestIsAnsweredOnceOnPoll) {
         {"redirect to another scheme", Method::Get, server_.Url("/to-ftp"), 10, 1 << 20, false, 302, "*", true},
         {"refused by curl at once", Method::Get, "http://" + std::string(9 << 20, 'a'), 10, 1 << 20, false, 0, "",
          true},
+        {"no address", Method::Post, "", 10, 1 << 20, false, 0, "", true, "the request has no address"},
     };
     std::vector<Answer> answers(std::size(cases));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -171,6 +173,9 @@ TEST_F(HttpTest, EveryRequestIsAnsweredOnceOnPoll) {
             EXPECT_EQ(answer.response.data, c.data);
         }
         EXPECT_EQ(!answer.response.error.empty(), c.hasError) << answer.response.error;
+        if (c.error) {
+            EXPECT_EQ(answer.response.error, c.error);
+        }
     }
 }
 

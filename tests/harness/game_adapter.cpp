@@ -24,10 +24,10 @@ platform::desktop::VideoAnswer VideoAnswerFor(VideoChoice choice) {
     return platform::desktop::VideoAnswer::Complete;
 }
 
-class GameAdapterForGame : public GameAdapter {
+class GameAdapterForGame final : public GameAdapter {
 public:
-    // The phone's stand-ins go with the game: a cartoon still playing when it closed is not left behind.
-    ~GameAdapterForGame() override { platform::desktop::UninstallOnlineServices(); }
+    // A game that never launched still leaves nothing installed behind.
+    ~GameAdapterForGame() override { AfterQuit(); }
 
     std::unique_ptr<engine::Application> MakeApplication(const DriveOptions& options) override {
         desktop::Options desktopOptions;
@@ -35,6 +35,7 @@ public:
         desktopOptions.store = options.store;
         // The harness ends a run with "quit"; the game's own wish to close is only noted.
         desktop::InstallGameServices(desktopOptions, [] {});
+        servicesInstalled_ = true;
         platform::desktop::GetIntermissionPlayer()->SetAnswer(VideoAnswerFor(options.video));
         // The standard output is the protocol's: the game's own lines go to the standard error.
         SetConsoleStream(stderr);
@@ -65,6 +66,16 @@ public:
     }
 
     void Save() override { GameApp::sharedGameManager()->SaveState(false, false); }
+
+    // The phone's stand-ins go with the game, once: a cartoon still playing when it closed is not left behind.
+    void AfterQuit() override {
+        if (!servicesInstalled_) return;
+        servicesInstalled_ = false;
+        desktop::UninstallGameServices();
+    }
+
+private:
+    bool servicesInstalled_ = false;
 };
 
 }  // namespace

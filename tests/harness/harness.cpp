@@ -180,8 +180,7 @@ void Harness::Quit() {
     if (quit_ || !launched_) return;
     quit_ = true;
     host_.Quit();
-    // The services installed for this game go with it, so that nothing of it (a cartoon playing) outlives it.
-    desktop::UninstallGameServices();
+    adapter_->AfterQuit();
 }
 
 }  // namespace harness

@@ -42,6 +42,8 @@ public:
     virtual std::optional<int> VisibleOverlay() = 0;
     // Saves as the autosave does.
     virtual void Save() = 0;
+    // The game has quit: what MakeApplication installed for it goes with it.
+    virtual void AfterQuit() {}
 };
 
 // The game the harness runs; defined once, by whichever adapter is linked.

@@ -128,6 +128,5 @@ public:
     void OnHide() override;
 
 private:
-    std::vector<engine::Node*> content_;
     Zombie* zombie_ = nullptr;
 };

@@ -134,7 +134,6 @@ public:
     void OnHide() override;
 
 private:
-    std::vector<engine::Node*> content_;
     engine::Sprite* pointer_ = nullptr;
     float pointerDirection_ = 1.0f;
 };

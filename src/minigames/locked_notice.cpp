@@ -1,0 +1,52 @@
+#include "minigames/locked_notice.h"
+
+#include "app/overlay_layer.h"
+#include "dialogs/dialog_content.h"
+#include "engine/label.h"
+#include "engine/sprite.h"
+
+namespace minigames {
+namespace {
+
+constexpr float kTextWidth = 740.0f;
+constexpr float kHeadlineY = 340.0f;
+constexpr float kHeadlineScale = 0.6f;
+constexpr float kCongratulationsScale = 0.8f;
+constexpr float kBelowScale = 0.6f;
+constexpr float kBandY = -400.0f;
+constexpr float kBandHalfWidth = 370.0f;
+constexpr float kBandTextScale = 0.7f;
+constexpr float kIconGap = 10.0f;
+constexpr engine::Color3B kBandColour{0, 62, 109};
+
+}  // namespace
+
+void AddNoticeTexts(OverlayLayer& notice, const NoticeTexts& texts, bool finished) {
+    const float headlineScale = finished ? kCongratulationsScale : kHeadlineScale;
+    notice.AddForShow(dialogs::BodyText(finished ? "CONGRATULATIONS!" : texts.locked, dialogs::At(0.0f, kHeadlineY),
+                                        headlineScale, kTextWidth),
+                      kNoticeZText);
+    notice.AddForShow(dialogs::BodyText(finished ? texts.finishedBelow : texts.lockedBelow,
+                                        dialogs::At(0.0f, texts.belowY), kBelowScale, kTextWidth),
+                      kNoticeZText);
+}
+
+void AddCollectedBand(OverlayLayer& notice, const std::string& icon, float iconScale, int count) {
+    engine::Sprite* band = notice.AddForShow(dialogs::Picture("label.png", dialogs::At(0.0f, kBandY)), kNoticeZPicture);
+    band->SetColor(kBandColour);
+    engine::Label* collected = notice.AddForShow(
+        dialogs::Text("You collected:", dialogs::At(-kBandHalfWidth, kBandY), kBandTextScale, dialogs::kOutlinedFont),
+        kNoticeZText);
+    collected->SetAnchorPoint({0.0f, 0.5f});
+    engine::Sprite* picture =
+        notice.AddForShow(dialogs::Picture(icon, dialogs::At(kBandHalfWidth, kBandY), iconScale), kNoticeZPicture);
+    picture->SetAnchorPoint({1.0f, 0.5f});
+    // The count stands right of the icon, a gap apart.
+    const engine::Vec2 countRight = dialogs::At(kBandHalfWidth - kIconGap, kBandY) -
+                                    engine::Vec2{picture->GetContentSize().width * iconScale, 0.0f};
+    engine::Label* number = notice.AddForShow(
+        dialogs::Text(std::to_string(count), countRight, kBandTextScale, dialogs::kOutlinedFont), kNoticeZText);
+    number->SetAnchorPoint({1.0f, 0.5f});
+}
+
+}  // namespace minigames

@@ -1,0 +1,96 @@
+// Includes point down: engine < platform < the game < desktop, and within the game app/ and toolkit/ stand below
+// the screens (only app/menu_table.cpp names them). The native libraries stay in the folders that wrap them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+namespace fs = std::filesystem;
+
+const fs::path kSources = fs::path(MOLDACRE_TEST_DATA) / ".." / ".." / "src";
+
+// A folder of src/ and the top folders of src/ that its files may include ("" for no limit).
+struct FolderRule {
+    const char* folder;
+    std::vector<std::string> mayInclude;
+    // Files of the folder that stand above the rule.
+    std::vector<std::string> exempt = {};
+};
+
+const std::vector<std::string> kBelowTheScreens = {"engine", "platform", "app", "toolkit"};
+const std::vector<std::string> kTheGame = {"engine",   "platform",  "app",  "toolkit", "mainscreen", "farm",
+                                           "features", "minigames", "menu", "dialogs", "online"};
+
+const std::vector<FolderRule> kRules = {
+    {"engine", {"engine"}},
+    {"platform", {"engine", "platform"}},
+    {"app", kBelowTheScreens, {"app/menu_table.cpp"}},
+    {"toolkit", kBelowTheScreens},
+    {"mainscreen", kTheGame},
+    {"farm", kTheGame},
+    {"features", kTheGame},
+    {"menu", kTheGame},
+    {"minigames", kTheGame},
+    {"dialogs", kTheGame},
+    {"online", kTheGame},
+    {"server", {"server"}},
+};
+
+// Only these folders include the native libraries' headers.
+const std::vector<std::string> kNativeFolders = {"engine/", "platform/desktop/", "desktop/", "server/"};
+const std::regex kNativeInclude(R"(^\s*#\s*include\s*<(SDL|GL|GLES|EGL|sqlite3|curl|gmp))");
+const std::regex kQuotedInclude(R"re(^\s*#\s*include\s*"([a-z_]+)/)re");
+
+std::vector<fs::path> SourcesOf(const fs::path& folder) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file() && (entry.path().extension() == ".cpp" || entry.path().extension() == ".h"))
+            files.push_back(entry.path());
+    return files;
+}
+
+std::string Relative(const fs::path& file) { return fs::relative(file, kSources).generic_string(); }
+
+bool Contains(const std::vector<std::string>& list, const std::string& item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+}  // namespace
+
+TEST(IncludeRule, EveryFolderIncludesOnlyWhatStandsBelowIt) {
+    ASSERT_TRUE(fs::is_directory(kSources)) << kSources;
+    for (const FolderRule& rule : kRules) {
+        const std::vector<fs::path> files = SourcesOf(kSources / rule.folder);
+        EXPECT_FALSE(files.empty()) << rule.folder;
+        for (const fs::path& file : files) {
+            const std::string name = Relative(file);
+            if (Contains(rule.exempt, name)) continue;
+            std::ifstream in(file);
+            std::string line;
+            for (int number = 1; std::getline(in, line); ++number) {
+                std::smatch match;
+                if (!std::regex_search(line, match, kQuotedInclude)) continue;
+                EXPECT_TRUE(Contains(rule.mayInclude, match[1].str()))
+                    << name << ":" << number << " includes " << match[1] << "/";
+            }
+        }
+    }
+}
+
+TEST(IncludeRule, NativeLibrariesStayInTheFoldersThatWrapThem) {
+    for (const fs::path& file : SourcesOf(kSources)) {
+        const std::string name = Relative(file);
+        const bool wraps = std::any_of(kNativeFolders.begin(), kNativeFolders.end(),
+                                       [&name](const std::string& folder) { return name.starts_with(folder); });
+        if (wraps) continue;
+        std::ifstream in(file);
+        std::string line;
+        for (int number = 1; std::getline(in, line); ++number)
+            EXPECT_FALSE(std::regex_search(line, kNativeInclude)) << name << ":" << number << ": " << line;
+    }
+}
