@@ -238,6 +238,7 @@ private:
     // The player taps the dialog's buttons until it is gone, a close or back button first, then each in turn; a
     // dialog that goes by itself is waited for.
     void Leave(int overlay) {
+        int wayTaps = 0, otherTaps = 0;
         for (int tap = 0; tap < kTapsToLeave; ++tap) {
             const std::optional<int> now = game_->Overlay();
             if (!now) return;
@@ -256,7 +257,8 @@ private:
             // (the map's level list goes at any touch), and another button could open that panel again.
             const bool tryAWayOut = !ways.empty() && (others.empty() || tap % 3 != 2);
             const std::vector<engine::Vec2>& pick = tryAWayOut ? ways : others;
-            game_->Tap(pick[static_cast<std::size_t>(tap / 3) % pick.size()]);
+            int& tapsOnPick = tryAWayOut ? wayTaps : otherTaps;
+            game_->Tap(pick[static_cast<std::size_t>(tapsOnPick++ / (tryAWayOut ? 2 : 1)) % pick.size()]);
             game_->Wait(0.5);
         }
         if (const std::optional<int> stuck = game_->Overlay()) {
