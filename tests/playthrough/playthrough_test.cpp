@@ -373,7 +373,8 @@ TEST_F(Playthrough, FromAnEmptyStoreToNinePlotsADailyRewardEveryMiniGameAPetAndA
     EXPECT_EQ(Main().State().progress.UnclaimedZomboxCount, zomboxes + kThirdPlaceZomboxes);
     EXPECT_EQ(Main().State().tickets.SpinAndWinSpinsCount, spins + kThirdPlaceSpins);
     EXPECT_EQ(Main().State().war.AwardWarTrophy3rdCount, 1);
-    // Paid once: the close button leaves, and the next score of the new season brings the dialog back no more.
+    // Paid once: the close button comes and closes the dialog, and the next score of the new season does not bring it
+    // back.
     ASSERT_TRUE(FindInDialog(kCloseTag));
     Tap(Centre(*FindInDialog(kCloseTag)));
     game_->Wait(0.5);
