@@ -247,6 +247,23 @@ TEST_F(RendererDraws, CustomCommandsLeaveTheRendererItsState) {
     EXPECT_EQ(At(frame, 16, 16), kRed);
 }
 
+TEST_F(RendererDraws, APageUploadedMidFrameLeavesTheOthersTheirPictures) {
+    // A program that shows its first picture: the second, uploaded on its first use, must not take its place.
+    const auto first = ShaderProgram::Create(ShaderProgram::DefaultVertexSource(),
+                                             "precision mediump float; uniform sampler2D u_texture;"
+                                             "uniform sampler2D u_texture2; varying vec2 v_texCoord;"
+                                             "void main() { gl_FragColor = texture2D(u_texture, v_texCoord)"
+                                             " + 0.0 * texture2D(u_texture2, v_texCoord); }");
+    ASSERT_NE(first, nullptr);
+    const TexturePtr red = Solid(kRed), blue = Solid({0, 0, 255, 255});
+    Begin();
+    renderer_->DrawQuad(red.get(), Square(0, 0, 32));
+    renderer_->DrawQuad(red.get(), Square(32, 0, 32), BlendMode::Normal, first.get(), blue.get());
+    const Image frame = End();
+    EXPECT_EQ(At(frame, 16, 16), kRed);
+    EXPECT_EQ(At(frame, 48, 16), kRed);
+}
+
 TEST_F(RendererDraws, ABrokenShaderIsNull) {
     EXPECT_EQ(ShaderProgram::Create(ShaderProgram::DefaultVertexSource(), "void main() { nonsense; }"), nullptr);
     EXPECT_NE(ShaderProgram::Create(ShaderProgram::DefaultVertexSource(),
