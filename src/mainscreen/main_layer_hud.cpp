@@ -488,7 +488,22 @@ void MainLayer::ShowMessage(const std::string& title, const std::string& text, c
 }
 
 void MainLayer::UpdateMessageStatus(const std::string& status) {
-    hud_.HUDMessageStatusLabel->SetString(status);
+    // The news shows also when no message is up, or after the last status line has gone.
+    engine::Sprite* back = hud_.HUDMessageStatusBack;
+    engine::Label* label = hud_.HUDMessageStatusLabel;
+    if (!back->IsVisible()) {
+        back->StopAllActions();
+        back->SetScale(0.0f);
+        back->Run(engine::EaseBackOut(engine::ScaleTo(0.4f, 1.0f)));
+    }
+    if (!label->IsVisible()) {
+        label->StopAllActions();
+        label->SetOpacity(0);
+        label->Run(engine::FadeIn(0.4f));
+    }
+    back->SetVisible(true);
+    label->SetVisible(true);
+    label->SetString(status);
     messageStatusTime_ = kStatusSeconds;
 }
 

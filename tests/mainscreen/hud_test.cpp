@@ -460,6 +460,16 @@ TEST_F(Hud, AMessageWithADurationGoesWhenItRunsOut) {
     game.Wait(3.5);
     EXPECT_FALSE(h.HUDMessageStatusLabel->IsVisible());
     EXPECT_TRUE(h.HUDMessage->IsVisible());
+
+    // A milestone's news brings the status line back for its own 3 s.
+    Main().OnMilestoneProductionChange(5);
+    game.Wait(0.5);
+    EXPECT_TRUE(h.HUDMessageStatusBack->IsVisible());
+    EXPECT_TRUE(h.HUDMessageStatusLabel->IsVisible());
+    EXPECT_EQ(h.HUDMessageStatusLabel->GetString(), "virus production X5");
+    EXPECT_GT(h.HUDMessageStatusLabel->GetOpacity(), 200);
+    game.Wait(3.0);
+    EXPECT_FALSE(h.HUDMessageStatusLabel->IsVisible());
 }
 
 }  // namespace
