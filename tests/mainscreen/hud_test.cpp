@@ -443,6 +443,21 @@ TEST_F(Hud, TheNextRaidNoticeCountsDownInHoursAndMinutes) {
     }
 }
 
+// The last animal zombie completed in the zombie lab closes the cocktail bar at once: its lock sign shows.
+TEST_F(Hud, TheLastAnimalPieceLocksTheCocktailBar) {
+    Keys keys{{"BrainCocktailState", "1"}};
+    for (int animal = 0; animal < 9; ++animal)
+        keys.emplace_back("AnimalZombiePiecesUnlocked" + std::to_string(animal),
+                          std::string(animal == 8 ? 24 : 25, '1') + (animal == 8 ? "0" : ""));
+    Launch(13, 4, 1920, 1080, keys);
+    const engine::Sprite* sign = Main().FarmScene().BrainCocktailsLockedSign;
+    EXPECT_FALSE(sign->IsVisible());
+    EXPECT_EQ(Main().State().cocktails.BrainCocktailState, 1);
+    Main().UnlockNonRegularZombiePiece(1, 8, 24);
+    EXPECT_EQ(Main().State().cocktails.BrainCocktailState, 0);
+    EXPECT_TRUE(sign->IsVisible());
+}
+
 TEST_F(Hud, AMessageWithADurationGoesWhenItRunsOut) {
     harness::Harness& game = Launch(13);
     const auto& h = Nodes();
