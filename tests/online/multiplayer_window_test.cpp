@@ -2,6 +2,7 @@
 // other players of the server, the profile name, and the Facebook rewards.
 #include <string>
 
+#include "dialogs/choose_avatar_layer.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "engine/text_field.h"
@@ -163,6 +164,39 @@ TEST_F(MultiplayerGame, TheNameThatTheLoopSendsLeavesTheWaitingLineWhenAnswered)
     game_->Wait(1.0);
     EXPECT_FALSE(settings.GetStatusLabel()->IsVisible());
     EXPECT_EQ(settings.GetNameLabel()->GetString(), "Zed");
+}
+
+TEST_F(MultiplayerGame, TheAvatarPickerOffersWhatWasWonAndADragAcrossItChoosesNothing) {
+    Launch();
+    Open();
+    TapNode(Window().GetChildByTag(MultiplayerLayer::kSettingsTag));
+    TapText("Change");
+    ASSERT_EQ(game_->Overlay(), MENU_CHOOSE_AVATAR);
+    auto& picker = Dialog<ChooseAvatarLayer>(MENU_CHOOSE_AVATAR);
+    // Three plots, zombies 0 to 8, no pet and no animal zombie.
+    for (int id = 0; id < ChooseAvatarLayer::kAvatarCount; ++id) {
+        const bool locked = (id >= 13 && id <= 18) || (id >= 24 && id <= 32) || id >= 36;
+        EXPECT_EQ(picker.IsAvatarLocked(id), locked) << id;
+        EXPECT_EQ(picker.GetPortrait(id)->GetPictureName() == "avatar_locked.png", locked) << id;
+    }
+    const auto centre = [&](int id) { return picker.GetPortrait(id)->GetPosition(); };
+    game_->Tap(centre(14));
+    EXPECT_EQ(game_->Overlay(), MENU_CHOOSE_AVATAR) << "a locked portrait keeps the picker open";
+    game_->Press(centre(5));
+    game_->Move(centre(5) + engine::Vec2{30.0f, 0.0f});
+    game_->Release(centre(5) + engine::Vec2{30.0f, 0.0f});
+    EXPECT_EQ(game_->Overlay(), MENU_CHOOSE_AVATAR) << "a drag chooses nothing";
+
+    // A wobble under 24 units still chooses; the window comes back on the profile with the new portrait.
+    game_->Press(centre(35));
+    game_->Move(centre(35) + engine::Vec2{10.0f, 0.0f});
+    game_->Release(centre(35) + engine::Vec2{10.0f, 0.0f});
+    game_->Wait(0.5);
+    EXPECT_EQ(game_->Overlay(), MENU_MULTIPLAYER);
+    EXPECT_EQ(Main().Profile().AvatarId, 35);
+    auto& settings = static_cast<TabMPSettings&>(*Window().GetTab(MP_TAB_SETTINGS));
+    EXPECT_TRUE(settings.IsVisible());
+    EXPECT_EQ(settings.GetPortrait()->GetPictureName(), "avatar_35.png");
 }
 
 }  // namespace
