@@ -458,6 +458,21 @@ TEST_F(Hud, TheLastAnimalPieceLocksTheCocktailBar) {
     EXPECT_TRUE(sign->IsVisible());
 }
 
+// The war score comes back whole with the multiplayer HUD: a pop cut short by a dialog leaves no label too large.
+TEST_F(Hud, TheWarScoreComesBackAtRestWithTheMultiplayerHud) {
+    Launch(13, 3);
+    const auto& h = Nodes();
+    Main().HideHUDMultiplayer();
+    h.HUDWarPointsIcon->SetScale(1.2f);
+    h.HUDWarPointsLabel->SetScale(0.7f);
+    h.HUDWarPointsLabel->SetOpacity(0);
+    Main().ShowHUDMultiplayer();
+    EXPECT_TRUE(h.HUDWarPointsLabel->IsVisible());
+    EXPECT_FLOAT_EQ(h.HUDWarPointsIcon->GetScale(), 0.5f);
+    EXPECT_FLOAT_EQ(h.HUDWarPointsLabel->GetScale(), 0.5f);
+    EXPECT_EQ(h.HUDWarPointsLabel->GetOpacity(), 255);
+}
+
 TEST_F(Hud, AMessageWithADurationGoesWhenItRunsOut) {
     harness::Harness& game = Launch(13);
     const auto& h = Nodes();
