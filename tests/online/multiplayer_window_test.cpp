@@ -8,6 +8,7 @@
 #include "engine/text_field.h"
 #include "multiplayer_game.h"
 #include "online/multiplayer/tab_mp_friends.h"
+#include "online/multiplayer/tab_mp_help.h"
 #include "online/multiplayer/tab_mp_settings.h"
 #include "online/multiplayer/tab_mp_war.h"
 #include "platform/links.h"
@@ -197,6 +198,25 @@ TEST_F(MultiplayerGame, TheAvatarPickerOffersWhatWasWonAndADragAcrossItChoosesNo
     auto& settings = static_cast<TabMPSettings&>(*Window().GetTab(MP_TAB_SETTINGS));
     EXPECT_TRUE(settings.IsVisible());
     EXPECT_EQ(settings.GetPortrait()->GetPictureName(), "avatar_35.png");
+}
+
+TEST_F(MultiplayerGame, TheScoringHelpIsBuiltOnceForEachOpeningOfTheWindow) {
+    Launch();
+    for (int opening = 0; opening < 3; ++opening) {
+        Open();
+        TapNode(Window().GetChildByTag(MultiplayerLayer::kHelpTag));
+        EXPECT_EQ(Window().GetTitleLabel()->GetString(), "INFO");
+        auto& help = static_cast<TabMPHelp&>(*Window().GetTab(MP_TAB_HELP));
+        EXPECT_NE(help.GetHelpText()->GetString().find("other Google Play players"), std::string::npos);
+        ASSERT_EQ(help.GetActionLabels().size(), 41u);
+        EXPECT_EQ(help.GetActionLabels().back()->GetString(), "Collect gift from cat");
+        EXPECT_EQ(help.GetPointsLabels().back()->GetString(), "60");
+        EXPECT_EQ(help.GetPointsLabels()[25]->GetString(), "10000");
+        EXPECT_EQ(help.GetActionLabels()[1]->GetColor(), (engine::Color3B{206, 231, 255})) << "odd rows tinted";
+        EXPECT_EQ(help.GetLayerNode()->GetChildrenCount(), 1u + 2u * 41u) << "nothing left of an earlier opening";
+        GameApp::sharedGameManager()->GetMenuScene()->HideOverlayMenu(true);
+        game_->Wait(0.2);
+    }
 }
 
 }  // namespace
