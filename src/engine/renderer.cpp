@@ -42,6 +42,19 @@ void main() {
 }
 )";
 
+// For quads of a plain white picture: the same colour, without the texture fetch that dominates a
+// software renderer's cost per pixel (full-screen dims and backdrops are such quads).
+constexpr const char* kTintFragmentSource = R"(
+precision mediump float;
+varying vec4 v_color;
+void main() {
+    gl_FragColor = v_color;
+}
+)";
+
+// The blend state of a batch drawn without blending, beside the blend modes.
+constexpr int kNoBlending = 255;
+
 GLuint CompileShader(GLenum kind, const std::string& source) {
     const GLuint shader = glCreateShader(kind);
     const char* text = source.c_str();
@@ -59,6 +72,7 @@ GLuint CompileShader(GLenum kind, const std::string& source) {
 
 // Pictures are premultiplied at upload, and so are the tints.
 void ApplyBlend(BlendMode mode) {
+    glEnable(GL_BLEND);
     switch (mode) {
         case BlendMode::Normal:
             glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -133,10 +147,15 @@ struct Renderer::Impl {
         Texture* texture2 = nullptr;
         const ShaderProgram* program = nullptr;
         BlendMode blend = BlendMode::Normal;
+        // Plain white pictures draw their tint alone; an opaque picture at full opacity covers what lies
+        // beneath, so it needs no blending (and the software renderer then skips what it hides).
+        bool tintOnly = false;
+        bool covers = false;
         bool operator==(const BatchKey&) const = default;
     };
 
     std::shared_ptr<ShaderProgram> defaultProgram;
+    std::shared_ptr<ShaderProgram> tintProgram;
     std::shared_ptr<Texture> white;
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;
@@ -217,6 +236,14 @@ struct Renderer::Impl {
         if (program.uniformSetup_) program.uniformSetup_(program);
     }
 
+    // Uploading binds the new texture, so what is bound is no longer known.
+    bool Load(Texture& texture) {
+        const bool wasLoaded = texture.IsLoaded();
+        const bool loaded = texture.Ensure();
+        if (!wasLoaded) boundTexture = 0;
+        return loaded;
+    }
+
     void BindTextures() {
         const GLuint first = batch.texture->GlHandle();
         const GLuint second = batch.texture2 ? batch.texture2->GlHandle() : 0;
@@ -261,7 +288,8 @@ Renderer::~Renderer() {
 bool Renderer::Init() {
     Impl& m = *impl_;
     m.defaultProgram = ShaderProgram::Create(kVertexSource, kFragmentSource);
-    if (!m.defaultProgram) return false;
+    m.tintProgram = ShaderProgram::Create(kVertexSource, kTintFragmentSource);
+    if (!m.defaultProgram || !m.tintProgram) return false;
 
     const std::uint8_t white[4] = {255, 255, 255, 255};
     m.white = Texture::FromImage(Image::FromRgba(1, 1, white));
@@ -323,11 +351,16 @@ void Renderer::EndFrame() {
 void Renderer::Flush() {
     Impl& m = *impl_;
     if (m.vertices.empty()) return;
-    m.UseProgram(m.batch.program ? *m.batch.program : *m.defaultProgram);
-    m.BindTextures();
-    if (m.boundBlend != static_cast<int>(m.batch.blend)) {
-        ApplyBlend(m.batch.blend);
-        m.boundBlend = static_cast<int>(m.batch.blend);
+    const ShaderProgram& builtIn = m.batch.tintOnly ? *m.tintProgram : *m.defaultProgram;
+    m.UseProgram(m.batch.program ? *m.batch.program : builtIn);
+    if (!m.batch.tintOnly) m.BindTextures();
+    const int blend = m.batch.covers ? kNoBlending : static_cast<int>(m.batch.blend);
+    if (m.boundBlend != blend) {
+        if (m.batch.covers)
+            glDisable(GL_BLEND);
+        else
+            ApplyBlend(m.batch.blend);
+        m.boundBlend = blend;
     }
     m.Upload(m.vertices.data(), m.vertices.size() * sizeof(Vertex));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m.vertices.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
@@ -335,24 +368,32 @@ void Renderer::Flush() {
     m.vertices.clear();
 }
 
-bool Renderer::StartBatch(Texture* texture, Texture* secondTexture, BlendMode blend, const ShaderProgram* program) {
+bool Renderer::StartBatch(Texture* texture, Texture* secondTexture, BlendMode blend, const ShaderProgram* program,
+                          bool opaqueTint) {
     Impl& m = *impl_;
     Texture* first = texture ? texture : m.white.get();
-    const Impl::BatchKey key{first, program ? secondTexture : nullptr, program, blend};
+    // What the picture is like is known once it is loaded; a loaded one answers at once.
+    if (!m.Load(*first)) return false;
+    const bool tintOnly = !program && first->IsPlainWhite();
+    const bool covers = !program && blend == BlendMode::Normal && opaqueTint && first->IsOpaque();
+    // The tint alone needs no particular picture, so every plain one shares the batch.
+    const Impl::BatchKey key{
+        tintOnly ? m.white.get() : first, program ? secondTexture : nullptr, program, blend, tintOnly, covers};
     if (key == m.batch && !m.vertices.empty()) {
         if (m.vertices.size() + 4 > kMaxQuadsPerBatch * 4) Flush();
         return true;
     }
     Flush();
-    if (!first->Ensure()) return false;
     m.batch = key;
-    if (m.batch.texture2 && !m.batch.texture2->Ensure()) m.batch.texture2 = nullptr;
+    if (m.batch.texture2 && !m.Load(*m.batch.texture2)) m.batch.texture2 = nullptr;
     return true;
 }
 
 void Renderer::DrawQuad(Texture* texture, const Quad& quad, BlendMode blend, const ShaderProgram* program,
                         Texture* secondTexture) {
-    if (!StartBatch(texture, secondTexture, blend, program)) return;
+    const bool opaqueTint =
+        std::all_of(std::begin(quad.v), std::end(quad.v), [](const Vertex& v) { return v.a == 255; });
+    if (!StartBatch(texture, secondTexture, blend, program, opaqueTint)) return;
     Impl& m = *impl_;
     for (const Vertex& v : quad.v) {
         Vertex& out = m.vertices.emplace_back(v);

@@ -102,7 +102,8 @@ private:
     struct Impl;
     void Flush();
     // Makes the batch ready for one more quad of this kind; false when its texture cannot be had.
-    bool StartBatch(Texture* texture, Texture* secondTexture, BlendMode blend, const ShaderProgram* program);
+    bool StartBatch(Texture* texture, Texture* secondTexture, BlendMode blend, const ShaderProgram* program,
+                    bool opaqueTint);
     std::unique_ptr<Impl> impl_;
     FrameStats current_;
     FrameStats last_;

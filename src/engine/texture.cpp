@@ -91,8 +91,10 @@ Texture::~Texture() { Unload(); }
 
 Image Texture::Pixels() const { return pending_ ? *pending_ : Image::Load(path_); }
 
+bool Texture::IsLoaded() const { return handle_ != 0 && contextGeneration_ == gl::ContextGeneration(); }
+
 bool Texture::Ensure() {
-    if (handle_ != 0 && contextGeneration_ == gl::ContextGeneration()) return true;
+    if (IsLoaded()) return true;
     // A name from an earlier context is no longer ours to delete.
     handle_ = 0;
     if (failed_) return false;
@@ -110,12 +112,19 @@ bool Texture::Ensure() {
     height_ = pixels.height;
 
     // Pages are straight alpha; premultiplying once here keeps linear filtering free of dark fringes.
+    bool opaque = true, plainWhite = true;
     for (std::size_t i = 0; i + 3 < pixels.rgba.size(); i += 4) {
-        const unsigned a = pixels.rgba[i + 3];
-        if (a == 255) continue;
-        for (int c = 0; c < 3; ++c)
-            pixels.rgba[i + c] = static_cast<std::uint8_t>((pixels.rgba[i + c] * a + 127) / 255);
+        std::uint8_t* pixel = &pixels.rgba[i];
+        const unsigned a = pixel[3];
+        if (a == 255) {
+            plainWhite = plainWhite && pixel[0] == 255 && pixel[1] == 255 && pixel[2] == 255;
+            continue;
+        }
+        opaque = plainWhite = false;
+        for (int c = 0; c < 3; ++c) pixel[c] = static_cast<std::uint8_t>((pixel[c] * a + 127) / 255);
     }
+    opaque_ = opaque;
+    plainWhite_ = plainWhite;
 
     GLuint handle = 0;
     glGenTextures(1, &handle);

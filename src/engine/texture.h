@@ -47,7 +47,12 @@ public:
     // Size in design units.
     Size GetContentSize() const { return {width_ * unitsPerPixel_, height_ * unitsPerPixel_}; }
     float UnitsPerPixel() const { return unitsPerPixel_; }
-    bool IsLoaded() const { return handle_ != 0; }
+    // On the GPU of the current context.
+    bool IsLoaded() const;
+    // What the pixels are like, known once loaded: every one fully opaque, or every one opaque white (a quad
+    // of it shows its tint alone). The renderer draws such pictures without blending or without sampling.
+    bool IsOpaque() const { return opaque_; }
+    bool IsPlainWhite() const { return plainWhite_; }
     const std::string& Path() const { return path_; }
     // Drops the GPU copy; it is made again on the next Ensure.
     void Unload();
@@ -64,6 +69,8 @@ private:
     float unitsPerPixel_ = 1.0f;
     unsigned contextGeneration_ = 0;
     bool failed_ = false;
+    bool opaque_ = false;
+    bool plainWhite_ = false;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -7,6 +7,7 @@
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
+#include "farm/zombox.h"
 
 namespace features {
 
@@ -15,11 +16,6 @@ namespace {
 constexpr float kButtonBelowCentre = 402.0f;
 constexpr float kDescriptionAboveButton = 780.0f;
 constexpr float kDescriptionScale = 0.6f;
-// The badge stands beside the window, right of its lower half.
-constexpr engine::Vec2 kChanceBadgeOffset{620.0f, -250.0f};
-constexpr engine::Vec2 kChanceTextOffset{0.0f, -78.0f};
-constexpr float kChanceTextScale = 0.5f;
-constexpr float kChanceZomboxScale = 1.2f;
 
 }  // namespace
 
@@ -46,24 +42,18 @@ engine::Label* AddWrappedText(OverlayLayer& layer, const std::string& text, engi
     return layer.AddForShow(dialogs::BodyText(text, top, kDescriptionScale), OverlayLayer::kZContent);
 }
 
+// The same zombox badge as every other dialog's: it slides in from the right edge by itself.
 void ZomboxChance::Create(OverlayLayer& layer, int percent) {
-    Create(layer, std::to_string(percent) + "% chance", kChanceTextScale);
+    Release();
+    auto badge = Zombox::create();
+    badge->Setup(Zombox::kChanceBadge, percent);
+    badge_ = layer.AddForShow(std::move(badge), OverlayLayer::kZChanceBadge);
 }
 
 void ZomboxChance::Create(OverlayLayer& layer, const std::string& caption, float textScale) {
     Release();
-    auto badge = engine::Sprite::Create("ui_chance_background.png");
-    const engine::Vec2 centre{Window().width / 2.0f, Window().height / 2.0f};
-    badge->SetPosition(centre + kChanceBadgeOffset * S());
-    const engine::Size size = badge->GetContentSize();
-    auto zombox = engine::Sprite::Create("icon_zombox.png");
-    zombox->SetPosition(size.width / 2.0f, size.height / 2.0f + 16.0f * S());
-    zombox->SetScale(kChanceZomboxScale);
-    badge->AddChild(std::move(zombox), 1);
-    auto text = engine::Label::CreateWithBMFont(caption, "font_outlined.fnt");
-    text->SetPosition(engine::Vec2{size.width / 2.0f, size.height / 2.0f} + kChanceTextOffset * S());
-    text->SetScale(textScale);
-    badge->AddChild(std::move(text), 2);
+    auto badge = Zombox::create();
+    badge->Setup(Zombox::kChanceBadge, caption, textScale);
     badge_ = layer.AddForShow(std::move(badge), OverlayLayer::kZChanceBadge);
 }
 

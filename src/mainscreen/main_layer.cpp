@@ -81,8 +81,8 @@ void MainLayer::OnApplicationEnterForeground() {
     }
 }
 
-// The phone's come-back reminders have no counterpart here; the saving that follows is the game manager's.
-void MainLayer::OnApplicationEnterBackground() {}
+// The saving that follows is the game manager's.
+void MainLayer::OnApplicationEnterBackground() { ScheduleLocalPushNotifications(); }
 
 void MainLayer::MarkScreenBack() {
     const double now = Now();

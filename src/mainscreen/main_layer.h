@@ -107,6 +107,7 @@ public:
     void AddScore(int points, bool withSound) override;
     void IncrementAchievement(int group, std::uint64_t amount);
     void IncrementAchievement(int group, const engine::BigNumber& amount);
+    void ReportAchievements();
     void OnAchievementChanged();
     void PlayerLevelUp();
     int GetPlayerNextLevelCounter() const;
@@ -193,6 +194,7 @@ private:
     void OfferCommandoDialogs();
     void UpdateVisitors(float dt);
     void UpdateServedCocktail(float dt);
+    void OfferZombieLabAfterCocktail();
     void OfferWarSeasonEnd();
     void OfferHavingFunQuestion();
     void UpdateTimeSkipOffer();
@@ -221,6 +223,7 @@ public:
     bool IsDoubleOfflineVirusesAvailable() const;
     void DoubleOfflineVirusesDone();
     void OnDoubleOfflineViruses();
+    void ScheduleLocalPushNotifications();
     void CancelLocalPushNotifications();
     void SetNextFreeSpinAndWinTime(bool schedule, bool shortWait);
     void SetNextFreeEpicMemGameTime(bool schedule, bool shortWait);
@@ -721,6 +724,9 @@ public:
     // --- Daily rewards (main_layer_calendar.cpp) -------------------------------------------------------------
     // Past the tutorial's first step.
     bool IsDailyRewardsAllowed() const;
+    // A calendar is loaded and, by the server's date when it is known, on one of its days; `needCurrentDate` also
+    // asks for a date that is fresh.
+    bool HasDailyRewards(bool needCurrentDate) const;
     bool HasNewDailyReward() const;
     // Day 1 to 14 of the calendar by the server's clock; -1 without a calendar, a server date or before the start.
     int GetDailyRewardsCurrentDay() const;

@@ -64,6 +64,19 @@ void MainLayer::OnDailyRewardsClosed() {
     if (HasNewDailyReward()) state_.calendar.DailyRewardsWindowCloseDate = state_.calendar.ServerDate;
 }
 
+bool MainLayer::HasDailyRewards(bool needCurrentDate) const {
+    const Calendar& calendar = state_.calendar;
+    if (calendar.DailyRewardsStartDateTime.empty()) return false;
+    const bool dateKnown = !calendar.ServerDate.empty();
+    // Past its fourteen days a calendar has nothing more to give, whatever it still holds.
+    if (dateKnown) {
+        const int day = GetDailyRewardsCurrentDay();
+        if (day < 1 || day > kDailyRewardDays) return false;
+    }
+    if (needCurrentDate) return dateKnown && !calendar.ServerDateStale;
+    return true;
+}
+
 bool MainLayer::HasNewDailyReward() const {
     const Calendar& calendar = state_.calendar;
     if (calendar.DailyRewardsStartDateTime.empty() || calendar.ServerDate.empty() || calendar.ServerDateStale)

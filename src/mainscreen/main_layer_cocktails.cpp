@@ -14,6 +14,8 @@
 #include "farm/zombie_plot.h"
 #include "mainscreen/economy/cocktails.h"
 #include "mainscreen/main_layer.h"
+#include "menu/main_menu_layer.h"
+#include "menu/tab_main_menu.h"
 #include "minigames/cocktails/brain_cocktails_layer.h"
 #include "minigames/cocktails/cocktail_look.h"
 
@@ -181,4 +183,12 @@ void MainLayer::UpdateServedCocktail(float dt) {
         else
             Manager()->PlayRandomAudio("fart", 4, "");
     }
+}
+
+// Back on the farm after a served cocktail, the zombie lab opens on the animal zombies that the cards unlock.
+void MainLayer::OfferZombieLabAfterCocktail() {
+    if (GetGameMode() != GameMode::Normal || servedCocktail_.cards < 1 || IsOverlayVisible()) return;
+    ShowMainMenu(MAIN_MENU_TAB_ZOMBIE_LAB);
+    if (MainMenuLayer* menu = Manager()->GetMainMenuLayer()) menu->SelectZombieLabTab(ZOMBIE_LAB_TAB_ANIMAL);
+    servedCocktail_.cards = 0;
 }

@@ -1,17 +1,22 @@
 // The currencies, the score, and the production factors of the bought upgrades and the heads.
 #include "app/game_app.h"
 #include "app/game_manager.h"
+#include "app/store_build.h"
 #include "farm/zombie_plot.h"
 #include "mainscreen/economy/plots.h"
 #include "mainscreen/economy/production.h"
 #include "mainscreen/economy/score.h"
 #include "mainscreen/economy/upgrades.h"
 #include "mainscreen/main_layer.h"
+#include "online/social_gaming_manager.h"
+#include "platform/services.h"
 
 namespace {
 
 constexpr int kScorePerGoldSpent = 15;
 constexpr int kScorePerLevel = 100;
+// The percent of a step that is complete.
+constexpr float kAchievementComplete = 100.0f;
 constexpr int kBragReward = 3;
 constexpr double kSacrificeWait = 86400.0;
 constexpr double kStatsBragWait = 86400.0;
@@ -70,11 +75,20 @@ void MainLayer::SubZombieHeads(const engine::BigNumber& heads, bool countAsSpent
     state_.production.ZombieHeadsTotalProductionBonusDirty = true;
 }
 
-void MainLayer::AddGold(int gold, bool logEvent) { state_.wallet.Gold += gold; }
+void MainLayer::AddGold(int gold, bool logEvent) {
+    state_.wallet.Gold += gold;
+    if (auto& analytics = platform::Services().analytics; analytics && logEvent)
+        analytics->LogEvent("earn_virtual_currency",
+                            {{"virtual_currency_name", "gold"}, {"value", std::to_string(gold)}});
+}
 
 void MainLayer::SubGold(int gold, const std::string& reason) {
     state_.wallet.Gold -= gold;
     AddScore(kScorePerGoldSpent * gold, false);
+    if (auto& analytics = platform::Services().analytics)
+        analytics->LogEvent(
+            "spend_virtual_currency",
+            {{"item_name", reason}, {"virtual_currency_name", "gold"}, {"value", std::to_string(gold)}});
 }
 
 void MainLayer::AddEpicCoins(int coins) { state_.wallet.EpicCoins += coins; }
@@ -108,6 +122,21 @@ void MainLayer::IncrementAchievement(int group, const engine::BigNumber& amount)
     OnAchievementChanged();
 }
 
+// The steps whose percent rose since the last frame go to the game services: the Amazon build takes the percent,
+// the others hear of a step once it is complete.
+void MainLayer::ReportAchievements() {
+    SocialGamingManager& games = *SocialGamingManager::Get();
+    const bool amazon = CurrentStoreBuild() == ANDROID_PLATFORM_AMAZON;
+    for (AchievementGroup& group : state_.achievements) {
+        for (const AchievementReport& report : group.TakeReports()) {
+            if (amazon)
+                games.SubmitAchievement(report.name, report.percent);
+            else if (report.percent == kAchievementComplete)
+                games.UnlockAchievement(report.name);
+        }
+    }
+}
+
 void MainLayer::OnAchievementChanged() {
     state_.session.MenuNews[MENU_NEWS_ACHIEVEMENT] = HasNewlyUnlockedAchievement(state_.achievements);
 }
@@ -118,6 +147,8 @@ void MainLayer::PlayerLevelUp() {
     ++state_.progress.PlayerLevel;
     AddScore(kScorePerLevel, false);
     IncrementAchievement(ACHIEVEMENT_PLAYER_LEVEL, 1);
+    if (auto& analytics = platform::Services().analytics)
+        analytics->LogEvent("level_up", {{"level", std::to_string(state_.progress.PlayerLevel)}});
 }
 
 int MainLayer::GetPlayerNextLevelCounter() const {
@@ -230,7 +261,11 @@ void MainLayer::ResetUpgrades() {
 
 int MainLayer::GetBragRewardCount(int reward) const { return reward == 0 || reward == 1 ? kBragReward : 0; }
 
-void MainLayer::VideoAdWatchedNow(const std::string& placement) { state_.timers.VideoAdWatchedLastTime = Now(); }
+void MainLayer::VideoAdWatchedNow(const std::string& placement) {
+    state_.timers.VideoAdWatchedLastTime = Now();
+    if (auto& analytics = platform::Services().analytics; analytics && !placement.empty())
+        analytics->LogEvent("videoad", {{"item_name", placement}});
+}
 
 void MainLayer::OnRewardStatsBragNow() { state_.timers.LastRewardStatsBragTime = Now(); }
 

@@ -4,6 +4,7 @@
 
 #include "app/game_app.h"
 #include "app/game_manager.h"
+#include "app/number_text.h"
 #include "engine/actions.h"
 #include "engine/director.h"
 #include "engine/ease.h"
@@ -33,6 +34,13 @@ constexpr int kExtractFromStep = 9;
 constexpr int kSpawnFromStep = 3;
 constexpr int kMultiplayerFromPlots = 3;
 constexpr int kSacrificeFromPlots = 6;
+// Where the multiplayer HUD slides in to, left of the right edge in scale units: the button, the war points
+// icon and label, the news badge and the no-connection sign.
+constexpr float kMultiplayerButtonFromRight = 110.0f;
+constexpr float kWarPointsIconFromRight = 184.0f;
+constexpr float kWarPointsLabelFromRight = 92.0f;
+constexpr float kMultiplayerBadgeFromRight = 50.0f;
+constexpr float kNoInternetFromRight = 180.0f;
 
 // The spawn amount selector's buttons, left to right.
 constexpr std::array<float, 4> kSpawnMultiplierOffsets{-141, -47, 47, 141};
@@ -310,24 +318,29 @@ void MainLayer::UpdateHUDWarnBadges() {
     // The sign goes as soon as the server answers again, and comes when a session start failed while the
     // button is up.
     if (offline->IsVisible() && MPIsConnected()) HideHUDElement(offline);
-    if (!offline->IsVisible() && GetStartSessionFailedTime() != 0.0 && hud_.HUDMultiplayerButton->IsVisible())
-        ShowHUDElement(offline, offline->GetPosition().x, false, false);
+    if (!offline->IsVisible() && GetStartSessionFailedTime() != 0.0 && hud_.HUDMultiplayerButton->IsVisible()) {
+        const hud::Layout L = GetLayout();
+        ShowHUDElement(offline, L.W - kNoInternetFromRight * L.s, false, false);
+    }
     const bool cellsReady = hud_.HUDExtractButton->IsVisible() && state_.cells.CellsExtractionState == 2;
     KeepBadge(cellsReady, true, hud_.HUDExtractWarnSquare, hud_.HUDExtractWarnLabel, hudExtractWarnShown_);
 }
 
 // --- The multiplayer group and the war rank --------------------------------------------------------------------
 
+// The places are fixed: a second call while the group still slides would otherwise stop it where it is, off screen.
 void MainLayer::ShowHUDMultiplayer() {
-    ShowHUDElement(hud_.HUDMultiplayerButton, hud_.HUDMultiplayerButton->GetPosition().x, false, false);
-    for (engine::Node* node : hud::NodeList{hud_.HUDWarPointsIcon, hud_.HUDWarPointsLabel})
-        ShowHUDElement(node, node->GetPosition().x, false, false);
+    const hud::Layout L = GetLayout();
+    const auto fromRightEdge = [&L](float units) { return L.W - units * L.s; };
+    ShowHUDElement(hud_.HUDMultiplayerButton, fromRightEdge(kMultiplayerButtonFromRight), false, false);
+    ShowHUDElement(hud_.HUDWarPointsIcon, fromRightEdge(kWarPointsIconFromRight), false, false);
+    ShowHUDElement(hud_.HUDWarPointsLabel, fromRightEdge(kWarPointsLabelFromRight), false, false);
     if (hudMultiplayerWarnShown_ && MPIsConnected()) {
-        ShowHUDElement(hud_.HUDMultiplayerWarnSquare, hud_.HUDMultiplayerWarnSquare->GetPosition().x, false, false);
-        ShowHUDElement(hud_.HUDMultiplayerWarnLabel, hud_.HUDMultiplayerWarnLabel->GetPosition().x, false, false);
+        ShowHUDElement(hud_.HUDMultiplayerWarnSquare, fromRightEdge(kMultiplayerBadgeFromRight), false, false);
+        ShowHUDElement(hud_.HUDMultiplayerWarnLabel, fromRightEdge(kMultiplayerBadgeFromRight), false, false);
     }
     // Without the server the button carries the no-connection sign.
-    if (!MPIsConnected()) ShowHUDElement(hud_.HUDNoInternetIcon, hud_.HUDNoInternetIcon->GetPosition().x, false, false);
+    if (!MPIsConnected()) ShowHUDElement(hud_.HUDNoInternetIcon, fromRightEdge(kNoInternetFromRight), false, false);
 }
 
 void MainLayer::HideHUDMultiplayer() {
@@ -423,9 +436,7 @@ void MainLayer::UpdateHUDNextCommandoAttackTimer() {
     if (state_.raid.CommandoAttackState != 1) return;
     const double left =
         std::max(0.0, state_.raid.CommandoAttackTime - GameManagerBase::GetTimeIntervalSinceOSRefDate());
-    const int minutes = static_cast<int>(left / 60.0);
-    hud_.HUDNextCommandoAttackLabel->SetString(std::to_string(minutes / 60) + "h " + std::to_string(minutes % 60) +
-                                               "m");
+    hud_.HUDNextCommandoAttackLabel->SetString(FormatTimeTextHM(static_cast<float>(left)));
 }
 
 // --- The message box -------------------------------------------------------------------------------------------

@@ -81,6 +81,7 @@ void MainLayer::update(float dt) {
     UpdateVisitors(dt);
     UpdateBrainCocktailIngredients(dt);
     UpdateServedCocktail(dt);
+    OfferZombieLabAfterCocktail();
     OfferWarSeasonEnd();
     UpdateHUDWarRankMessage(dt);
     OfferHavingFunQuestion();
@@ -92,6 +93,7 @@ void MainLayer::update(float dt) {
     if (HasTutorialStepProgressInfo(state_.tutorial.CurrentTutorialStep)) UpdateTutorialProgress();
     OfferDailyRewards();
     UpdateVideoForZomboxTickets(dt);
+    ReportAchievements();
 }
 
 void MainLayer::KeepServicesAlive(float dt) {
@@ -145,6 +147,15 @@ void MainLayer::UpdateSessionRequests(double now) {
         news.RestartSessionRequested = false;
         MPStartSession(nullptr, MPSessionMode::Restart);
     }
+    // The calendar counts its days by the server's clock, told whenever the client's date changes,
+    // before it decides whether the calendar is due.
+    const std::string& date = GetServerDate();
+    const bool stale = date.empty() || MPNeedToUpdateDate();
+    if (date != toldServerDate_ || stale != toldServerDateStale_) {
+        toldServerDate_ = date;
+        toldServerDateStale_ = stale;
+        SetDailyRewardsServerDate(date, stale);
+    }
     if (!IsMPProcessInProgress(MPRequest::Session)) {
         const int day = GetDailyRewardsCurrentDay();
         const bool calendarDue = state_.calendar.DailyRewardsStartDateTime.empty() ||
@@ -155,14 +166,6 @@ void MainLayer::UpdateSessionRequests(double now) {
         if (!IsMPProcessInProgress(MPRequest::Session) && !IsMPProcessInProgress(MPRequest::DailyRewards) &&
             !IsMPProcessInProgress(MPRequest::Date) && MPNeedToUpdateDate())
             MPGetDate();
-    }
-    // The calendar counts its days by the server's clock, told whenever the client's date changes.
-    const std::string& date = GetServerDate();
-    const bool stale = date.empty() || MPNeedToUpdateDate();
-    if (date != toldServerDate_ || stale != toldServerDateStale_) {
-        toldServerDate_ = date;
-        toldServerDateStale_ = stale;
-        SetDailyRewardsServerDate(date, stale);
     }
     const double failed = GetStartSessionFailedTime();
     if (failed != 0.0 && now > failed + kSessionRetryInterval) MPStartSession(nullptr, MPSessionMode::Retry);
@@ -334,6 +337,7 @@ void MainLayer::OfferCommandoDialogs() {
 // The visitors, the signs and the farm's sounds, in the order in which they answer each other.
 void MainLayer::UpdateVisitors(float dt) {
     UpdateRoseOffers(dt);
+    UpdateHUDNextCommandoAttackTimer();
     UpdatePopcornStand(dt);
     UpdateBellyDancer(dt);
     UpdateDancerCollectors(dt);

@@ -1,5 +1,6 @@
 // The time away: the replay of production, the offer to double it, and the reminders of the free games.
 #include <algorithm>
+#include <array>
 
 #include "app/game_app.h"
 #include "app/game_manager.h"
@@ -9,6 +10,7 @@
 #include "farm/zombie_plot.h"
 #include "mainscreen/economy/offline.h"
 #include "mainscreen/main_layer.h"
+#include "online/local_push_notification_manager.h"
 #include "online/multiplayer/multiplayer_layer.h"
 
 namespace {
@@ -20,6 +22,45 @@ constexpr double kFreeMemoryGameWait = 28800.0;
 constexpr double kFreeMemoryGameShortWait = 30.0;
 
 double Now() { return GameManagerBase::GetTimeIntervalSinceOSRefDate(); }
+
+// A commando raid's phases as the reminders see them, and the two hours each lasts.
+constexpr int kRaidAnnounced = 1;
+constexpr int kRaidPreparation = 2;
+constexpr int kRaidAttack = 3;
+constexpr double kRaidPhaseLength = 7200.0;
+
+struct Reminder {
+    const char* key;
+    const char* text;
+};
+
+constexpr Reminder kRaidPrepareReminder{"kCommandoPreparePushNotification",
+                                        "Commandos are eating sandwiches! Ready to collect some extra viruses?"};
+constexpr Reminder kRaidAttackReminder{"kCommandoAttackPushNotification",
+                                       "Commandos are shooting your zombies! Punch them to get some extra cells!"};
+constexpr Reminder kRaidRetreatReminder{"kCommandoRetreatPushNotification",
+                                        "Commandos are now retreating. It's time to collect some points for war!"};
+constexpr Reminder kSpinReminder{"SpinAndWinLocalPushNotification", "Spin the wheel and earn great rewards!"};
+constexpr Reminder kMemoryGameReminder{"EpicMemGamePushNotification", "Play the memory game and unlock epic zombies!"};
+
+// The come-back reminders after 2, 4, 7 and 14 days away.
+struct ComeBackReminder {
+    Reminder reminder;
+    int delay;
+};
+constexpr std::array kComeBackReminders{
+    ComeBackReminder{{"kComeBack1PushNotificationName", "Your zombies miss you! And they are hungry too!"}, 172800},
+    ComeBackReminder{{"kComeBack2PushNotificationName", "Have you checked on your zombies lately? They are waiting!"},
+                     345600},
+    ComeBackReminder{{"kComeBack3PushNotificationName", "Your zombies are feeling lonely... Where is their master?"},
+                     604800},
+    ComeBackReminder{{"kComeBack4PushNotificationName", "Your zombies are crying! They miss you!"}, 1209600},
+};
+
+// Delays are whole seconds, cut toward zero; reminders make no sound.
+void Remind(const Reminder& reminder, double delay) {
+    LocalPushNotificationManager::Get()->ScheduleNotification(reminder.key, reminder.text, static_cast<int>(delay), "");
+}
 
 }  // namespace
 
@@ -88,8 +129,32 @@ void MainLayer::ClearOfflineViruses() {
     state_.session.OfflineVirusesSum = engine::BigNumber();
 }
 
-// The phone's come-back reminders have no counterpart on this platform.
-void MainLayer::CancelLocalPushNotifications() {}
+// The reminders of a raid's next phases, then the four come-back reminders.
+void MainLayer::ScheduleLocalPushNotifications() {
+    const CommandoRaid& raid = state_.raid;
+    const double spent = raid.CommandoAttackTime;
+    if (raid.CommandoAttackState == kRaidAttack) {
+        Remind(kRaidRetreatReminder, kRaidPhaseLength - spent);
+    } else if (raid.CommandoAttackState == kRaidPreparation) {
+        Remind(kRaidAttackReminder, kRaidPhaseLength - spent);
+        Remind(kRaidRetreatReminder, kRaidPhaseLength - spent + kRaidPhaseLength);
+    } else if (raid.CommandoAttackState == kRaidAnnounced && state_.tutorial.CommandosIntroDone &&
+               state_.tutorial.CommandosNewIntroDone) {
+        const double begins = raid.CommandoAttackTime - Now();
+        Remind(kRaidPrepareReminder, begins);
+        Remind(kRaidAttackReminder, begins + kRaidPhaseLength);
+        Remind(kRaidRetreatReminder, begins + 2 * kRaidPhaseLength);
+    }
+    for (const ComeBackReminder& comeBack : kComeBackReminders) Remind(comeBack.reminder, comeBack.delay);
+}
+
+// The free wheel's and memory game's reminders stay: they are due whether or not the player came back.
+void MainLayer::CancelLocalPushNotifications() {
+    LocalPushNotificationManager& notifications = *LocalPushNotificationManager::Get();
+    for (const Reminder* raid : {&kRaidPrepareReminder, &kRaidAttackReminder, &kRaidRetreatReminder})
+        notifications.CancelNotification(raid->key);
+    for (const ComeBackReminder& comeBack : kComeBackReminders) notifications.CancelNotification(comeBack.reminder.key);
+}
 
 bool MainLayer::IsDoubleOfflineVirusesAvailable() const {
     const double last = state_.timers.LastDoubleOfflineVirusesTime;
@@ -99,11 +164,14 @@ bool MainLayer::IsDoubleOfflineVirusesAvailable() const {
 
 void MainLayer::DoubleOfflineVirusesDone() { state_.timers.LastDoubleOfflineVirusesTime = Now(); }
 
-// The local reminders of the phone do nothing on this platform; only the due times are kept.
 void MainLayer::SetNextFreeSpinAndWinTime(bool schedule, bool shortWait) {
-    state_.timers.NextFreeSpinAndWinTime = Now() + (shortWait ? kFreeSpinShortWait : kFreeSpinWait);
+    const double wait = shortWait ? kFreeSpinShortWait : kFreeSpinWait;
+    state_.timers.NextFreeSpinAndWinTime = Now() + wait;
+    if (schedule) Remind(kSpinReminder, wait);
 }
 
 void MainLayer::SetNextFreeEpicMemGameTime(bool schedule, bool shortWait) {
-    state_.timers.NextFreeEpicMemGameTime = Now() + (shortWait ? kFreeMemoryGameShortWait : kFreeMemoryGameWait);
+    const double wait = shortWait ? kFreeMemoryGameShortWait : kFreeMemoryGameWait;
+    state_.timers.NextFreeEpicMemGameTime = Now() + wait;
+    if (schedule) Remind(kMemoryGameReminder, wait);
 }

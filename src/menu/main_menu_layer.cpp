@@ -274,8 +274,7 @@ void MainMenuLayer::OnShow() {
     OverlayLayer::OnShow();
     MainLayer* main = GetMainLayer();
     settingsGear_->SetRotation(0.0f);
-    const bool dailyRewards =
-        main && menu::IsDailyRewardsAllowed(main->State()) && menu::HasDailyRewards(main->State());
+    const bool dailyRewards = main && main->IsDailyRewardsAllowed() && main->HasDailyRewards(true);
     dailyRewardsButton_->SetVisible(dailyRewards);
     dailyRewardsButton_->StopAllActions();
     if (dailyRewards) Pulse(dailyRewardsButton_, 0.9f, 1.0f, 0.5f);

@@ -14,7 +14,6 @@ namespace {
 constexpr int kZombieLabPlot = 4;
 constexpr int kBabesPlot = 5;
 constexpr int kPetsPlot = 6;
-constexpr int kDailyRewardsTutorialStep = 2;
 
 constexpr std::array<const char*, kRegularZombies> kRegularNames{"Jayjay",
                                                                  "Farmer Freddy",
@@ -91,15 +90,6 @@ const PieceFlags* Pieces(const GameState& state, ZombieKind kind, int index) {
 bool IsZombieLabUnlocked(const GameState& state) { return state.progress.ZombiePlotsUnlocked >= kZombieLabPlot; }
 bool IsBabesUnlocked(const GameState& state) { return state.progress.ZombiePlotsUnlocked >= kBabesPlot; }
 bool IsPetsUnlocked(const GameState& state) { return state.progress.ZombiePlotsUnlocked >= kPetsPlot; }
-
-bool IsDailyRewardsAllowed(const GameState& state) {
-    return state.tutorial.CurrentTutorialStep >= kDailyRewardsTutorialStep;
-}
-
-bool HasDailyRewards(const GameState& state) {
-    // The calendar is loaded once the server has sent its days.
-    return !state.calendar.DailyRewardsStartDateTime.empty() && state.calendar.Slots.front().Type >= 0;
-}
 
 bool CanClaimZombox(const GameState& state) { return economy::CanGainFromAnyZombox(state.collection); }
 

@@ -17,9 +17,6 @@ inline constexpr int kFirstDailyRewardZombie = 36;
 bool IsZombieLabUnlocked(const GameState& state);
 bool IsBabesUnlocked(const GameState& state);
 bool IsPetsUnlocked(const GameState& state);
-// The calendar's button is offered from tutorial step 2 on, once its days are loaded.
-bool IsDailyRewardsAllowed(const GameState& state);
-bool HasDailyRewards(const GameState& state);
 
 // Some regular zombie can still gain a part: below the top rank, and not a locked daily-reward zombie.
 bool CanClaimZombox(const GameState& state);

@@ -136,6 +136,7 @@ public:
 
     // The player's record once fetched, none before and after a logout.
     const FacebookUserDetails* GetMeDetails() const { return meDetails_.get(); }
+    FacebookUserDetails* GetMeDetails() { return meDetails_.get(); }
     const std::vector<std::unique_ptr<FacebookUserDetails>>& GetFriends() const { return friends_; }
     std::vector<FacebookUserDetails>& GetFetchedScores() { return fetchedScores_; }
     // Whether the friends are fetched at all: nothing in the game turns it on.

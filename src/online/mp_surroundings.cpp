@@ -4,6 +4,7 @@
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "online/facebook_manager.h"
+#include "online/social_gaming_manager.h"
 
 namespace {
 
@@ -21,14 +22,27 @@ public:
     EAndroidPlatform StoreBuild() const override { return CurrentStoreBuild(); }
 
     bool IsFacebookLoggedIn() const override { return FacebookManager::Get()->IsLoggedIn(); }
-    // The Facebook manager keeps no profile or friends yet: a player who is not logged in has none.
-    std::string FacebookMeUserId() const override { return {}; }
-    void SetFacebookMeScore(int) override {}
-    std::vector<std::string> FacebookFriendIds() const override { return {}; }
-    void SetFacebookFriendScore(const std::string&, int) override {}
+    std::string FacebookMeUserId() const override { return FacebookManager::Get()->GetMeUserId(); }
+    // Only a player whose own record was fetched has one to show the score in.
+    void SetFacebookMeScore(int score) override {
+        if (FacebookUserDetails* me = FacebookManager::Get()->GetMeDetails()) me->score = score;
+    }
+    std::vector<std::string> FacebookFriendIds() const override {
+        std::vector<std::string> ids;
+        for (const auto& user : FacebookManager::Get()->GetFriends()) ids.push_back(user->id);
+        return ids;
+    }
+    void SetFacebookFriendScore(const std::string& socialId, int score) override {
+        for (const auto& user : FacebookManager::Get()->GetFriends()) {
+            if (user->id != socialId) continue;
+            user->score = score;
+            return;
+        }
+    }
 
-    // The desktop's game services keep no leaderboards.
-    void SubmitLeaderboardScore(const std::string&, int) override {}
+    void SubmitLeaderboardScore(const std::string& leaderboardId, int score) override {
+        SocialGamingManager::Get()->SubmitScore(leaderboardId, score);
+    }
 };
 
 }  // namespace

@@ -143,7 +143,4 @@ ServiceSet& Services();
 // Replaces every service; an empty set removes them all.
 void InstallServices(ServiceSet services);
 
-// Runs `fn` on the game's thread at the next frame, never from inside the call: how services answer later.
-void Later(std::function<void()> fn);
-
 }  // namespace platform

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include "app/game_app.h"
@@ -19,10 +21,13 @@
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
+#include "farm/achievement_group.h"
 #include "farm/zombie.h"
 #include "farm/zombie_plot.h"
 #include "harness/harness.h"
 #include "mainscreen/main_layer.h"
+#include "platform/local_notifications.h"
+#include "platform/services.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -301,6 +306,145 @@ TEST_F(FarmLife, NewPlotsOpenFeaturesAndAPlotBoughtAgainTakesNoStepBack) {
     state.achievements[ACHIEVEMENT_PLOTS].SetProgress(6);
     Main().OnChooseZombieForPlot(0, 0, 0);
     EXPECT_EQ(state.achievements[ACHIEVEMENT_PLOTS].GetProgressCounter(), 6u);
+}
+
+// Records the reminders the game asks the system for, as the phone would hold them.
+class RecordedReminders final : public platform::LocalNotifier {
+public:
+    RecordedReminders(std::map<std::string, int>& pending, int& asked) : pending_(pending), asked_(asked) {}
+    bool IsAvailable() override { return true; }
+    void Schedule(const std::string& key, const std::string& text, int delay, const std::string&) override {
+        EXPECT_FALSE(text.empty()) << key;
+        pending_[key] = delay;
+        ++asked_;
+    }
+    void Cancel(const std::string& key) override { pending_.erase(key); }
+    void CancelAll() override { pending_.clear(); }
+
+private:
+    std::map<std::string, int>& pending_;
+    int& asked_;
+};
+
+TEST_F(FarmLife, LeavingAsksForTheComeBackAndRaidRemindersAndReturningCancelsThem) {
+    std::map<std::string, int> pending;
+    int asked = 0;
+    platform::LocalNotifications::Install(std::make_unique<RecordedReminders>(pending, asked));
+    harness::Harness& game = Launch({{"ZombiePlotsUnlocked", "1"}});
+    // A raid in its attack phase with 1000 s spent: its retreat is the one notice, besides the four reminders.
+    Main().State().raid.CommandoAttackState = 3;
+    Main().State().raid.CommandoAttackTime = 1000.0;
+    Main().OnApplicationEnterBackground();
+    const std::map<std::string, int> expected{{"kCommandoRetreatPushNotification", 6200},
+                                              {"kComeBack1PushNotificationName", 172800},
+                                              {"kComeBack2PushNotificationName", 345600},
+                                              {"kComeBack3PushNotificationName", 604800},
+                                              {"kComeBack4PushNotificationName", 1209600}};
+    std::map<std::string, int> scheduled = pending;
+    scheduled.erase("SpinAndWinLocalPushNotification");
+    EXPECT_EQ(scheduled, expected);
+    // The window minimised and back again: the game asked anew, and the return cancels all but the free games'
+    // reminders.
+    const int askedBefore = asked;
+    game.Away(60.0);
+    EXPECT_GT(asked, askedBefore);
+    for (const auto& [key, delay] : pending) EXPECT_EQ(key, "SpinAndWinLocalPushNotification");
+    // A video spin waits half a day for the next free one, and says so.
+    Main().SetNextFreeSpinAndWinTime(true, false);
+    Main().SetNextFreeEpicMemGameTime(true, false);
+    EXPECT_EQ(pending["SpinAndWinLocalPushNotification"], 43200);
+    EXPECT_EQ(pending["EpicMemGamePushNotification"], 28800);
+    platform::LocalNotifications::Install(nullptr);
+}
+
+// Records the analytics events the game reports.
+class RecordedEvents final : public platform::Analytics {
+public:
+    explicit RecordedEvents(std::vector<std::string>& events) : events_(events) {}
+    void LogEvent(const std::string& name, const std::map<std::string, std::string>& parameters) override {
+        std::string line = name;
+        for (const auto& [key, value] : parameters) line += " " + key + "=" + value;
+        events_.push_back(line);
+    }
+
+private:
+    std::vector<std::string>& events_;
+};
+
+TEST_F(FarmLife, GoldEarnedAndSpentLevelsAndVideosAreReported) {
+    Launch();
+    std::vector<std::string> events;
+    auto& analytics = platform::Services().analytics;
+    std::unique_ptr<platform::Analytics> installed = std::move(analytics);
+    analytics = std::make_unique<RecordedEvents>(events);
+    Main().AddGold(12, true);
+    Main().AddGold(3, false);
+    Main().SubGold(8, "zombox");
+    analytics = std::move(installed);
+    const std::vector<std::string> expected{
+        "earn_virtual_currency value=12 virtual_currency_name=gold",
+        "spend_virtual_currency item_name=zombox value=8 virtual_currency_name=gold"};
+    EXPECT_EQ(events, expected);
+    EXPECT_EQ(Main().State().wallet.Gold, 7);
+}
+
+// Records what reaches the platform's game services.
+class RecordedGameServices final : public platform::GameServices {
+public:
+    explicit RecordedGameServices(std::vector<std::string>& calls) : calls_(calls) {}
+    bool IsAvailable() const override { return true; }
+    bool IsSignedIn() const override { return true; }
+    void SignIn() override {}
+    void UnlockAchievement(const std::string& name) override { calls_.push_back("unlock " + name); }
+    void SubmitAchievement(const std::string& name, float percent) override {
+        calls_.push_back(fmt::format("submit {} {:.2f}", name, percent));
+    }
+    void SubmitScore(const std::string&, std::int64_t) override {}
+    void RequestSavedGameNames() override {}
+    void RequestSavedGame(const std::string&) override {}
+    void WriteSavedGame(const std::string&, const std::vector<std::uint8_t>&) override {}
+
+private:
+    std::vector<std::string>& calls_;
+};
+
+TEST_F(FarmLife, AnAchievementStepReachesTheGameServicesAsEachStoreTakesIt) {
+    struct Case {
+        desktop::Store store;
+        std::vector<std::string> calls;  // after two of three plots, then the third given twice
+    };
+    const Case cases[] = {
+        // The other builds hear of a step once it is complete.
+        {desktop::Store::Google, {"unlock Three"}},
+        // The Amazon build takes each percent a step reaches, once; the plots count towards all three steps.
+        {desktop::Store::Amazon,
+         {"submit Three 66.67", "submit Six 33.33", "submit Nine 22.22", "submit Three 100.00", "submit Six 50.00",
+          "submit Nine 33.33"}},
+    };
+    for (const Case& c : cases) {
+        harness::DriveOptions options;
+        options.dataDir = dir_.string();
+        options.now = kStart;
+        options.store = c.store;
+        game_ = std::make_unique<harness::Harness>(options);
+        game_->Set("CurrentTutorialStep", std::to_string(kTutorialOver));
+        std::string error;
+        ASSERT_TRUE(game_->Launch(&error)) << error;
+        std::vector<std::string> calls;
+        auto& services = platform::Services().gameServices;
+        std::unique_ptr<platform::GameServices> installed = std::move(services);
+        services = std::make_unique<RecordedGameServices>(calls);
+        AchievementGroup& plots = Main().State().achievements[ACHIEVEMENT_PLOTS];
+        plots.SetProgress(2);
+        game_->Wait(0.1);
+        plots.SetProgress(3);
+        plots.SetProgress(3);
+        game_->Wait(0.1);
+        services = std::move(installed);
+        EXPECT_EQ(calls, c.calls);
+        game_.reset();
+        fs::remove_all(dir_);
+    }
 }
 
 class FarmWithPlots : public FarmLife {

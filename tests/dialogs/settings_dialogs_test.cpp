@@ -29,6 +29,7 @@
 #include "mainscreen/hud/farm_scene.h"
 #include "mainscreen/main_layer.h"
 #include "map_store.h"
+#include "platform/desktop/frame_queue.h"
 #include "platform/links.h"
 #include "platform/services.h"
 #include "toolkit/my_menu_item.h"
@@ -45,8 +46,11 @@ constexpr double kDay = 86400.0;
 class CancelledShare : public platform::Share {
 public:
     void Send(const platform::ShareRequest&) override {
-        platform::Later([this] { Report({platform::ShareReport::kCancelled, "", 0}); });
+        queue_.Later([this] { Report({platform::ShareReport::kCancelled, "", 0}); });
     }
+
+private:
+    platform::desktop::FrameQueue queue_;
 };
 
 // A share whose result has not come yet.

@@ -88,8 +88,9 @@ protected:
         game_->Wait(6.0);
         if (auto close = FindInDialog(kCloseTag)) Tap(Centre(*close));
     }
-    void CloseDialogs() {
-        for (int tries = 0; tries < 5 && game_->Overlay(); ++tries) CloseDialog();
+    // Closes what comes up, but leaves the dialog that the player waits for (an EMenuId) for the test to read.
+    void CloseDialogs(int waitFor = -1) {
+        for (int tries = 0; tries < 5 && game_->Overlay() && *game_->Overlay() != waitFor; ++tries) CloseDialog();
     }
     // A touch on the plot for sale, then on the first zombie that the picker offers.
     void ChooseZombieFor(int plot) {
@@ -104,11 +105,13 @@ protected:
         }
         FAIL() << "no zombie to choose for plot " << plot;
     }
-    // Taps on every plot whose stack is full, for a while.
-    void Collect(double seconds) {
+    // Taps on every plot whose stack is full, for a while or until the dialog that the player waits for comes up.
+    void Collect(double seconds, int waitFor = -1) {
         for (double t = 0.0; t < seconds; t += 0.3) {
             game_->Wait(0.3);
-            if (game_->Overlay()) CloseDialogs();
+            if (game_->Overlay() == waitFor) return;
+            if (game_->Overlay()) CloseDialogs(waitFor);
+            if (game_->Overlay() == waitFor) return;
             for (int plot = 0; plot < kPlotCount; ++plot) {
                 const ZombiePlot* zombiePlot = Main().GetZombiePlot(plot);
                 if (zombiePlot->IsActive() && !zombiePlot->IsVirusStackEmpty()) Tap(Main().GetZombiePlotPosition(plot));

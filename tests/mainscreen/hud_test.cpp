@@ -14,6 +14,7 @@
 #include "app/menu_scene.h"
 #include "app/menu_table.h"
 #include "engine/director.h"
+#include "engine/dump.h"
 #include "farm/zombie_plot.h"
 #include "features/pets/pet.h"
 #include "harness/harness.h"
@@ -46,6 +47,7 @@ protected:
         options.dataDir = dir_.string();
         options.width = width;
         options.height = height;
+        if (withServer_) options.server.kind = desktop::ServerChoice::Kind::Embedded;
         game_ = std::make_unique<harness::Harness>(options);
         game_->Set("CurrentTutorialStep", std::to_string(step));
         game_->Set("ZombiePlotsUnlocked", std::to_string(plotsUnlocked));
@@ -70,6 +72,8 @@ protected:
 
     fs::path dir_;
     std::unique_ptr<harness::Harness> game_;
+    // The game's own server on loopback, as a player has it out of the box.
+    bool withServer_ = false;
 };
 
 TEST(HudLayout, PlotsStandInADiamondAroundTheBottomPlot) {
@@ -261,6 +265,25 @@ TEST_F(Hud, TheFarmFitsTheScreenAtBothShapes) {
 
 namespace {
 
+// The group slides in at launch and again when the session answers: the second slide must not stop it short.
+TEST_F(Hud, TheMultiplayerGroupStandsAtTheRightEdgeOnceTheServerHasAnswered) {
+    withServer_ = true;
+    Launch(13, 3);
+    game_->Wait(2.0);
+    // The server's calendar brings the daily rewards up first.
+    ASSERT_EQ(game_->Overlay(), MENU_DAILY_REWARDS);
+    for (const engine::DumpEntry& entry : game_->Dump())
+        if (entry.layer == MENU_DAILY_REWARDS && entry.image == "ui_close.png") game_->Tap(entry.box.Center());
+    ASSERT_EQ(game_->Overlay(), std::nullopt);
+    game_->Wait(1.0);
+    const auto& h = Nodes();
+    const float right = engine::Director::Get().GetDesignSize().width;
+    EXPECT_FLOAT_EQ(h.HUDMultiplayerButton->GetPosition().x, right - 110.0f);
+    EXPECT_FLOAT_EQ(h.HUDWarPointsIcon->GetPosition().x, right - 184.0f);
+    EXPECT_FLOAT_EQ(h.HUDWarPointsLabel->GetPosition().x, right - 92.0f);
+    EXPECT_FLOAT_EQ(h.HUDMultiplayerWarnSquare->GetPosition().x, right - 50.0f);
+}
+
 TEST_F(Hud, EachButtonOpensItsDialogWithItsSound) {
     struct Case {
         engine::Node* (*button)(const hud::HudNodes&);
@@ -361,6 +384,22 @@ TEST_F(Hud, AFourthZombieRaisesTheRateWithAVioletFlashAndAGreenArrow) {
 }  // namespace
 
 namespace {
+
+// The next raid's notice counts down every frame in hours and minutes, a started minute counting as one.
+TEST_F(Hud, TheNextRaidNoticeCountsDownInHoursAndMinutes) {
+    harness::Harness& game = Launch(13, 2, 1920, 1080, {{"CommandosIntroDone", "1"}, {"CommandosNewIntroDone", "1"}});
+    auto& raid = Main().State().raid;
+    raid.CommandoAttackState = 1;
+    const struct {
+        double secondsAhead;
+        const char* shown;
+    } cases[] = {{7170.0, "2h"}, {3690.0, "1h 2m"}, {600.0, "10m"}, {30.0, "1m"}};
+    for (const auto& c : cases) {
+        raid.CommandoAttackTime = GameManagerBase::GetTimeIntervalSinceOSRefDate() + c.secondsAhead;
+        game.Wait(0.1);
+        EXPECT_EQ(Nodes().HUDNextCommandoAttackLabel->GetString(), c.shown) << c.secondsAhead;
+    }
+}
 
 TEST_F(Hud, AMessageWithADurationGoesWhenItRunsOut) {
     harness::Harness& game = Launch(13);

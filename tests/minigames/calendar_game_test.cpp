@@ -17,6 +17,7 @@
 #include "harness/harness.h"
 #include "mainscreen/economy/daily_rewards.h"
 #include "mainscreen/main_layer.h"
+#include "menu/main_menu_layer.h"
 #include "minigames/calendar/daily_rewards_layer.h"
 #include "toolkit/my_menu_item.h"
 
@@ -138,6 +139,37 @@ TEST_F(CalendarGame, NotOfferedDuringTheTutorialOrWithAStaleDate) {
     Main().SetDailyRewardsServerDate("2027-01-15 09:30:00", true);
     game_->Wait(0.3);
     EXPECT_EQ(game_->Overlay(), std::nullopt);
+}
+
+// The main menu's calendar button stands only while the server's fresh date falls on one of the calendar's days.
+TEST_F(CalendarGame, TheMenuOffersTheCalendarOnlyOnItsDaysByAFreshDate) {
+    struct Case {
+        const char* what;
+        const char* date;
+        bool stale;
+        bool loaded;  // HasDailyRewards(false)
+        bool button;  // HasDailyRewards(true), and so the menu's button
+    };
+    const Case cases[] = {
+        {"no server date yet", "", true, true, false},
+        {"day 1", "2027-01-15 09:30:00", false, true, true},
+        {"day 1 by a stale date", "2027-01-15 09:30:00", true, true, false},
+        {"day 14", "2027-01-28 09:30:00", false, true, true},
+        {"the cycle is over", "2027-01-29 10:00:00", false, false, false},
+    };
+    for (const Case& c : cases) {
+        Main().SetDailyRewardsServerDate(c.date, c.stale);
+        EXPECT_EQ(Main().HasDailyRewards(false), c.loaded) << c.what;
+        EXPECT_EQ(Main().HasDailyRewards(true), c.button) << c.what;
+        std::string error;
+        ASSERT_TRUE(game_->Show(MENU_MAIN_MENU, &error)) << error;
+        game_->Wait(0.1);
+        EXPECT_EQ(GameApp::sharedGameManager()->GetMainMenuLayer()->GetDailyRewardsButton()->IsVisible(), c.button)
+            << c.what;
+        GameApp::sharedGameManager()->GetMenuScene()->HideOverlayMenu(false);
+    }
+    Main().State().calendar.ResetDailyRewards();
+    EXPECT_FALSE(Main().HasDailyRewards(false));
 }
 
 TEST(CalendarViruses, AVirusRewardUnlocksThePlotItNowPaysFor) {

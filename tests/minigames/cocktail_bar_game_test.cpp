@@ -4,6 +4,8 @@
 
 #include "app/menu_scene.h"
 #include "app/menu_table.h"
+#include "menu/main_menu_layer.h"
+#include "menu/tab_main_menu.h"
 #include "minigames/cocktails/brain_cocktails_layer.h"
 #include "toolkit/my_menu_item.h"
 
@@ -81,6 +83,17 @@ TEST_F(CocktailBar, BloodyBaronWithFourExtrasIsShakenAndServedForCards) {
     EXPECT_EQ(Main().GetServedCocktail(), nullptr);
     game_->Wait(2.1);
     EXPECT_EQ(Main().GetGameMode(), GameMode::Normal);
+
+    // Then the zombie lab shows the animal zombies that the cards are for, once.
+    game_->Wait(0.1);
+    ASSERT_EQ(game_->Overlay(), MENU_MAIN_MENU);
+    const MainMenuLayer& menu = *GameApp::sharedGameManager()->GetMainMenuLayer();
+    EXPECT_EQ(menu.GetSelectedTab(), MAIN_MENU_TAB_ZOMBIE_LAB);
+    EXPECT_EQ(menu.GetZombieLabTab(), ZOMBIE_LAB_TAB_ANIMAL);
+    EXPECT_EQ(Main().GetServedCocktailCards(), 0);
+    GameApp::sharedGameManager()->GetMenuScene()->HideOverlayMenu(false);
+    game_->Wait(0.2);
+    EXPECT_EQ(game_->Overlay(), std::nullopt);
 }
 
 TEST_F(CocktailBar, ClosedDuringTheShakeItGoesOnWhereItWasLeft) {

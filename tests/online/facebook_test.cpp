@@ -10,6 +10,7 @@
 #include "engine/scene.h"
 #include "engine/settings.h"
 #include "online/facebook_manager.h"
+#include "online/mp_surroundings.h"
 #include "platform/desktop/social_login.h"
 
 namespace {
@@ -144,6 +145,25 @@ TEST_F(Facebook, FriendsAreFetchedOnlyWithTheSwitchOn) {
     ASSERT_EQ(Manager().GetFriends().size(), 2u);
     EXPECT_TRUE(Manager().GetFriends()[0]->installed);
     EXPECT_FALSE(Manager().GetFriends()[1]->installed);
+}
+
+TEST_F(Facebook, TheServerClientReadsThePlayerAndTheFriendsFromTheManager) {
+    const std::unique_ptr<MPSurroundings> game = MakeGameSurroundings();
+    app->friends = {"id=2,name=Ann", "id=3,name=Bo"};
+    Manager().SetFetchFriends(true);
+    Manager().FetchFriendsDetails({});
+    Java_com_quillhop_android_FacebookManager_nativeOnFetchFriendsDetails(true);
+    Manager().FetchMeDetails({});
+    Java_com_quillhop_android_FacebookManager_nativeOnFetchMeDetails(true);
+    EXPECT_EQ(game->FacebookMeUserId(), "1");
+    EXPECT_EQ(game->FacebookFriendIds(), (Strings{"2", "3"}));
+    // Scores go to the records of those ids; an id that is no friend is ignored.
+    game->SetFacebookMeScore(70);
+    game->SetFacebookFriendScore("3", 40);
+    game->SetFacebookFriendScore("9", 10);
+    EXPECT_EQ(Manager().GetMeDetails()->score, 70);
+    EXPECT_EQ(Manager().GetFriends()[0]->score, FacebookUserDetails::kNoScore);
+    EXPECT_EQ(Manager().GetFriends()[1]->score, 40);
 }
 
 TEST_F(Facebook, GameRequestAnswersReachTheirCallbacksEveryTime) {

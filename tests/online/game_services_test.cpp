@@ -7,6 +7,7 @@
 
 #include "app/store_build.h"
 #include "engine/settings.h"
+#include "online/mp_surroundings.h"
 #include "online/social_gaming_manager.h"
 #include "platform/desktop/desktop_services.h"
 #include "platform/services.h"
@@ -95,7 +96,9 @@ TEST_F(GameServicesOn, GooglePlayGetsWholeStepsFromTheStoredProgress) {
     EXPECT_FALSE(engine::Settings::Get().Has("Achievement_B_progress"));
     Games().UnlockAchievement("B");
     Games().SubmitScore("War", 1234, "");
-    EXPECT_EQ(asked, (Strings{"unlock B", "score War 1234"}));
+    // The server client's score reaches the platform's leaderboard too.
+    MakeGameSurroundings()->SubmitLeaderboardScore("TopScores", 77);
+    EXPECT_EQ(asked, (Strings{"unlock B", "score War 1234", "score TopScores 77"}));
 }
 
 TEST_F(GameServicesOn, GooglePlayShowsItsScreensOnlyWhenSignedIn) {

@@ -23,6 +23,7 @@
 #include "mainscreen/main_layer.h"
 #include "mp_fixture.h"
 #include "online/multiplayer/multiplayer_layer.h"
+#include "rival_players.h"
 
 namespace mptest {
 
@@ -39,7 +40,7 @@ protected:
         fs::remove_all(dir_);
     }
     void TearDown() override {
-        others_.clear();
+        others_.Clear();
         game_.reset();
         fs::remove_all(dir_);
     }
@@ -65,7 +66,7 @@ protected:
     // Closes the game as the window does, and starts it again where the clock stands.
     harness::Harness& Relaunch() {
         const double now = engine::Clock::Get().Now();
-        others_.clear();
+        others_.Clear();
         game_->Quit();
         game_.reset();
         return Launch({{"keep", ""}}, now);
@@ -117,22 +118,7 @@ protected:
 
     // Another player of the same server, named and with war points in the running season.
     TestClient& OtherPlayer(const std::string& id, const std::string& name, int warScore) {
-        auto client = std::make_unique<TestClient>(id);
-        TestClient& other = *client;
-        others_.push_back(std::move(client));
-        other.MPStartSession(nullptr, MPSessionMode::Start);
-        Finish();
-        if (!name.empty()) {
-            other.MPSetPlayerName(name, nullptr);
-            Finish();
-        }
-        if (warScore > 0) {
-            other.Profile().WarScore = warScore;
-            other.Profile().Score = warScore;
-            other.MPUpdateScore(nullptr, "");
-            Finish();
-        }
-        return other;
+        return others_.Join(id, name, warScore);
     }
     // On a new day the calendar offers itself; this player closes it at once.
     void CloseTheCalendar() {
@@ -160,7 +146,7 @@ protected:
 
     fs::path dir_;
     std::unique_ptr<harness::Harness> game_;
-    std::vector<std::unique_ptr<TestClient>> others_;
+    RivalPlayers others_;
 };
 
 }  // namespace mptest

@@ -103,5 +103,18 @@ TEST_F(MultiplayerGame, TheOwnRankIsAskedForEveryThreeMinutesAndShownUnderTheBut
     EXPECT_GT(Main().Profile().MPLastGetMeRankTimestamp, asked + 180.0);
 }
 
+// The calendar counts its days by the server's date: a calendar held from the last run is not asked for again when
+// the date of this run comes in.
+TEST_F(MultiplayerGame, AHeldCalendarIsNotAskedForAgainWhenTheServersDateComes) {
+    Launch();
+    game_->Wait(1.0);
+    ASSERT_FALSE(Main().State().calendar.DailyRewardsStartDateTime.empty());
+    Relaunch();
+    game_->Wait(1.0);
+    ASSERT_FALSE(Main().GetServerDate().empty());
+    EXPECT_EQ(Main().GetDailyRewardsCurrentDay(), 1);
+    EXPECT_EQ(Main().GetLastDailyRewardsRequestTime(), 0.0);
+}
+
 }  // namespace
 }  // namespace mptest

@@ -1,6 +1,6 @@
 // The whole game played by touches and time away alone: from an empty store through the tutorial to an
-// extraction, sacrifices, all nine plots, a daily reward, every mini-game and a pet, as a player who reads the screen
-// and taps what it offers.
+// extraction, sacrifices, all nine plots, a daily reward, every mini-game, a pet and a war season, as a player who
+// reads the screen and taps what it offers.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -27,6 +27,9 @@
 #include "menu/main_menu_layer.h"
 #include "minigames/memory/epic_memory_game_layer.h"
 #include "minigames/memory/memory_rules.h"
+#include "online/multiplayer/multiplayer_layer.h"
+#include "online/multiplayer/tab_mp_war.h"
+#include "online/rival_players.h"
 #include "toolkit/my_menu_item.h"
 
 namespace {
@@ -42,10 +45,24 @@ constexpr int kSacrificeGain = 3;
 constexpr int kMostDaysToNinePlots = 800;
 // The first pet's price in gold.
 constexpr int kPetPrice = 15;
+constexpr double kSeason = 7 * kDay;
+// The main loop sends a changed score at most once a minute.
+constexpr double kScoreSubmitPause = 61.0;
+constexpr const char* kPlayerName = "Brainy";
+// Two rivals end the season ahead of the player, one behind: third place, a trophy and three rewards.
+constexpr int kRivalsAhead = 2;
+constexpr int kThirdPlace = kRivalsAhead + 1;
+constexpr int kThirdPlaceGold = 10;
+constexpr int kThirdPlaceZomboxes = 10;
+constexpr int kThirdPlaceSpins = 3;
 
 class Playthrough : public harness::FarmPlayerTest {
 protected:
     void SetUp() override { Start("playthrough", {desktop::ServerChoice::Kind::Embedded, {}}); }
+    void TearDown() override {
+        rivals_.Clear();
+        FarmPlayerTest::TearDown();
+    }
 
     static int PlotsUnlocked() { return Main().State().progress.ZombiePlotsUnlocked; }
     // The first visible node showing that text or picture.
@@ -186,10 +203,40 @@ protected:
         return true;
     }
 
+    // The window opens a player without a name on its friends tab. The war tab asks for a profile, and the player
+    // gives itself a name in the settings tab.
+    void NameThePlayer() {
+        CloseDialogs();
+        TapHUD(Main().HUD().HUDMultiplayerButton);
+        ASSERT_EQ(game_->Overlay(), MENU_MULTIPLAYER);
+        game_->Wait(0.5);
+        ASSERT_TRUE(TapIfShown("WAR"));
+        EXPECT_TRUE(
+            Find("To participate in wars and claim rewards, you need to either connect to Facebook or setup "
+                 "your player profile!"));
+        ASSERT_TRUE(TapIfShown("Edit player profile"));
+        EXPECT_TRUE(Find("you need to set profile name"));
+        ASSERT_TRUE(TapIfShown("", "icon_edit.png"));
+        game_->Type(kPlayerName);
+        ASSERT_TRUE(TapIfShown("Okay"));
+        game_->Wait(1.0);
+        EXPECT_EQ(Main().Profile().PlayerName, kPlayerName);
+        EXPECT_TRUE(Find(kPlayerName));
+        CloseDialogs();
+    }
+    // Play as the farm offers it, until the main loop has sent the score.
+    void EarnWarPoints() {
+        Collect(3.0);
+        SpawnAll(2.0);
+        game_->Wait(kScoreSubmitPause);
+        CloseDialogs();
+    }
+
     int sacrifices_ = 0;
+    mptest::RivalPlayers rivals_;
 };
 
-TEST_F(Playthrough, FromAnEmptyStoreToNinePlotsADailyRewardEveryMiniGameAndAPet) {
+TEST_F(Playthrough, FromAnEmptyStoreToNinePlotsADailyRewardEveryMiniGameAPetAndAWarSeason) {
     PlayTheTutorial();
     if (HasFatalFailure()) return;
 
@@ -279,6 +326,65 @@ TEST_F(Playthrough, FromAnEmptyStoreToNinePlotsADailyRewardEveryMiniGameAndAPet)
     game_->Wait(0.5);
     ASSERT_TRUE(TapOwnedPet());
     EXPECT_TRUE(Main().GetPet()->IsVisible());
+
+    // A war season. The first score after the name learns of the running season; what is earned after it counts.
+    NameThePlayer();
+    if (HasFatalFailure()) return;
+    EarnWarPoints();
+    const int season = Main().Profile().WarSeason;
+    ASSERT_GT(season, 0);
+    EarnWarPoints();
+    const int points = Main().Profile().WarScore;
+    ASSERT_GT(points, 0);
+    ASSERT_EQ(Main().Profile().WarSeason, season);
+    // Other players of the same server score in the season too.
+    for (int i = 0; i < kRivalsAhead; ++i)
+        rivals_.Join("rival-" + std::to_string(i), "Rival" + std::to_string(i), points + 1000 * (kRivalsAhead - i));
+    rivals_.Join("straggler", "Straggler", 1);
+    // The war tab shows the season's leaderboard, the player in third place.
+    CloseDialogs();
+    TapHUD(Main().HUD().HUDMultiplayerButton);
+    ASSERT_EQ(game_->Overlay(), MENU_MULTIPLAYER);
+    game_->Wait(1.0);
+    const auto& window =
+        *dynamic_cast<MultiplayerLayer*>(GameApp::sharedGameManager()->GetMenuScene()->GetMenuLayer(MENU_MULTIPLAYER));
+    const auto& war = static_cast<const TabMPWar&>(*window.GetTab(MP_TAB_WAR));
+    ASSERT_EQ(war.GetRowCount(), kThirdPlace + 1);
+    EXPECT_EQ(war.GetRow(kThirdPlace - 1).name->GetString(), kPlayerName);
+    EXPECT_EQ(war.GetRow(kThirdPlace - 1).rank->GetString(), std::to_string(kThirdPlace));
+    CloseDialogs();
+
+    // The season ends while the player is away. Back, the player answers the farm and plays on; the next score
+    // brings the final position, and the season-end dialog waits for "Collect".
+    game_->Away(kSeason);
+    Collect(2 * kScoreSubmitPause, MENU_WAR_SEASON_ENDED);
+    ASSERT_EQ(game_->Overlay(), MENU_WAR_SEASON_ENDED);
+    game_->Wait(0.5);
+    EXPECT_TRUE(Find("WAR SEASON #" + std::to_string(season) + " HAS ENDED"));
+    EXPECT_TRUE(Find("#" + std::to_string(kThirdPlace)));
+    EXPECT_TRUE(Find("", "award_war_trophy_3rd.png"));
+    EXPECT_FALSE(FindInDialog(kCloseTag));
+    const int gold = Main().State().wallet.Gold;
+    const int zomboxes = Main().State().progress.UnclaimedZomboxCount;
+    const int spins = Main().State().tickets.SpinAndWinSpinsCount;
+    ASSERT_TRUE(TapIfShown("Collect"));
+    game_->Wait(1.0);
+    EXPECT_EQ(Main().State().wallet.Gold, gold + kThirdPlaceGold);
+    EXPECT_EQ(Main().State().progress.UnclaimedZomboxCount, zomboxes + kThirdPlaceZomboxes);
+    EXPECT_EQ(Main().State().tickets.SpinAndWinSpinsCount, spins + kThirdPlaceSpins);
+    EXPECT_EQ(Main().State().war.AwardWarTrophy3rdCount, 1);
+    // Paid once: the close button comes and closes the dialog, and the next score of the new season does not bring it
+    // back.
+    ASSERT_TRUE(FindInDialog(kCloseTag));
+    Tap(Centre(*FindInDialog(kCloseTag)));
+    game_->Wait(0.5);
+    EXPECT_NE(game_->Overlay(), MENU_WAR_SEASON_ENDED);
+    Collect(3.0, MENU_WAR_SEASON_ENDED);
+    game_->Wait(kScoreSubmitPause);
+    EXPECT_NE(game_->Overlay(), MENU_WAR_SEASON_ENDED);
+    EXPECT_EQ(Main().Profile().EndedSeasonRank, MPProfile::kNoRank);
+    EXPECT_EQ(Main().Profile().WarSeason, season + 1);
+    EXPECT_EQ(Main().State().war.AwardWarTrophy3rdCount, 1);
 }
 
 }  // namespace

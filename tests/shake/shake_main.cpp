@@ -252,9 +252,11 @@ private:
                 game_->Wait(1.0);
                 continue;
             }
-            const bool tryAWayOut = !ways.empty() && (others.empty() || tap % 2 == 0);
+            // A way out is tapped twice before anything else: the first tap may only close a panel of the dialog
+            // (the map's level list goes at any touch), and another button could open that panel again.
+            const bool tryAWayOut = !ways.empty() && (others.empty() || tap % 3 != 2);
             const std::vector<engine::Vec2>& pick = tryAWayOut ? ways : others;
-            game_->Tap(pick[static_cast<std::size_t>(tap / 2) % pick.size()]);
+            game_->Tap(pick[static_cast<std::size_t>(tap / 3) % pick.size()]);
             game_->Wait(0.5);
         }
         if (const std::optional<int> stuck = game_->Overlay()) {

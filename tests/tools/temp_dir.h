@@ -28,8 +28,7 @@ private:
     std::filesystem::path path_;
 };
 
-// The fixtures beside these tests, found from the test data folder that the build names (a compiler cache may
-// turn __FILE__ into a path relative to the build, which does not hold where the tests run).
+// The fixtures beside these tests (found from the tests' folder, which the build names in full).
 inline std::string TestData(const std::string& name) {
     return (std::filesystem::path(MOLDACRE_TEST_DATA).parent_path() / "tools" / "data" / name).string();
 }

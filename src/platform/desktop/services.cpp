@@ -5,6 +5,7 @@
 #include "engine/files.h"
 #include "engine/log.h"
 #include "platform/desktop/desktop_services.h"
+#include "platform/desktop/frame_queue.h"
 
 namespace platform::desktop {
 
@@ -23,7 +24,7 @@ public:
 
     void Send(const ShareRequest& request) override {
         const ShareReport report = Keep(request);
-        Later([this, report] { Report(report); });
+        queue_.Later([this, report] { Report(report); });
     }
 
 private:
@@ -49,6 +50,7 @@ private:
 
     std::string dataDir_;
     int count_ = 0;
+    FrameQueue queue_;  // goes with the service, so no report reaches a game that has ended
 };
 
 class DesktopReview : public Review {
