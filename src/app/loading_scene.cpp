@@ -13,8 +13,10 @@ constexpr const char* kSplashes[] = {"loading.pvr", "loading.png"};
 
 engine::Vec2 HalfWindow() {
     const engine::Size size = engine::Director::Get().GetDesignSize();
-    return {static_cast<float>(static_cast<int>(size.width) / 2),
-            static_cast<float>(static_cast<int>(size.height) / 2)};
+    // On whole units, as the splash was drawn.
+    const int halfWidth = static_cast<int>(size.width) / 2;
+    const int halfHeight = static_cast<int>(size.height) / 2;
+    return {static_cast<float>(halfWidth), static_cast<float>(halfHeight)};
 }
 
 bool SplashExists(const std::string& name) {
