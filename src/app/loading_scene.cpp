@@ -11,11 +11,16 @@ namespace {
 // The first splash picture that exists.
 constexpr const char* kSplashes[] = {"loading.pvr", "loading.png"};
 
-engine::Vec2 HalfWindow() {
+// The window's size in whole design units, and its half by whole units.
+engine::Vec2 WholeWindow() {
     const engine::Size size = engine::Director::Get().GetDesignSize();
-    // On whole units, as the splash was drawn.
-    const int halfWidth = static_cast<int>(size.width) / 2;
-    const int halfHeight = static_cast<int>(size.height) / 2;
+    return {static_cast<float>(static_cast<int>(size.width)), static_cast<float>(static_cast<int>(size.height))};
+}
+
+engine::Vec2 HalfWindow() {
+    const engine::Vec2 whole = WholeWindow();
+    const int halfWidth = static_cast<int>(whole.x) / 2;
+    const int halfHeight = static_cast<int>(whole.y) / 2;
     return {static_cast<float>(halfWidth), static_cast<float>(halfHeight)};
 }
 
@@ -43,7 +48,8 @@ void LoadingLayer::SetAlign(int align) {
     align_ = align;
     if (!splash_ || static_cast<unsigned>(align) > ALIGN_BOTTOM) return;
     const engine::Vec2 half = HalfWindow();
-    const engine::Vec2 full = half * 2.0f;
+    // The far edges lie on the whole window, which an odd size puts one unit beyond twice its half.
+    const engine::Vec2 full = WholeWindow();
     struct Placement {
         engine::Vec2 anchor, position;
     };

@@ -11,6 +11,7 @@
 #include "engine/sprite.h"
 #include "features/popcorn/popcorn_stand.h"
 #include "online/facebook_manager.h"
+#include "online/multiplayer/multiplayer_layer.h"
 
 namespace {
 
@@ -172,6 +173,19 @@ void MainLayer::WriteNewGameValues() {
     state_.rating.HavingFunOfferPending = false;
     modeElapsedTime_ = 0.0f;
     timeSkipCollectTimer_ = 0.0f;
+}
+
+// A brag on the social network that wanted a login: the wars window opens where the player can log in, at once
+// or when the game is back in front.
+void MainLayer::OnSocialShareDone(EShareResult result) {
+    if (result != SHARE_NEEDS_LOGIN) return;
+    MenuScene* scene = GameApp::sharedGameManager()->GetMenuScene();
+    if (auto* window = scene ? dynamic_cast<MultiplayerLayer*>(scene->GetMenuLayer(MENU_MULTIPLAYER)) : nullptr)
+        window->SetTabToOpen(MP_TAB_FRIENDS);
+    if (GameApp::sharedGameManager()->IsInBackground())
+        state_.session.PendingOverlayMenu = MENU_MULTIPLAYER;
+    else
+        ShowOverlayMenu(MENU_MULTIPLAYER, -1, -1);
 }
 
 void MainLayer::OnAppStoreClosed() {

@@ -66,6 +66,7 @@ public:
     void OnExternalTaskEnd() override;
     void OnVisitFacebookFanpage() { state_.session.FanpageVisited = true; }
     void OnAppStoreClosed() override;
+    void OnSocialShareDone(EShareResult result) override;
     // The screen has had its first frame.
     bool IsShownOnce() const { return shownOnce_; }
     // Where the content area starts inside the screen.

@@ -26,6 +26,11 @@ constexpr Color3B kRateUpColor{161, 255, 33};
 constexpr Color3B kRateDownColor{244, 0, 0};
 constexpr Color3B kRateFlashColor{191, 77, 234};
 constexpr Color3B kRankFallColor{255, 202, 36};
+// The war-rank bubble's layout, in units from the bubble's x.
+constexpr float kRankBesideChange = -150.0f;
+constexpr float kRankAlone = -80.0f;
+constexpr float kRankChangeGap = 6.0f;
+constexpr float kRankChangeShift = 20.0f;
 constexpr float kBadgeSquareScale = 0.8f;
 
 // The tutorial steps from which the HUD offers each button.
@@ -369,17 +374,31 @@ void MainLayer::ShowMultiplayerRankMessage(bool withSound) {
     hud_.HUDWarRankTitleLabel->SetString("RANK");
     hud_.HUDWarRankLabel->SetString(std::to_string(rank));
     std::vector<engine::Node*> shown{hud_.HUDWarRankTitleLabel, hud_.HUDWarRankLabel};
-    if (previous >= 1 && previous != rank) {
+    const bool changed = previous >= 1 && previous != rank;
+    engine::Label* change = hud_.HUDWarRankChangeLabel;
+    engine::Sprite* arrow = hud_.HUDWarRankChangeArrow;
+    if (changed) {
         // A smaller number is a better place.
         const bool improved = rank < previous;
         const Color3B colour = improved ? kRateUpColor : kRankFallColor;
-        hud_.HUDWarRankChangeLabel->SetString((improved ? "+" : "-") + std::to_string(std::abs(previous - rank)));
-        hud_.HUDWarRankChangeLabel->SetColor(colour);
-        hud_.HUDWarRankChangeArrow->SetColor(colour);
-        hud_.HUDWarRankChangeArrow->SetFlippedY(!improved);
-        shown.push_back(hud_.HUDWarRankChangeLabel);
-        shown.push_back(hud_.HUDWarRankChangeArrow);
+        change->SetString((improved ? "+" : "-") + std::to_string(std::abs(previous - rank)));
+        change->SetColor(colour);
+        arrow->SetColor(colour);
+        arrow->SetFlippedY(!improved);
+        shown.push_back(change);
+        shown.push_back(arrow);
     }
+    // Without a change the rank stands in the middle of the bubble; with one, the change and its arrow beside it.
+    const float s = GetLayout().s;
+    const float bubble = hud_.HUDWarRankBubble->GetPosition().x;
+    const float rankX = bubble + (changed ? kRankBesideChange : kRankAlone) * s;
+    hud_.HUDWarRankTitleLabel->SetPositionX(rankX);
+    hud_.HUDWarRankLabel->SetPositionX(rankX);
+    const float half = (change->GetContentSize().width * change->GetScaleX() + kRankChangeGap * s +
+                        arrow->GetContentSize().width * arrow->GetScaleX()) /
+                       2.0f;
+    change->SetPositionX(bubble - (half + kRankChangeShift * s));
+    arrow->SetPositionX(bubble + half - kRankChangeShift * s);
     for (engine::Node* node : shown) {
         node->SetVisible(true);
         node->SetOpacity(0);

@@ -26,6 +26,7 @@
 #include "farm/zombie_plot.h"
 #include "harness/harness.h"
 #include "mainscreen/main_layer.h"
+#include "online/multiplayer/multiplayer_layer.h"
 #include "platform/local_notifications.h"
 #include "platform/services.h"
 
@@ -306,6 +307,29 @@ TEST_F(FarmLife, NewPlotsOpenFeaturesAndAPlotBoughtAgainTakesNoStepBack) {
     state.achievements[ACHIEVEMENT_PLOTS].SetProgress(6);
     Main().OnChooseZombieForPlot(0, 0, 0);
     EXPECT_EQ(state.achievements[ACHIEVEMENT_PLOTS].GetProgressCounter(), 6u);
+}
+
+TEST_F(FarmLife, ABragThatWantedALoginOpensTheWarsWindowOnItsFriendsTab) {
+    harness::Harness& game = Launch();
+    GameManager& manager = *GameApp::sharedGameManager();
+    auto& window = dynamic_cast<MultiplayerLayer&>(Dialog(MENU_MULTIPLAYER));
+    // Other answers change nothing.
+    Main().OnSocialShareDone(SHARE_FAILED);
+    game.Wait(0.1);
+    EXPECT_EQ(game.Overlay(), std::nullopt);
+    Main().OnSocialShareDone(SHARE_NEEDS_LOGIN);
+    game.Wait(0.1);
+    EXPECT_EQ(game.Overlay(), MENU_MULTIPLAYER);
+    EXPECT_EQ(window.GetCurrentTab(), MP_TAB_FRIENDS);
+    manager.GetMenuScene()->HideOverlayMenu(false);
+    // The answer came while the game was away: the window waits for the return.
+    manager.OnApplicationEnterBackground();
+    Main().OnSocialShareDone(SHARE_NEEDS_LOGIN);
+    EXPECT_EQ(game.Overlay(), std::nullopt);
+    manager.OnApplicationEnterForeground();
+    game.Wait(0.1);
+    EXPECT_EQ(game.Overlay(), MENU_MULTIPLAYER);
+    EXPECT_EQ(window.GetCurrentTab(), MP_TAB_FRIENDS);
 }
 
 // Records the reminders the game asks the system for, as the phone would hold them.

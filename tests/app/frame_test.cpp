@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <tuple>
 
 #include <unistd.h>
 
@@ -71,6 +72,28 @@ TEST_F(Frame, TheSplashShowsForTwoFramesThenTheFarm) {
     EXPECT_TRUE(Manager().IsSceneRunning(SCENE_MENU));
     EXPECT_EQ(Manager().GetLoadingScene()->GetChildrenCount(), 0u);  // dropped on leaving the stage
     EXPECT_EQ(engine::Director::Get().GetFrameCount(), 3u);
+}
+
+// A window 1153.02 units high: the middle lies on whole units halved, the far edges on the whole window.
+TEST_F(Frame, TheSplashAlignsToTheWholeUnitsOfAnOddWindow) {
+    Launch(1000, 563);
+    ASSERT_EQ(static_cast<int>(engine::Director::Get().GetDesignSize().height), 1153);
+    auto layer = engine::Node::Make<LoadingLayer>();
+    ASSERT_NE(layer->GetSplash(), nullptr);
+    const std::tuple<int, engine::Vec2, engine::Vec2> cases[] = {
+        {ALIGN_RIGHT, {1.0f, 0.5f}, {2048.0f, 576.0f}}, {ALIGN_TOP, {0.5f, 1.0f}, {1024.0f, 1153.0f}},
+        {ALIGN_LEFT, {0.0f, 0.5f}, {0.0f, 576.0f}},     {ALIGN_BOTTOM, {0.5f, 0.0f}, {1024.0f, 0.0f}},
+        {ALIGN_NONE, {0.5f, 0.5f}, {1024.0f, 576.0f}},
+    };
+    for (const auto& [align, anchor, position] : cases) {
+        layer->SetAlign(align);
+        EXPECT_EQ(layer->GetSplash()->GetAnchorPoint(), anchor) << align;
+        EXPECT_EQ(layer->GetSplash()->GetPosition(), position) << align;
+    }
+    // An alignment beyond the six is kept and moves nothing.
+    layer->SetAlign(9);
+    EXPECT_EQ(layer->GetAlign(), 9);
+    EXPECT_EQ(layer->GetSplash()->GetPosition(), (engine::Vec2{1024.0f, 576.0f}));
 }
 
 TEST_F(Frame, AMessageWindowSlidesInAndTheCloseSpriteClosesIt) {

@@ -1,5 +1,6 @@
 // Every layer of the menu scene, opened over a new farm and over a late one at 16:9 and at 4:3: it opens, its
-// texts stay on the screen, and a text that touches a dialog's window lies wholly inside it.
+// texts stay on the screen, and a text that touches a dialog's window lies wholly inside it; on every page of the
+// main menu a card's texts stay on the card.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "engine/dump.h"
 #include "harness/harness.h"
 #include "harness/late_farm.h"
+#include "menu/main_menu_layer.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -30,6 +32,13 @@ constexpr double kSettle = 2.5;
 const std::string kLateAmount = "1" + std::string(40, '0');
 // The pictures that frame a dialog's texts.
 const std::set<std::string> kWindows{"ui_message_window.png"};
+// The cards of the main menu's pages.
+const std::string kCard = "ui_item_holder.png";
+// The main menu's pages, by the tags of their tabs.
+constexpr int kPageTabs[] = {MAIN_MENU_TAG_HOME,          MAIN_MENU_TAG_VIRUS_UPGRADES, MAIN_MENU_TAG_HEAD_UPGRADES,
+                             MAIN_MENU_TAG_GOLD_UPGRADES, MAIN_MENU_TAG_ZOMBOXES,       MAIN_MENU_TAG_ZOMBIE_LAB,
+                             MAIN_MENU_TAG_BABES,         MAIN_MENU_TAG_PETS,           MAIN_MENU_TAG_ACHIEVEMENTS,
+                             MAIN_MENU_TAG_SETTINGS};
 // Rounding of boxes on the screen, in design units.
 constexpr float kSlack = 1.0f;
 
@@ -101,6 +110,29 @@ protected:
         return faults;
     }
 
+    // The texts of the main menu whose middle lies on a card and that leave it.
+    std::vector<std::string> CardFaults(int& cardsSeen) {
+        std::vector<engine::DumpEntry> labels;
+        std::vector<engine::Rect> cards;
+        for (const engine::DumpEntry& entry : game_->Dump()) {
+            if (entry.layer != MENU_MAIN_MENU) continue;
+            if (entry.kind == engine::DumpKind::Label && !entry.text.empty()) labels.push_back(entry);
+            if (entry.image == kCard) cards.push_back(entry.box);
+        }
+        cardsSeen += static_cast<int>(cards.size());
+        std::vector<std::string> faults;
+        for (const engine::DumpEntry& label : labels)
+            for (const engine::Rect& card : cards)
+                if (card.Contains(label.box.Center()) && !Inside(label.box, card))
+                    faults.push_back("'" + label.text + "' " + Describe(label.box) + " leaves its card " +
+                                     Describe(card));
+        return faults;
+    }
+    void TapTag(int layer, int tag) {
+        for (const engine::DumpEntry& entry : game_->Dump())
+            if (entry.layer == layer && entry.tag == tag) return game_->Tap(entry.box.Center());
+    }
+
     fs::path dir_;
     std::unique_ptr<harness::Harness> game_;
 };
@@ -118,6 +150,21 @@ TEST_P(LayerTextFit, EveryLayerOpensAndKeepsItsTextsInItsWindowAndOnTheScreen) {
         for (const std::string& fault : Faults(menu)) ADD_FAILURE() << "layer " << menu << ": " << fault;
     }
     EXPECT_EQ(opened, 49) << "every layer of the menu table but the farm";
+}
+
+TEST_P(LayerTextFit, EveryCardOfTheMainMenuKeepsItsTexts) {
+    std::string error;
+    ASSERT_TRUE(game_->Show(MENU_MAIN_MENU, &error)) << error;
+    game_->Wait(kSettle);
+    int cards = 0;
+    for (int tab : kPageTabs) {
+        // A locked page has no tab to tap, and no cards.
+        TapTag(MENU_MAIN_MENU, tab);
+        game_->Wait(kSettle);
+        ASSERT_EQ(game_->Overlay(), MENU_MAIN_MENU) << "tab " << tab;
+        for (const std::string& fault : CardFaults(cards)) ADD_FAILURE() << "tab " << tab << ": " << fault;
+    }
+    EXPECT_GT(cards, 0) << "the upgrade pages have cards from the start";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LayerTextFit, ::testing::ValuesIn(kScreens),

@@ -284,6 +284,48 @@ TEST_F(Hud, TheMultiplayerGroupStandsAtTheRightEdgeOnceTheServerHasAnswered) {
     EXPECT_FLOAT_EQ(h.HUDMultiplayerWarnSquare->GetPosition().x, right - 50.0f);
 }
 
+TEST_F(Hud, TheWarRankBubbleShowsTheChangeInItsColourBesideTheRank) {
+    Launch(13, 3);
+    const auto& h = Nodes();
+    const float bubble = h.HUDWarRankBubble->GetPosition().x;
+    struct Case {
+        int before, after;
+        const char* change;  // "" when none shows
+        engine::Color3B colour;
+        bool flipped;
+    };
+    const Case cases[] = {
+        {12, 9, "+3", {161, 255, 33}, false},
+        {9, 12, "-3", {255, 202, 36}, true},
+        {9, 9, "", {}, false},
+        {-1, 9, "", {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        Main().State().war.MeWarRankPrev = c.before;
+        Main().State().war.MeWarRank = c.after;
+        Main().ShowMultiplayerRankMessage(false);
+        EXPECT_EQ(h.HUDWarRankLabel->GetString(), std::to_string(c.after));
+        const bool changed = *c.change != '\0';
+        ASSERT_EQ(h.HUDWarRankChangeLabel->IsVisible(), changed);
+        EXPECT_EQ(h.HUDWarRankChangeArrow->IsVisible(), changed);
+        // Alone, the rank stands nearer the bubble's middle.
+        EXPECT_FLOAT_EQ(h.HUDWarRankLabel->GetPosition().x, bubble + (changed ? -150.0f : -80.0f));
+        if (changed) {
+            EXPECT_EQ(h.HUDWarRankChangeLabel->GetString(), c.change);
+            EXPECT_EQ(h.HUDWarRankChangeLabel->GetColor(), c.colour);
+            EXPECT_EQ(h.HUDWarRankChangeArrow->IsFlippedY(), c.flipped);
+            // The change and its arrow make one pair, 20 units left of the bubble's x.
+            const float left = h.HUDWarRankChangeLabel->GetPosition().x;
+            const float right = h.HUDWarRankChangeArrow->GetPosition().x;
+            EXPECT_NEAR((left + right) / 2.0f, bubble - 20.0f, 0.01f);
+        }
+        for (engine::Node* node : hud::NodeList{h.HUDWarRankBubble, h.HUDWarRankTitleLabel, h.HUDWarRankLabel,
+                                                h.HUDWarRankChangeLabel, h.HUDWarRankChangeArrow})
+            node->SetVisible(false);
+    }
+}
+
 TEST_F(Hud, EachButtonOpensItsDialogWithItsSound) {
     struct Case {
         engine::Node* (*button)(const hud::HudNodes&);

@@ -39,6 +39,8 @@ constexpr int kTapsToLeave = 40;
 // shows (zombies, visitors, floating texts), but not keep growing.
 constexpr double kQuietSeconds = 3.0;
 constexpr int kRestEvery = 200;
+// A long run says how far it has come, so that one cut short still tells.
+constexpr long kProgressEvery = 10000;
 constexpr double kRestGrowthAllowed = 1.25;
 constexpr std::size_t kRestSlack = 100;
 const std::string kLateAmount = "1000000000000000000000000";
@@ -85,6 +87,10 @@ public:
         for (; steps_ < options_.steps && findings_.empty(); ++steps_) {
             Play();
             if (steps_ % kRestEvery == kRestEvery - 1) CheckRest(steps_);
+            if (steps_ % kProgressEvery == kProgressEvery - 1 && findings_.empty()) {
+                std::printf("shake: %ld steps, %d restarts, no fault yet\n", steps_ + 1, restarts_);
+                std::fflush(stdout);
+            }
         }
         if (findings_.empty()) CheckRest(options_.steps);
         // How far the player got, as the store tells it.
@@ -235,8 +241,8 @@ private:
         }
     }
 
-    // The player taps the dialog's buttons until it is gone, a close or back button first, then each in turn; a
-    // dialog that goes by itself is waited for.
+    // The player taps the dialog's buttons until it is gone, a close or back button most often; a dialog that
+    // goes by itself is waited for.
     void Leave(int overlay) {
         for (int tap = 0; tap < kTapsToLeave; ++tap) {
             const std::optional<int> now = game_->Overlay();
@@ -252,11 +258,11 @@ private:
                 game_->Wait(1.0);
                 continue;
             }
-            // A way out is tapped twice before anything else: the first tap may only close a panel of the dialog
-            // (the map's level list goes at any touch), and another button could open that panel again.
-            const bool tryAWayOut = !ways.empty() && (others.empty() || tap % 3 != 2);
+            // Mostly a way out, else any other button, picked at random: a fixed order can run in a circle (a
+            // close that only folds a panel away, or a button that leads to a dialog which leads back here).
+            const bool tryAWayOut = !ways.empty() && (others.empty() || Between(0, 2) != 0);
             const std::vector<engine::Vec2>& pick = tryAWayOut ? ways : others;
-            game_->Tap(pick[static_cast<std::size_t>(tap / 3) % pick.size()]);
+            game_->Tap(pick[static_cast<std::size_t>(Between(0, static_cast<int>(pick.size()) - 1))]);
             game_->Wait(0.5);
         }
         if (const std::optional<int> stuck = game_->Overlay()) {
