@@ -46,7 +46,6 @@ constexpr int kCollectBonusFirstThreshold = 5;
 constexpr int kCollectBonusThresholdSpread = 6;
 constexpr int kCollectBonusTutorialStep = 3;
 constexpr int kWarPointsCollectors = 5;
-constexpr float kWarPointsCollectorInterval = 0.1f;
 
 // A step consumed in whole periods of a timer that always restarts; returns the periods that ended.
 std::uint64_t RunRestartingTimer(float& left, double dt, double period) {
