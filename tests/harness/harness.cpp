@@ -37,6 +37,8 @@ bool Harness::Launch(std::string* error) {
     g_clock = clock.get();
     engine::Clock::Install(std::move(clock));
     engine::Random::Seed(options_.seed);
+    // The names of sounds started are kept for the whole process: what an earlier game started is not this one's.
+    engine::Audio::Get().TakeStartedNames();
 
     desktop::HostConfig config;
     config.headless = true;
