@@ -57,6 +57,26 @@ constexpr float kForever = 999999.0f;
 
 float Between(double low, double high) { return static_cast<float>(low + (high - low) * engine::Random::Unit()); }
 
+// The pictures of both arms, and where each turns, for hands that hold nothing, the phone or the selfie.
+struct ArmLook {
+    const char* front;
+    Vec2 frontAnchor;
+    const char* back;
+    Vec2 backAnchor;
+};
+constexpr ArmLook kHandsFree{"commando_hand_front.png", {0.15f, 0.55f}, "commando_hand_back.png", {0.55f, 0.25f}};
+constexpr ArmLook kPhoneArms{
+    "commando_hand_front_play.png", {0.1f, 0.82f}, "commando_hand_back_play.png", {0.8f, 0.1f}};
+constexpr ArmLook kSelfieArms{
+    "commando_hand_front_selfie.png", {0.65f, 0.96f}, "commando_hand_back_selfie.png", {0.25f, 0.1f}};
+
+void WearArms(engine::Sprite* front, engine::Sprite* back, const ArmLook& look) {
+    front->SetPicture(look.front);
+    front->SetAnchorPoint(look.frontAnchor);
+    back->SetPicture(look.back);
+    back->SetAnchorPoint(look.backAnchor);
+}
+
 // An offset turned clockwise by a node's rotation in degrees.
 Vec2 Turned(Vec2 offset, float degrees) { return offset.Rotated(-degrees * 3.14159265f / 180.0f); }
 Vec2 Scaled(Vec2 offset, const engine::Node& by) { return {offset.x * by.GetScaleX(), offset.y * by.GetScaleY()}; }
@@ -149,78 +169,44 @@ void Commando::SetState(CommandoState next) {
     stateTime_ = 0.0f;
     eyesLift_ = 1.0f;
     parts_[kScreen]->SetVisible(false);
-    engine::Sprite* front = parts_[kFrontArm];
-    engine::Sprite* back = parts_[kBackArm];
     const bool fromPhone = state_ == CommandoState::PlayingOnPhone || state_ == CommandoState::TakingSelfie;
-    if (fromPhone && (next == CommandoState::Aiming || next == CommandoState::Retreating)) {
-        front->SetPicture("commando_hand_front.png");
-        front->SetAnchorPoint({0.15f, 0.55f});
-        back->SetPicture("commando_hand_back.png");
-        back->SetAnchorPoint({0.55f, 0.25f});
-    }
+    if (fromPhone && (next == CommandoState::Aiming || next == CommandoState::Retreating))
+        WearArms(parts_[kFrontArm], parts_[kBackArm], kHandsFree);
+    EnterState(next);
+    ShowPartsOf(next);
+    if (next == CommandoState::Arriving) PoseForRaidPhase();
+    state_ = next;
+}
+
+void Commando::EnterState(CommandoState next) {
     switch (next) {
         case CommandoState::Hidden:
             SetVisible(false);
             UnscheduleUpdate();
             break;
         case CommandoState::Arriving:
-            parts_[kPistol]->SetVisible(true);
-            mouthCountdown_ = Between(4, 6);
-            ChangeMouth(engine::Random::Next() % 2 + 1, false);
+            EnterArriving();
             break;
         case CommandoState::Preparing:
-            front->SetRotation(90.0f);
-            RunDefaultBodyAnim(1.0f);
-            mouthCountdown_ = Between(4, 6);
-            ChangeMouth(engine::Random::Next() % 2 + 1, true);
-            voiceCountdown_ = Between(10, 20);
+            EnterPreparing();
             break;
         case CommandoState::Aiming:
-            stateTime_ = static_cast<float>(kAimSeconds * engine::Random::Unit());
-            front->SetRotation(0.0f);
-            RunDefaultBodyAnim(1.0f);
-            if (mouthCountdown_ == 0.0f) {
-                mouthCountdown_ = Between(4, 6);
-                ChangeMouth(1, true);
-            }
-            if (voiceCountdown_ == 0.0f) voiceCountdown_ = Between(10, 20);
+            EnterAiming();
             break;
         case CommandoState::Shooting:
             shotsLeft_ = engine::Random::Next() % 3 + 1;
             break;
         case CommandoState::Retreating:
-            front->SetRotation(60.0f);
-            RunDefaultBodyAnim(1.0f);
-            voiceCountdown_ = Between(10, 20);
+            EnterRetreating();
             break;
         case CommandoState::Vanishing:
-            parts_[kLegs]->StopAllActions();
-            parts_[kHead]->StopAllActions();
-            parts_[kLegs]->SetScale(1.0f);
-            parts_[kHead]->SetRotation(0.0f);
-            for (int part : {kLegs, kBody, kHead, kEyes, kFrontArm, kBackArm, kRoseArm, kBackpackArm, kPistol}) {
-                parts_[part]->StopAllActions();
-                if (!hooks_.ReplayingTimeAway())
-                    parts_[part]->Run(engine::EaseBackIn(engine::ScaleTo(kShrinkSeconds, 1.0f, 0.0f)));
-            }
+            EnterVanishing();
             break;
         case CommandoState::WalkingToDancer:
-            HidePunchMeter(true);
-            RunSpawnAnim();
-            SetOfferRosePosition();
-            parts_[kHead]->SetRotation(0.0f);
-            front->SetRotation(90.0f);
-            front->SetPicture("commando_hand_front.png");
-            heartCountdown_ = Between(0.2, 0.6);
-            mouthCountdown_ = 0.0f;
-            ChangeMouth(engine::Random::Next() % 2 + 3, false);
+            EnterWalkingToDancer();
             break;
         case CommandoState::OfferingRose:
-            state_ = next;
-            RunDefaultBodyAnim(0.75f);
-            SetOfferRosePosition();
-            healCountdown_ = 1.0f;
-            voiceCountdown_ = Between(0.5, 1.0);
+            EnterOfferingRose();
             break;
         case CommandoState::PlayingOnPhone:
             state_ = next;
@@ -228,50 +214,118 @@ void Commando::SetState(CommandoState next) {
             RunDefaultBodyAnim(1.0f);
             break;
         case CommandoState::TakingSelfie:
-            state_ = next;
-            front->SetPicture("commando_hand_front_selfie.png");
-            front->SetAnchorPoint({0.65f, 0.96f});
-            back->SetPicture("commando_hand_back_selfie.png");
-            back->SetAnchorPoint({0.25f, 0.1f});
-            parts_[kHead]->StopAllActions();
-            parts_[kHead]->SetRotation(-15.0f);
-            mouthCountdown_ = 0.0f;
-            ChangeMouth(engine::Random::Next() % 2 + 3, false);
-            RunDefaultBodyAnim(1.0f);
-            voiceCountdown_ = Between(0.3, 0.9);
+            EnterTakingSelfie();
             break;
     }
+}
+
+void Commando::EnterArriving() {
+    parts_[kPistol]->SetVisible(true);
+    mouthCountdown_ = Between(4, 6);
+    ChangeMouth(engine::Random::Next() % 2 + 1, false);
+}
+
+void Commando::EnterPreparing() {
+    parts_[kFrontArm]->SetRotation(90.0f);
+    RunDefaultBodyAnim(1.0f);
+    mouthCountdown_ = Between(4, 6);
+    ChangeMouth(engine::Random::Next() % 2 + 1, true);
+    voiceCountdown_ = Between(10, 20);
+}
+
+void Commando::EnterAiming() {
+    // A random start in the aim spreads the shots of several commandos.
+    stateTime_ = static_cast<float>(kAimSeconds * engine::Random::Unit());
+    parts_[kFrontArm]->SetRotation(0.0f);
+    RunDefaultBodyAnim(1.0f);
+    if (mouthCountdown_ == 0.0f) {
+        mouthCountdown_ = Between(4, 6);
+        ChangeMouth(1, true);
+    }
+    if (voiceCountdown_ == 0.0f) voiceCountdown_ = Between(10, 20);
+}
+
+void Commando::EnterRetreating() {
+    parts_[kFrontArm]->SetRotation(60.0f);
+    RunDefaultBodyAnim(1.0f);
+    voiceCountdown_ = Between(10, 20);
+}
+
+void Commando::EnterVanishing() {
+    parts_[kLegs]->StopAllActions();
+    parts_[kHead]->StopAllActions();
+    parts_[kLegs]->SetScale(1.0f);
+    parts_[kHead]->SetRotation(0.0f);
+    for (int part : {kLegs, kBody, kHead, kEyes, kFrontArm, kBackArm, kRoseArm, kBackpackArm, kPistol}) {
+        parts_[part]->StopAllActions();
+        if (!hooks_.ReplayingTimeAway())
+            parts_[part]->Run(engine::EaseBackIn(engine::ScaleTo(kShrinkSeconds, 1.0f, 0.0f)));
+    }
+}
+
+void Commando::EnterWalkingToDancer() {
+    HidePunchMeter(true);
+    RunSpawnAnim();
+    SetOfferRosePosition();
+    parts_[kHead]->SetRotation(0.0f);
+    parts_[kFrontArm]->SetRotation(90.0f);
+    parts_[kFrontArm]->SetPicture(kHandsFree.front);
+    heartCountdown_ = Between(0.2, 0.6);
+    mouthCountdown_ = 0.0f;
+    ChangeMouth(engine::Random::Next() % 2 + 3, false);
+}
+
+void Commando::EnterOfferingRose() {
+    state_ = CommandoState::OfferingRose;
+    RunDefaultBodyAnim(0.75f);
+    SetOfferRosePosition();
+    healCountdown_ = 1.0f;
+    voiceCountdown_ = Between(0.5, 1.0);
+}
+
+void Commando::EnterTakingSelfie() {
+    state_ = CommandoState::TakingSelfie;
+    WearArms(parts_[kFrontArm], parts_[kBackArm], kSelfieArms);
+    parts_[kHead]->StopAllActions();
+    parts_[kHead]->SetRotation(-15.0f);
+    mouthCountdown_ = 0.0f;
+    ChangeMouth(engine::Random::Next() % 2 + 3, false);
+    RunDefaultBodyAnim(1.0f);
+    voiceCountdown_ = Between(0.3, 0.9);
+}
+
+// Which of the props the commando holds in each state.
+void Commando::ShowPartsOf(CommandoState next) {
+    const bool withRose = next == CommandoState::WalkingToDancer || next == CommandoState::OfferingRose;
     parts_[kPistol]->SetVisible(ShowsPistol(next));
     parts_[kSandwich]->SetVisible(next == CommandoState::Arriving || next == CommandoState::Preparing);
-    back->SetVisible(next != CommandoState::Retreating && next != CommandoState::WalkingToDancer &&
-                     next != CommandoState::OfferingRose);
-    parts_[kRoseArm]->SetVisible(next == CommandoState::WalkingToDancer || next == CommandoState::OfferingRose);
+    parts_[kBackArm]->SetVisible(next != CommandoState::Retreating && !withRose);
+    parts_[kRoseArm]->SetVisible(withRose);
     parts_[kBackpackArm]->SetVisible(next == CommandoState::Retreating);
-    if (next == CommandoState::Arriving) {
-        const int phase = hooks_.RaidPhase();
-        if (phase == 3) {
-            front->SetRotation(0.0f);
-            parts_[kSandwich]->SetVisible(false);
-        } else if (phase == 4) {
-            front->SetRotation(60.0f);
-            parts_[kSandwich]->SetVisible(false);
-            back->SetVisible(false);
-            parts_[kBackpackArm]->SetVisible(true);
-        } else {
-            front->SetRotation(90.0f);
-        }
+}
+
+// A commando who arrives mid-raid takes up the pose of the raid's phase at once.
+void Commando::PoseForRaidPhase() {
+    engine::Sprite* front = parts_[kFrontArm];
+    const int phase = hooks_.RaidPhase();
+    if (phase == 3) {
+        front->SetRotation(0.0f);
+        parts_[kSandwich]->SetVisible(false);
+    } else if (phase == 4) {
+        front->SetRotation(60.0f);
+        parts_[kSandwich]->SetVisible(false);
+        parts_[kBackArm]->SetVisible(false);
+        parts_[kBackpackArm]->SetVisible(true);
+    } else {
+        front->SetRotation(90.0f);
     }
-    state_ = next;
 }
 
 void Commando::PrepareForPlayingState() {
     parts_[kPistol]->SetVisible(false);
     parts_[kFrontArm]->SetRotation(0.0f);
     parts_[kBackArm]->SetLocalZOrder(29);
-    parts_[kFrontArm]->SetPicture("commando_hand_front_play.png");
-    parts_[kFrontArm]->SetAnchorPoint({0.1f, 0.82f});
-    parts_[kBackArm]->SetPicture("commando_hand_back_play.png");
-    parts_[kBackArm]->SetAnchorPoint({0.8f, 0.1f});
+    WearArms(parts_[kFrontArm], parts_[kBackArm], kPhoneArms);
     parts_[kHead]->StopAllActions();
     parts_[kHead]->SetRotation(20.0f);
     parts_[kScreen]->SetVisible(true);
@@ -327,6 +381,18 @@ void Commando::update(float dt) {
         flashCountdown_ -= dt;
         if (flashCountdown_ <= 0.0f) flash_->SetVisible(false);
     }
+    if (!UpdateState(dt)) return;
+    if (state_ == CommandoState::OfferingRose) SendHearts(dt);
+    if (state_ != CommandoState::Arriving && state_ != CommandoState::Vanishing &&
+        state_ != CommandoState::WalkingToDancer && state_ != CommandoState::TakingSelfie)
+        FaceAndEyes(dt);
+    MouthAndVoice(dt);
+    UpdateBodyParts();
+    UpdatePunchMeter(dt);
+}
+
+// Moves the commando on when its state has run its course; false once it has vanished.
+bool Commando::UpdateState(float dt) {
     const bool legsStill = parts_[kLegs]->GetNumberOfRunningActions() == 0;
     switch (state_) {
         case CommandoState::Arriving:
@@ -339,37 +405,17 @@ void Commando::update(float dt) {
             Shoot(dt);
             break;
         case CommandoState::Vanishing:
-            if (legsStill) {
-                SetState(CommandoState::Hidden);
-                return;
-            }
-            break;
+            if (!legsStill) break;
+            SetState(CommandoState::Hidden);
+            return false;
         case CommandoState::WalkingToDancer:
-            if (legsStill) {
-                if (hooks_.GameMode() == kNormalMode) {
-                    SetState(CommandoState::OfferingRose);
-                } else {
-                    ReturnHome();
-                }
-            }
+            if (legsStill) ReachDancer();
             break;
         case CommandoState::OfferingRose:
-            eyesLift_ = eyesLift_ <= 1.0f ? 1.1f : std::max(1.0f, eyesLift_ - 0.3f * dt);
-            healCountdown_ -= dt;
-            if (healCountdown_ <= 0.0f) {
-                healCountdown_ = 1.0f;
-                punchesTaken_ = std::max(0, punchesTaken_ - kHealPerSecond);
-            }
-            if (stateTime_ >= kRoseVisitSeconds) ReturnHome();
+            UpdateOfferingRose(dt);
             break;
         case CommandoState::PlayingOnPhone:
-            flickerCountdown_ -= dt;
-            if (flickerCountdown_ <= 0.0f) {
-                flickerCountdown_ = Between(0.1, 0.5);
-                parts_[kScreen]->SetVisible(!parts_[kScreen]->IsVisible());
-            }
-            phoneTime_ -= dt;
-            if (phoneTime_ <= 0.0f) SetState(CommandoState::TakingSelfie);
+            UpdatePlayingOnPhone(dt);
             break;
         case CommandoState::TakingSelfie:
             if (stateTime_ > kSelfieSeconds) SetState(CommandoState::PlayingOnPhone);
@@ -377,19 +423,44 @@ void Commando::update(float dt) {
         default:
             break;
     }
-    if (state_ == CommandoState::OfferingRose) {
-        heartCountdown_ -= dt;
-        if (heartCountdown_ <= 0.0f) {
-            heartCountdown_ = Between(0.5, 0.8);
-            if (hooks_.spawnHeart) hooks_.spawnHeart(GetPosition() + parts_[kHead]->GetPosition());
-        }
+    return true;
+}
+
+// The dancer only takes roses on the farm itself; in any other mode the commando walks home again.
+void Commando::ReachDancer() {
+    if (hooks_.GameMode() == kNormalMode) {
+        SetState(CommandoState::OfferingRose);
+    } else {
+        ReturnHome();
     }
-    if (state_ != CommandoState::Arriving && state_ != CommandoState::Vanishing &&
-        state_ != CommandoState::WalkingToDancer && state_ != CommandoState::TakingSelfie)
-        FaceAndEyes(dt);
-    MouthAndVoice(dt);
-    UpdateBodyParts();
-    UpdatePunchMeter(dt);
+}
+
+// Beside the dancer the commando gazes up at her and its bruises heal.
+void Commando::UpdateOfferingRose(float dt) {
+    eyesLift_ = eyesLift_ <= 1.0f ? 1.1f : std::max(1.0f, eyesLift_ - 0.3f * dt);
+    healCountdown_ -= dt;
+    if (healCountdown_ <= 0.0f) {
+        healCountdown_ = 1.0f;
+        punchesTaken_ = std::max(0, punchesTaken_ - kHealPerSecond);
+    }
+    if (stateTime_ >= kRoseVisitSeconds) ReturnHome();
+}
+
+void Commando::UpdatePlayingOnPhone(float dt) {
+    flickerCountdown_ -= dt;
+    if (flickerCountdown_ <= 0.0f) {
+        flickerCountdown_ = Between(0.1, 0.5);
+        parts_[kScreen]->SetVisible(!parts_[kScreen]->IsVisible());
+    }
+    phoneTime_ -= dt;
+    if (phoneTime_ <= 0.0f) SetState(CommandoState::TakingSelfie);
+}
+
+void Commando::SendHearts(float dt) {
+    heartCountdown_ -= dt;
+    if (heartCountdown_ > 0.0f) return;
+    heartCountdown_ = Between(0.5, 0.8);
+    if (hooks_.spawnHeart) hooks_.spawnHeart(GetPosition() + parts_[kHead]->GetPosition());
 }
 
 void Commando::Shoot(float dt) {

@@ -356,6 +356,25 @@ public:
     void MenuOnSelectedCallback(engine::Node* item);
     void MenuOnUnselectedCallback(engine::Node* item);
 
+private:
+    // What the farm does once a dialog has closed, by dialog.
+    void AfterDialogClosed(int menuId);
+    void AfterMainMenuClosed();
+    void AfterWelcomeBackClosed();
+    void AfterSacrificeResultsClosed();
+    void ReturnFromNotEnoughGold();
+    void AfterFirstSpin();
+    void AfterZombiePartClaimed();
+    void AfterHeadUpgradeConfirmed();
+    void ReturnToSettings();
+    void AfterCloudSyncClosed();
+    void ReturnToProfile();
+    void ReturnToOpener();
+    // Does what a HUD button does; the sound of its tap, or null for a tag that is no HUD button.
+    const char* OnHUDButton(int tag);
+    void OfferRevival(int plot);
+
+public:
     // --- Game modes (main_layer_modes.cpp) -------------------------------------------------------------------
     // Tells the plots and visitors, and brings up the HUD that goes with the mode.
     void SetGameMode(GameMode mode);

@@ -1,6 +1,9 @@
 // Dialogs over the farm: opening one dims the farm and clears the HUD's buttons away; closing one brings back the
 // HUD of the mode the farm is in, and may advance the tutorial, open a follow-up or return to the main menu.
 // Also the HUD's buttons, which open most of them.
+#include <array>
+#include <utility>
+
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/menu_scene.h"
@@ -35,6 +38,38 @@ constexpr int kRaidAttackPhase = 3;
 constexpr int kHandAtWheel = 0;
 constexpr int kHandAtCinema = 1;
 constexpr int kHandAtCocktailBar = 2;
+// The dialogs that take the hint hand away with them, and the hand each shows.
+constexpr std::array<std::pair<int, int>, 3> kHintHandOfDialog{{
+    {MENU_SPIN_AND_WIN, kHandAtWheel},
+    {MENU_RURUZIVURA, kHandAtCinema},
+    {MENU_BRAIN_COCKTAILS, kHandAtCocktailBar},
+}};
+// The dialogs whose closing moves the tutorial on, and the step at which they do.
+constexpr int kAtAnyStep = -1;
+constexpr std::array<std::pair<int, int>, 3> kTutorialStepOfDialog{{
+    {MENU_POPCORN, 8},
+    {MENU_BELLY_DANCE, 10},
+    {MENU_WELCOME_TO_MOLDACRE, kAtAnyStep},
+}};
+
+// The big HUD buttons and the counters' little info buttons each sound their own tap.
+constexpr const char* kHUDTap = "tap_hud";
+constexpr const char* kInfoTap = "tap_tab";
+// The HUD's buttons that do nothing but open their dialog.
+struct HUDDialogButton {
+    int tag;
+    int menu;
+    const char* sound;
+};
+constexpr std::array<HUDDialogButton, 7> kHUDDialogButtons{{
+    {hud::HUD_TAG_NEXT_COMMANDO_ATTACK, MENU_NEXT_COMMANDO_ATTACK, kHUDTap},
+    {hud::HUD_TAG_RANK_UP, MENU_RANK_UP_CELLS_EXTRACTOR, kHUDTap},
+    {hud::HUD_TAG_INFECTION_MAP, MENU_INFECTION_MAP, kHUDTap},
+    {hud::HUD_TAG_HEADS_INFO, MENU_ZOMBIE_HEADS, kInfoTap},
+    {hud::HUD_TAG_CELLS_INFO, MENU_CELLS, kInfoTap},
+    {hud::HUD_TAG_FED_LEVEL_INFO, MENU_FEED, kInfoTap},
+    {hud::HUD_TAG_CORN_INFO, MENU_CORN, kInfoTap},
+}};
 
 MenuScene* Scene() {
     GameManager* manager = GameApp::sharedGameManager();
@@ -169,117 +204,121 @@ void MainLayer::OnHideOverlayMenu() {
 
 void MainLayer::OnOverlayMenuHide(int menuId) {
     OnHideOverlayMenu();
-    auto& session = state_.session;
-    auto& tutorial = state_.tutorial;
-    const auto returnToSettingsOr = [&] {
-        if (session.OverlayMenuParam1 != -1)
-            ShowOverlayMenu(session.OverlayMenuParam1, -1, -1);
-        else
-            ShowMainMenu(kSettingsPage);
-    };
-    const auto hideHintHand = [&](int owner) {
-        if (tutorial.HandState == owner) HideHand();
-    };
-
-    switch (menuId) {
-        case MENU_MAIN_MENU:
-            MoveTutorialHand(this);
-            if (tutorial.CurrentTutorialStep == kFirstPurchaseStep) {
-                const hud::Layout L = GetLayout();
-                ShowTutorialHand({hud_.HUDMenuButton->GetPosition().x - 20 * L.s, L.H - 130 * L.s}, true);
-                if (IsPurchasedAutomateProductionUpgrade(0)) SetupTutorialStep(true, true);
-                ShowHUDElement(hud_.HUDSpawnButton, 110 * L.s, true, false);
-            }
-            if (IsHUDLinksAllowed()) ShowStatsButtons(true);
-            break;
-        case MENU_WELCOME_BACK:
-            ClearOfflineViruses();
-            if (state_.feeding.ZombiesFedLevel <= 0.0) ShowOverlayMenu(MENU_FEED, -1, -1);
-            break;
-        case MENU_SACRIFICE_RESULTS:
-            if (GetGameMode() == GameMode::Sacrifice) {
-                // The farm starts over: the first plot is for sale again.
-                if (ZombiePlot* first = GetZombiePlot(0)) first->Unlock();
-                SetGameMode(GameMode::Normal);
-                UpdateHUDVirusesPerSec(false);
-            }
-            break;
-        case MENU_POPCORN:
-            if (tutorial.CurrentTutorialStep == 8) SetupTutorialStep(true, true);
-            break;
-        case MENU_BELLY_DANCE:
-            if (tutorial.CurrentTutorialStep == 10) SetupTutorialStep(true, true);
-            break;
-        case MENU_NOT_ENOUGH_GOLD:
-            if (session.NotEnoughGoldParam1 != -1) {
-                const int returnMenu = session.NotEnoughGoldParam1;
-                const int returnPage = session.NotEnoughGoldParam2;
-                session.NotEnoughGoldParam1 = session.NotEnoughGoldParam2 = -1;
-                if (returnMenu == MENU_MAIN_MENU)
-                    ShowMainMenu(returnPage);
-                else
-                    ShowOverlayMenu(returnMenu, -1, -1);
-            }
-            break;
-        case MENU_SPIN_AND_WIN:
-            hideHintHand(kHandAtWheel);
-            state_.tickets.FirstSpinAndWinDone = true;
-            break;
-        case MENU_RURUZIVURA:
-            hideHintHand(kHandAtCinema);
-            break;
-        case MENU_CLAIM_ZOMBIE_PART:
-            OnUnclaimedZomboxesChanged();
-            ShowMainMenu(kZomboxesPage);
-            break;
-        case MENU_CONFIRM_HEAD_UPGRADE:
-            // Bought or not, the player is back in the list the upgrade came from.
-            confirmItem_ = nullptr;
-            ShowMainMenu(confirmPage_);
-            break;
-        case MENU_CREDITS:
-        case MENU_STATS:
-        case MENU_TELL_A_FRIEND:
-            returnToSettingsOr();
-            break;
-        case MENU_BRAIN_COCKTAILS:
-            hideHintHand(kHandAtCocktailBar);
-            break;
-        case MENU_DAILY_REWARDS:
-            OnDailyRewardsClosed();
-            break;
-        case MENU_CLOUD_SYNC:
-            if (tutorial.CurrentTutorialStep == 0)
-                ShowOverlayMenu(MENU_WELCOME_TO_MOLDACRE, -1, -1);
-            else if (tutorial.CloudSyncIntroDone)
-                ShowMainMenu(kSettingsPage);
-            else
-                tutorial.CloudSyncIntroDone = true;
-            break;
-        case MENU_WELCOME_TO_MOLDACRE:
+    for (const auto& [menu, hand] : kHintHandOfDialog)
+        if (menu == menuId && state_.tutorial.HandState == hand) HideHand();
+    for (const auto& [menu, step] : kTutorialStepOfDialog)
+        if (menu == menuId && (step == kAtAnyStep || state_.tutorial.CurrentTutorialStep == step))
             SetupTutorialStep(true, true);
-            break;
-        case MENU_CHOOSE_AVATAR:
-            // Back to the profile that opened the picker.
-            if (auto* window =
-                    Scene() ? dynamic_cast<MultiplayerLayer*>(Scene()->GetMenuLayer(MENU_MULTIPLAYER)) : nullptr)
-                window->SetTabToOpen(MP_TAB_SETTINGS);
-            ShowOverlayMenu(MENU_MULTIPLAYER, -1, -1);
-            break;
-        default:
-            break;
-    }
+    AfterDialogClosed(menuId);
+    ReturnToOpener();
+}
 
-    // The dialog was opened from somewhere the player goes back to.
-    if (session.OverlayMenuParam1 != -1) {
-        const int returnMenu = session.OverlayMenuParam1;
-        const int returnPage = session.OverlayMenuParam2;
-        session.OverlayMenuParam1 = session.OverlayMenuParam2 = -1;
-        if (returnMenu == MENU_MAIN_MENU && returnPage != -1)
-            ShowMainMenu(returnPage);
-        else
-            ShowOverlayMenu(returnMenu, -1, -1);
+void MainLayer::AfterDialogClosed(int menuId) {
+    using Step = void (MainLayer::*)();
+    static constexpr std::array<std::pair<int, Step>, 13> kAfterClosing{{
+        {MENU_MAIN_MENU, &MainLayer::AfterMainMenuClosed},
+        {MENU_WELCOME_BACK, &MainLayer::AfterWelcomeBackClosed},
+        {MENU_SACRIFICE_RESULTS, &MainLayer::AfterSacrificeResultsClosed},
+        {MENU_NOT_ENOUGH_GOLD, &MainLayer::ReturnFromNotEnoughGold},
+        {MENU_SPIN_AND_WIN, &MainLayer::AfterFirstSpin},
+        {MENU_CLAIM_ZOMBIE_PART, &MainLayer::AfterZombiePartClaimed},
+        {MENU_CONFIRM_HEAD_UPGRADE, &MainLayer::AfterHeadUpgradeConfirmed},
+        {MENU_CREDITS, &MainLayer::ReturnToSettings},
+        {MENU_STATS, &MainLayer::ReturnToSettings},
+        {MENU_TELL_A_FRIEND, &MainLayer::ReturnToSettings},
+        {MENU_DAILY_REWARDS, &MainLayer::OnDailyRewardsClosed},
+        {MENU_CLOUD_SYNC, &MainLayer::AfterCloudSyncClosed},
+        {MENU_CHOOSE_AVATAR, &MainLayer::ReturnToProfile},
+    }};
+    for (const auto& [menu, step] : kAfterClosing)
+        if (menu == menuId) (this->*step)();
+}
+
+void MainLayer::AfterMainMenuClosed() {
+    MoveTutorialHand(this);
+    if (state_.tutorial.CurrentTutorialStep == kFirstPurchaseStep) {
+        const hud::Layout L = GetLayout();
+        ShowTutorialHand({hud_.HUDMenuButton->GetPosition().x - 20 * L.s, L.H - 130 * L.s}, true);
+        if (IsPurchasedAutomateProductionUpgrade(0)) SetupTutorialStep(true, true);
+        ShowHUDElement(hud_.HUDSpawnButton, 110 * L.s, true, false);
     }
+    if (IsHUDLinksAllowed()) ShowStatsButtons(true);
+}
+
+void MainLayer::AfterWelcomeBackClosed() {
+    ClearOfflineViruses();
+    if (state_.feeding.ZombiesFedLevel <= 0.0) ShowOverlayMenu(MENU_FEED, -1, -1);
+}
+
+void MainLayer::AfterSacrificeResultsClosed() {
+    if (GetGameMode() != GameMode::Sacrifice) return;
+    // The farm starts over: the first plot is for sale again.
+    if (ZombiePlot* first = GetZombiePlot(0)) first->Unlock();
+    SetGameMode(GameMode::Normal);
+    UpdateHUDVirusesPerSec(false);
+}
+
+void MainLayer::ReturnFromNotEnoughGold() {
+    auto& session = state_.session;
+    if (session.NotEnoughGoldParam1 == -1) return;
+    const int returnMenu = session.NotEnoughGoldParam1;
+    const int returnPage = session.NotEnoughGoldParam2;
+    session.NotEnoughGoldParam1 = session.NotEnoughGoldParam2 = -1;
+    if (returnMenu == MENU_MAIN_MENU)
+        ShowMainMenu(returnPage);
+    else
+        ShowOverlayMenu(returnMenu, -1, -1);
+}
+
+void MainLayer::AfterFirstSpin() { state_.tickets.FirstSpinAndWinDone = true; }
+
+void MainLayer::AfterZombiePartClaimed() {
+    OnUnclaimedZomboxesChanged();
+    ShowMainMenu(kZomboxesPage);
+}
+
+void MainLayer::AfterHeadUpgradeConfirmed() {
+    // Bought or not, the player is back in the list the upgrade came from.
+    confirmItem_ = nullptr;
+    ShowMainMenu(confirmPage_);
+}
+
+void MainLayer::ReturnToSettings() {
+    if (state_.session.OverlayMenuParam1 != -1)
+        ShowOverlayMenu(state_.session.OverlayMenuParam1, -1, -1);
+    else
+        ShowMainMenu(kSettingsPage);
+}
+
+// The cloud dialog opens the game for a new player, and the settings page for everyone else after the first time.
+void MainLayer::AfterCloudSyncClosed() {
+    auto& tutorial = state_.tutorial;
+    if (tutorial.CurrentTutorialStep == 0)
+        ShowOverlayMenu(MENU_WELCOME_TO_MOLDACRE, -1, -1);
+    else if (tutorial.CloudSyncIntroDone)
+        ShowMainMenu(kSettingsPage);
+    else
+        tutorial.CloudSyncIntroDone = true;
+}
+
+// Back to the profile that opened the avatar picker.
+void MainLayer::ReturnToProfile() {
+    if (auto* window = Scene() ? dynamic_cast<MultiplayerLayer*>(Scene()->GetMenuLayer(MENU_MULTIPLAYER)) : nullptr)
+        window->SetTabToOpen(MP_TAB_SETTINGS);
+    ShowOverlayMenu(MENU_MULTIPLAYER, -1, -1);
+}
+
+// The dialog was opened from somewhere the player goes back to.
+void MainLayer::ReturnToOpener() {
+    auto& session = state_.session;
+    if (session.OverlayMenuParam1 == -1) return;
+    const int returnMenu = session.OverlayMenuParam1;
+    const int returnPage = session.OverlayMenuParam2;
+    session.OverlayMenuParam1 = session.OverlayMenuParam2 = -1;
+    if (returnMenu == MENU_MAIN_MENU && returnPage != -1)
+        ShowMainMenu(returnPage);
+    else
+        ShowOverlayMenu(returnMenu, -1, -1);
 }
 
 // --- The HUD's buttons -----------------------------------------------------------------------------------------
@@ -288,81 +327,57 @@ void MainLayer::MenuCallback(engine::Node* item) {
     if (!item || IsOverlayVisible()) return;
     if (!dynamic_cast<engine::Sprite*>(item) && !dynamic_cast<MyMenuItem*>(item)) return;
     const int tag = item->GetTag();
-    const char* sound = nullptr;
+    if (tag >= hud::HUD_TAG_LEVEL_UP_FIRST && tag <= hud::HUD_TAG_LEVEL_UP_LAST) {
+        OnSpawnEvent(tag - hud::HUD_TAG_LEVEL_UP_FIRST);
+    } else if (tag >= hud::HUD_TAG_REVIVE_FIRST && tag <= hud::HUD_TAG_REVIVE_LAST) {
+        OfferRevival(tag - hud::HUD_TAG_REVIVE_FIRST);
+    } else if (const char* sound = OnHUDButton(tag)) {
+        PlaySound(sound);
+    }
+}
+
+const char* MainLayer::OnHUDButton(int tag) {
+    for (const HUDDialogButton& button : kHUDDialogButtons) {
+        if (button.tag != tag) continue;
+        ShowOverlayMenu(button.menu, -1, -1);
+        return button.sound;
+    }
     switch (tag) {
         case hud::HUD_TAG_MENU:
             ShowMainMenu(-1);
             state_.session.MenuNews.fill(false);
             hudMenuWarnShown_ = false;
-            sound = "tap_hud";
-            break;
+            return kHUDTap;
         case hud::HUD_TAG_MULTIPLAYER:
             state_.session.HUDMultiplayerWarnNeeded = false;
             warRankMessageTime_ = 0.0f;
             ShowOverlayMenu(MENU_MULTIPLAYER, -1, -1);
-            sound = "tap_hud";
-            break;
+            return kHUDTap;
         case hud::HUD_TAG_SPAWN:
             SetGameMode(GameMode::Spawn);
-            sound = "tap_hud";
-            break;
+            return kHUDTap;
         case hud::HUD_TAG_EXTRACT:
             SetGameMode(GameMode::Extract);
-            sound = "tap_hud";
-            break;
+            return kHUDTap;
         case hud::HUD_TAG_SACRIFICE:
             ShowOverlayMenu(IsSomeZombiePlotRIP() ? MENU_SACRIFICE_NOT_ALLOWED : MENU_SACRIFICE, -1, -1);
-            sound = "tap_hud";
-            break;
-        case hud::HUD_TAG_NEXT_COMMANDO_ATTACK:
-            ShowOverlayMenu(MENU_NEXT_COMMANDO_ATTACK, -1, -1);
-            sound = "tap_hud";
-            break;
-        case hud::HUD_TAG_RANK_UP:
-            ShowOverlayMenu(MENU_RANK_UP_CELLS_EXTRACTOR, -1, -1);
-            sound = "tap_hud";
-            break;
-        case hud::HUD_TAG_INFECTION_MAP:
-            ShowOverlayMenu(MENU_INFECTION_MAP, -1, -1);
-            sound = "tap_hud";
-            break;
+            return kHUDTap;
         case hud::HUD_TAG_ADD_VIRUSES:
             ShowMainMenu(kGoldUpgradesPage);
-            sound = "tap_tab";
-            break;
-        case hud::HUD_TAG_HEADS_INFO:
-            ShowOverlayMenu(MENU_ZOMBIE_HEADS, -1, -1);
-            sound = "tap_tab";
-            break;
-        case hud::HUD_TAG_CELLS_INFO:
-            ShowOverlayMenu(MENU_CELLS, -1, -1);
-            sound = "tap_tab";
-            break;
-        case hud::HUD_TAG_FED_LEVEL_INFO:
-            ShowOverlayMenu(MENU_FEED, -1, -1);
-            sound = "tap_tab";
-            break;
-        case hud::HUD_TAG_CORN_INFO:
-            ShowOverlayMenu(MENU_CORN, -1, -1);
-            sound = "tap_tab";
-            break;
+            return kInfoTap;
         case hud::HUD_TAG_CLOSE:
             if (GetGameMode() == GameMode::Spawn || GetGameMode() == GameMode::Extract) SetGameMode(GameMode::Normal);
-            sound = "tap_hud";
-            break;
+            return kHUDTap;
         default:
-            if (tag >= hud::HUD_TAG_LEVEL_UP_FIRST && tag <= hud::HUD_TAG_LEVEL_UP_LAST) {
-                OnSpawnEvent(tag - hud::HUD_TAG_LEVEL_UP_FIRST);
-            } else if (tag >= hud::HUD_TAG_REVIVE_FIRST && tag <= hud::HUD_TAG_REVIVE_LAST) {
-                const int plot = tag - hud::HUD_TAG_REVIVE_FIRST;
-                MenuScene* scene = Scene();
-                if (auto* revive = scene ? dynamic_cast<ReviveLayer*>(scene->GetMenuLayer(MENU_REVIVE)) : nullptr)
-                    revive->SetPlot(plot, GetZombiePlot(plot)->GetKilled());
-                ShowOverlayMenu(MENU_REVIVE, -1, -1);
-            }
-            break;
+            return nullptr;
     }
-    if (sound) PlaySound(sound);
+}
+
+void MainLayer::OfferRevival(int plot) {
+    MenuScene* scene = Scene();
+    if (auto* revive = scene ? dynamic_cast<ReviveLayer*>(scene->GetMenuLayer(MENU_REVIVE)) : nullptr)
+        revive->SetPlot(plot, GetZombiePlot(plot)->GetKilled());
+    ShowOverlayMenu(MENU_REVIVE, -1, -1);
 }
 
 void MainLayer::MenuOnSelectedCallback(engine::Node* item) {

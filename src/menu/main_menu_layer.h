@@ -107,6 +107,8 @@ private:
     void HidePictures();
     engine::Sprite* ShowPicture(engine::Sprite*& picture, const char* name);
     void SelectTabButton(int tag);
+    void ShowAllTabsUnselected();
+    void ShowLockedNotice(int page);
     void FillPage(int page, bool force, const std::vector<Purchasable*>& items);
     void RefreshUpgradeLists();
     void ShowCounter(bool animal, bool epic);

@@ -39,23 +39,33 @@ constexpr float kLockedTextWidth = 900.0f;
 constexpr float kLockedTextScale = 0.6f;
 constexpr float kPagePictureDown = 20.0f;
 
+// Each page's tab, title, how it is filled and what opens it (null: always open).
 struct PageLook {
     int page;
     int tag;  // -1: no tab
     const char* title;
+    void (MainMenuLayer::*update)(bool force);
+    bool (*unlocked)(const GameState& state);
 };
 constexpr std::array<PageLook, 10> kPages{{
-    {MAIN_MENU_TAB_HOME, MAIN_MENU_TAG_HOME, "The best upgrades in one place"},
-    {MAIN_MENU_TAB_VIRUS_UPGRADES, MAIN_MENU_TAG_VIRUS_UPGRADES, "Spend viruses to produce more viruses"},
-    {MAIN_MENU_TAB_HEAD_UPGRADES, MAIN_MENU_TAG_HEAD_UPGRADES, "There can be no progress without sacrifice"},
-    {MAIN_MENU_TAB_GOLD_UPGRADES, MAIN_MENU_TAG_GOLD_UPGRADES,
-     "Buy some gold and spend it on these splendid upgrades!"},
-    {MAIN_MENU_TAB_ZOMBOXES, MAIN_MENU_TAG_ZOMBOXES, "Get zombie body parts to unlock or rank up zombies."},
-    {MAIN_MENU_TAB_ZOMBIE_LAB, MAIN_MENU_TAG_ZOMBIE_LAB, "Zombie Lab"},
-    {MAIN_MENU_TAB_BABES, MAIN_MENU_TAG_BABES, "Rank up your babes for permanent boosts!"},
-    {MAIN_MENU_TAB_PETS, MAIN_MENU_TAG_PETS, ""},
-    {MAIN_MENU_TAB_ACHIEVEMENTS, MAIN_MENU_TAG_ACHIEVEMENTS, "Unlock achievements and earn gold"},
-    {MAIN_MENU_TAB_SETTINGS, -1, "Settings, stats, give your stars... and more"},
+    {MAIN_MENU_TAB_HOME, MAIN_MENU_TAG_HOME, "The best upgrades in one place", &MainMenuLayer::UpdateHomeTab, nullptr},
+    {MAIN_MENU_TAB_VIRUS_UPGRADES, MAIN_MENU_TAG_VIRUS_UPGRADES, "Spend viruses to produce more viruses",
+     &MainMenuLayer::UpdateVirusUpgradesTab, nullptr},
+    {MAIN_MENU_TAB_HEAD_UPGRADES, MAIN_MENU_TAG_HEAD_UPGRADES, "There can be no progress without sacrifice",
+     &MainMenuLayer::UpdateHeadUpgradesTab, nullptr},
+    {MAIN_MENU_TAB_GOLD_UPGRADES, MAIN_MENU_TAG_GOLD_UPGRADES, "Buy some gold and spend it on these splendid upgrades!",
+     &MainMenuLayer::UpdateGoldUpgradesTab, nullptr},
+    {MAIN_MENU_TAB_ZOMBOXES, MAIN_MENU_TAG_ZOMBOXES, "Get zombie body parts to unlock or rank up zombies.",
+     &MainMenuLayer::UpdateZomboxesTab, menu::IsZombieLabUnlocked},
+    {MAIN_MENU_TAB_ZOMBIE_LAB, MAIN_MENU_TAG_ZOMBIE_LAB, "Zombie Lab", &MainMenuLayer::UpdateZombieLabTab,
+     menu::IsZombieLabUnlocked},
+    {MAIN_MENU_TAB_BABES, MAIN_MENU_TAG_BABES, "Rank up your babes for permanent boosts!",
+     &MainMenuLayer::UpdateBabesTab, menu::IsBabesUnlocked},
+    {MAIN_MENU_TAB_PETS, MAIN_MENU_TAG_PETS, "", &MainMenuLayer::UpdatePetsTab, menu::IsPetsUnlocked},
+    {MAIN_MENU_TAB_ACHIEVEMENTS, MAIN_MENU_TAG_ACHIEVEMENTS, "Unlock achievements and earn gold",
+     &MainMenuLayer::UpdateAchievementsTab, nullptr},
+    {MAIN_MENU_TAB_SETTINGS, -1, "Settings, stats, give your stars... and more", &MainMenuLayer::UpdateSettingsTab,
+     nullptr},
 }};
 
 constexpr std::array<const char*, 6> kPetTitles{
@@ -160,21 +170,7 @@ engine::Sprite* MainMenuLayer::ShowPicture(engine::Sprite*& picture, const char*
 void MainMenuLayer::SelectTab(int page) {
     selectedTab_ = page;
     if (!windowSprite_) return;
-    for (std::size_t i = 0; i < topTabs_.size(); ++i) {
-        Manager()->SpriteSetTexture(topTabs_[i], "ui_tab_top_normal.png");
-        topTabs_[i]->SetLocalZOrder(kZTabs);
-        topTabIcons_[i]->SetScale(1.0f);
-    }
-    for (std::size_t i = 0; i < sideTabs_.size(); ++i) {
-        Manager()->SpriteSetTexture(sideTabs_[i], "ui_tab_side_normal.png");
-        sideTabs_[i]->SetLocalZOrder(kZTabs);
-        sideTabIcons_[i]->SetScale(1.0f);
-    }
-    Manager()->SpriteSetTexture(achievementsTab_, "ui_tab_side_normal.png");
-    achievementsTab_->SetLocalZOrder(kZTabs);
-    achievementsTabIcon_->SetScale(1.0f);
-    const float k = K();
-    zomboxAddIcon_->SetPosition(topTabs_.back()->GetPosition() + kZomboxAddOffset * k);
+    ShowAllTabsUnselected();
     for (int other : kPageOrder)
         if (other != page && pages_[other]->IsVisible()) pages_[other]->Hide();
     HidePictures();
@@ -182,77 +178,58 @@ void MainMenuLayer::SelectTab(int page) {
 
     const PageLook* look = LookOf(page);
     if (!look) return;
-    MainLayer* main = GetMainLayer();
-    const GameState* state = main ? &main->State() : nullptr;
     if (look->tag >= 0) SelectTabButton(look->tag);
     if (page != MAIN_MENU_TAB_PETS) SetTitle(look->title);
-    TabMainMenu* tab = pages_[page];
-    switch (page) {
-        case MAIN_MENU_TAB_HOME:
-            UpdateHomeTab(false);
-            tab->Show();
-            break;
-        case MAIN_MENU_TAB_VIRUS_UPGRADES:
-            UpdateVirusUpgradesTab(false);
-            tab->Show();
-            break;
-        case MAIN_MENU_TAB_HEAD_UPGRADES:
-            UpdateHeadUpgradesTab(false);
-            tab->Show();
-            break;
-        case MAIN_MENU_TAB_GOLD_UPGRADES:
-            UpdateGoldUpgradesTab(false);
-            tab->Show();
-            break;
-        case MAIN_MENU_TAB_ACHIEVEMENTS:
-            UpdateAchievementsTab(false);
-            tab->Show();
-            break;
-        case MAIN_MENU_TAB_ZOMBOXES:
-            zomboxAddIcon_->SetPosition(topTabs_.back()->GetPosition() + kZomboxAddSelectedOffset * k);
-            if (state && menu::IsZombieLabUnlocked(*state)) {
-                UpdateZomboxesTab(false);
-                tab->Show();
-            } else {
-                CreateLockedInfo(LockedText(4, "th plot to begin opening zomboxes for new zombie parts."), true, false);
-                ShowPicture(zomboxesLockedPicture_, "ui_zomboxes_locked.png");
-            }
-            break;
-        case MAIN_MENU_TAB_ZOMBIE_LAB:
-            // The lab's picture lies under its page, locked or not.
-            ShowPicture(labPicture_, "ui_lab.png");
-            if (state && menu::IsZombieLabUnlocked(*state)) {
-                UpdateZombieLabTab(false);
-                tab->Show();
-            } else {
-                CreateLockedInfo(LockedText(4, "th plot to begin discovering new types of zombies!"), true, true);
-            }
-            break;
-        case MAIN_MENU_TAB_BABES:
-            if (state && menu::IsBabesUnlocked(*state)) {
-                UpdateBabesTab(false);
-                tab->Show();
-            } else {
-                CreateLockedInfo(LockedText(5, "th plot to hire babes! Your zombies will love them!"), true, false);
-                ShowPicture(babesLockedPicture_, "ui_babes_locked.png");
-            }
-            break;
-        case MAIN_MENU_TAB_PETS:
-            if (state && menu::IsPetsUnlocked(*state)) {
-                UpdatePetsTab(false);
-                tab->Show();
-            } else {
-                CreateLockedInfo(LockedText(6, "th plot to start feeding zombies with pets!"), true, false);
-                ShowPicture(petsLockedPicture_, "ui_pets_locked.png");
-            }
-            SetTitle(kPetTitles[engine::Random::Next() % kPetTitles.size()]);
-            break;
-        case MAIN_MENU_TAB_SETTINGS:
-            UpdateSettingsTab(false);
-            tab->Show();
-            break;
-        default:
-            break;
+    if (page == MAIN_MENU_TAB_ZOMBOXES)
+        zomboxAddIcon_->SetPosition(topTabs_.back()->GetPosition() + kZomboxAddSelectedOffset * K());
+    // The lab's picture lies under its page, locked or not.
+    if (page == MAIN_MENU_TAB_ZOMBIE_LAB) ShowPicture(labPicture_, "ui_lab.png");
+    MainLayer* main = GetMainLayer();
+    if (!look->unlocked || (main && look->unlocked(main->State()))) {
+        (this->*look->update)(false);
+        pages_[page]->Show();
+    } else {
+        ShowLockedNotice(page);
+    }
+    if (page == MAIN_MENU_TAB_PETS) SetTitle(kPetTitles[engine::Random::Next() % kPetTitles.size()]);
+}
+
+void MainMenuLayer::ShowAllTabsUnselected() {
+    const auto unselect = [](engine::Sprite* tab, engine::Sprite* icon, const char* picture) {
+        Manager()->SpriteSetTexture(tab, picture);
+        tab->SetLocalZOrder(kZTabs);
+        icon->SetScale(1.0f);
+    };
+    for (std::size_t i = 0; i < topTabs_.size(); ++i) unselect(topTabs_[i], topTabIcons_[i], "ui_tab_top_normal.png");
+    for (std::size_t i = 0; i < sideTabs_.size(); ++i)
+        unselect(sideTabs_[i], sideTabIcons_[i], "ui_tab_side_normal.png");
+    unselect(achievementsTab_, achievementsTabIcon_, "ui_tab_side_normal.png");
+    zomboxAddIcon_->SetPosition(topTabs_.back()->GetPosition() + kZomboxAddOffset * K());
+}
+
+// A locked page tells which plot opens it, over the band and, for most, a picture of what waits there.
+void MainMenuLayer::ShowLockedNotice(int page) {
+    struct LockedPage {
+        int page;
+        int plot;
+        const char* text;
+        bool showLock;
+        engine::Sprite* MainMenuLayer::*picture;
+        const char* pictureName;
+    };
+    static constexpr std::array<LockedPage, 4> kLockedPages{{
+        {MAIN_MENU_TAB_ZOMBOXES, 4, "th plot to begin opening zomboxes for new zombie parts.", false,
+         &MainMenuLayer::zomboxesLockedPicture_, "ui_zomboxes_locked.png"},
+        {MAIN_MENU_TAB_ZOMBIE_LAB, 4, "th plot to begin discovering new types of zombies!", true, nullptr, nullptr},
+        {MAIN_MENU_TAB_BABES, 5, "th plot to hire babes! Your zombies will love them!", false,
+         &MainMenuLayer::babesLockedPicture_, "ui_babes_locked.png"},
+        {MAIN_MENU_TAB_PETS, 6, "th plot to start feeding zombies with pets!", false,
+         &MainMenuLayer::petsLockedPicture_, "ui_pets_locked.png"},
+    }};
+    for (const LockedPage& locked : kLockedPages) {
+        if (locked.page != page) continue;
+        CreateLockedInfo(LockedText(locked.plot, locked.text), true, locked.showLock);
+        if (locked.picture) ShowPicture(this->*locked.picture, locked.pictureName);
     }
 }
 
