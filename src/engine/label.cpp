@@ -141,13 +141,14 @@ void Label::AddQuad(Texture* texture, const Rect& quad, const Rect& uv) {
 void Label::OnColorChanged() {
     const Color3B c = GetColor();
     const std::uint8_t a = GetOpacity();
-    for (GlyphQuad& glyph : quads_)
+    for (GlyphQuad& glyph : quads_) {
         for (Vertex& v : glyph.quad.v) {
             v.r = c.r;
             v.g = c.g;
             v.b = c.b;
             v.a = a;
         }
+    }
 }
 
 bool Label::Describe(DumpEntry& entry) const {

@@ -72,11 +72,12 @@ template <class T, std::size_t N>
 bool ReadChoice(const pugi::xml_node& value, const std::pair<const char*, T> (&choices)[N], T* out) {
     std::string word;
     if (!ReadString(value, &word)) return false;
-    for (const auto& [name, choice] : choices)
+    for (const auto& [name, choice] : choices) {
         if (word == name) {
             *out = choice;
             return true;
         }
+    }
     return false;
 }
 

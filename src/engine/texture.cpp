@@ -42,10 +42,11 @@ Image Image::Load(const std::string& path) {
     const std::size_t stride = static_cast<std::size_t>(rgba->w) * 4;
     image.rgba.resize(stride * rgba->h);
     SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
+    for (int y = 0; y < rgba->h; ++y) {
         std::memcpy(image.rgba.data() + y * stride,
                     static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
                     stride);
+    }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return image;

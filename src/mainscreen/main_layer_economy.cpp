@@ -85,10 +85,11 @@ void MainLayer::AddGold(int gold, bool logEvent) {
 void MainLayer::SubGold(int gold, const std::string& reason) {
     state_.wallet.Gold -= gold;
     AddScore(kScorePerGoldSpent * gold, false);
-    if (auto& analytics = platform::Services().analytics)
+    if (auto& analytics = platform::Services().analytics) {
         analytics->LogEvent(
             "spend_virtual_currency",
             {{"item_name", reason}, {"virtual_currency_name", "gold"}, {"value", std::to_string(gold)}});
+    }
 }
 
 void MainLayer::AddEpicCoins(int coins) { state_.wallet.EpicCoins += coins; }

@@ -80,10 +80,11 @@ bool MainLayer::HasTimeSkipWithVideoAd(bool evenIfEmpty) const {
 
 void MainLayer::UpdateTimeSkipWithVideoAdViruses() {
     timeSkipViruses_ = engine::BigNumber(0);
-    for (const auto& plot : zombiePlots_)
+    for (const auto& plot : zombiePlots_) {
         if (plot && plot->GetNumberOfZombies() > 0)
             timeSkipViruses_ +=
                 plot->GetVirusProductionPerSec() * engine::BigNumber(economy::kTimeSkipProductionSeconds);
+    }
     if (!hud_.HUDTimeSkipValueLabel) return;
     hud_.HUDTimeSkipValueLabel->SetString(FormatBigNumberTextShortWithPostfix(timeSkipViruses_, false, true));
     hud::CentreTimeSkipValue(GetLayout(), hud_);

@@ -345,10 +345,11 @@ void MainMenuLayer::update(float dt) {
     OverlayLayer::update(dt);
     if (!settingsGear_) return;
     settingsGear_->SetRotation(settingsGear_->GetRotation() + kGearDegreesPerSecond * dt);
-    if (crossPromoButton_ && crossPromoButton_->GetNumberOfRunningActions() == 0)
+    if (crossPromoButton_ && crossPromoButton_->GetNumberOfRunningActions() == 0) {
         crossPromoButton_->Run(
             engine::RepeatForever(engine::Sequence(engine::RotateBy(0.1f, 10.0f), engine::RotateBy(0.2f, -20.0f),
                                                    engine::RotateBy(0.1f, 10.0f), engine::DelayTime(1.0f))));
+    }
 }
 
 // --- Taps -------------------------------------------------------------------------------------------------

@@ -359,10 +359,11 @@ void MainMenuLayer::UpdateZombieLabTab(bool force) {
         else
             tab->AddItemNonRegularZombie(zombieLabTab_, i);
     }
-    for (int sub = 0; sub < int(std::size(TabMainMenu::kLabLabelTags)); ++sub)
+    for (int sub = 0; sub < int(std::size(TabMainMenu::kLabLabelTags)); ++sub) {
         if (auto* label = dynamic_cast<engine::Sprite*>(tab->GetChildByTag(TabMainMenu::kLabLabelTags[sub])))
             Manager()->SpriteSetTexture(label,
                                         sub == zombieLabTab_ ? "ui_lab_label_selected.png" : "ui_lab_label_normal.png");
+    }
 }
 
 void MainMenuLayer::SelectZombieLabTab(int subPage) {

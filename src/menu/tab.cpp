@@ -317,7 +317,7 @@ void Tab::OnTouchMovedForChildren(const engine::Touch& touch, const std::vector<
 
 void Tab::OnTouchEndedForChildren(const engine::Touch& touch, const std::vector<engine::NodePtr>& nodes) {
     // Copied: the tag's handling may rebuild the content.
-    const auto walk = nodes;
+    const auto walk = nodes;  // NOLINT(performance-unnecessary-copy-initialization)
     for (const auto& node : walk) {
         auto* button = dynamic_cast<MyMenuItem*>(node.get());
         if (button && button->IsEnabled() && button->IsSelected() &&
@@ -330,7 +330,8 @@ void Tab::OnTouchEndedForChildren(const engine::Touch& touch, const std::vector<
 }
 
 void Tab::HandleTouch(const engine::Touch& touch, const std::vector<engine::NodePtr>& nodes) {
-    const auto walk = nodes;
+    // Copied, as above.
+    const auto walk = nodes;  // NOLINT(performance-unnecessary-copy-initialization)
     for (const auto& node : walk) {
         if (node && IsTaggedSprite(node.get()) && IsPointInNode(touch.GetLocation(), node.get(), true)) {
             HandleTouch(node->GetTag());

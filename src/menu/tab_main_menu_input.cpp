@@ -213,12 +213,15 @@ void TabMainMenu::HandleTouch(const engine::Touch& touch) {
         const int tag = child->GetTag();
         for (int sub = 0; sub < int(std::size(kLabLabelTags)); ++sub) {
             if (tag != kLabLabelTags[sub]) continue;
-            for (const auto& other : children)
-                for (int labelTag : kLabLabelTags)
-                    if (other->GetTag() == labelTag)
+            for (const auto& other : children) {
+                for (int labelTag : kLabLabelTags) {
+                    if (other->GetTag() == labelTag) {
                         Manager()->SpriteSetTexture(
                             static_cast<engine::Sprite*>(other.get()),
                             labelTag == tag ? "ui_lab_label_selected.png" : "ui_lab_label_normal.png");
+                    }
+                }
+            }
             if (MainMenuLayer* window = GetWindow()) window->SelectZombieLabTab(sub);
             PlaySound("tap_select");
         }

@@ -162,10 +162,11 @@ void CornLayer::update(float dt) {
     }
     FollowPress(goldButton_, goldIcon_, goldCorn_);
     FollowPress(videoButton_, nullptr, videoCorn_);
-    if (const MainLayer* main = GetMainLayer(); main && timer_->IsVisible())
+    if (const MainLayer* main = GetMainLayer(); main && timer_->IsVisible()) {
         timer_->SetString("next free corn in: " +
                           FormatTimeText(economy::WaitMilliseconds(main->GetCornProduceTime() -
                                                                    main->State().feeding.CornProduceProgress)));
+    }
 }
 
 void CornLayer::OnCornAcquired(engine::Vec2 from) {

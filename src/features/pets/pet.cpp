@@ -117,10 +117,11 @@ bool Pet::CanFeed() const { return fedLevel_ < GetFedMaxLevel(); }
 
 void Pet::TintPips() {
     const int rank = hooks_ ? hooks_->GetPetRank(kind_) : -1;
-    for (int i = 0; i < kPetLevelPips; ++i)
+    for (int i = 0; i < kPetLevelPips; ++i) {
         pips_[static_cast<std::size_t>(i)]->SetColor(i < fedLevel_ ? kReachedPip
                                                      : i <= rank   ? kReachablePip
                                                                    : engine::Color3B::Black());
+    }
 }
 
 void Pet::Setup(int kind, int fedLevel, int feedProgress) {

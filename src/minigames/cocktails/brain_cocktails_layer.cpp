@@ -409,10 +409,11 @@ void BrainCocktailsLayer::SelectCocktail(int recipe, bool animate) {
         if (const cocktails::RecipeLook* before = cocktails::GetRecipeLook(shownRecipe_))
             plates_[static_cast<std::size_t>(shownRecipe_)]->SetPicture(std::string(before->plateNormal));
     } else {
-        for (int r = 0; r < kCocktailRecipes; ++r)
+        for (int r = 0; r < kCocktailRecipes; ++r) {
             if (r != recipe)
                 plates_[static_cast<std::size_t>(r)]->SetPicture(
                     std::string(kRecipeLooks[static_cast<std::size_t>(r)].plateDisabled));
+        }
     }
     shownRecipe_ = recipe;
     for (int i = 0; i < kCocktailIngredients; ++i) {
@@ -462,10 +463,11 @@ void BrainCocktailsLayer::MakeSelectedCocktail() {
     shaker_->Run(engine::EaseBackOut(engine::ScaleTo(0.5f, 1.0f)));
     makeButton_->SetVisible(false);
     readyGlow_->SetVisible(false);
-    for (int r = 0; r < kCocktailRecipes; ++r)
+    for (int r = 0; r < kCocktailRecipes; ++r) {
         if (r != shownRecipe_)
             plates_[static_cast<std::size_t>(r)]->SetPicture(
                 std::string(kRecipeLooks[static_cast<std::size_t>(r)].plateDisabled));
+    }
     for (int i = 0; i < kCocktailIngredients; ++i)
         if (GetCocktailRecipeIngredientCount(shownRecipe_, i) == 0)
             ingredients_[static_cast<std::size_t>(i)].place->SetPicture(kPlaceDisabled);
@@ -734,11 +736,12 @@ void BrainCocktailsLayer::Bump(engine::Node* node) {
 void BrainCocktailsLayer::RevealExtras() {
     const float s = S();
     const float d = ingredients_[0].place->GetPosition().y + ingredients_[0].place->GetContentSize().height / 2;
-    for (Column& column : ingredients_)
+    for (Column& column : ingredients_) {
         for (engine::Node* node :
              std::initializer_list<engine::Node*>{column.place, column.count, column.name, column.picture, column.buy,
                                                   column.goldIcon, column.timerIcon, column.timerLabel})
             node->Run(engine::MoveBy(kSlideSeconds, {0, -d}));
+    }
     const float e = extras_[0].place->GetPosition().y + extras_[0].place->GetContentSize().height / 2;
     const float buyY = kBuyY * s + GetMainLayer()->GetContentDeltaY();
     for (Column& column : extras_) {
@@ -762,10 +765,11 @@ void BrainCocktailsLayer::RevealExtras() {
 
 void BrainCocktailsLayer::SlideOutExtras() {
     const float e = extras_[0].place->GetPosition().y + extras_[0].place->GetContentSize().height / 2;
-    for (Column& column : extras_)
+    for (Column& column : extras_) {
         for (engine::Node* node : std::initializer_list<engine::Node*>{column.place, column.count, column.name,
                                                                        column.picture, column.buy, column.goldIcon})
             node->Run(engine::MoveBy(kSlideSeconds, {0, -e}));
+    }
     for (engine::Label* label : {extrasInfo_, chanceTitle_, chance_}) {
         label->StopAllActions();
         label->Run(engine::FadeOut(kSlideSeconds));

@@ -255,11 +255,12 @@ void MultiplayerLayer::OnTabSelectChanged(TabMultiplayer* tab) {
     if (currentTab_ != MP_TAB_WAR || !tab) return;
     switch (tab->GetTabSelected()) {
         case 0:
-            if (IsSeasonRunning())
+            if (IsSeasonRunning()) {
                 SetTitle("WAR SEASON #" + std::to_string(GetMainLayer()->Profile().WarSeason), true,
                          SeasonEndsInText());
-            else
+            } else {
                 SetTitle("WAR", true, "");
+            }
             break;
         case 1:
             SetTitle("CAMP WAR", true, "coming soon!");

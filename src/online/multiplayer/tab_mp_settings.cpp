@@ -181,10 +181,11 @@ void TabMPSettings::Show() {
     MainLayer* main = GetMainLayer();
     if (!main || !built_) return;
     const std::weak_ptr<engine::Node> alive = Self();
-    if (!main->Profile().PlayerNameTemp.empty() && !main->IsMPProcessInProgress(MPRequest::Name))
+    if (!main->Profile().PlayerNameTemp.empty() && !main->IsMPProcessInProgress(MPRequest::Name)) {
         main->MPUpdateName([this, alive](MPUpdateNameResult result) {
             if (!alive.expired()) OnMPServerUpdateName(result);
         });
+    }
     if (main->IsMPProcessInProgress(MPRequest::Name))
         ShowWaiting(kWaitingText);
     else

@@ -160,7 +160,7 @@ bool TabMultiplayer::AdvanceFetch() {
             if (facebook->fetchingMeDetails) {  // NOLINT(bugprone-branch-clone)
                 fetchState_ = kWaitingForFacebook;
                 ShowHourglassForFetch();
-            } else if (kind_ == kWarLeaderboard) {
+            } else if (kind_ == kWarLeaderboard) {  // NOLINT(bugprone-branch-clone)
                 askForScores();
             } else if (facebook->fetchingFriends) {
                 fetchState_ = kWaitingForFacebook;
