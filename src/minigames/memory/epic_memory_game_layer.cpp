@@ -258,60 +258,21 @@ void EpicMemoryGameLayer::SetState(int state) {
              bonusIcon_})
         if (node) node->SetVisible(false);
     for (engine::Node* node : example_) node->SetVisible(false);
-    const MainLayer* main = GetMainLayer();
     switch (state) {
         case INTRO:
-            for (engine::Node* node :
-                 std::initializer_list<engine::Node*>{titleLabel_, nextFreeLabel_, introLabel_, goldButton_, goldIcon_})
-                node->SetVisible(true);
-            for (engine::Node* node : example_) node->SetVisible(true);
-            goldButton_->SetScale(1.0f);
-            goldIcon_->SetOpacity(255);
-            videoButton_->SetScale(1.0f);
-            videoButton_->SetVisible(main->State().tickets.EpicMemoryGameCanPlayAgainWithVideoAd);
-            nextFreeLabel_->SetString("");
-            titleLabel_->SetString("EPIC MEMORY GAME");
-            HideAllCards();
+            EnterIntro();
             break;
         case DEALT:
-            coinsCollected_ = tries_ = pairsFound_ = pairStreak_ = 0;
-            shufflePending_ = false;
-            hintLabel_->SetVisible(true);
-            SetupCards();
-            for (Card& card : cards_) {
-                // Each card unfolds from a line, lying or standing.
-                const bool lying = Rand() % 100 <= 48;
-                card.body->SetScaleX(lying ? 1.0f : 0.0f);
-                card.body->SetScaleY(lying ? 0.0f : 1.0f);
-                card.body->Run(engine::EaseBackOut(engine::ScaleTo(0.3f, 1.0f, 1.0f)));
-            }
+            EnterDealt();
             break;
         case PLAYING:
-            if (previous != PAIR_FOUND && previous != SHUFFLING) {
-                timeLeft_ = kGameSeconds;
-                timerLabel_->SetString("");
-                if (engine::Sprite* close = GetCloseSprite()) close->SetVisible(false);
-            }
-            timerLabel_->SetVisible(true);
-            hintLabel_->SetVisible(true);
+            EnterPlaying(previous);
             break;
-        case PAIR_FOUND: {
-            const int before = pairsFound_;
-            ++pairsFound_;
-            ++pairStreak_;
-            if (memory::IsShuffleDueAfter(before + 1)) shufflePending_ = true;
-            timerLabel_->SetVisible(true);
-            hintLabel_->SetVisible(true);
+        case PAIR_FOUND:
+            EnterPairFound();
             break;
-        }
         case SHUFFLING:
-            shufflePending_ = false;
-            shufflePass_ = 0;
-            shuffleSettled_ = false;
-            for (engine::Node* node :
-                 std::initializer_list<engine::Node*>{timerLabel_, hintLabel_, shuffleBackdrop_, shuffleLabel_})
-                node->SetVisible(true);
-            ShuffleCards();
+            EnterShuffling();
             break;
         case FINISHED:
             EnterFinished();
@@ -319,6 +280,64 @@ void EpicMemoryGameLayer::SetState(int state) {
         default:
             break;
     }
+}
+
+void EpicMemoryGameLayer::EnterIntro() {
+    for (engine::Node* node :
+         std::initializer_list<engine::Node*>{titleLabel_, nextFreeLabel_, introLabel_, goldButton_, goldIcon_})
+        node->SetVisible(true);
+    for (engine::Node* node : example_) node->SetVisible(true);
+    goldButton_->SetScale(1.0f);
+    goldIcon_->SetOpacity(255);
+    videoButton_->SetScale(1.0f);
+    videoButton_->SetVisible(GetMainLayer()->State().tickets.EpicMemoryGameCanPlayAgainWithVideoAd);
+    nextFreeLabel_->SetString("");
+    titleLabel_->SetString("EPIC MEMORY GAME");
+    HideAllCards();
+}
+
+void EpicMemoryGameLayer::EnterDealt() {
+    coinsCollected_ = tries_ = pairsFound_ = pairStreak_ = 0;
+    shufflePending_ = false;
+    hintLabel_->SetVisible(true);
+    SetupCards();
+    for (Card& card : cards_) {
+        // Each card unfolds from a line, lying or standing.
+        const bool lying = Rand() % 100 <= 48;
+        card.body->SetScaleX(lying ? 1.0f : 0.0f);
+        card.body->SetScaleY(lying ? 0.0f : 1.0f);
+        card.body->Run(engine::EaseBackOut(engine::ScaleTo(0.3f, 1.0f, 1.0f)));
+    }
+}
+
+// The clock starts with the game; a found pair or a shuffle only pauses it.
+void EpicMemoryGameLayer::EnterPlaying(int previous) {
+    if (previous != PAIR_FOUND && previous != SHUFFLING) {
+        timeLeft_ = kGameSeconds;
+        timerLabel_->SetString("");
+        if (engine::Sprite* close = GetCloseSprite()) close->SetVisible(false);
+    }
+    timerLabel_->SetVisible(true);
+    hintLabel_->SetVisible(true);
+}
+
+void EpicMemoryGameLayer::EnterPairFound() {
+    const int before = pairsFound_;
+    ++pairsFound_;
+    ++pairStreak_;
+    if (memory::IsShuffleDueAfter(before + 1)) shufflePending_ = true;
+    timerLabel_->SetVisible(true);
+    hintLabel_->SetVisible(true);
+}
+
+void EpicMemoryGameLayer::EnterShuffling() {
+    shufflePending_ = false;
+    shufflePass_ = 0;
+    shuffleSettled_ = false;
+    for (engine::Node* node :
+         std::initializer_list<engine::Node*>{timerLabel_, hintLabel_, shuffleBackdrop_, shuffleLabel_})
+        node->SetVisible(true);
+    ShuffleCards();
 }
 
 void EpicMemoryGameLayer::EnterFinished() {

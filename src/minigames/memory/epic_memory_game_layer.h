@@ -87,6 +87,11 @@ private:
     void BuildExample(float e);
     void BuildResults();
     void PlaceButtons();
+    void EnterIntro();
+    void EnterDealt();
+    void EnterPlaying(int previous);
+    void EnterPairFound();
+    void EnterShuffling();
     void EnterFinished();
     void UpdatePair(float dt);
     void UpdateShuffle(float dt);
