@@ -75,6 +75,14 @@ inline engine::Vec2 Wander(int k, int f) {
             kDesign.height / 2 + 500 * std::cos(0.017f * f + 1.7f * k)};
 }
 
+// The window pixels that a frame of the floor draws from its page: the background over the whole viewport and
+// the sprites, which wander within it.
+inline double SampledPixels(const engine::Viewport& vp) {
+    const double scale = vp.width / kDesign.width;
+    const double side = kPictureSide * scale;
+    return static_cast<double>(vp.width) * vp.height + kSprites * side * side;
+}
+
 using Clock = std::chrono::steady_clock;
 
 struct Result {

@@ -115,11 +115,16 @@ struct Busiest {
     double ms = 0.0;
     double updateMs = 0.0;
     int drawCalls = 0;
+    // Window pixels drawn from pictures, which decide what a frame costs the software renderer.
+    double sampledMpx = 0.0;
     std::string where;
 };
 
 struct Frames {
     Busiest steady;
+    // The screen whose median frame is the slowest: what it costs as a rule, whatever else the shared machine
+    // runs during one of its frames.
+    Busiest typical;
     // A picture page is decoded when first drawn, so a screen's first frames may be slower than the rest.
     Busiest first;
     // Every screen whose busiest frame misses the budget.
@@ -127,18 +132,26 @@ struct Frames {
     int screens = 0;
 };
 
-void Keep(Busiest& busiest, const harness::DrawFigures& frame, const std::string& where) {
+// Draws one frame, keeps it when it is the slowest so far, and gives its time.
+double Keep(Busiest& busiest, harness::Harness& game, const std::string& where) {
+    const harness::DrawFigures frame = game.Draw(1);
     const double ms = frame.updateMs + frame.drawMs;
-    if (ms > busiest.ms) busiest = {ms, frame.updateMs, frame.drawCalls, where};
+    const double sampledMpx = game.GetHost().GetRenderer().LastFrameStats().sampledPixels / 1e6;
+    if (ms > busiest.ms) busiest = {ms, frame.updateMs, frame.drawCalls, sampledMpx, where};
+    return ms;
 }
 
 void MeasureFrames(harness::Harness& game, const std::string& where, Frames& frames) {
-    for (int i = 0; i < kWarmUpFrames; ++i) Keep(frames.first, game.Draw(1), where);
+    for (int i = 0; i < kWarmUpFrames; ++i) Keep(frames.first, game, where);
     ++frames.screens;
     Busiest screen;
-    for (int i = 0; i < kFramesPerScreen; ++i) Keep(screen, game.Draw(1), where);
+    std::array<double, kFramesPerScreen> times{};
+    for (double& ms : times) ms = Keep(screen, game, where);
     if (screen.ms > kFrameBudgetMs) frames.over.push_back(screen);
     if (screen.ms > frames.steady.ms) frames.steady = screen;
+    std::nth_element(times.begin(), times.begin() + kFramesPerScreen / 2, times.end());
+    const double median = times[kFramesPerScreen / 2];
+    if (median > frames.typical.ms) frames.typical = {median, 0.0, screen.drawCalls, screen.sampledMpx, where};
 }
 
 // Opens every dialog and page, and plays every mode, measuring each; leaves the farm without a dialog.
@@ -214,15 +227,21 @@ DayFigures PlayADay(harness::Harness& game) {
     return day;
 }
 
+struct Floor {
+    double ms = 0.0;
+    double sampledMpx = 0.0;
+};
+
 // The floor's frame, drawn in the game's own window at the end, for the machine's speed at this moment.
-double FloorMs(harness::Harness& game) {
+Floor FloorFrame(harness::Harness& game) {
     const engine::TexturePtr page = engine::Texture::FromImage(bench::MakePage());
     page->Ensure();
-    bench::BareLoop bare(game.GetHost().GetWindow().GetLetterbox().GetViewport(), page);
-    if (!bare.Ready()) return 0.0;
+    const engine::Viewport& viewport = game.GetHost().GetWindow().GetLetterbox().GetViewport();
+    bench::BareLoop bare(viewport, page);
+    if (!bare.Ready()) return {};
     bench::Result result;
     for (int f = 0; f < kFloorFrames; ++f) bare.Frame(f, result);
-    return result.MeanMs();
+    return {result.MeanMs(), bench::SampledPixels(viewport) / 1e6};
 }
 
 }  // namespace
@@ -247,12 +266,12 @@ int main() {
     const int opened = VisitEveryScreen(game, busiest);
     const double afterScreensMb = ResidentMb();
     const DayFigures day = PlayADay(game);
-    const double floorMs = FloorMs(game);
+    const Floor floor = FloorFrame(game);
     game.Quit();
     fs::remove_all(dir);
 
-    std::printf("screens: 1920 x 1080 on %s; the floor (a bare GL loop) draws in %.2f ms now\n",
-                rendererName ? rendererName : "an unknown renderer", floorMs);
+    std::printf("screens: 1920 x 1080 on %s; the floor (a bare GL loop) draws %.1f Mpx of pictures in %.2f ms now\n",
+                rendererName ? rendererName : "an unknown renderer", floor.sampledMpx, floor.ms);
     for (const auto& [what, ms] :
          {std::pair{"launch, new farm", launchNew}, std::pair{"launch, late farm", launchLate}}) {
         if (ms)
@@ -262,14 +281,21 @@ int main() {
             std::printf("  %-34s did not start: NOT met\n", what);
     }
     const Busiest& steady = busiest.steady;
-    std::printf("  %-34s %9.2f ms (update %.2f), %d draw calls, in %s (at most %.1f): %s\n", "busiest frame", steady.ms,
-                steady.updateMs, steady.drawCalls, steady.where.c_str(), kFrameBudgetMs,
-                Verdict(steady.ms <= kFrameBudgetMs));
+    std::printf(
+        "  %-34s %9.2f ms (update %.2f), %.1f times the floor, %d draw calls, %.1f Mpx of pictures, in %s (at most "
+        "%.1f): %s\n",
+        "busiest frame", steady.ms, steady.updateMs, floor.ms > 0 ? steady.ms / floor.ms : 0.0, steady.drawCalls,
+        steady.sampledMpx, steady.where.c_str(), kFrameBudgetMs, Verdict(steady.ms <= kFrameBudgetMs));
+    const Busiest& typical = busiest.typical;
+    std::printf("  %-34s %9.2f ms, %.1f times the floor, in %s (at most %.1f): %s\n", "busiest screen, median frame",
+                typical.ms, floor.ms > 0 ? typical.ms / floor.ms : 0.0, typical.where.c_str(), kFrameBudgetMs,
+                Verdict(typical.ms <= kFrameBudgetMs));
     std::vector<Busiest> over = busiest.over;
     std::sort(over.begin(), over.end(), [](const Busiest& a, const Busiest& b) { return a.ms > b.ms; });
     std::printf("  %-34s %9zu of %d, the slowest:", "screens over the budget", over.size(), busiest.screens);
     for (std::size_t i = 0; i < std::min<std::size_t>(over.size(), kWorstShown); ++i)
-        std::printf(" %s %.1f ms (%d calls);", over[i].where.c_str(), over[i].ms, over[i].drawCalls);
+        std::printf(" %s %.1f ms (%d calls, %.1f Mpx);", over[i].where.c_str(), over[i].ms, over[i].drawCalls,
+                    over[i].sampledMpx);
     std::printf("\n");
     std::printf("  %-34s %9.2f ms, in %s (its pictures decoded as first drawn)\n", "slowest first frame of a screen",
                 busiest.first.ms, busiest.first.where.c_str());

@@ -111,7 +111,7 @@ std::string CommonLayer::GetLocalizedSpriteName(const std::string& base, const s
                                                 bool checkFrame) const {
     const std::string suffix = LanguageSuffix(CurrentLanguage());
     if (suffix.empty()) return base + extension;
-    const std::string localized = base + suffix + extension;
+    std::string localized = base + suffix + extension;
     if (checkFrame && !engine::SpriteFrameCache::Get().Exists(localized)) return base + extension;
     return localized;
 }

@@ -19,7 +19,9 @@ engine::Vec2 WholeWindow() {
 
 engine::Vec2 HalfWindow() {
     const engine::Vec2 whole = WholeWindow();
-    return {static_cast<float>(static_cast<int>(whole.x) / 2), static_cast<float>(static_cast<int>(whole.y) / 2)};
+    const int halfWidth = static_cast<int>(whole.x) / 2;
+    const int halfHeight = static_cast<int>(whole.y) / 2;
+    return {static_cast<float>(halfWidth), static_cast<float>(halfHeight)};
 }
 
 bool SplashExists(const std::string& name) {

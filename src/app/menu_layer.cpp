@@ -71,7 +71,7 @@ bool MenuLayer::HandleTouchForChildren(const engine::Touch& touch) { return Hand
 bool MenuLayer::HandleTouchForChildren(const engine::Touch& touch, engine::Node* parent) {
     const GameManager* manager = GameApp::sharedGameManager();
     // Copied: a callback may add or remove children.
-    const auto children = parent->GetChildren();
+    const auto children = parent->GetChildren();  // NOLINT(performance-unnecessary-copy-initialization)
     for (const auto& child : children) {
         if (dynamic_cast<engine::ClippingRectNode*>(child.get())) {
             if (HandleTouchForChildren(touch, child.get())) return true;

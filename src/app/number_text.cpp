@@ -84,7 +84,7 @@ std::string FormatMoneyText(double value, int decimals) {
 
 std::string FormatNumberTextWithPostfix(std::uint64_t value, int decimals) {
     static constexpr const char* kPostfixes[] = {"", "", "K", "M", "B", "T"};
-    const std::string digits = std::to_string(value);
+    std::string digits = std::to_string(value);
     const int length = static_cast<int>(digits.size());
     if (length <= 3) return digits;
     const int lead = length % 3 == 0 ? 3 : length % 3;

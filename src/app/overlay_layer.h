@@ -122,7 +122,9 @@ public:
         AddToContent(std::move(node), z);
         return raw;
     }
-    virtual void AddToContent(std::shared_ptr<engine::Node> node, int z) { GetMenuParent()->AddChild(node, z); }
+    virtual void AddToContent(std::shared_ptr<engine::Node> node, int z) {
+        GetMenuParent()->AddChild(std::move(node), z);
+    }
 
     engine::Sprite* GetBackdrop() const { return backdrop_; }
     engine::Sprite* GetCloseSprite() const { return close_; }

@@ -128,10 +128,10 @@ void SwipePages::Update(float dt) {
         const float slowed = std::max(0.0f, std::abs(speed_) - kFlingDecay * dt);
         speed_ = slowed < width_ ? 0.0f : std::copysign(slowed, speed_);
         const bool leftPageOfStart = shown.page != pageAtBegin_;
-        if (rightward && (shown.page == 1 || leftPageOfStart) && newCentre > line) {
-            speed_ = 0.0f;
-            Notify(callbacks_.onScrollEnded);
-        } else if (!rightward && (shown.page == pages_ || leftPageOfStart) && newCentre < line) {
+        // A fling stops at the centre line of the first or last page, or of the page next to where it began.
+        const bool stops = rightward ? (shown.page == 1 || leftPageOfStart) && newCentre > line
+                                     : (shown.page == pages_ || leftPageOfStart) && newCentre < line;
+        if (stops) {
             speed_ = 0.0f;
             Notify(callbacks_.onScrollEnded);
         }

@@ -97,7 +97,7 @@ void ChooseAvatarLayer::LoadFacebookPicture() {
     const std::weak_ptr<engine::Node> alive = Self();
     const auto load = [this, alive, showing = showing_](const std::string& path) {
         if (alive.expired() || path.empty() || showing != showing_) return;
-        engine::TextureCache::Get().LoadAsync(path, [this, alive, showing](engine::TexturePtr texture) {
+        engine::TextureCache::Get().LoadAsync(path, [this, alive, showing](const engine::TexturePtr& texture) {
             if (!alive.expired() && showing == showing_) OnImageAsyncLoaded(texture);
         });
     };

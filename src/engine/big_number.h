@@ -44,7 +44,7 @@ public:
     BigNumber Pow(unsigned exponent) const;
 
     std::strong_ordering operator<=>(const BigNumber& o) const;
-    bool operator==(const BigNumber& o) const { return (*this <=> o) == 0; }
+    bool operator==(const BigNumber& o) const { return std::is_eq(*this <=> o); }
 
 private:
     struct Storage;  // holds the mpz_t without putting GMP in this header

@@ -52,6 +52,16 @@ void main() {
 }
 )";
 
+// For untinted quads that cover what lies beneath (a background): the picture as it is.
+constexpr const char* kPictureFragmentSource = R"(
+precision mediump float;
+uniform sampler2D u_texture;
+varying vec2 v_texCoord;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_texCoord);
+}
+)";
+
 // The blend state of a batch drawn without blending, beside the blend modes.
 constexpr int kNoBlending = 255;
 
@@ -87,6 +97,25 @@ void ApplyBlend(BlendMode mode) {
 }
 
 std::uint8_t Premultiply(std::uint8_t c, std::uint8_t a) { return static_cast<std::uint8_t>((c * a + 127) / 255); }
+
+// The design area of a quad's bounding box within what is visible, and no more than the quad's own area
+// (a turned quad's box is larger than the quad).
+float VisibleArea(const Quad& quad, const Rect& visible) {
+    float x0 = quad.v[0].x, x1 = x0, y0 = quad.v[0].y, y1 = y0;
+    for (const Vertex& v : quad.v) {
+        x0 = std::min(x0, v.x);
+        x1 = std::max(x1, v.x);
+        y0 = std::min(y0, v.y);
+        y1 = std::max(y1, v.y);
+    }
+    const float width = std::min(x1, visible.MaxX()) - std::max(x0, visible.MinX());
+    const float height = std::min(y1, visible.MaxY()) - std::max(y0, visible.MinY());
+    if (width <= 0 || height <= 0) return 0;
+    const Vec2 origin{quad.v[0].x, quad.v[0].y};
+    const float own =
+        std::abs((Vec2{quad.v[1].x, quad.v[1].y} - origin).Cross(Vec2{quad.v[2].x, quad.v[2].y} - origin));
+    return std::min(width * height, own);
+}
 
 }  // namespace
 
@@ -148,14 +177,17 @@ struct Renderer::Impl {
         const ShaderProgram* program = nullptr;
         BlendMode blend = BlendMode::Normal;
         // Plain white pictures draw their tint alone; an opaque picture at full opacity covers what lies
-        // beneath, so it needs no blending (and the software renderer then skips what it hides).
+        // beneath, so it needs no blending (and the software renderer then skips what it hides), and
+        // untinted it needs no tint either.
         bool tintOnly = false;
         bool covers = false;
+        bool untinted = false;
         bool operator==(const BatchKey&) const = default;
     };
 
     std::shared_ptr<ShaderProgram> defaultProgram;
     std::shared_ptr<ShaderProgram> tintProgram;
+    std::shared_ptr<ShaderProgram> pictureProgram;
     std::shared_ptr<Texture> white;
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;
@@ -188,6 +220,8 @@ struct Renderer::Impl {
         mvp[13] = -1.0f - 2.0f * rect.origin.y / h;
         mvp[15] = 1.0f;
     }
+
+    Rect Visible() const { return clips.empty() ? design : clips.back(); }
 
     void ApplyScissor() const {
         int x0 = viewport[0], y0 = viewport[1], x1 = viewport[0] + viewport[2], y1 = viewport[1] + viewport[3];
@@ -289,7 +323,8 @@ bool Renderer::Init() {
     Impl& m = *impl_;
     m.defaultProgram = ShaderProgram::Create(kVertexSource, kFragmentSource);
     m.tintProgram = ShaderProgram::Create(kVertexSource, kTintFragmentSource);
-    if (!m.defaultProgram || !m.tintProgram) return false;
+    m.pictureProgram = ShaderProgram::Create(kVertexSource, kPictureFragmentSource);
+    if (!m.defaultProgram || !m.tintProgram || !m.pictureProgram) return false;
 
     const std::uint8_t white[4] = {255, 255, 255, 255};
     m.white = Texture::FromImage(Image::FromRgba(1, 1, white));
@@ -351,7 +386,9 @@ void Renderer::EndFrame() {
 void Renderer::Flush() {
     Impl& m = *impl_;
     if (m.vertices.empty()) return;
-    const ShaderProgram& builtIn = m.batch.tintOnly ? *m.tintProgram : *m.defaultProgram;
+    const ShaderProgram& builtIn = m.batch.tintOnly   ? *m.tintProgram
+                                   : m.batch.untinted ? *m.pictureProgram
+                                                      : *m.defaultProgram;
     m.UseProgram(m.batch.program ? *m.batch.program : builtIn);
     if (!m.batch.tintOnly) m.BindTextures();
     const int blend = m.batch.covers ? kNoBlending : static_cast<int>(m.batch.blend);
@@ -369,16 +406,22 @@ void Renderer::Flush() {
 }
 
 bool Renderer::StartBatch(Texture* texture, Texture* secondTexture, BlendMode blend, const ShaderProgram* program,
-                          bool opaqueTint) {
+                          Tint tint) {
     Impl& m = *impl_;
     Texture* first = texture ? texture : m.white.get();
     // What the picture is like is known once it is loaded; a loaded one answers at once.
     if (!m.Load(*first)) return false;
     const bool tintOnly = !program && first->IsPlainWhite();
-    const bool covers = !program && blend == BlendMode::Normal && opaqueTint && first->IsOpaque();
+    const bool covers = !program && blend == BlendMode::Normal && tint != Tint::Faded && first->IsOpaque();
+    const bool untinted = covers && tint == Tint::White;
     // The tint alone needs no particular picture, so every plain one shares the batch.
-    const Impl::BatchKey key{
-        tintOnly ? m.white.get() : first, program ? secondTexture : nullptr, program, blend, tintOnly, covers};
+    const Impl::BatchKey key{tintOnly ? m.white.get() : first,
+                             program ? secondTexture : nullptr,
+                             program,
+                             blend,
+                             tintOnly,
+                             covers,
+                             untinted};
     if (key == m.batch && !m.vertices.empty()) {
         if (m.vertices.size() + 4 > kMaxQuadsPerBatch * 4) Flush();
         return true;
@@ -391,9 +434,11 @@ bool Renderer::StartBatch(Texture* texture, Texture* secondTexture, BlendMode bl
 
 void Renderer::DrawQuad(Texture* texture, const Quad& quad, BlendMode blend, const ShaderProgram* program,
                         Texture* secondTexture) {
-    const bool opaqueTint =
-        std::all_of(std::begin(quad.v), std::end(quad.v), [](const Vertex& v) { return v.a == 255; });
-    if (!StartBatch(texture, secondTexture, blend, program, opaqueTint)) return;
+    const auto all = [&](auto test) { return std::all_of(std::begin(quad.v), std::end(quad.v), test); };
+    const Tint tint = !all([](const Vertex& v) { return v.a == 255; })                              ? Tint::Faded
+                      : all([](const Vertex& v) { return v.r == 255 && v.g == 255 && v.b == 255; }) ? Tint::White
+                                                                                                    : Tint::Coloured;
+    if (!StartBatch(texture, secondTexture, blend, program, tint)) return;
     Impl& m = *impl_;
     for (const Vertex& v : quad.v) {
         Vertex& out = m.vertices.emplace_back(v);
@@ -402,6 +447,9 @@ void Renderer::DrawQuad(Texture* texture, const Quad& quad, BlendMode blend, con
         out.b = Premultiply(v.b, v.a);
     }
     ++current_.quads;
+    const float pixels = VisibleArea(quad, m.Visible()) * pixelsPerUnit_ * pixelsPerUnit_;
+    current_.pixels += pixels;
+    if (!m.batch.tintOnly) current_.sampledPixels += pixels;
 }
 
 void Renderer::DrawStrip(Texture* texture, const Vertex* vertices, std::size_t count, BlendMode blend) {

@@ -2,7 +2,9 @@
 //
 // Consecutive quads of one texture, blend mode and program are one draw call; anything else (a clip, a
 // custom command, another page) flushes the batch. Nothing here is allocated per frame once the buffers
-// have grown to the largest frame.
+// have grown to the largest frame. A software renderer pays for every pixel, so a quad of a plain white
+// picture draws its tint alone, without a texture fetch, and an opaque picture at full opacity is drawn
+// without blending; what the player sees is the same.
 #pragma once
 
 #include <cstddef>
@@ -65,6 +67,10 @@ private:
 struct FrameStats {
     int drawCalls = 0;
     int quads = 0;
+    // Window pixels covered by the quads (an estimate: each quad's bounding box within the clip), and those of
+    // them that sample a picture rather than show a tint alone; on a software renderer these decide the cost.
+    double pixels = 0;
+    double sampledPixels = 0;
 };
 
 class Renderer {
@@ -100,10 +106,11 @@ public:
 
 private:
     struct Impl;
+    // What a quad's corners do to its picture.
+    enum class Tint : std::uint8_t { White, Coloured, Faded };
     void Flush();
     // Makes the batch ready for one more quad of this kind; false when its texture cannot be had.
-    bool StartBatch(Texture* texture, Texture* secondTexture, BlendMode blend, const ShaderProgram* program,
-                    bool opaqueTint);
+    bool StartBatch(Texture* texture, Texture* secondTexture, BlendMode blend, const ShaderProgram* program, Tint tint);
     std::unique_ptr<Impl> impl_;
     FrameStats current_;
     FrameStats last_;

@@ -175,7 +175,7 @@ std::string DamagedName(const std::string& file, int attempt) {
 std::string SetAside(const std::string& file) {
     constexpr int kAttempts = 100;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        const std::string aside = DamagedName(file, attempt);
+        std::string aside = DamagedName(file, attempt);
         std::error_code ec;
         if (fs::exists(aside, ec) || fs::exists(aside + kCompanionSuffixes[0], ec)) continue;
         if (!MoveWithoutReplacing(file, aside)) continue;

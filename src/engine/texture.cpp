@@ -43,7 +43,8 @@ Image Image::Load(const std::string& path) {
     image.rgba.resize(stride * rgba->h);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(image.rgba.data() + y * stride, static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
+        std::memcpy(image.rgba.data() + y * stride,
+                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
                     stride);
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);

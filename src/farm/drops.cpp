@@ -140,8 +140,7 @@ bool BloodDrop::Tick(float dt) {
 std::shared_ptr<FleshDrop> FleshDrop::create() { return Make<FleshDrop>(); }
 
 bool FleshDrop::init() {
-    if (!BloodFx::init()) return false;
-    baseSpeed_ = kDropBaseSpeed;
+    if (!BloodDrop::init()) return false;
     GetBaseSprite()->SetPicture("fx_flesh.png");
     const engine::Size frame = engine::Director::Get().GetDesignSize();
     screenFactor_ = frame.width > 0.0f ? (frame.height / frame.width) / kReferenceAspect : 1.0f;
@@ -163,7 +162,8 @@ void FleshDrop::Setup(engine::Vec2 at, float angle, int z, float scale) {
 }
 
 bool FleshDrop::Tick(float dt) {
-    GameObject::Tick(dt);
+    // Not BloodDrop's: flesh needs no ground line.
+    GameObject::Tick(dt);  // NOLINT(bugprone-parent-virtual-call)
     timer_ -= dt;
     // It keeps flying while it fades.
     if (timer_ <= 0.0f && !FadeOut(4.0f, dt)) return false;
@@ -176,8 +176,7 @@ bool FleshDrop::Tick(float dt) {
 std::shared_ptr<ConfettiDrop> ConfettiDrop::create() { return Make<ConfettiDrop>(); }
 
 bool ConfettiDrop::init() {
-    if (!BloodFx::init()) return false;
-    baseSpeed_ = kDropBaseSpeed;
+    if (!BloodDrop::init()) return false;
     const int picture = engine::Random::Next() % kConfettiPictures + 1;
     GetBaseSprite()->SetPicture("zombox_confetti" + std::to_string(picture) + ".png");
     return true;

@@ -36,11 +36,6 @@ engine::BigNumber Times(const engine::BigNumber& amount, std::uint64_t factor) {
 constexpr int kEpicZombieWarPoints = 5;
 // During a belly dance a dancing plot gives the dancer this many times what it pays.
 constexpr int kBellyDanceStackFactor = 3;
-// Each friend who plays adds this many percent to production.
-constexpr int kFriendBonusPercent = 2;
-// Each plot of animal zombies adds this many percent to the cells.
-constexpr float kAnimalCellsBonusPercent = 10.0f;
-constexpr int kCellsExtractorRankBonusPercent = 100;
 // Points for buying a kind never bought on this plot, or one that is not among the two latest.
 constexpr int kNewKindScore = 200;
 constexpr int kFreshKindScore = 150;
@@ -51,7 +46,6 @@ constexpr int kCollectBonusFirstThreshold = 5;
 constexpr int kCollectBonusThresholdSpread = 6;
 constexpr int kCollectBonusTutorialStep = 3;
 constexpr int kWarPointsCollectors = 5;
-constexpr float kWarPointsCollectorInterval = 0.1f;
 
 // A step consumed in whole periods of a timer that always restarts; returns the periods that ended.
 std::uint64_t RunRestartingTimer(float& left, double dt, double period) {
@@ -89,8 +83,7 @@ economy::ProductionBonuses ZombiePlot::GetBonuses() const {
     // Looked up by index alone: an animal or epic zombie earns the rank of the regular one with its index.
     bonuses.zombieRank = main_->GetZombieRank(saved_.ZombieIndex);
     bonuses.headsBonusPercent = main_->GetZombieHeadsTotalProductionBonus();
-    bonuses.friendsBonusPercent =
-        kFriendBonusPercent * static_cast<int>(main_->State().social.FBAddedFriendsIds.size());
+    bonuses.friendsBonusPercent = main_->GetPlayWithFriendsProductionBonus();
     bonuses.popcorn = main_->IsServingPopcorn();
     bonuses.bellyDance = main_->IsBellyDancing();
     return bonuses;
@@ -543,20 +536,12 @@ std::uint64_t ZombiePlot::GetUnextractedInfectiousCells() const {
     std::uint64_t cells = static_cast<std::uint64_t>(zombies) * static_cast<std::uint64_t>(main_->GetBabeRank(2) + 1);
     const float petBonus = main_->State().cells.CellsExtractionPetBonus;
     if (petBonus > 0.0f) cells += static_cast<std::uint64_t>(std::ceil(static_cast<double>(cells) * petBonus / 100.0));
-    int animalPlots = 0;
-    for (int plot = 0; plot < kPlotCount; ++plot) {
-        const ZombiePlot* other = main_->GetZombiePlot(plot);
-        if (other && other->GetNumberOfZombies() > 0 &&
-            other->GetZombieType() == static_cast<int>(ZombieType::Animal)) {
-            ++animalPlots;
-        }
-    }
-    const float animalBonus = kAnimalCellsBonusPercent * static_cast<float>(animalPlots);
+    const float animalBonus = main_->GetCellsExtractionAnimalZombiesBonus();
     if (animalBonus > 0.0f) {
         const float product = animalBonus * static_cast<float>(cells);
         cells += static_cast<std::uint64_t>(std::ceil(product / 100.0f));
     }
-    const int rankBonus = kCellsExtractorRankBonusPercent * main_->State().cells.CellsExtractorRank;
+    const int rankBonus = main_->GetCellsExtractorRankBonus(-1);
     if (rankBonus >= 1) {
         const std::uint64_t product = cells * static_cast<std::uint64_t>(rankBonus);
         cells += (product + 99) / 100;

@@ -3,6 +3,7 @@
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/overlay_layer.h"
+#include "dialogs/dialog_content.h"
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
@@ -15,7 +16,6 @@ namespace {
 constexpr float kButtonBelowCentre = 402.0f;
 constexpr float kDescriptionAboveButton = 780.0f;
 constexpr float kDescriptionScale = 0.6f;
-constexpr float kDescriptionWidth = 800.0f;
 
 }  // namespace
 
@@ -27,16 +27,11 @@ engine::Vec2 MainButtonPosition() { return {Window().width / 2.0f, Window().heig
 
 engine::Label* AddShownLabel(OverlayLayer& layer, const std::string& text, const std::string& font,
                              engine::Vec2 position, float scale, int z) {
-    auto label = engine::Label::CreateWithBMFont(text, font);
-    label->SetPosition(position);
-    label->SetScale(scale);
-    return layer.AddForShow(std::move(label), z);
+    return layer.AddForShow(dialogs::Text(text, position, scale, font), z);
 }
 
 engine::Node* AddShownPicture(OverlayLayer& layer, const std::string& name, engine::Vec2 position, int z) {
-    auto sprite = engine::Sprite::Create(name);
-    sprite->SetPosition(position);
-    return layer.AddForShow(std::move(sprite), z);
+    return layer.AddForShow(dialogs::Picture(name, position), z);
 }
 
 engine::Label* AddDescription(OverlayLayer& layer, const std::string& text, float buttonY) {
@@ -44,13 +39,7 @@ engine::Label* AddDescription(OverlayLayer& layer, const std::string& text, floa
 }
 
 engine::Label* AddWrappedText(OverlayLayer& layer, const std::string& text, engine::Vec2 top) {
-    auto label = engine::Label::CreateWithBMFont(text, "font.fnt", 0.0f, engine::TextAlign::Center);
-    label->SetPosition(top);
-    label->SetScale(kDescriptionScale);
-    label->SetAnchorPoint({0.5f, 1.0f});
-    // The wrap width is in the label's own units: on screen the lines never grow wider than 800.
-    label->SetMaxLineWidth(kDescriptionWidth * S() / kDescriptionScale);
-    return layer.AddForShow(std::move(label), OverlayLayer::kZContent);
+    return layer.AddForShow(dialogs::BodyText(text, top, kDescriptionScale), OverlayLayer::kZContent);
 }
 
 // The same zombox badge as every other dialog's: it slides in from the right edge by itself.
@@ -71,6 +60,12 @@ void ZomboxChance::Create(OverlayLayer& layer, const std::string& caption, float
 void ZomboxChance::Release() {
     if (badge_) badge_->RemoveFromParent();
     badge_ = nullptr;
+}
+
+void VideoOfferLayer::OnHide() {
+    UnscheduleUpdate();
+    zomboxChance_.Release();
+    MessageWindowLayer::OnHide();
 }
 
 }  // namespace features

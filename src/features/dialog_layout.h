@@ -1,9 +1,10 @@
-// What the side features' dialogs share: the main button under the window, the description above it, and the
-// zombox chance badge.
+// What the side features' dialogs share: the main button under the window, the description above it, the
+// zombox chance badge, and the base of those that offer a video.
 #pragma once
 
 #include <string>
 
+#include "app/message_window_layer.h"
 #include "engine/geometry.h"
 
 class OverlayLayer;
@@ -41,6 +42,21 @@ public:
 
 private:
     engine::Node* badge_ = nullptr;
+};
+
+// A side feature's dialog with a video on offer: it updates while shown, the zombox that its video may drop
+// shows as a badge, and its videos are logged under the feature's name.
+class VideoOfferLayer : public MessageWindowLayer {
+public:
+    explicit VideoOfferLayer(const char* videoLogName) : videoLogName_(videoLogName) {}
+    void OnHide() override;
+    std::string GetVideoAdWatchLogParam() override { return videoLogName_; }
+
+protected:
+    ZomboxChance zomboxChance_;
+
+private:
+    const char* videoLogName_;
 };
 
 }  // namespace features

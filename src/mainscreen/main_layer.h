@@ -803,8 +803,6 @@ public:
     // The season-end dialog paid its rewards: the award, the war achievements and the best rank are counted,
     // and the season is never offered again.
     void OnWarSeasonRewardCollected();
-    // Score points with a thousands postfix: 1234 reads 1.234K.
-    static std::string FormatScore(int score);
     // The Facebook login that the server knows, and the list of friends added to play with.
     void FBUserLogIn(const std::string& facebookId);
     // Tells the multiplayer window of a login.

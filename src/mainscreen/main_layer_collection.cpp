@@ -37,7 +37,10 @@ void MainLayer::UnlockNonRegularZombiePiece(int type, int index, int piece) {
         // With the last animal zombie complete, the cocktail bar has nothing left to win and closes.
         bool allComplete = true;
         for (int animal = 0; animal < kAnimalZombies; ++animal) allComplete &= IsNonRegularZombieUnlocked(1, animal);
-        if (allComplete) state_.cocktails.BrainCocktailState = 0;
+        if (allComplete) {
+            state_.cocktails.BrainCocktailState = 0;
+            ShowFarmLocks();
+        }
         IncrementAchievement(ACHIEVEMENT_ANIMAL_PIECES, std::uint64_t{1});
     }
 }

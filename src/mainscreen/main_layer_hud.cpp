@@ -43,6 +43,8 @@ constexpr int kSacrificeFromPlots = 6;
 // icon and label, the news badge and the no-connection sign.
 constexpr float kMultiplayerButtonFromRight = 110.0f;
 constexpr float kWarPointsIconFromRight = 184.0f;
+// The war-score label rests at this scale; a collect pops it above.
+constexpr float kWarPointsLabelScale = 0.5f;
 constexpr float kWarPointsLabelFromRight = 92.0f;
 constexpr float kMultiplayerBadgeFromRight = 50.0f;
 constexpr float kNoInternetFromRight = 180.0f;
@@ -335,6 +337,7 @@ void MainLayer::UpdateHUDWarnBadges() {
 
 // The places are fixed: a second call while the group still slides would otherwise stop it where it is, off screen.
 void MainLayer::ShowHUDMultiplayer() {
+    ResetHUDScoreActions();
     const hud::Layout L = GetLayout();
     const auto fromRightEdge = [&L](float units) { return L.W - units * L.s; };
     ShowHUDElement(hud_.HUDMultiplayerButton, fromRightEdge(kMultiplayerButtonFromRight), false, false);
@@ -361,7 +364,9 @@ void MainLayer::UpdateScoreLabel() { hud_.HUDWarPointsLabel->SetString(economy::
 void MainLayer::ResetHUDScoreActions() {
     hud_.HUDWarPointsIcon->StopAllActions();
     hud_.HUDWarPointsIcon->SetScale(0.5f);
+    // A pop cut short when the HUD was last hidden leaves no label too large.
     hud_.HUDWarPointsLabel->StopAllActions();
+    hud_.HUDWarPointsLabel->SetScale(kWarPointsLabelScale);
     hud_.HUDWarPointsLabel->SetOpacity(255);
 }
 
@@ -488,7 +493,22 @@ void MainLayer::ShowMessage(const std::string& title, const std::string& text, c
 }
 
 void MainLayer::UpdateMessageStatus(const std::string& status) {
-    hud_.HUDMessageStatusLabel->SetString(status);
+    // The news shows also when no message is up, or after the last status line has gone.
+    engine::Sprite* back = hud_.HUDMessageStatusBack;
+    engine::Label* label = hud_.HUDMessageStatusLabel;
+    if (!back->IsVisible()) {
+        back->StopAllActions();
+        back->SetScale(0.0f);
+        back->Run(engine::EaseBackOut(engine::ScaleTo(0.4f, 1.0f)));
+    }
+    if (!label->IsVisible()) {
+        label->StopAllActions();
+        label->SetOpacity(0);
+        label->Run(engine::FadeIn(0.4f));
+    }
+    back->SetVisible(true);
+    label->SetVisible(true);
+    label->SetString(status);
     messageStatusTime_ = kStatusSeconds;
 }
 

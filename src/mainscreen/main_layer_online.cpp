@@ -20,7 +20,6 @@ constexpr int kProductionBonusPerFriend = 2;  // percent
 constexpr int kAchievementWarsTop100 = 26;
 constexpr int kAchievementWarsGetAward = 27;
 constexpr int kTop100 = 100;
-constexpr std::size_t kScoreDigitsPerGroup = 3;
 
 double Now() { return GameManagerBase::GetTimeIntervalSinceOSRefDate(); }
 
@@ -83,20 +82,6 @@ void MainLayer::OnWarSeasonRewardCollected() {
     online.EndedSeasonRank = MPProfile::kNoRank;
     online.EndedSeasonScore = 0;
     SaveState(false);
-}
-
-std::string MainLayer::FormatScore(int score) {
-    const std::string digits = std::to_string(score);
-    const std::size_t n = digits.size();
-    if (n <= kScoreDigitsPerGroup) return digits;
-    const std::size_t rest = n % kScoreDigitsPerGroup;
-    const std::size_t head = rest != 0 ? rest : kScoreDigitsPerGroup;
-    // Four significant digits at most, then the postfix of the thousands' group.
-    std::string text = digits.substr(0, head) + "." + digits.substr(head, kScoreDigitsPerGroup + 1 - head);
-    for (int i = 0; i < 3 && text.back() == '0'; ++i) text.pop_back();
-    if (text.back() == '.') text.pop_back();
-    const int groups = static_cast<int>(n / kScoreDigitsPerGroup) + (rest != 0 ? 1 : 0);
-    return text + GameManager::GetPostfixAsText(groups);
 }
 
 // --- Facebook -----------------------------------------------------------------------------------------------

@@ -102,7 +102,7 @@ void MainLayer::OnChooseZombieForPlot(int plot, int zombieType, int zombieIndex)
 
     // A plot bought again after a sacrifice never takes back steps already reached.
     AchievementGroup& plots = state_.achievements[ACHIEVEMENT_PLOTS];
-    if (firstPurchase && plots.GetProgressCounter() < static_cast<std::uint64_t>(plot + 1)) plots.SetProgress(plot + 1);
+    if (firstPurchase && plots.GetProgressCounter() < static_cast<std::uint64_t>(plot) + 1) plots.SetProgress(plot + 1);
     OnAchievementChanged();
     ShowHUDNextCommandoAttack();
 }

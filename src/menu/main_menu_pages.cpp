@@ -125,6 +125,7 @@ std::vector<SettingsEntry> SettingsEntries() {
 template <typename T>
 std::vector<Purchasable*> AsItems(std::vector<T>& list) {
     std::vector<Purchasable*> items;
+    items.reserve(list.size());
     for (auto& entry : list) items.push_back(&entry);
     return items;
 }

@@ -232,7 +232,9 @@ TabItem* TabMainMenu::AddItemSettings(int id, const std::string& image, const st
     const float s = S();
     const engine::Rect clip = GetClipRectangle();
     const int count = GetItemCount();
-    row->SetPosition(clip.origin.x + (kSettingsStart * kBaseStart + kSettingsPitch * kBasePitch * float(count / 2)) * s,
+    // Two rows to a column.
+    const int column = count / 2;
+    row->SetPosition(clip.origin.x + (kSettingsStart * kBaseStart + kSettingsPitch * kBasePitch * float(column)) * s,
                      clip.origin.y + (count % 2 == 0 ? kSettingsTopY : kSettingsBottomY) * s);
     TabItem* raw = GetLayerNode()->Add(std::move(row));
     items_.push_back(raw);

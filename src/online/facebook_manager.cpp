@@ -148,7 +148,7 @@ void FacebookManager::LogIn(BoolCallback callback) {
     if (AppHas("logIn")) App().logIn(fetchFriends_);
 }
 
-void FacebookManager::LogOut(DoneCallback callback) {
+void FacebookManager::LogOut(const DoneCallback& callback) {
     if (AppHas("logOut")) App().logOut();
     meDetails_.reset();
     friends_.clear();

@@ -84,7 +84,7 @@ public:
     void Init();
     bool IsLoggedIn() const;
     void LogIn(BoolCallback callback);
-    void LogOut(DoneCallback callback);
+    void LogOut(const DoneCallback& callback);
     std::string GetMeUserId() const;
     void FetchMeDetails(BoolCallback callback);
     void FetchFriendsDetails(BoolCallback callback);
@@ -111,19 +111,20 @@ public:
     void OnInviteFriendsCompletionResult(int code);
 
     // Nothing of these exists on this platform; their callbacks are never called.
-    void RenewSystemCredentials(BoolCallback) {}
-    void RequestReadPermission(const std::string&, BoolCallback) {}
-    void RequestPostPermission(const std::string&, BoolCallback) {}
+    void RenewSystemCredentials(const BoolCallback&) {}
+    void RequestReadPermission(const std::string&, const BoolCallback&) {}
+    void RequestPostPermission(const std::string&, const BoolCallback&) {}
     bool HasPermission(const std::string&) const { return false; }
     void OnAppEventActivateApp() {}
     void OnAppEvent(const std::string&, const std::string&, const std::string&) {}
     void OnAppEvent(const std::string&, int, const std::string&) {}
     void OnAppEvent(const std::string&, float, const std::string&) {}
     void OnAppEvent(const std::string&, double, const std::string&) {}
-    void InviteFriends(const std::string&, const std::string&, CodeCallback) {}
-    void GameRequestTo(const std::string&, const std::string&, const std::string&, const std::string&, CodeCallback) {}
-    void SubmitScore(int, BoolCallback) {}
-    void FetchScores(std::function<void(std::vector<FacebookUserDetails>&)>) {}
+    void InviteFriends(const std::string&, const std::string&, const CodeCallback&) {}
+    void GameRequestTo(const std::string&, const std::string&, const std::string&, const std::string&,
+                       const CodeCallback&) {}
+    void SubmitScore(int, const BoolCallback&) {}
+    void FetchScores(const std::function<void(std::vector<FacebookUserDetails>&)>&) {}
 
     // The answers of the app, as the natives hand them on.
     void NativeOnLogin(bool ok);

@@ -56,7 +56,8 @@ void SocialGamingManager::UnlockAchievement(const std::string& id) {
 
 void SocialGamingManager::ShowLeaderboard(const std::string& name) {
     if (!Games()) return;
-    if (IsAmazon()) {
+    // The Amazon store shows the board without a sign-in; elsewhere the player signs in first.
+    if (IsAmazon()) {  // NOLINT(bugprone-branch-clone)
         Games()->ShowLeaderboard(name);
     } else if (!Games()->IsSignedIn()) {
         Games()->SignIn();

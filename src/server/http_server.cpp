@@ -39,7 +39,7 @@ HttpServer::HttpServer(GameServer& game, int workers) : http_(std::make_unique<h
             return httplib::Server::HandlerResponse::Handled;
         }));
     http_->set_exception_handler(
-        [](const httplib::Request&, httplib::Response& response, std::exception_ptr) { ReplyError(response); });
+        [](const httplib::Request&, httplib::Response& response, const std::exception_ptr&) { ReplyError(response); });
 }
 
 HttpServer::~HttpServer() = default;

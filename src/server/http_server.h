@@ -17,7 +17,7 @@ class Server;
 namespace server {
 
 constexpr const char* kEndpoint = "/scripts/mpserver.php";
-constexpr std::size_t kMaxBodyBytes = 64 * 1024;
+constexpr std::size_t kMaxBodyBytes = std::size_t{64} * 1024;
 
 class HttpServer {
 public:

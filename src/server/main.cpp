@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <string>
@@ -34,9 +35,7 @@ std::optional<Address> ParseAddress(const std::string& text) {
     return Address{text.substr(0, colon), static_cast<int>(*port)};
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     CLI::App app{"Moldacre's game server: daily rewards, the featured zombies and the war seasons."};
     std::string listen = "127.0.0.1:8080";
     std::string db;
@@ -85,6 +84,20 @@ int main(int argc, char** argv) {
         return served ? EXIT_SUCCESS : kExitFailure;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "moldacre-server: {}\n", failure.what());
+        return kExitFailure;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // What fails before the server is made (the command line, a message that cannot be written) ends it too.
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& failure) {
+        std::fputs("moldacre-server: ", stderr);
+        std::fputs(failure.what(), stderr);
+        std::fputs("\n", stderr);
         return kExitFailure;
     }
 }

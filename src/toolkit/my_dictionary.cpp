@@ -311,12 +311,14 @@ void MyDictionary::setStringArrayForKey(const std::string& key, const std::vecto
 
 void MyDictionary::setVec2ArrayForKey(const std::string& key, const std::vector<engine::Vec2>& value, bool sorted) {
     std::vector<std::string> items;
+    items.reserve(value.size());
     for (engine::Vec2 v : value) items.push_back(Vec2Text(v));
     SetArray(key, items, sorted);
 }
 
 void MyDictionary::setRectArrayForKey(const std::string& key, const std::vector<engine::Rect>& value, bool sorted) {
     std::vector<std::string> items;
+    items.reserve(value.size());
     for (const engine::Rect& r : value) items.push_back(RectText(r));
     SetArray(key, items, sorted);
 }

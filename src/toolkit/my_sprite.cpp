@@ -88,7 +88,7 @@ bool MySprite::InitWithCustomShader(const std::string& fragmentFile, const std::
     return UseProgram(engine::ShaderProgram::Create(*vertex, *fragment));
 }
 
-bool MySprite::UseProgram(std::shared_ptr<engine::ShaderProgram> program) {
+bool MySprite::UseProgram(const std::shared_ptr<engine::ShaderProgram>& program) {
     // A shader that does not build leaves the ordinary drawing in place.
     if (!program) return false;
     SetShaderProgram(program, texture2_);

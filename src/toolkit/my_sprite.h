@@ -51,7 +51,7 @@ public:
 
 private:
     static std::shared_ptr<MySprite> Started(std::shared_ptr<MySprite> sprite);
-    bool UseProgram(std::shared_ptr<engine::ShaderProgram> program);
+    bool UseProgram(const std::shared_ptr<engine::ShaderProgram>& program);
     engine::Affine MatrixAsAffine() const;
 
     engine::Affine myAffine_{0, 0, 0, 0, 0, 0};

@@ -19,11 +19,12 @@ engine::Sprite* SpriteAtlas::AddSpriteWithSpriteFrameName(const std::string& fra
 
 engine::Sprite* SpriteAtlas::AddSprite(engine::SpritePtr sprite, float x, float y) {
     if (!sprite) return nullptr;
+    engine::Sprite* raw = sprite.get();
     if (parentNode_) parentNode_->AddChild(sprite, drawingOrder_);
-    sprite->SetPosition(engine::Vec2{x, y} + GetPosition());
-    sprites_.push_back(sprite);
+    raw->SetPosition(engine::Vec2{x, y} + GetPosition());
+    sprites_.push_back(std::move(sprite));
     offsets_.emplace_back(x, y);
-    return sprite.get();
+    return raw;
 }
 
 engine::Sprite* SpriteAtlas::GetSprite(int index) const {

@@ -373,6 +373,35 @@ TEST_F(SettingsDialogs, ASaveThatNeverReachesTheCloudIsNotReportedAsSaved) {
     EXPECT_TRUE(dialog.GetDate()->IsVisible());
 }
 
+// The first-run welcome offers the cloud only on the store build that has one, and only with a copy to fetch.
+TEST_F(SettingsDialogs, TheWelcomeOffersTheCloudCopyAndComesBackAfterIt) {
+    constexpr int kCloudSyncButton = 6;
+    for (const desktop::Store store : {desktop::Store::Google, desktop::Store::Amazon}) {
+        game_.reset();
+        fs::remove_all(dir_);
+        harness::Harness& game = Launch(store);
+        game.Wait(0.5);
+        ASSERT_EQ(game.Overlay(), MENU_WELCOME_TO_MOLDACRE);
+        EXPECT_FALSE(IsShown(MENU_WELCOME_TO_MOLDACRE, kClose));
+        EXPECT_FALSE(IsShown(MENU_WELCOME_TO_MOLDACRE, kCloudSyncButton)) << "signed in, no copy on the cloud";
+        if (store != desktop::Store::Amazon) continue;
+
+        platform::Services().cloud = std::make_unique<StaleCloud>();
+        Scene().HideOverlayMenu(true);
+        Show(MENU_WELCOME_TO_MOLDACRE);
+        Tap(MENU_WELCOME_TO_MOLDACRE, kCloudSyncButton);
+        ASSERT_EQ(game.Overlay(), MENU_CLOUD_SYNC);
+        EXPECT_EQ(Main().State().tutorial.CurrentTutorialStep, 0) << "the tutorial waits for the welcome";
+        game.Wait(0.5);
+        Tap(MENU_CLOUD_SYNC, kClose);
+        EXPECT_EQ(game.Overlay(), MENU_WELCOME_TO_MOLDACRE);
+        game.Wait(0.5);
+        Tap(MENU_WELCOME_TO_MOLDACRE, kYes);
+        EXPECT_NE(game.Overlay(), MENU_WELCOME_TO_MOLDACRE);
+        EXPECT_NE(Main().State().tutorial.CurrentTutorialStep, 0);
+    }
+}
+
 TEST_F(SettingsDialogs, TheFirstOpeningShowsTheWayToCloudSync) {
     LaunchPlaying(desktop::Store::Amazon);
     Show(MENU_CLOUD_SYNC);

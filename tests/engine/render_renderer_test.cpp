@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <tuple>
+#include <utility>
 
 #include "engine/gl.h"
 #include "engine/renderer.h"
@@ -91,6 +94,61 @@ TEST_F(RendererDraws, StraightAlphaPicturesBlendOverWithTheirOpacity) {
     EXPECT_NEAR(At(frame, 16, 16).r, 128, 2);
     EXPECT_NEAR(At(frame, 48, 16).r, 128, 2) << "tint times opacity";
     EXPECT_EQ(At(frame, 48, 16).g, 0);
+}
+
+TEST_F(RendererDraws, OpaquePicturesCoverWhatLiesBeneathUntilTheyFade) {
+    const TexturePtr blue = Solid({0, 0, 255, 255}), grey = Solid({200, 200, 200, 255});
+    Begin();
+    renderer_->DrawQuad(nullptr, Square(0, 0, 64, kRed));
+    renderer_->DrawQuad(blue.get(), Square(0, 0, 32));
+    renderer_->DrawQuad(blue.get(), Square(32, 0, 32, {255, 255, 255, 128}));
+    renderer_->DrawQuad(blue.get(), Square(0, 32, 32), BlendMode::Additive);
+    renderer_->DrawQuad(grey.get(), Square(32, 32, 32, {0, 255, 0, 255}));
+    const Image frame = End();
+    EXPECT_EQ(At(frame, 16, 16), Color4B({0, 0, 255, 255}));
+    EXPECT_NEAR(At(frame, 48, 16).r, 127, 2) << "a faded opaque picture still shows what lies beneath";
+    EXPECT_NEAR(At(frame, 48, 16).b, 128, 2);
+    EXPECT_EQ(At(frame, 16, 48), Color4B({255, 0, 255, 255})) << "other blend modes keep blending";
+    EXPECT_EQ(At(frame, 48, 48), Color4B({0, 200, 0, 255})) << "a tinted one keeps its tint";
+}
+
+TEST_F(RendererDraws, CountsThePixelsCoveredAndThoseSampledFromAPicture) {
+    const TexturePtr white = Solid({255, 255, 255, 255}), picture = Solid({255, 255, 255, 254});
+    // A square of side 16 * sqrt(2) turned 45 degrees: half of its bounding box.
+    Quad turned = Square(0, 0, 0);
+    const Vec2 corners[] = {{32, 16}, {48, 32}, {16, 32}, {32, 48}};
+    for (int i = 0; i < 4; ++i) std::tie(turned.v[i].x, turned.v[i].y) = std::pair(corners[i].x, corners[i].y);
+    struct Case {
+        const char* what;
+        std::function<void()> draw;
+        double pixels;
+        double sampled;
+    };
+    const Case cases[] = {
+        {"a tint alone", [&] { renderer_->DrawQuad(nullptr, Square(0, 0, 16, kRed)); }, 256, 0},
+        {"a plain white picture shows its tint alone",
+         [&] {
+             renderer_->DrawQuad(white.get(), Square(0, 0, 16, {9, 6, 25, 102}));
+         },
+         256, 0},
+        {"a picture", [&] { renderer_->DrawQuad(picture.get(), Square(0, 0, 16)); }, 256, 256},
+        {"half outside the window", [&] { renderer_->DrawQuad(picture.get(), Square(56, 0, 16)); }, 128, 128},
+        {"within a clip",
+         [&] {
+             renderer_->PushClip(Rect(0, 0, 8, 64));
+             renderer_->DrawQuad(picture.get(), Square(0, 0, 16));
+             renderer_->PopClip();
+         },
+         128, 128},
+        {"turned: its own area, not its box", [&] { renderer_->DrawQuad(picture.get(), turned); }, 512, 512},
+    };
+    for (const Case& c : cases) {
+        Begin();
+        c.draw();
+        End();
+        EXPECT_NEAR(renderer_->LastFrameStats().pixels, c.pixels, 0.5) << c.what;
+        EXPECT_NEAR(renderer_->LastFrameStats().sampledPixels, c.sampled, 0.5) << c.what;
+    }
 }
 
 TEST_F(RendererDraws, BatchesConsecutiveQuadsOfOnePage) {
@@ -187,6 +245,23 @@ TEST_F(RendererDraws, CustomCommandsLeaveTheRendererItsState) {
     renderer_->DrawQuad(nullptr, Square(0, 0, 32, kRed));
     const Image frame = End();
     EXPECT_EQ(At(frame, 16, 16), kRed);
+}
+
+TEST_F(RendererDraws, APageUploadedMidFrameLeavesTheOthersTheirPictures) {
+    // A program that shows its first picture: the second, uploaded on its first use, must not take its place.
+    const auto first = ShaderProgram::Create(ShaderProgram::DefaultVertexSource(),
+                                             "precision mediump float; uniform sampler2D u_texture;"
+                                             "uniform sampler2D u_texture2; varying vec2 v_texCoord;"
+                                             "void main() { gl_FragColor = texture2D(u_texture, v_texCoord)"
+                                             " + 0.0 * texture2D(u_texture2, v_texCoord); }");
+    ASSERT_NE(first, nullptr);
+    const TexturePtr red = Solid(kRed), blue = Solid({0, 0, 255, 255});
+    Begin();
+    renderer_->DrawQuad(red.get(), Square(0, 0, 32));
+    renderer_->DrawQuad(red.get(), Square(32, 0, 32), BlendMode::Normal, first.get(), blue.get());
+    const Image frame = End();
+    EXPECT_EQ(At(frame, 16, 16), kRed);
+    EXPECT_EQ(At(frame, 48, 16), kRed);
 }
 
 TEST_F(RendererDraws, ABrokenShaderIsNull) {

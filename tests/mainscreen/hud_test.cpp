@@ -443,6 +443,36 @@ TEST_F(Hud, TheNextRaidNoticeCountsDownInHoursAndMinutes) {
     }
 }
 
+// The last animal zombie completed in the zombie lab closes the cocktail bar at once: its lock sign shows.
+TEST_F(Hud, TheLastAnimalPieceLocksTheCocktailBar) {
+    Keys keys{{"BrainCocktailState", "1"}};
+    for (int animal = 0; animal < 9; ++animal)
+        keys.emplace_back("AnimalZombiePiecesUnlocked" + std::to_string(animal),
+                          std::string(animal == 8 ? 24 : 25, '1') + (animal == 8 ? "0" : ""));
+    Launch(13, 4, 1920, 1080, keys);
+    const engine::Sprite* sign = Main().FarmScene().BrainCocktailsLockedSign;
+    EXPECT_FALSE(sign->IsVisible());
+    EXPECT_EQ(Main().State().cocktails.BrainCocktailState, 1);
+    Main().UnlockNonRegularZombiePiece(1, 8, 24);
+    EXPECT_EQ(Main().State().cocktails.BrainCocktailState, 0);
+    EXPECT_TRUE(sign->IsVisible());
+}
+
+// The war score comes back whole with the multiplayer HUD: a pop cut short by a dialog leaves no label too large.
+TEST_F(Hud, TheWarScoreComesBackAtRestWithTheMultiplayerHud) {
+    Launch(13, 3);
+    const auto& h = Nodes();
+    Main().HideHUDMultiplayer();
+    h.HUDWarPointsIcon->SetScale(1.2f);
+    h.HUDWarPointsLabel->SetScale(0.7f);
+    h.HUDWarPointsLabel->SetOpacity(0);
+    Main().ShowHUDMultiplayer();
+    EXPECT_TRUE(h.HUDWarPointsLabel->IsVisible());
+    EXPECT_FLOAT_EQ(h.HUDWarPointsIcon->GetScale(), 0.5f);
+    EXPECT_FLOAT_EQ(h.HUDWarPointsLabel->GetScale(), 0.5f);
+    EXPECT_EQ(h.HUDWarPointsLabel->GetOpacity(), 255);
+}
+
 TEST_F(Hud, AMessageWithADurationGoesWhenItRunsOut) {
     harness::Harness& game = Launch(13);
     const auto& h = Nodes();
@@ -460,6 +490,16 @@ TEST_F(Hud, AMessageWithADurationGoesWhenItRunsOut) {
     game.Wait(3.5);
     EXPECT_FALSE(h.HUDMessageStatusLabel->IsVisible());
     EXPECT_TRUE(h.HUDMessage->IsVisible());
+
+    // A milestone's news brings the status line back for its own 3 s.
+    Main().OnMilestoneProductionChange(5);
+    game.Wait(0.5);
+    EXPECT_TRUE(h.HUDMessageStatusBack->IsVisible());
+    EXPECT_TRUE(h.HUDMessageStatusLabel->IsVisible());
+    EXPECT_EQ(h.HUDMessageStatusLabel->GetString(), "virus production X5");
+    EXPECT_GT(h.HUDMessageStatusLabel->GetOpacity(), 200);
+    game.Wait(3.0);
+    EXPECT_FALSE(h.HUDMessageStatusLabel->IsVisible());
 }
 
 }  // namespace

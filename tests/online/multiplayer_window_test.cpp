@@ -1,12 +1,18 @@
 // The multiplayer window against the game's own server: the tab a player sees first, the war leaderboard with
 // other players of the server, the profile name, and the Facebook rewards.
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "dialogs/choose_avatar_layer.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "engine/text_field.h"
 #include "multiplayer_game.h"
 #include "online/multiplayer/tab_mp_friends.h"
+#include "online/multiplayer/tab_mp_help.h"
 #include "online/multiplayer/tab_mp_settings.h"
 #include "online/multiplayer/tab_mp_war.h"
 #include "platform/links.h"
@@ -163,6 +169,99 @@ TEST_F(MultiplayerGame, TheNameThatTheLoopSendsLeavesTheWaitingLineWhenAnswered)
     game_->Wait(1.0);
     EXPECT_FALSE(settings.GetStatusLabel()->IsVisible());
     EXPECT_EQ(settings.GetNameLabel()->GetString(), "Zed");
+}
+
+TEST_F(MultiplayerGame, TheAvatarPickerOffersWhatWasWonAndADragAcrossItChoosesNothing) {
+    Launch();
+    Open();
+    TapNode(Window().GetChildByTag(MultiplayerLayer::kSettingsTag));
+    TapText("Change");
+    ASSERT_EQ(game_->Overlay(), MENU_CHOOSE_AVATAR);
+    auto& picker = Dialog<ChooseAvatarLayer>(MENU_CHOOSE_AVATAR);
+    // Three plots, zombies 0 to 8, no pet and no animal zombie.
+    for (int id = 0; id < ChooseAvatarLayer::kAvatarCount; ++id) {
+        const bool locked = (id >= 13 && id <= 18) || (id >= 24 && id <= 32) || id >= 36;
+        EXPECT_EQ(picker.IsAvatarLocked(id), locked) << id;
+        EXPECT_EQ(picker.GetPortrait(id)->GetPictureName() == "avatar_locked.png", locked) << id;
+    }
+    const auto centre = [&](int id) { return picker.GetPortrait(id)->GetPosition(); };
+    game_->Tap(centre(14));
+    EXPECT_EQ(game_->Overlay(), MENU_CHOOSE_AVATAR) << "a locked portrait keeps the picker open";
+    game_->Press(centre(5));
+    game_->Move(centre(5) + engine::Vec2{30.0f, 0.0f});
+    game_->Release(centre(5) + engine::Vec2{30.0f, 0.0f});
+    EXPECT_EQ(game_->Overlay(), MENU_CHOOSE_AVATAR) << "a drag chooses nothing";
+
+    // A wobble under 24 units still chooses; the window comes back on the profile with the new portrait.
+    game_->Press(centre(35));
+    game_->Move(centre(35) + engine::Vec2{10.0f, 0.0f});
+    game_->Release(centre(35) + engine::Vec2{10.0f, 0.0f});
+    game_->Wait(0.5);
+    EXPECT_EQ(game_->Overlay(), MENU_MULTIPLAYER);
+    EXPECT_EQ(Main().Profile().AvatarId, 35);
+    auto& settings = static_cast<TabMPSettings&>(*Window().GetTab(MP_TAB_SETTINGS));
+    EXPECT_TRUE(settings.IsVisible());
+    EXPECT_EQ(settings.GetPortrait()->GetPictureName(), "avatar_35.png");
+}
+
+TEST_F(MultiplayerGame, TheScoringHelpIsBuiltOnceForEachOpeningOfTheWindow) {
+    Launch();
+    for (int opening = 0; opening < 3; ++opening) {
+        Open();
+        TapNode(Window().GetChildByTag(MultiplayerLayer::kHelpTag));
+        EXPECT_EQ(Window().GetTitleLabel()->GetString(), "INFO");
+        auto& help = static_cast<TabMPHelp&>(*Window().GetTab(MP_TAB_HELP));
+        EXPECT_NE(help.GetHelpText()->GetString().find("other Google Play players"), std::string::npos);
+        ASSERT_EQ(help.GetActionLabels().size(), 41u);
+        EXPECT_EQ(help.GetActionLabels().back()->GetString(), "Collect gift from cat");
+        EXPECT_EQ(help.GetPointsLabels().back()->GetString(), "60");
+        EXPECT_EQ(help.GetPointsLabels()[25]->GetString(), "10000");
+        EXPECT_EQ(help.GetActionLabels()[1]->GetColor(), (engine::Color3B{206, 231, 255})) << "odd rows tinted";
+        EXPECT_EQ(help.GetLayerNode()->GetChildrenCount(), 1u + 2u * 41u) << "nothing left of an earlier opening";
+        GameApp::sharedGameManager()->GetMenuScene()->HideOverlayMenu(true);
+        game_->Wait(0.2);
+    }
+}
+
+// What one row of the war rewards page shows, from left to right: pictures by name, texts as they read.
+std::vector<std::string> RewardRow(const engine::Node& page, const std::string& places) {
+    float rowY = -1.0f;
+    for (const auto& child : page.GetChildren())
+        if (const auto* label = dynamic_cast<const engine::Label*>(child.get()); label && label->GetString() == places)
+            rowY = label->GetPosition().y;
+    std::vector<std::pair<float, std::string>> row;
+    for (const auto& child : page.GetChildren()) {
+        const engine::Vec2 at = child->GetPosition();
+        // An amount stands 24 units under its icon.
+        if (std::abs(at.y - rowY) > 30.0f) continue;
+        if (const auto* label = dynamic_cast<const engine::Label*>(child.get()))
+            row.emplace_back(at.x, label->GetString());
+        else if (const auto* sprite = dynamic_cast<const engine::Sprite*>(child.get()))
+            if (sprite->GetPictureName() != "label2.png") row.emplace_back(at.x, sprite->GetPictureName());
+    }
+    std::sort(row.begin(), row.end());
+    std::vector<std::string> shown;
+    for (const auto& [x, what] : row) shown.push_back(what);
+    return shown;
+}
+
+TEST_F(MultiplayerGame, TheWarRewardsPageListsWhatEachFinalPositionPays) {
+    Launch();
+    Open();
+    TapNode(Window().GetChildByTag(MultiplayerLayer::kWarTabTag));
+    TapNode(Window().GetChildByTag(TabMPWar::kRewardsSideTag));
+    EXPECT_EQ(Window().GetTitleLabel()->GetString(), "WAR REWARDS");
+    EXPECT_EQ(Window().GetSubtitleLabel()->GetString(), "collect at the end of each season");
+    const engine::Node& page = *Window().GetWarTab()->GetRewardsPage();
+    ASSERT_TRUE(page.IsVisible());
+    using Row = std::vector<std::string>;
+    EXPECT_EQ(RewardRow(page, "1"), (Row{"1", "icon_war_trophy_1st.png", "icon_gold.png", "x20", "+", "icon_zombox.png",
+                                         "x20", "+", "icon_spin.png", "x5"}));
+    EXPECT_EQ(RewardRow(page, "4-10"), (Row{"4-10", "icon_war_medal.png", "icon_gold.png", "x5", "+", "icon_zombox.png",
+                                            "x5", "+", "icon_virus.png", "24h"}));
+    EXPECT_EQ(RewardRow(page, "51-100"),
+              (Row{"51-100", "icon_gold.png", "x1", "+", "icon_zombox.png", "x1", "+", "icon_virus.png", "3h"}));
+    EXPECT_EQ(RewardRow(page, "101-"), (Row{"101-", "icon_virus.png", "1h"}));
 }
 
 }  // namespace

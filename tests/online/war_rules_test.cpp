@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "mainscreen/economy/score.h"
 #include "mainscreen/main_layer.h"
 #include "online/multiplayer/profile_picture.h"
 #include "online/multiplayer/tab_mp_settings.h"
@@ -46,7 +47,7 @@ TEST(WarScores, ReadWithAtMostFourDigitsAndAPostfix) {
         const char* text;
     } cases[] = {{0, "0"},           {999, "999"},        {1000, "1K"},      {1234, "1.234K"}, {12000, "12K"},
                  {123456, "123.4K"}, {1234567, "1.234M"}, {1200000, "1.2M"}, {1000000, "1M"},  {2147483647, "2.147B"}};
-    for (const auto& c : cases) EXPECT_EQ(MainLayer::FormatScore(c.score), c.text) << c.score;
+    for (const auto& c : cases) EXPECT_EQ(economy::FormatScore(c.score), c.text) << c.score;
 }
 
 TEST(ProfilePictures, OnlyPlainSocialIdsNameAFile) {

@@ -125,11 +125,9 @@ void CornLayer::OnShow() {
 }
 
 void CornLayer::OnHide() {
-    UnscheduleUpdate();
-    zomboxChance_.Release();
     timer_ = nullptr;
     goldIcon_ = goldCorn_ = videoCorn_ = nullptr;
-    MessageWindowLayer::OnHide();
+    VideoOfferLayer::OnHide();
 }
 
 void CornLayer::UpdateTitle() {

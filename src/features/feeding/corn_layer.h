@@ -2,16 +2,16 @@
 // more corn for 1 gold or a short video.
 #pragma once
 
-#include "app/message_window_layer.h"
 #include "features/dialog_layout.h"
 #include "toolkit/game_object.h"
 
-class CornLayer : public MessageWindowLayer {
+class CornLayer : public features::VideoOfferLayer {
 public:
     static constexpr int kGoldTag = 115;
     static constexpr int kVideoTag = 119;
     static constexpr int kZomboxChancePercent = 25;
 
+    CornLayer() : VideoOfferLayer("corn") {}
     bool init() override;
     void OnShow() override;
     void OnHide() override;
@@ -19,7 +19,6 @@ public:
     void MenuCallback(engine::Node* item) override;
     void CreateMenuItems(MenuItems& items) override;
     void HandleVideoAdDidHide() override;
-    std::string GetVideoAdWatchLogParam() override { return "corn"; }
 
     // A corn was gained: a "+1" flies from `from`, or from the timer when it is (0, 0).
     void OnCornAcquired(engine::Vec2 from);
@@ -36,7 +35,6 @@ private:
     engine::Sprite* goldIcon_ = nullptr;
     engine::Sprite* goldCorn_ = nullptr;
     engine::Sprite* videoCorn_ = nullptr;
-    features::ZomboxChance zomboxChance_;
 };
 
 // The corn kernel thrown from the stack to the pet.

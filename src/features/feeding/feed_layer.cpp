@@ -101,10 +101,8 @@ void FeedLayer::OnShow() {
 }
 
 void FeedLayer::OnHide() {
-    UnscheduleUpdate();
-    zomboxChance_.Release();
     videoIcon_ = goldIcon_ = nullptr;
-    MessageWindowLayer::OnHide();
+    VideoOfferLayer::OnHide();
 }
 
 void FeedLayer::PlaceIcon(MyMenuItem* button, engine::Sprite* icon, float gap) {

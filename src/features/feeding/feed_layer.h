@@ -2,15 +2,15 @@
 // for gold or for a short video, which may also bring a zombox.
 #pragma once
 
-#include "app/message_window_layer.h"
 #include "features/dialog_layout.h"
 
-class FeedLayer : public MessageWindowLayer {
+class FeedLayer : public features::VideoOfferLayer {
 public:
     static constexpr int kFeedTag = 116;
     static constexpr int kVideoTag = 117;
     static constexpr int kGoldTag = 118;
 
+    FeedLayer() : VideoOfferLayer("instafeed") {}
     bool init() override;
     void OnShow() override;
     void OnHide() override;
@@ -18,7 +18,6 @@ public:
     void MenuCallback(engine::Node* item) override;
     void CreateMenuItems(MenuItems& items) override;
     void HandleVideoAdDidHide() override;
-    std::string GetVideoAdWatchLogParam() override { return "instafeed"; }
 
     void UpdateInstaFeedWithAdMenuItem();
     void UpdateInstaFeedWithGoldMenuItem();
@@ -33,5 +32,4 @@ private:
     MyMenuItem* goldButton_ = nullptr;
     engine::Sprite* videoIcon_ = nullptr;
     engine::Sprite* goldIcon_ = nullptr;
-    features::ZomboxChance zomboxChance_;
 };

@@ -58,12 +58,6 @@ void PopcornLayer::OnShow() {
     MessageWindowLayer::OnShow();
 }
 
-void PopcornLayer::OnHide() {
-    UnscheduleUpdate();
-    zomboxChance_.Release();
-    MessageWindowLayer::OnHide();
-}
-
 void PopcornLayer::update(float dt) {
     const bool canShow = GameApp::sharedGameManager()->CanShowVideoAd();
     if (!canShow && videoButton_->IsEnabled()) {

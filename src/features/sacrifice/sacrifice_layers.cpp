@@ -115,11 +115,9 @@ void SacrificeLayer::OnShow() {
 }
 
 void SacrificeLayer::OnHide() {
-    UnscheduleUpdate();
-    zomboxChance_.Release();
     pointer_ = plate_ = caption_ = nullptr;
     timeLabel_ = nullptr;
-    MessageWindowLayer::OnHide();
+    VideoOfferLayer::OnHide();
 }
 
 void SacrificeLayer::ShowWaitingView(bool waiting) {

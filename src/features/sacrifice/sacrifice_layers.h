@@ -7,7 +7,7 @@
 #include "features/dialog_layout.h"
 
 // The heads a sacrifice gives now, and either "Do it Now!" or the time left with a video shortcut.
-class SacrificeLayer : public MessageWindowLayer {
+class SacrificeLayer : public features::VideoOfferLayer {
 public:
     static constexpr int kSacrificeTag = 5;
     static constexpr int kVideoTag = 10;
@@ -15,6 +15,7 @@ public:
     // The video waits for more than five unlocked plots.
     static constexpr int kVideoFromPlots = 6;
 
+    SacrificeLayer() : VideoOfferLayer("sacrifice") {}
     bool init() override;
     void OnShow() override;
     void OnHide() override;
@@ -22,7 +23,6 @@ public:
     void MenuCallback(engine::Node* item) override;
     void CreateMenuItems(MenuItems& items) override;
     void HandleVideoAdDidHide() override;
-    std::string GetVideoAdWatchLogParam() override { return "sacrifice"; }
     // Closes the dialog and starts the sacrifice.
     void OnSacrifice();
 
@@ -43,7 +43,6 @@ private:
     engine::BigNumber yield_;
     bool allowed_ = false;
     float pointerDirection_ = 1.0f;
-    features::ZomboxChance zomboxChance_;
 };
 
 // Shown in place of the offer while a plot's zombies lie killed by the commandos: zombie + dead plot = stop.

@@ -10,7 +10,7 @@
 namespace economy {
 
 std::string FormatScore(int score) {
-    const std::string digits = std::to_string(score);
+    std::string digits = std::to_string(score);
     const std::size_t n = digits.size();
     if (n <= 3) return digits;
     const std::size_t groups = n / 3;

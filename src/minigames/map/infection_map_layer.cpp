@@ -104,8 +104,10 @@ void InfectionMapLayer::BuildLevelList() {
     for (int i = 0; i < kTopWorldInfectionLevel; ++i) {
         LevelRow& row = levelRows_[static_cast<std::size_t>(i)];
         const int level = i + 1;
-        const float x = w.width / 2 - 800 * s + 600 * s * static_cast<float>(i / kLevelsPerColumn);
-        const float y = w.height / 2 + 400 * s - 160 * s * static_cast<float>(i % kLevelsPerColumn);
+        const int column = i / kLevelsPerColumn;
+        const int place = i % kLevelsPerColumn;
+        const float x = w.width / 2 - 800 * s + 600 * s * static_cast<float>(column);
+        const float y = w.height / 2 + 400 * s - 160 * s * static_cast<float>(place);
         const auto add = [&]<typename T>(std::shared_ptr<T> node, Vec2 at, float scale, int z) {
             node->SetPosition(at);
             node->SetScale(scale);

@@ -72,10 +72,11 @@ private:
         engine::Sprite* icon = nullptr;
     };
 
-    Card& Cell(int row, int column) { return cards_[static_cast<std::size_t>(row * memory::kColumns + column)]; }
-    const Card& Cell(int row, int column) const {
-        return cards_[static_cast<std::size_t>(row * memory::kColumns + column)];
+    static std::size_t CellIndex(int row, int column) {
+        return static_cast<std::size_t>(row) * memory::kColumns + static_cast<std::size_t>(column);
     }
+    Card& Cell(int row, int column) { return cards_[CellIndex(row, column)]; }
+    const Card& Cell(int row, int column) const { return cards_[CellIndex(row, column)]; }
     engine::Vec2 GetCellPosition(int cell) const;
     void BuildScreen();
     // BuildScreen's parts, by what the player sees; each node is made for this showing only.

@@ -7,6 +7,7 @@
 #include "app/number_text.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
+#include "mainscreen/economy/score.h"
 #include "mainscreen/main_layer.h"
 #include "online/facebook_manager.h"
 #include "online/multiplayer/multiplayer_layer.h"
@@ -380,7 +381,7 @@ void TabMPWar::SetupLeaderboard() {
             node->SetVisible(true);
         row.rank->SetString(std::to_string(entry.rank));
         row.name->SetString(entry.name);
-        row.score->SetString(MainLayer::FormatScore(entry.score));
+        row.score->SetString(economy::FormatScore(entry.score));
         if (const char* camp = CampIcon(entry.os)) campIcons_[i]->SetPicture(camp);
         row.background->SetColor(entry.me ? mp_tabs::kOwnRowColor : mp_tabs::kRowColor);
     }

@@ -156,7 +156,8 @@ bool TabMultiplayer::AdvanceFetch() {
             break;
         case kWaitingForScore:
             if (main->IsMPProcessInProgress(MPRequest::Score)) break;
-            if (facebook->fetchingMeDetails) {
+            // In this order: the player's own details, the war's board, the friends still coming, the friends.
+            if (facebook->fetchingMeDetails) {  // NOLINT(bugprone-branch-clone)
                 fetchState_ = kWaitingForFacebook;
                 ShowHourglassForFetch();
             } else if (kind_ == kWarLeaderboard) {
@@ -235,7 +236,7 @@ void TabMultiplayer::RemoveRowPicture(Row& row) {
 
 void TabMultiplayer::LoadPictureFile(const std::string& path) {
     const std::weak_ptr<engine::Node> alive = Self();
-    engine::TextureCache::Get().LoadAsync(path, [this, alive, pass = pass_](engine::TexturePtr texture) {
+    engine::TextureCache::Get().LoadAsync(path, [this, alive, pass = pass_](const engine::TexturePtr& texture) {
         if (alive.expired() || pass != pass_) return;  // the rows were refilled or released meanwhile
         OnImageAsyncLoaded(texture);
     });

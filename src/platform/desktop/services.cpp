@@ -111,7 +111,7 @@ std::string PercentDecode(const std::string& text) {
 // The cloud as a second settings file: values set are held until synchronised, then written in one step.
 class DesktopCloud : public CloudStore {
 public:
-    explicit DesktopCloud(std::string dataDir) : file_((fs::path(dataDir) / kCloudFile).string()) { Read(); }
+    explicit DesktopCloud(const std::string& dataDir) : file_((fs::path(dataDir) / kCloudFile).string()) { Read(); }
 
     bool IsInitialized() const override { return true; }
     bool IsSignedIn() const override { return true; }
@@ -178,7 +178,7 @@ class DesktopAnalytics : public Analytics {
 public:
     void LogEvent(const std::string& name, const std::map<std::string, std::string>& parameters) override {
         std::string line = name;
-        for (const auto& [key, value] : parameters) line += " " + key + "=" + value;
+        for (const auto& [key, value] : parameters) line.append(" ").append(key).append("=").append(value);
         engine::Log("analytics: %s", line.c_str());
     }
 };
