@@ -45,6 +45,7 @@ class SaveStore;
 struct SideFeatureParts;
 class ZombiePlot;
 struct FarmPools;
+struct VisitorHooks;
 
 // The short-lived objects' pools of a new main screen (main_layer_pools.cpp).
 std::shared_ptr<FarmPools> MakeFarmPools();
@@ -146,6 +147,13 @@ public:
     void ConfirmHeadUpgradePurchase();
 
 private:
+    // BuyPurchasable's steps: the payment, then what the item does, then what flies from its button.
+    bool PayFor(const Purchasable& item, const std::string& goldReason);
+    void ApplyUpgrade(Upgrade& upgrade);
+    void MarkProductionDirty(const Upgrade& upgrade);
+    void RankUpPet(PetItem& pet);
+    void RankUpBabe(BabeItem& babe);
+    void ShowUpgradePickup(const Upgrade& upgrade, engine::Vec2 point);
     // The costly head upgrade that waits for the player's yes, and where its buy button stood.
     Purchasable* confirmItem_ = nullptr;
     int confirmPage_ = -1;
@@ -429,6 +437,12 @@ public:
 private:
     // Built hidden while the tutorial runs.
     void CreateTutorialNodes();
+    // SetupTutorialStep's part for each step: where the hand points and what the step opens.
+    bool StageTutorialStep(int step, bool advance);
+    void PointTutorialAtSpawnButton();
+    void PointTutorialAtMenuButton(bool advance);
+    bool PointTutorialAtVideoOffer(int step);
+    void FinishTutorial();
     // The cinema's first six tickets, once: the tutorial opens the cinema at step 11, or later if that step was
     // passed during a dance.
     void GiveFirstCinemaTickets();
@@ -900,6 +914,18 @@ private:
     void ShowDancerCollectHint();
     void UpdateDancerCollectHint(float dt);
     void UpdateDancerCollectors(float dt);
+    // The farm's signs, one by one (UpdateFarmSigns); the cinema opens while a ticket and a video are there.
+    void UpdateCocktailBarSign(float dt);
+    void UpdateSpinAndWinSign(float dt, double now);
+    void UpdateCinemaSigns(float dt);
+    void OpenCinema();
+    void CloseCinema();
+    void UpdateArcadeCoin(float dt, double now);
+    // SetupVisitors' parts: the hooks into the farm and the raid, then the commandos, the cats and the dancer.
+    void HookVisitorsToFarm(VisitorHooks& hooks);
+    void HookCommandosToRaid(VisitorHooks& hooks);
+    void AddCommandos(const VisitorHooks& hooks);
+    void AddCatsAndDancer(const VisitorHooks& hooks);
 
     GameState state_;
     bool shownOnce_ = false;

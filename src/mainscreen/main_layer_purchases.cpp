@@ -72,6 +72,19 @@ constexpr ZomboxPickup kZomboxPickups[] = {
     {UpgradeType::ZomboxForViruses, "+1", "Zombox - exchange", "buy_with_viruses"},
 };
 
+// How many zomboxes an upgrade puts in the player's hands to claim.
+int ZomboxesBought(UpgradeType kind) {
+    switch (kind) {
+        case UpgradeType::ZomboxForVideo:
+        case UpgradeType::OneZombox:
+            return 1;
+        case UpgradeType::ThreeZomboxes:
+            return 3;
+        default:
+            return 0;
+    }
+}
+
 void SendAppEvent(const std::string& name) {
     FacebookManager* facebook = FacebookManager::Get();
     if (facebook->IsLoggedIn()) facebook->OnAppEvent(name);
@@ -86,94 +99,113 @@ bool MainLayer::BuyPurchasable(Purchasable* item, engine::Vec2 point) {
     auto* babe = dynamic_cast<BabeItem*>(item);
     // A babe or pet at the top rank has nothing left to sell (its next price reads 0).
     if ((babe && babe->rank >= BabeItem::kTopRank) || (pet && pet->rank >= PetItem::kTopRank)) return false;
+    if (!PayFor(*item, GoldReason(upgrade, pet, babe))) return false;
+    if (upgrade)
+        ApplyUpgrade(*upgrade);
+    else if (pet)
+        RankUpPet(*pet);
+    else if (babe)
+        RankUpBabe(*babe);
+    if (MainMenuLayer* menu = Manager().GetMainMenuLayer()) menu->OnBuyPurchasable(item);
+    if (upgrade) ShowUpgradePickup(*upgrade, point);
+    return true;
+}
+
+// Charges the item's price in its currency, with the score and achievement of that currency; false when short.
+bool MainLayer::PayFor(const Purchasable& item, const std::string& goldReason) {
     Wallet& wallet = state_.wallet;
-    switch (item->currency) {
+    switch (item.currency) {
         case Currency::Gold:
-            if (wallet.Gold < item->goldPrice) return false;
-            SubGold(item->goldPrice, GoldReason(upgrade, pet, babe));
+            if (wallet.Gold < item.goldPrice) return false;
+            SubGold(item.goldPrice, goldReason);
             IncrementAchievement(ACHIEVEMENT_GOLD_UPGRADES, 1);
-            break;
+            return true;
         case Currency::ZombieHeads:
-            if (wallet.ZombieHeads < item->price) return false;
-            SubZombieHeads(item->price, true);
+            if (wallet.ZombieHeads < item.price) return false;
+            SubZombieHeads(item.price, true);
             AddScore(kScorePerHeadPurchase, false);
             IncrementAchievement(ACHIEVEMENT_HEAD_UPGRADES, 1);
-            break;
+            return true;
         case Currency::Viruses:
-            if (wallet.Viruses < item->price) return false;
-            SubViruses(item->price);
+            if (wallet.Viruses < item.price) return false;
+            SubViruses(item.price);
             OnVirusesChanged();
             AddScore(kScorePerVirusPurchase, false);
             IncrementAchievement(ACHIEVEMENT_VIRUS_UPGRADES, 1);
-            break;
+            return true;
         case Currency::None:
+            return true;
+    }
+    return true;
+}
+
+void MainLayer::ApplyUpgrade(Upgrade& upgrade) {
+    if (upgrade.oneTime) upgrade.purchased = true;
+    MarkProductionDirty(upgrade);
+    if (const int boxes = ZomboxesBought(upgrade.kind)) {
+        state_.progress.UnclaimedZomboxCount += boxes;
+        OnUnclaimedZomboxesChanged();
+    }
+    OnBuyUpgrade(upgrade);
+}
+
+// The production figures that an upgrade changes are worked out again.
+void MainLayer::MarkProductionDirty(const Upgrade& upgrade) {
+    ProductionCache& cache = state_.production;
+    switch (upgrade.kind) {
+        case UpgradeType::Automate:
+            cache.ProductionCacheChanged = true;
+            break;
+        case UpgradeType::ProductionMultiplier:
+            if (upgrade.target == kAllPlots)
+                cache.AllUpgradesMultiplierDirty = true;
+            else if (upgrade.target >= 0 && upgrade.target < kPlotCount)
+                cache.PlotUpgradesMultiplierDirty[upgrade.target] = true;
+            break;
+        case UpgradeType::ProductionTimeHalved:
+            cache.SpeedMultiplierDirty = true;
+            break;
+        case UpgradeType::SmarterHeads:
+            cache.ZombieHeadsBonusPerHeadDirty = true;
+            break;
+        default:
             break;
     }
+}
 
-    ProductionCache& cache = state_.production;
-    if (upgrade) {
-        if (upgrade->oneTime) upgrade->purchased = true;
-        switch (upgrade->kind) {
-            case UpgradeType::Automate:
-                cache.ProductionCacheChanged = true;
-                break;
-            case UpgradeType::ProductionMultiplier:
-                if (upgrade->target == kAllPlots)
-                    cache.AllUpgradesMultiplierDirty = true;
-                else if (upgrade->target >= 0 && upgrade->target < kPlotCount)
-                    cache.PlotUpgradesMultiplierDirty[upgrade->target] = true;
-                break;
-            case UpgradeType::ProductionTimeHalved:
-                cache.SpeedMultiplierDirty = true;
-                break;
-            case UpgradeType::SmarterHeads:
-                cache.ZombieHeadsBonusPerHeadDirty = true;
-                break;
-            case UpgradeType::ZomboxForVideo:
-            case UpgradeType::OneZombox:
-                state_.progress.UnclaimedZomboxCount += 1;
-                OnUnclaimedZomboxesChanged();
-                break;
-            case UpgradeType::ThreeZomboxes:
-                state_.progress.UnclaimedZomboxCount += 3;
-                OnUnclaimedZomboxesChanged();
-                break;
-            default:
-                break;
-        }
-        OnBuyUpgrade(*upgrade);
-    } else if (pet) {
-        ++pet->rank;
-        pet->SetupPriceForNextRank();
-        OnBuyPetItem(*pet);
-        AddScore(kScorePerPet, false);
-    } else if (babe) {
-        ++babe->rank;
-        babe->SetupPriceForNextRank();
-        OnBuyBabeItem(*babe);
-        if (babe->kind == kHeadsBabe) cache.ZombieHeadsBonusPerHeadDirty = true;
-        if (babe->kind == kSpeedBabe)
-            for (int plot = 0; plot < kPlotCount; ++plot)
-                if (ZombiePlot* zombiePlot = GetZombiePlot(plot)) zombiePlot->OnVirusProductionSpeedChange();
-        AddScore(kScorePerBabe, false);
-    }
-    if (MainMenuLayer* menu = Manager().GetMainMenuLayer()) menu->OnBuyPurchasable(item);
+void MainLayer::RankUpPet(PetItem& pet) {
+    ++pet.rank;
+    pet.SetupPriceForNextRank();
+    OnBuyPetItem(pet);
+    AddScore(kScorePerPet, false);
+}
 
-    if (!upgrade) return true;
+void MainLayer::RankUpBabe(BabeItem& babe) {
+    ++babe.rank;
+    babe.SetupPriceForNextRank();
+    OnBuyBabeItem(babe);
+    if (babe.kind == kHeadsBabe) state_.production.ZombieHeadsBonusPerHeadDirty = true;
+    if (babe.kind == kSpeedBabe)
+        for (int plot = 0; plot < kPlotCount; ++plot)
+            if (ZombiePlot* zombiePlot = GetZombiePlot(plot)) zombiePlot->OnVirusProductionSpeedChange();
+    AddScore(kScorePerBabe, false);
+}
+
+// What the menu shows flying from the buy button: the zombox bought, or the zombies of an insta-spawn.
+void MainLayer::ShowUpgradePickup(const Upgrade& upgrade, engine::Vec2 point) {
     for (const ZomboxPickup& pickup : kZomboxPickups) {
-        if (pickup.kind != upgrade->kind) continue;
+        if (pickup.kind != upgrade.kind) continue;
         SendAppEvent(pickup.appEvent);
         if (auto& analytics = platform::Services().analytics)
             analytics->LogEvent("zombox_acquire", {{"item_name", pickup.source}});
         SpawnItemCollect(Manager().GetMainMenuLayer(), point, pickup.text, "icon_zombox.png");
     }
     // An insta-spawn shows its zombies coming, with the target plot's own zombie.
-    if (upgrade->kind == UpgradeType::InstaSpawn) {
-        if (const ZombiePlot* plot = GetZombiePlot(upgrade->target))
-            SpawnItemCollect(Manager().GetMainMenuLayer(), point, "+" + std::to_string(upgrade->value),
+    if (upgrade.kind == UpgradeType::InstaSpawn) {
+        if (const ZombiePlot* plot = GetZombiePlot(upgrade.target))
+            SpawnItemCollect(Manager().GetMainMenuLayer(), point, "+" + std::to_string(upgrade.value),
                              zombie_plot_look::ZombieIconName(plot->GetZombieType(), plot->GetZombieIndex()));
     }
-    return true;
 }
 
 void MainLayer::OnBuyUpgrade(Upgrade& upgrade) {

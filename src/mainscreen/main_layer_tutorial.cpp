@@ -163,62 +163,7 @@ void MainLayer::SetupTutorialStep(bool advance, bool resetTime) {
     const int step = tutorial.CurrentTutorialStep;
     if (step < kStepChoosePlot0 || step > kTutorialDone) return;
     CreateTutorialNodes();
-    const float s = S();
-
-    switch (step) {
-        case kStepChoosePlot0:
-            ShowTutorialHand(GetZombiePlotPosition(0) + kHandOnPlot * s, false);
-            break;
-        case kStepSpawnMore: {
-            const hud::Layout layout = GetLayout();
-            ShowHUDElement(hud_.HUDSpawnButton, kHUDButtonAboveEdge * s + layout.dY, true, false);
-            ShowTutorialHand({hud_.HUDSpawnButton->GetPosition().x + 40.0f * s, 130.0f * s}, false);
-            break;
-        }
-        case kStepChoosePlot1:
-            ShowTutorialHand(GetZombiePlotPosition(1) + kHandOnPlot * s, false);
-            HideHUDElement(hud_.HUDSpawnButton);
-            break;
-        case kStepAutomate: {
-            if (advance && GetGameMode() == GameMode::Spawn) SetGameMode(GameMode::Normal);
-            const hud::Layout layout = GetLayout();
-            ShowHUDElement(hud_.HUDMenuButton, layout.H - kHUDButtonAboveEdge * s - layout.dY, true, false);
-            HideHUDElement(hud_.HUDSpawnButton);
-            ShowTutorialHand({hud_.HUDMenuButton->GetPosition().x - 20.0f * s, layout.H - 130.0f * s}, true);
-            break;
-        }
-        case kStepPopcorn:
-            if (!Manager().CanShowVideoAd()) return SetupTutorialStep(true, true);
-            if (const PopcornStand* stand = GetPopcornStand())
-                ShowTutorialHand(stand->GetPosition() + kHandOnPopcornStand * s, false);
-            break;
-        case kStepMultiplayer:
-            if (state_.progress.ZombiePlotsUnlocked > 2) ShowHUDMultiplayer();
-            break;
-        case kStepBellyDance:
-            if (!Manager().CanShowVideoAd()) return SetupTutorialStep(true, true);
-            if (const BellyDancer* dancer = GetBellyDancer())
-                ShowTutorialHand(dancer->GetPosition() + kHandOnDancer * s, false);
-            break;
-        case kStepCinema:
-            // Nothing of this step happens during a dance; it comes with the next set-up outside it.
-            if (GetGameMode() == GameMode::BellyDance) return;
-            GiveFirstCinemaTickets();
-            break;
-        case kStepSixthPlot:
-            // Step 11 may have passed during a dance, before its own set-up: the cinema opens all the same.
-            GiveFirstCinemaTickets();
-            break;
-        case kTutorialDone:
-            GiveFirstCinemaTickets();
-            HideTutorialHand();
-            HideTutorialMessage();
-            HideTutorialProgress();
-            if (auto& analytics = platform::Services().analytics) analytics->LogEvent("tutorial_complete", {});
-            return;
-        default:
-            break;
-    }
+    if (!StageTutorialStep(step, advance)) return;
     const bool handShown = step == kStepChoosePlot0 || step == kStepSpawnMore || step == kStepChoosePlot1 ||
                            step == kStepAutomate || step == kStepPopcorn || step == kStepBellyDance;
     if (!handShown) HideTutorialHand();
@@ -228,6 +173,88 @@ void MainLayer::SetupTutorialStep(bool advance, bool resetTime) {
         ZombiePlot* plot0 = GetZombiePlot(0);
         if (plot0 && plot0->IsVirusStackEmpty() && !plot0->IsActivated()) plot0->Activate();
     }
+}
+
+// Points the hand at what the step teaches and opens what it gives; false when no message follows (the
+// tutorial is over, waits for the dance to end, or skipped a step that needs a video).
+bool MainLayer::StageTutorialStep(int step, bool advance) {
+    const float s = S();
+    switch (step) {
+        case kStepChoosePlot0:
+            ShowTutorialHand(GetZombiePlotPosition(0) + kHandOnPlot * s, false);
+            break;
+        case kStepSpawnMore:
+            PointTutorialAtSpawnButton();
+            break;
+        case kStepChoosePlot1:
+            ShowTutorialHand(GetZombiePlotPosition(1) + kHandOnPlot * s, false);
+            HideHUDElement(hud_.HUDSpawnButton);
+            break;
+        case kStepAutomate:
+            PointTutorialAtMenuButton(advance);
+            break;
+        case kStepPopcorn:
+        case kStepBellyDance:
+            return PointTutorialAtVideoOffer(step);
+        case kStepMultiplayer:
+            if (state_.progress.ZombiePlotsUnlocked > 2) ShowHUDMultiplayer();
+            break;
+        case kStepCinema:
+            // Nothing of this step happens during a dance; it comes with the next set-up outside it.
+            if (GetGameMode() == GameMode::BellyDance) return false;
+            GiveFirstCinemaTickets();
+            break;
+        case kStepSixthPlot:
+            // Step 11 may have passed during a dance, before its own set-up: the cinema opens all the same.
+            GiveFirstCinemaTickets();
+            break;
+        case kTutorialDone:
+            FinishTutorial();
+            return false;
+        default:
+            break;
+    }
+    return true;
+}
+
+void MainLayer::PointTutorialAtSpawnButton() {
+    const float s = S();
+    const hud::Layout layout = GetLayout();
+    ShowHUDElement(hud_.HUDSpawnButton, kHUDButtonAboveEdge * s + layout.dY, true, false);
+    ShowTutorialHand({hud_.HUDSpawnButton->GetPosition().x + 40.0f * s, 130.0f * s}, false);
+}
+
+void MainLayer::PointTutorialAtMenuButton(bool advance) {
+    if (advance && GetGameMode() == GameMode::Spawn) SetGameMode(GameMode::Normal);
+    const float s = S();
+    const hud::Layout layout = GetLayout();
+    ShowHUDElement(hud_.HUDMenuButton, layout.H - kHUDButtonAboveEdge * s - layout.dY, true, false);
+    HideHUDElement(hud_.HUDSpawnButton);
+    ShowTutorialHand({hud_.HUDMenuButton->GetPosition().x - 20.0f * s, layout.H - 130.0f * s}, true);
+}
+
+// The popcorn stand and the dancer pay with a video: without one to show, their step is skipped.
+bool MainLayer::PointTutorialAtVideoOffer(int step) {
+    if (!Manager().CanShowVideoAd()) {
+        SetupTutorialStep(true, true);
+        return false;
+    }
+    const float s = S();
+    if (step == kStepPopcorn) {
+        if (const PopcornStand* stand = GetPopcornStand())
+            ShowTutorialHand(stand->GetPosition() + kHandOnPopcornStand * s, false);
+    } else if (const BellyDancer* dancer = GetBellyDancer()) {
+        ShowTutorialHand(dancer->GetPosition() + kHandOnDancer * s, false);
+    }
+    return true;
+}
+
+void MainLayer::FinishTutorial() {
+    GiveFirstCinemaTickets();
+    HideTutorialHand();
+    HideTutorialMessage();
+    HideTutorialProgress();
+    if (auto& analytics = platform::Services().analytics) analytics->LogEvent("tutorial_complete", {});
 }
 
 void MainLayer::GiveFirstCinemaTickets() {

@@ -113,10 +113,39 @@ void LogEvent(const std::string& name) {
     if (auto& analytics = platform::Services().analytics) analytics->LogEvent(name, {});
 }
 
+// The visitors' sounds go straight to the game's audio.
+void HookVisitorsToSounds(VisitorHooks& hooks) {
+    hooks.playAudio = [](const std::string& name) { return Manager()->PlayAudio(name, false, 1.0f, false); };
+    hooks.playRandomAudio = [](const std::string& prefix, int count) {
+        return Manager()->PlayRandomAudio(prefix, count, "");
+    };
+    hooks.stopAudio = [](int id) { Manager()->StopAudio(id); };
+    hooks.playLoop = [](const std::string& name) { return Manager()->PlayAudio(name, true, 1.0f, false); };
+    hooks.stopLoop = [](int id) {
+        if (LoopedAudioWrapper* loop = Manager()->GetLoopedAudioWrapper(id)) {
+            Manager()->StopLoopedAudio(loop);
+        } else {
+            Manager()->StopAudio(id);
+        }
+    };
+}
+
 }  // namespace
 
 void MainLayer::SetupVisitors() {
     VisitorHooks hooks;
+    HookVisitorsToFarm(hooks);
+    HookVisitorsToSounds(hooks);
+    HookCommandosToRaid(hooks);
+    AddCommandos(hooks);
+    AddCatsAndDancer(hooks);
+    catGifts_.giftCatCountdown = Between(10.0, 5.0);
+    commandosIntroPending_ = commandoAftermathPending_ = false;
+    roseOfferTimer_ = 0.0f;
+}
+
+// What every visitor reads of the farm and gives to it.
+void MainLayer::HookVisitorsToFarm(VisitorHooks& hooks) {
     hooks.scaleUnitFactor = S();
     hooks.plotPosition = [this](int plot) { return GetZombiePlotPosition(plot); };
     hooks.plotZOrder = [this](int plot) { return GetZombiePlotZOrder(plot); };
@@ -143,32 +172,25 @@ void MainLayer::SetupVisitors() {
         OnVirusesChanged();
     };
     hooks.now = [] { return GameManagerBase::GetTimeIntervalSinceOSRefDate(); };
-    hooks.playAudio = [](const std::string& name) { return Manager()->PlayAudio(name, false, 1.0f, false); };
-    hooks.playRandomAudio = [](const std::string& prefix, int count) {
-        return Manager()->PlayRandomAudio(prefix, count, "");
-    };
-    hooks.stopAudio = [](int id) { Manager()->StopAudio(id); };
-    hooks.playLoop = [](const std::string& name) { return Manager()->PlayAudio(name, true, 1.0f, false); };
-    hooks.stopLoop = [](int id) {
-        if (LoopedAudioWrapper* loop = Manager()->GetLoopedAudioWrapper(id)) {
-            Manager()->StopLoopedAudio(loop);
-        } else {
-            Manager()->StopAudio(id);
-        }
-    };
     hooks.logEvent = LogEvent;
     hooks.onCatGiftBoxOpen = [this](Vec2 point) { OnCatGiftBoxOpen(point); };
     hooks.onCatHide = [this](Cat& cat) { OnCatHide(cat); };
-    hooks.raidPhase = [this] { return state_.raid.CommandoAttackState; };
     hooks.replayingTimeAway = [this] { return state_.session.OfflineReplayRunning; };
     hooks.overlayVisible = [this] { return IsOverlayVisible(); };
+}
+
+// The commandos' shots, voices, shells, hearts and punches.
+void MainLayer::HookCommandosToRaid(VisitorHooks& hooks) {
+    hooks.raidPhase = [this] { return state_.raid.CommandoAttackState; };
     hooks.commandoShot = [this](float damage) { CommandoDamageZombies(damage); };
     hooks.lastCommandoVoice = [this] { return lastCommandoVoice_; };
     hooks.onCommandoVoice = [this] { OnCommandoVoice(); };
     hooks.spawnBulletShell = [this](Vec2 at, float floor) { SpawnBulletShell(at, floor); };
     hooks.spawnHeart = [this](Vec2 at) { SpawnHeartForMsgWnd(this, at); };
     hooks.payPunchReward = [this](Vec2 point) { PayCommandoPunch(point); };
+}
 
+void MainLayer::AddCommandos(const VisitorHooks& hooks) {
     for (int index = 0; index < kCommandos; ++index) {
         if (commandos_[index]) continue;
         commandos_[index] = engine::Node::Make<Commando>();
@@ -176,7 +198,9 @@ void MainLayer::SetupVisitors() {
         commandos_[index]->Setup(index, hooks);
         AddChild(commandos_[index], kCommandoZ);
     }
+}
 
+void MainLayer::AddCatsAndDancer(const VisitorHooks& hooks) {
     if (!residentCat_) {
         residentCat_ = engine::Node::Make<Cat>();
         residentCat_->Setup(false, hooks);
@@ -195,9 +219,6 @@ void MainLayer::SetupVisitors() {
         bellyDancer_->SetPosition(ScreenCentre() + kBellyDancerFromCentre * S());
         AddChild(bellyDancer_, kBellyDancerZ);
     }
-    catGifts_.giftCatCountdown = Between(10.0, 5.0);
-    commandosIntroPending_ = commandoAftermathPending_ = false;
-    roseOfferTimer_ = 0.0f;
 }
 
 void MainLayer::SaveVisitors(SaveStore& store) {
@@ -755,6 +776,12 @@ void Pop(engine::Node* icon) {
     icon->Run(engine::EaseElasticOut(engine::ScaleTo(kIconPopSeconds, 1.0f), kPopPeriod));
 }
 
+// Counts a timer down; true once it has run out.
+bool Elapsed(float& timer, float dt) {
+    timer -= dt;
+    return timer <= 0.0f;
+}
+
 void HideIfShown(engine::Node* icon) {
     if (icon && icon->IsVisible()) icon->SetVisible(false);
 }
@@ -792,42 +819,51 @@ void MainLayer::OfferSignHands() {
 }
 
 void MainLayer::UpdateFarmSigns(float dt) {
-    hud::FarmSceneTimers& t = sceneTimers_;
     const double now = GameManagerBase::GetTimeIntervalSinceOSRefDate();
+    UpdateCocktailBarSign(dt);
+    UpdateSpinAndWinSign(dt, now);
+    UpdateCinemaSigns(dt);
+    OfferSignHands();
+    UpdateArcadeCoin(dt, now);
+}
 
+// The bar's sign flickers; its icon pops while a cocktail is mixing or ready.
+void MainLayer::UpdateCocktailBarSign(float dt) {
+    hud::FarmSceneTimers& t = sceneTimers_;
     Flicker(scene_.BrainCocktailsSign, t.BrainCocktailsSignOff, t.BrainCocktailsSignFlickerTimer, dt,
             "sign_braincocktails_on.png", "sign_braincocktails_off.png");
-    if (state_.cocktails.BrainCocktailState != 0) {
-        t.BrainCocktailIconTimer -= dt;
-        if (t.BrainCocktailIconTimer <= 0.0f) {
-            t.BrainCocktailIconTimer = kBarIconInterval;
-            Pop(scene_.BrainCocktailIcon);
-        }
-    } else {
+    if (state_.cocktails.BrainCocktailState == 0) {
         HideIfShown(scene_.BrainCocktailIcon);
+    } else if (Elapsed(t.BrainCocktailIconTimer, dt)) {
+        t.BrainCocktailIconTimer = kBarIconInterval;
+        Pop(scene_.BrainCocktailIcon);
     }
+}
 
-    if (t.SpinAndWinSignMode == 0) {
-        Flicker(scene_.SpinAndWinSign, t.SpinAndWinSignOff, t.SpinAndWinSignFlickerTimer, dt, "sign_spinandwin_on.png",
-                "sign_spinandwin_off.png");
-        if (state_.tickets.SpinAndWinSpinsCount > 0 || now > state_.timers.NextFreeSpinAndWinTime) {
-            t.SpinAndWinIconTimer -= dt;
-            if (t.SpinAndWinIconTimer <= 0.0f) {
-                t.SpinAndWinIconTimer = kBarIconInterval;
-                Pop(scene_.SpinAndWinIcon);
-            }
-        } else {
-            HideIfShown(scene_.SpinAndWinIcon);
-        }
-    } else {
+// The wheel's sign flickers and its icon pops while a spin is to be had; a reset turns the sign off first.
+void MainLayer::UpdateSpinAndWinSign(float dt, double now) {
+    hud::FarmSceneTimers& t = sceneTimers_;
+    if (t.SpinAndWinSignMode != 0) {
         t.SpinAndWinSignMode = 0;
         t.SpinAndWinIconTimer = Between(1.0, 2.0);
         if (scene_.SpinAndWinSign) Manager()->SpriteSetTexture(scene_.SpinAndWinSign, "sign_spinandwin_off.png");
         t.SpinAndWinSignOff = 1;
         t.SpinAndWinSignFlickerTimer = FlickerInterval();
+        return;
     }
+    Flicker(scene_.SpinAndWinSign, t.SpinAndWinSignOff, t.SpinAndWinSignFlickerTimer, dt, "sign_spinandwin_on.png",
+            "sign_spinandwin_off.png");
+    if (state_.tickets.SpinAndWinSpinsCount <= 0 && now <= state_.timers.NextFreeSpinAndWinTime) {
+        HideIfShown(scene_.SpinAndWinIcon);
+    } else if (Elapsed(t.SpinAndWinIconTimer, dt)) {
+        t.SpinAndWinIconTimer = kBarIconInterval;
+        Pop(scene_.SpinAndWinIcon);
+    }
+}
 
-    // The cinema: "coming" while closed, "tonight" while a ticket and a video are there.
+// The cinema: "coming" while closed, "tonight" while a ticket and a video are there.
+void MainLayer::UpdateCinemaSigns(float dt) {
+    hud::FarmSceneTimers& t = sceneTimers_;
     const bool closed = t.RuruzivuraClosed != 0;
     Flicker(scene_.RuruzivuraComingSign, t.RuruzivuraComingSignOff, t.RuruzivuraComingSignFlickerTimer, dt,
             closed ? "ruruzivura_sign_coming_on.png" : "ruruzivura_sign_tonight_on.png",
@@ -835,57 +871,60 @@ void MainLayer::UpdateFarmSigns(float dt) {
     if (!closed) {
         Flicker(scene_.RuruzivuraSign, t.RuruzivuraSignOff, t.RuruzivuraSignFlickerTimer, dt, "sign_ruruzivura_on.png",
                 "sign_ruruzivura_off.png");
-        t.RuruzivuraIconTimer -= dt;
-        if (t.RuruzivuraIconTimer <= 0.0f) {
+        if (Elapsed(t.RuruzivuraIconTimer, dt)) {
             t.RuruzivuraIconTimer = Between(1.0, 2.0);
             Pop(scene_.RuruzivuraIcon);
         }
     }
     const bool open = IsRuruzivuraOpen() && Manager()->CanShowVideoAd();
-    if (open && closed) {
-        t.RuruzivuraClosed = 0;
-        if (scene_.RuruzivuraIcon) scene_.RuruzivuraIcon->SetVisible(true);
-        t.RuruzivuraIconTimer = kBarIconInterval;
-        if (scene_.RuruzivuraSign) Manager()->SpriteSetTexture(scene_.RuruzivuraSign, "sign_ruruzivura_off.png");
-        t.RuruzivuraSignOff = 1;
-        t.RuruzivuraSignFlickerTimer = FlickerInterval();
-        if (scene_.RuruzivuraComingSign)
-            Manager()->SpriteSetTexture(scene_.RuruzivuraComingSign, "ruruzivura_sign_tonight_off.png");
-        t.RuruzivuraComingSignOff = 1;
-        t.RuruzivuraComingSignFlickerTimer = FlickerInterval();
-    } else if (!open && !closed) {
-        t.RuruzivuraClosed = 1;
-        HideIfShown(scene_.RuruzivuraIcon);
-        if (scene_.RuruzivuraSign) Manager()->SpriteSetTexture(scene_.RuruzivuraSign, "sign_ruruzivura_off.png");
-        if (scene_.RuruzivuraComingSign)
-            Manager()->SpriteSetTexture(scene_.RuruzivuraComingSign, "ruruzivura_sign_coming_off.png");
-        t.RuruzivuraComingSignOff = 1;
-        t.RuruzivuraComingSignFlickerTimer = FlickerInterval();
-    }
+    if (open && closed) OpenCinema();
+    if (!open && !closed) CloseCinema();
+}
 
-    OfferSignHands();
+void MainLayer::OpenCinema() {
+    hud::FarmSceneTimers& t = sceneTimers_;
+    t.RuruzivuraClosed = 0;
+    if (scene_.RuruzivuraIcon) scene_.RuruzivuraIcon->SetVisible(true);
+    t.RuruzivuraIconTimer = kBarIconInterval;
+    if (scene_.RuruzivuraSign) Manager()->SpriteSetTexture(scene_.RuruzivuraSign, "sign_ruruzivura_off.png");
+    t.RuruzivuraSignOff = 1;
+    t.RuruzivuraSignFlickerTimer = FlickerInterval();
+    if (scene_.RuruzivuraComingSign)
+        Manager()->SpriteSetTexture(scene_.RuruzivuraComingSign, "ruruzivura_sign_tonight_off.png");
+    t.RuruzivuraComingSignOff = 1;
+    t.RuruzivuraComingSignFlickerTimer = FlickerInterval();
+}
 
-    // The arcade's coin while a free memory game waits.
+void MainLayer::CloseCinema() {
+    hud::FarmSceneTimers& t = sceneTimers_;
+    t.RuruzivuraClosed = 1;
+    HideIfShown(scene_.RuruzivuraIcon);
+    if (scene_.RuruzivuraSign) Manager()->SpriteSetTexture(scene_.RuruzivuraSign, "sign_ruruzivura_off.png");
+    if (scene_.RuruzivuraComingSign)
+        Manager()->SpriteSetTexture(scene_.RuruzivuraComingSign, "ruruzivura_sign_coming_off.png");
+    t.RuruzivuraComingSignOff = 1;
+    t.RuruzivuraComingSignFlickerTimer = FlickerInterval();
+}
+
+// The arcade's coin while a free memory game waits.
+void MainLayer::UpdateArcadeCoin(float dt, double now) {
     Tickets& tickets = state_.tickets;
-    if (now > state_.timers.NextFreeEpicMemGameTime && !tickets.NewFreeEpicMemoryGame) {
+    const bool freeGame = now > state_.timers.NextFreeEpicMemGameTime;
+    if (freeGame && !tickets.NewFreeEpicMemoryGame) {
         tickets.NewFreeEpicMemoryGame = true;
         tickets.EpicMemoryGameCanPlayAgainWithVideoAd = true;
     }
     engine::Sprite* coin = scene_.ArcadeEpicCoinIcon;
     if (!coin) return;
-    if (now > state_.timers.NextFreeEpicMemGameTime) {
-        if (!coin->IsVisible()) {
-            coin->SetVisible(true);
-            t.ArcadeIconTimer = Between(1.0, 2.0);
-        }
-    } else {
+    hud::FarmSceneTimers& t = sceneTimers_;
+    if (!freeGame) {
         coin->SetVisible(false);
+    } else if (!coin->IsVisible()) {
+        coin->SetVisible(true);
+        t.ArcadeIconTimer = Between(1.0, 2.0);
     }
-    if (coin->IsVisible() && state_.progress.ZombiePlotsUnlocked >= kArcadePlots) {
-        t.ArcadeIconTimer -= dt;
-        if (t.ArcadeIconTimer <= 0.0f) {
-            t.ArcadeIconTimer = Between(1.0, 2.0);
-            Pop(coin);
-        }
+    if (coin->IsVisible() && state_.progress.ZombiePlotsUnlocked >= kArcadePlots && Elapsed(t.ArcadeIconTimer, dt)) {
+        t.ArcadeIconTimer = Between(1.0, 2.0);
+        Pop(coin);
     }
 }

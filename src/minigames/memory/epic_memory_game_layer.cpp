@@ -44,7 +44,6 @@ constexpr int kZGlow = 99;
 constexpr int kZRing = 100;
 constexpr int kZBackdrop = 99;
 constexpr int kZShuffleLabel = 100;
-constexpr int kZScreen = 93;
 constexpr int kZExampleIcon = 94;
 constexpr int kZGoldIcon = 102;
 constexpr engine::Color3B kCoinCountColour{212, 131, 206};
@@ -59,6 +58,13 @@ constexpr const char* kHint =
 GameManager* Manager() { return GameApp::sharedGameManager(); }
 float S() { return Manager()->GetScaleUnitFactor(); }
 engine::Size Window() { return engine::Director::Get().GetDesignSize(); }
+
+// The hint and the introduction wrap at this width, centred.
+constexpr float kTextWidth = 1300.0f;
+void WrapCentred(engine::Label* node, float width) {
+    node->SetAlignment(engine::TextAlign::Center);
+    node->SetMaxLineWidth(width * S() / node->GetScaleX());
+}
 void Play(const char* sound) { Manager()->PlayAudio(sound, false, 1.0f, false); }
 double Now() { return GameManagerBase::GetTimeIntervalSinceOSRefDate(); }
 int Rand() { return engine::Random::Next(); }
@@ -117,84 +123,105 @@ void EpicMemoryGameLayer::OnShow() {
 void EpicMemoryGameLayer::BuildScreen() {
     const float s = S();
     const engine::Size w = Window();
-    const MainLayer* main = GetMainLayer();
-    const float y0 = RowY(0);
-    const float y1 = RowY(1);
-    const float y2 = RowY(2);
-    const float y3 = RowY(3);
-    const float band = (w.height - y0 - 112 * s) / 2;  // the middle of the bands above and below the grid
-    auto sprite = [this](const std::string& name, Vec2 at, int z = kZScreen) {
-        engine::Sprite* node = AddForShow(engine::Sprite::Create(name), z);
-        node->SetPosition(at);
-        return node;
-    };
-    auto label = [this](const std::string& text, const char* font, Vec2 at, float scale = 1.0f, int z = kZScreen) {
-        engine::Label* node = AddForShow(engine::Label::CreateWithBMFont(text, font), z);
-        node->SetPosition(at);
-        node->SetScale(scale);
-        return node;
-    };
-    auto wrap = [s](engine::Label* node, float width) {
-        node->SetAlignment(engine::TextAlign::Center);
-        node->SetMaxLineWidth(width * s / node->GetScaleX());
-    };
-
-    coinIcon_ = sprite("icon_epic_coin.png", {main->GetContentDeltaX() + 100 * s, w.height - 70 * s});
-    coinCountLabel_ = label(fmt::format("x{}", main->State().wallet.EpicCoins), "font_outlined.fnt",
-                            coinIcon_->GetPosition() + Vec2{50 * s, 0}, 0.9f);
-    coinCountLabel_->SetAnchorPoint({0.0f, 0.5f});
-    coinCountLabel_->SetColor(kCoinCountColour);
-    timerLabel_ = label("0", "font_outlined.fnt", {w.width / 2, w.height - band});
-    hintLabel_ = label(kHint, "font.fnt", {w.width / 2, band}, 0.6f);
-    wrap(hintLabel_, 1300.0f);
-    shuffleBackdrop_ = sprite("label2.png", {w.width / 2, w.height / 2}, kZBackdrop);
+    const float band = (w.height - RowY(0) - 112 * s) / 2;  // the middle of the bands above and below the grid
+    BuildCounters(band);
+    shuffleBackdrop_ = PutSprite("label2.png", {w.width / 2, w.height / 2}, kZBackdrop);
     shuffleBackdrop_->SetColor({0, 0, 0});
     shuffleBackdrop_->SetOpacity(176);
-    shuffleLabel_ =
-        label("Shuffling... Please wait.", "font_outlined.fnt", shuffleBackdrop_->GetPosition(), 0.8f, kZShuffleLabel);
-    titleLabel_ = label("GAME OVER!", "font_outlined.fnt", {w.width / 2, y0});
-    titleLabel_->SetColor(kTitleColour);
-    nextFreeLabel_ = label("Next free play in: 6h 0m 0s", "font.fnt", {w.width / 2, y2 + 20 * s}, 0.8f);
-    introLabel_ = label("Match pairs of cards to earn epic coins!", "font.fnt", {w.width / 2, y1 + 80 * s}, 0.8f);
-    wrap(introLabel_, 1300.0f);
+    shuffleLabel_ = PutLabel("Shuffling... Please wait.", "font_outlined.fnt", shuffleBackdrop_->GetPosition(), 0.8f,
+                             kZShuffleLabel);
+    BuildIntro();
+    BuildExample(introLabel_->GetPosition().y - 160 * s);
+    BuildResults();
+    PlaceButtons();
+}
 
-    // Two cards make one coin.
-    const float e = introLabel_->GetPosition().y - 160 * s;
+engine::Sprite* EpicMemoryGameLayer::PutSprite(const std::string& name, Vec2 at, int z) {
+    engine::Sprite* node = AddForShow(engine::Sprite::Create(name), z);
+    node->SetPosition(at);
+    return node;
+}
+
+engine::Label* EpicMemoryGameLayer::PutLabel(const std::string& text, const char* font, Vec2 at, float scale, int z) {
+    engine::Label* node = AddForShow(engine::Label::CreateWithBMFont(text, font), z);
+    node->SetPosition(at);
+    node->SetScale(scale);
+    return node;
+}
+
+// The coins in hand at the top left, the clock above the grid and the hint below it.
+void EpicMemoryGameLayer::BuildCounters(float band) {
+    const float s = S();
+    const engine::Size w = Window();
+    const MainLayer* main = GetMainLayer();
+    coinIcon_ = PutSprite("icon_epic_coin.png", {main->GetContentDeltaX() + 100 * s, w.height - 70 * s});
+    coinCountLabel_ = PutLabel(fmt::format("x{}", main->State().wallet.EpicCoins), "font_outlined.fnt",
+                               coinIcon_->GetPosition() + Vec2{50 * s, 0}, 0.9f);
+    coinCountLabel_->SetAnchorPoint({0.0f, 0.5f});
+    coinCountLabel_->SetColor(kCoinCountColour);
+    timerLabel_ = PutLabel("0", "font_outlined.fnt", {w.width / 2, w.height - band});
+    hintLabel_ = PutLabel(kHint, "font.fnt", {w.width / 2, band}, 0.6f);
+    WrapCentred(hintLabel_, kTextWidth);
+}
+
+// The title, the wait for the next free game and what the game is about.
+void EpicMemoryGameLayer::BuildIntro() {
+    const float s = S();
+    const float centre = Window().width / 2;
+    titleLabel_ = PutLabel("GAME OVER!", "font_outlined.fnt", {centre, RowY(0)});
+    titleLabel_->SetColor(kTitleColour);
+    nextFreeLabel_ = PutLabel("Next free play in: 6h 0m 0s", "font.fnt", {centre, RowY(2) + 20 * s}, 0.8f);
+    introLabel_ = PutLabel("Match pairs of cards to earn epic coins!", "font.fnt", {centre, RowY(1) + 80 * s}, 0.8f);
+    WrapCentred(introLabel_, kTextWidth);
+}
+
+// Two cards make one coin, drawn at height `e`.
+void EpicMemoryGameLayer::BuildExample(float e) {
+    const float s = S();
+    const float centre = Window().width / 2;
     example_.clear();
     for (const float x : {-240.0f, -20.0f}) {
-        engine::Sprite* card = sprite(kCardFront, {w.width / 2 + x * s, e});
+        engine::Sprite* card = PutSprite(kCardFront, {centre + x * s, e});
         card->SetScale(0.6f);
-        engine::Sprite* icon = sprite("ui_memgame_card_icon22.png", card->GetPosition(), kZExampleIcon);
+        engine::Sprite* icon = PutSprite("ui_memgame_card_icon22.png", card->GetPosition(), kZExampleIcon);
         icon->SetScale(0.6f);
         example_.push_back(card);
         example_.push_back(icon);
     }
-    example_.push_back(label("+", "font_outlined.fnt", {w.width / 2 - 130 * s, e}));
-    example_.push_back(label("=", "font_outlined.fnt", {w.width / 2 + 90 * s, e}));
-    engine::Sprite* coin = sprite("icon_epic_coin.png", {0, e});
+    example_.push_back(PutLabel("+", "font_outlined.fnt", {centre - 130 * s, e}));
+    example_.push_back(PutLabel("=", "font_outlined.fnt", {centre + 90 * s, e}));
+    engine::Sprite* coin = PutSprite("icon_epic_coin.png", {0, e});
     coin->SetAnchorPoint({0.0f, 0.5f});
-    engine::Label* one = label("x1", "font_outlined.fnt", {0, e});
+    engine::Label* one = PutLabel("x1", "font_outlined.fnt", {0, e});
     one->SetAnchorPoint({1.0f, 0.5f});
     const float group = coin->GetContentSize().width + one->GetContentSize().width;
-    coin->SetPositionX(w.width / 2 + 230 * s - group / 2);
-    one->SetPositionX(w.width / 2 + 230 * s + group / 2);
+    coin->SetPositionX(centre + 230 * s - group / 2);
+    one->SetPositionX(centre + 230 * s + group / 2);
     example_.push_back(coin);
     example_.push_back(one);
+}
 
-    collectedLabel_ = label("You collected: 0", "font.fnt", {0, y1}, 0.8f);
+// What the finished game shows: the coins collected and the tries.
+void EpicMemoryGameLayer::BuildResults() {
+    const float y1 = RowY(1);
+    collectedLabel_ = PutLabel("You collected: 0", "font.fnt", {0, y1}, 0.8f);
     collectedLabel_->SetAnchorPoint({0.0f, 0.5f});
-    collectedCoinIcon_ = sprite("icon_epic_coin.png", {0, y1});
+    collectedCoinIcon_ = PutSprite("icon_epic_coin.png", {0, y1});
     collectedCoinIcon_->SetAnchorPoint({1.0f, 0.5f});
-    triesLabel_ = label("You collected: 0", "font.fnt", {w.width / 2, y1 - 70 * s}, 0.8f);
+    triesLabel_ = PutLabel("You collected: 0", "font.fnt", {Window().width / 2, y1 - 70 * S()}, 0.8f);
+}
 
-    goldIcon_ = sprite("btn_icon_gold.png", {}, kZGoldIcon);
+// The gold button with its icon beside the price, and the video button above it.
+void EpicMemoryGameLayer::PlaceButtons() {
+    const float s = S();
+    goldIcon_ = PutSprite("btn_icon_gold.png", {}, kZGoldIcon);
     goldIcon_->SetAnchorPoint({1.0f, 0.5f});
-    goldButton_->SetPosition({w.width / 2, y3});
+    goldButton_->SetPosition({Window().width / 2, RowY(3)});
     const float a = goldButton_->GetLabelWidth() + 10 * s + goldIcon_->GetContentSize().width;
     goldButton_->SetLabelDeltaPosition({-a / 2, 6 * s});
     goldIcon_->SetPosition(goldButton_->GetPosition() + Vec2{a / 2, 6 * s});
     videoButton_->SetPosition(goldButton_->GetPosition() + Vec2{0, 130 * s});
-    videoButton_->SetVisible(main->State().tickets.EpicMemoryGameCanPlayAgainWithVideoAd);
+    videoButton_->SetVisible(GetMainLayer()->State().tickets.EpicMemoryGameCanPlayAgainWithVideoAd);
 }
 
 void EpicMemoryGameLayer::OnHide() {
@@ -231,60 +258,21 @@ void EpicMemoryGameLayer::SetState(int state) {
              bonusIcon_})
         if (node) node->SetVisible(false);
     for (engine::Node* node : example_) node->SetVisible(false);
-    const MainLayer* main = GetMainLayer();
     switch (state) {
         case INTRO:
-            for (engine::Node* node :
-                 std::initializer_list<engine::Node*>{titleLabel_, nextFreeLabel_, introLabel_, goldButton_, goldIcon_})
-                node->SetVisible(true);
-            for (engine::Node* node : example_) node->SetVisible(true);
-            goldButton_->SetScale(1.0f);
-            goldIcon_->SetOpacity(255);
-            videoButton_->SetScale(1.0f);
-            videoButton_->SetVisible(main->State().tickets.EpicMemoryGameCanPlayAgainWithVideoAd);
-            nextFreeLabel_->SetString("");
-            titleLabel_->SetString("EPIC MEMORY GAME");
-            HideAllCards();
+            EnterIntro();
             break;
         case DEALT:
-            coinsCollected_ = tries_ = pairsFound_ = pairStreak_ = 0;
-            shufflePending_ = false;
-            hintLabel_->SetVisible(true);
-            SetupCards();
-            for (Card& card : cards_) {
-                // Each card unfolds from a line, lying or standing.
-                const bool lying = Rand() % 100 <= 48;
-                card.body->SetScaleX(lying ? 1.0f : 0.0f);
-                card.body->SetScaleY(lying ? 0.0f : 1.0f);
-                card.body->Run(engine::EaseBackOut(engine::ScaleTo(0.3f, 1.0f, 1.0f)));
-            }
+            EnterDealt();
             break;
         case PLAYING:
-            if (previous != PAIR_FOUND && previous != SHUFFLING) {
-                timeLeft_ = kGameSeconds;
-                timerLabel_->SetString("");
-                if (engine::Sprite* close = GetCloseSprite()) close->SetVisible(false);
-            }
-            timerLabel_->SetVisible(true);
-            hintLabel_->SetVisible(true);
+            EnterPlaying(previous);
             break;
-        case PAIR_FOUND: {
-            const int before = pairsFound_;
-            ++pairsFound_;
-            ++pairStreak_;
-            if (memory::IsShuffleDueAfter(before + 1)) shufflePending_ = true;
-            timerLabel_->SetVisible(true);
-            hintLabel_->SetVisible(true);
+        case PAIR_FOUND:
+            EnterPairFound();
             break;
-        }
         case SHUFFLING:
-            shufflePending_ = false;
-            shufflePass_ = 0;
-            shuffleSettled_ = false;
-            for (engine::Node* node :
-                 std::initializer_list<engine::Node*>{timerLabel_, hintLabel_, shuffleBackdrop_, shuffleLabel_})
-                node->SetVisible(true);
-            ShuffleCards();
+            EnterShuffling();
             break;
         case FINISHED:
             EnterFinished();
@@ -292,6 +280,64 @@ void EpicMemoryGameLayer::SetState(int state) {
         default:
             break;
     }
+}
+
+void EpicMemoryGameLayer::EnterIntro() {
+    for (engine::Node* node :
+         std::initializer_list<engine::Node*>{titleLabel_, nextFreeLabel_, introLabel_, goldButton_, goldIcon_})
+        node->SetVisible(true);
+    for (engine::Node* node : example_) node->SetVisible(true);
+    goldButton_->SetScale(1.0f);
+    goldIcon_->SetOpacity(255);
+    videoButton_->SetScale(1.0f);
+    videoButton_->SetVisible(GetMainLayer()->State().tickets.EpicMemoryGameCanPlayAgainWithVideoAd);
+    nextFreeLabel_->SetString("");
+    titleLabel_->SetString("EPIC MEMORY GAME");
+    HideAllCards();
+}
+
+void EpicMemoryGameLayer::EnterDealt() {
+    coinsCollected_ = tries_ = pairsFound_ = pairStreak_ = 0;
+    shufflePending_ = false;
+    hintLabel_->SetVisible(true);
+    SetupCards();
+    for (Card& card : cards_) {
+        // Each card unfolds from a line, lying or standing.
+        const bool lying = Rand() % 100 <= 48;
+        card.body->SetScaleX(lying ? 1.0f : 0.0f);
+        card.body->SetScaleY(lying ? 0.0f : 1.0f);
+        card.body->Run(engine::EaseBackOut(engine::ScaleTo(0.3f, 1.0f, 1.0f)));
+    }
+}
+
+// The clock starts with the game; a found pair or a shuffle only pauses it.
+void EpicMemoryGameLayer::EnterPlaying(int previous) {
+    if (previous != PAIR_FOUND && previous != SHUFFLING) {
+        timeLeft_ = kGameSeconds;
+        timerLabel_->SetString("");
+        if (engine::Sprite* close = GetCloseSprite()) close->SetVisible(false);
+    }
+    timerLabel_->SetVisible(true);
+    hintLabel_->SetVisible(true);
+}
+
+void EpicMemoryGameLayer::EnterPairFound() {
+    const int before = pairsFound_;
+    ++pairsFound_;
+    ++pairStreak_;
+    if (memory::IsShuffleDueAfter(before + 1)) shufflePending_ = true;
+    timerLabel_->SetVisible(true);
+    hintLabel_->SetVisible(true);
+}
+
+void EpicMemoryGameLayer::EnterShuffling() {
+    shufflePending_ = false;
+    shufflePass_ = 0;
+    shuffleSettled_ = false;
+    for (engine::Node* node :
+         std::initializer_list<engine::Node*>{timerLabel_, hintLabel_, shuffleBackdrop_, shuffleLabel_})
+        node->SetVisible(true);
+    ShuffleCards();
 }
 
 void EpicMemoryGameLayer::EnterFinished() {

@@ -61,6 +61,8 @@ public:
 
 private:
     static constexpr int kNoAudio = -1;
+    // Where most of the screen's labels and icons lie.
+    static constexpr int kZScreen = 93;
 
     struct Card {
         int state = GONE;
@@ -77,6 +79,20 @@ private:
     const Card& Cell(int row, int column) const { return cards_[CellIndex(row, column)]; }
     engine::Vec2 GetCellPosition(int cell) const;
     void BuildScreen();
+    // BuildScreen's parts, by what the player sees; each node is made for this showing only.
+    engine::Sprite* PutSprite(const std::string& name, engine::Vec2 at, int z = kZScreen);
+    engine::Label* PutLabel(const std::string& text, const char* font, engine::Vec2 at, float scale = 1.0f,
+                            int z = kZScreen);
+    void BuildCounters(float band);
+    void BuildIntro();
+    void BuildExample(float e);
+    void BuildResults();
+    void PlaceButtons();
+    void EnterIntro();
+    void EnterDealt();
+    void EnterPlaying(int previous);
+    void EnterPairFound();
+    void EnterShuffling();
     void EnterFinished();
     void UpdatePair(float dt);
     void UpdateShuffle(float dt);
