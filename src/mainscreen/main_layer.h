@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,9 @@ struct SideFeatureParts;
 class ZombiePlot;
 struct FarmPools;
 struct VisitorHooks;
+namespace economy {
+struct DailyRewardClaim;
+}  // namespace economy
 
 // The short-lived objects' pools of a new main screen (main_layer_pools.cpp).
 std::shared_ptr<FarmPools> MakeFarmPools();
@@ -784,6 +788,10 @@ public:
     void OnDailyRewardsClosed();
 
 private:
+    // Pays a claimed slot by its kind.
+    void PayDailyReward(const economy::DailyRewardClaim& claim);
+    void PayDailyRewardTimeSkip(const economy::DailyRewardClaim& claim);
+    void PayDailyRewardExtras(std::uint64_t n);
     void PayDailyRewardViruses(const engine::BigNumber& amount);
     void PayDailyRewardZomboxes(int count);
     void PayDailyRewardZombie();

@@ -29,6 +29,9 @@ int DaysSince(const std::string& date, const std::string& now) {
 
 std::uint64_t AsCount(std::int64_t amount) { return amount > 0 ? static_cast<std::uint64_t>(amount) : 0; }
 
+// A counted balance takes `count` more, stopping at the 32-bit maximum rather than wrap round.
+int UpTo(int count, int balance) { return std::min(count, std::numeric_limits<int>::max() - std::max(balance, 0)); }
+
 }  // namespace
 
 bool MainLayer::IsDailyRewardsAllowed() const {
@@ -91,40 +94,32 @@ void MainLayer::ClaimDailyReward() {
     if (claim.slot < 0) return;  // every slot is claimed already
     calendar.DailyRewardsLastClaimDate = calendar.ServerDate;
     calendar.Slots[claim.slot].Claimed = true;
+    PayDailyReward(claim);
+    AddScore(claim.points, false);
+}
 
+void MainLayer::PayDailyReward(const economy::DailyRewardClaim& claim) {
     const std::uint64_t n = AsCount(claim.amount);
     const int count = static_cast<int>(claim.amount);
-    // A counted balance stops at the 32-bit maximum rather than wrap round.
-    const auto upTo = [count](int balance) {
-        return std::min(count, std::numeric_limits<int>::max() - std::max(balance, 0));
-    };
     switch (claim.kind) {
         case economy::DAILY_REWARD_GOLD:
-            AddGold(upTo(state_.wallet.Gold), true);
+            AddGold(UpTo(count, state_.wallet.Gold), true);
             break;
         case economy::DAILY_REWARD_VIRUSES:
             PayDailyRewardViruses(state_.wallet.Viruses * engine::BigNumber(n));
             break;
         case economy::DAILY_REWARD_TIME_SKIP_5H:
-        case economy::DAILY_REWARD_TIME_SKIP_24H: {
-            const int seconds = claim.kind == economy::DAILY_REWARD_TIME_SKIP_5H ? economy::kTimeSkip5hSeconds
-                                                                                 : economy::kTimeSkip24hSeconds;
-            engine::BigNumber viruses;
-            for (int plot = 0; plot < kPlotCount; ++plot) {
-                if (HasPlotZombies(plot)) viruses += GetZombiePlot(plot)->GetVirusProductionPerSec();
-            }
-            PayDailyRewardViruses(viruses * engine::BigNumber(static_cast<std::uint64_t>(seconds) *
-                                                              static_cast<std::uint64_t>(claim.multiplier)));
+        case economy::DAILY_REWARD_TIME_SKIP_24H:
+            PayDailyRewardTimeSkip(claim);
             break;
-        }
         case economy::DAILY_REWARD_ZOMBOXES:
-            PayDailyRewardZomboxes(upTo(state_.progress.UnclaimedZomboxCount));
+            PayDailyRewardZomboxes(UpTo(count, state_.progress.UnclaimedZomboxCount));
             break;
         case economy::DAILY_REWARD_ANIMAL_CARDS:
-            AddAnimalCards(upTo(state_.wallet.AnimalCards));
+            AddAnimalCards(UpTo(count, state_.wallet.AnimalCards));
             break;
         case economy::DAILY_REWARD_SPINS:
-            state_.tickets.SpinAndWinSpinsCount += upTo(state_.tickets.SpinAndWinSpinsCount);
+            state_.tickets.SpinAndWinSpinsCount += UpTo(count, state_.tickets.SpinAndWinSpinsCount);
             break;
         case economy::DAILY_REWARD_ZOMBIE_HEADS:
             AcquireZombieHeads(engine::BigNumber(n));
@@ -133,21 +128,37 @@ void MainLayer::ClaimDailyReward() {
             AddInfectiousCells(n);
             break;
         case economy::DAILY_REWARD_EXTRAS:
-            for (std::uint64_t i = 0; i < n && i < kCocktailStockMax; ++i) {
-                for (int& stock : state_.cocktails.ExtrasOnStack)
-                    if (stock < kCocktailStockMax) ++stock;
-            }
+            PayDailyRewardExtras(n);
             break;
         case economy::DAILY_REWARD_ZOMBIE:
             PayDailyRewardZombie();
             break;
         case economy::DAILY_REWARD_EPIC_COINS:
-            AddEpicCoins(upTo(state_.wallet.EpicCoins));
+            AddEpicCoins(UpTo(count, state_.wallet.EpicCoins));
             break;
         default:
             break;
     }
-    AddScore(claim.points, false);
+}
+
+// A time skip pays what the stocked plots make in its hours, times the claim's multiplier.
+void MainLayer::PayDailyRewardTimeSkip(const economy::DailyRewardClaim& claim) {
+    const int seconds =
+        claim.kind == economy::DAILY_REWARD_TIME_SKIP_5H ? economy::kTimeSkip5hSeconds : economy::kTimeSkip24hSeconds;
+    engine::BigNumber viruses;
+    for (int plot = 0; plot < kPlotCount; ++plot) {
+        if (HasPlotZombies(plot)) viruses += GetZombiePlot(plot)->GetVirusProductionPerSec();
+    }
+    PayDailyRewardViruses(viruses * engine::BigNumber(static_cast<std::uint64_t>(seconds) *
+                                                      static_cast<std::uint64_t>(claim.multiplier)));
+}
+
+// Each of `n` rounds stocks one more of every cocktail extra, up to the shelf's limit.
+void MainLayer::PayDailyRewardExtras(std::uint64_t n) {
+    for (std::uint64_t i = 0; i < n && i < kCocktailStockMax; ++i) {
+        for (int& stock : state_.cocktails.ExtrasOnStack)
+            if (stock < kCocktailStockMax) ++stock;
+    }
 }
 
 void MainLayer::PayDailyRewardViruses(const engine::BigNumber& amount) {

@@ -93,6 +93,12 @@ wheel::Situation SituationOf(const MainLayer& main) {
     return situation;
 }
 
+// A part of the wheel grows in from `from` as the screen opens.
+void GrowIn(engine::Sprite* node, float from) {
+    node->SetScale(from);
+    node->Run(engine::EaseBackOut(engine::ScaleTo(kOpenSeconds, 1.0f)));
+}
+
 }  // namespace
 
 bool SpinAndWinLayer::init() {
@@ -140,22 +146,37 @@ void SpinAndWinLayer::BuildScreen() {
     const float s = S();
     const engine::Size w = Window();
     const Vec2 centre{w.width / 2 - 104 * s, w.height / 2};
-    auto grow = [](engine::Sprite* node, float from) {
-        node->SetScale(from);
-        node->Run(engine::EaseBackOut(engine::ScaleTo(kOpenSeconds, 1.0f)));
-    };
+    BuildWheel(centre);
+    BuildPrize(centre);
+    BuildSpinsCount();
+    BuildFreeSpinPanel();
+    message_ = AddForShow(engine::Label::CreateWithBMFont("", "font.fnt"), kZPrize);
+    message_->SetPosition({w.width / 2 + 580 * s, w.height / 2 - 430 * s});
+    message_->SetScale(0.8f);
+    BuildBabe();
+    for (engine::Node* node : std::initializer_list<engine::Node*>{glow_, rewardLabel_, caption_, prize_, message_,
+                                                                   trailerLabel_, freeSpinInLabel_, countdownLabel_})
+        node->SetVisible(false);
+}
+
+// The wheel on its base, with its cap and pointer, grows in as the screen opens.
+void SpinAndWinLayer::BuildWheel(Vec2 centre) {
     base_ = AddForShow(engine::Sprite::Create("spinandwin_base.png"), kZBase);
     wheel_ = AddForShow(engine::Sprite::Create("spinandwin_wheel.png"), kZWheel);
     cap_ = AddForShow(engine::Sprite::Create("spinandwin_center.png"), kZCap);
     pointer_ = AddForShow(engine::Sprite::Create("spinandwin_pointer.png"), kZPointer);
     for (engine::Sprite* node : {base_, wheel_, cap_}) node->SetPosition(centre);
-    pointer_->SetPosition(centre + Vec2{0, 520 * s});
+    pointer_->SetPosition(centre + Vec2{0, 520 * S()});
     pointer_->SetAnchorPoint({0.5f, 0.73f});
-    grow(base_, 0.0f);
-    grow(wheel_, 0.0f);
-    grow(pointer_, 0.0f);
-    grow(cap_, 1.5f);
+    GrowIn(base_, 0.0f);
+    GrowIn(wheel_, 0.0f);
+    GrowIn(pointer_, 0.0f);
+    GrowIn(cap_, 1.5f);
+}
 
+// The prize won, shown over the wheel between "REWARD" and its caption.
+void SpinAndWinLayer::BuildPrize(Vec2 centre) {
+    const float s = S();
     glow_ = AddForShow(engine::Sprite::Create("fx_readytocollect.png"), kZGlow);
     glow_->SetPosition(centre);
     rewardLabel_ = AddForShow(engine::Label::CreateWithBMFont("REWARD", "font_outlined.fnt"), kZPrize);
@@ -166,7 +187,12 @@ void SpinAndWinLayer::BuildScreen() {
     prize_ = AddForShow(engine::Sprite::Create("spinandwin_reward_zombox.png"), kZPrize);
     prize_->SetPosition(centre);
     prize_->SetTag(kTagPrize);
+}
 
+// "You have:" and the spins in hand, at the top right.
+void SpinAndWinLayer::BuildSpinsCount() {
+    const float s = S();
+    const engine::Size w = Window();
     const Vec2 youHave{w.width / 2 + 580 * s, w.height / 2 + 466 * s};
     engine::Label* youHaveLabel = AddForShow(engine::Label::CreateWithBMFont("You have:", "font.fnt"), kZBase);
     youHaveLabel->SetPosition(youHave);
@@ -177,7 +203,12 @@ void SpinAndWinLayer::BuildScreen() {
     spinsLabel_->SetAnchorPoint({0.0f, 0.5f});
     spinsLabel_->SetScale(0.8f);
     spinsLabel_->SetColor(kSpinsColour);
+}
 
+// The panel that offers a trailer for a free spin, or counts down to the next one.
+void SpinAndWinLayer::BuildFreeSpinPanel() {
+    const float s = S();
+    const engine::Size w = Window();
     panel_ = AddForShow(engine::Sprite::Create("spinandwin_label.png"), kZBase);
     panel_->SetPosition({w.width / 2 + 740 * s, w.height / 2 - 190 * s});
     panel_->SetColor(kPanelColour);
@@ -193,12 +224,12 @@ void SpinAndWinLayer::BuildScreen() {
     countdownLabel_ = AddForShow(engine::Label::CreateWithBMFont("00:00:00", "font.fnt"), kZWheel);
     countdownLabel_->SetPosition(trailer + Vec2{0, -22 * s});
     for (engine::Label* label : {freeSpinInLabel_, countdownLabel_}) label->SetScale(0.6f);
+}
 
-    message_ = AddForShow(engine::Label::CreateWithBMFont("", "font.fnt"), kZPrize);
-    message_->SetPosition({w.width / 2 + 580 * s, w.height / 2 - 430 * s});
-    message_->SetScale(0.8f);
-
-    // The babe stands lower on wide screens.
+// The babe at the left edge stands lower on wide screens; her eyes blink on their own sprite.
+void SpinAndWinLayer::BuildBabe() {
+    const float s = S();
+    const engine::Size w = Window();
     const float ratio = std::max(w.height / w.width, 0.5622189f);
     const float k = (0.75f - ratio) * 5.32535f * 80.0f;
     engine::Sprite* babe = AddForShow(engine::Sprite::Create("spinandwin_babe.png"), kZBabe);
@@ -206,10 +237,6 @@ void SpinAndWinLayer::BuildScreen() {
     babe->SetPosition({0.0f, w.height / 2 - k});
     eyes_ = AddForShow(engine::Sprite::Create("spinandwin_babe_eyes.png"), kZEyes);
     eyes_->SetPosition(babe->GetPosition() + Vec2{408 * s, 534 * s});
-
-    for (engine::Node* node : std::initializer_list<engine::Node*>{glow_, rewardLabel_, caption_, prize_, message_,
-                                                                   trailerLabel_, freeSpinInLabel_, countdownLabel_})
-        node->SetVisible(false);
 }
 
 void SpinAndWinLayer::OnHide() {

@@ -52,6 +52,11 @@ public:
 
 private:
     void BuildScreen();
+    void BuildWheel(engine::Vec2 centre);
+    void BuildPrize(engine::Vec2 centre);
+    void BuildSpinsCount();
+    void BuildFreeSpinPanel();
+    void BuildBabe();
     void UpdateBlink(float dt);
     void UpdateFreeSpin();
     void UpdateState(float dt);
