@@ -14,10 +14,13 @@
 
 #include "app/game_app.h"
 #include "app/game_manager.h"
+#include "app/menu_item_tags.h"
 #include "app/menu_table.h"
 #include "engine/dump.h"
 #include "engine/sprite.h"
+#include "farm/belly_dancer.h"
 #include "farm/zombie_plot.h"
+#include "features/popcorn/popcorn_stand.h"
 #include "harness/harness.h"
 #include "mainscreen/main_layer.h"
 #include "toolkit/my_menu_item.h"
@@ -66,6 +69,38 @@ protected:
                 ((tag != -1 && entry.tag == tag) || (!image.empty() && entry.image == image)))
                 return entry;
         return std::nullopt;
+    }
+    // The dialog's video: a moment to read, a tap, and the cartoon to its end.
+    void WatchTheDialogsVideo() {
+        game_->Wait(0.5);
+        Tap(Centre(*FindInDialog(MENU_ITEM_WATCH_VIDEO)));
+        game_->Wait(6.0);
+    }
+    // The popcorn stand comes by; once it stands, a tap opens its dialog and a video serves it.
+    void ServePopcornWithAVideo() {
+        for (int waits = 0; waits < 20 && Main().GetPopcornStand()->GetState() != PopcornStandState::Idle; ++waits)
+            game_->Wait(0.5);
+        ASSERT_EQ(Main().GetPopcornStand()->GetState(), PopcornStandState::Idle);
+        Tap(OnScreen(Main().GetPopcornStand()) + Vec2{0.0f, 100.0f});
+        ASSERT_EQ(game_->Overlay(), MENU_POPCORN);
+        WatchTheDialogsVideo();
+        CloseDialogs();
+    }
+    // The dancer comes by; once she stands, a tap opens her dialog and its video starts the dance.
+    void StartTheBellyDanceWithAVideo() {
+        for (int waits = 0; waits < 20 && Main().GetBellyDancer()->GetState() != BellyDancerState::Idle; ++waits)
+            game_->Wait(0.5);
+        ASSERT_EQ(Main().GetBellyDancer()->GetState(), BellyDancerState::Idle);
+        Tap(OnScreen(Main().GetBellyDancer()) + Vec2{0.0f, 150.0f});
+        ASSERT_EQ(game_->Overlay(), MENU_BELLY_DANCE);
+        WatchTheDialogsVideo();
+    }
+    // What the dance left on her stack is collected by the tap the hint asks for.
+    void CollectTheDancersStack() {
+        if (!Main().GetBellyDancer()->CanCollectVirusesFromStack()) return;
+        game_->Wait(2.0);
+        Tap(OnScreen(Main().HUD().HUDCollectHintBack));
+        EXPECT_FALSE(Main().GetBellyDancer()->CanCollectVirusesFromStack());
     }
     // The player reads the dialog and closes it, as its close sprite or its one button offers.
     void CloseDialog() {

@@ -126,32 +126,15 @@ protected:
         CollectUntilStep(7, 300.0);
         BuyBestUpgrades();
         ASSERT_EQ(Step(), 8);
-        // Popcorn: the stand comes by, and a video serves it.
-        for (int waits = 0; waits < 20 && Main().GetPopcornStand()->GetState() != PopcornStandState::Idle; ++waits)
-            game.Wait(0.5);
-        Tap(OnScreen(Main().GetPopcornStand()) + Vec2{0.0f, 100.0f});
-        ASSERT_EQ(game.Overlay(), MENU_POPCORN);
-        game.Wait(0.5);
-        Tap(Centre(*FindInDialog(MENU_ITEM_WATCH_VIDEO)));
-        game.Wait(6.0);
-        CloseDialogs();
+        ServePopcornWithAVideo();
         ASSERT_EQ(Step(), 9);
         for (int day = 0; day < 10 && Step() < 10; ++day) PlayADay(8 * kHour);
         ASSERT_EQ(Step(), 10);
         // The dancer: her dialog, its video, thirty seconds of swipes, and her stack under the hint.
-        for (int waits = 0; waits < 20 && Main().GetBellyDancer()->GetState() != BellyDancerState::Idle; ++waits)
-            game.Wait(0.5);
-        Tap(OnScreen(Main().GetBellyDancer()) + Vec2{0.0f, 150.0f});
-        ASSERT_EQ(game.Overlay(), MENU_BELLY_DANCE);
-        game.Wait(0.5);
-        Tap(Centre(*FindInDialog(MENU_ITEM_WATCH_VIDEO)));
-        game.Wait(6.0);
+        StartTheBellyDanceWithAVideo();
         ASSERT_EQ(Step(), 11);
         Collect(31.0);
-        if (Main().GetBellyDancer()->CanCollectVirusesFromStack()) {
-            game.Wait(2.0);
-            Tap(OnScreen(Main().HUD().HUDCollectHintBack));
-        }
+        CollectTheDancersStack();
         for (int day = 0; day < 60 && Step() < kTutorialDone; ++day) PlayADay(20 * kHour);
         ASSERT_EQ(Step(), kTutorialDone);
     }
