@@ -122,7 +122,6 @@ constexpr engine::Vec2 kBubbleTextOffset{36.0f, 170.0f};
 constexpr float kBubblePopTime = 0.3f;
 
 GameManager& Manager() { return *GameApp::sharedGameManager(); }
-float S() { return Manager().GetScaleUnitFactor(); }
 engine::Size Screen() { return engine::Director::Get().GetDesignSize(); }
 
 bool HasBit(std::uint32_t mask, int step) { return step >= 0 && step < 32 && (mask >> step) & 1u; }
