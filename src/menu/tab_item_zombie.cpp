@@ -11,8 +11,6 @@
 
 namespace {
 
-float S() { return GameApp::sharedGameManager()->GetScaleUnitFactor(); }
-
 constexpr engine::Vec2 kShadowPosition{0.0f, -330.0f};
 constexpr int kZShadow = 90;
 constexpr int kZSilhouette = 93;
