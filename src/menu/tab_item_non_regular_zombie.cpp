@@ -15,7 +15,6 @@
 namespace {
 
 GameManager* Manager() { return GameApp::sharedGameManager(); }
-float S() { return Manager()->GetScaleUnitFactor(); }
 const GameState& State() { return Manager()->GetMainLayer()->State(); }
 
 constexpr int kZShadow = 93;
