@@ -101,7 +101,6 @@ Vec2 ScreenCentre() {
 }
 
 GameManager* Manager() { return GameApp::sharedGameManager(); }
-float S() { return Manager()->GetScaleUnitFactor(); }
 float Between(double a, double b) { return static_cast<float>(engine::Random::Between(a, b)); }
 
 DoubleCatGiftLayer* DoubleCatGiftDialog() {

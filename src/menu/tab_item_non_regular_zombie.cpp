@@ -17,7 +17,6 @@
 namespace {
 
 GameManager* Manager() { return GameApp::sharedGameManager(); }
-float S() { return Manager()->GetScaleUnitFactor(); }
 const GameState& State() { return Manager()->GetMainLayer()->State(); }
 
 constexpr int kZShadow = 93;

@@ -22,7 +22,6 @@
 namespace {
 
 GameManager* Manager() { return GameApp::sharedGameManager(); }
-float S() { return Manager()->GetScaleUnitFactor(); }
 
 // A plain row's pitch and first position; the other kinds scale them.
 constexpr float kBasePitch = 396.0f;

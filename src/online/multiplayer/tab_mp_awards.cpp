@@ -1,5 +1,6 @@
 #include "online/multiplayer/tab_mp_awards.h"
 
+#include "app/game_app.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "mainscreen/main_layer.h"
@@ -34,7 +35,7 @@ void TabMPAwards::Show() {
     const std::array<int, 4> won{war ? war->AwardWarTrophy1stCount : 0, war ? war->AwardWarTrophy2ndCount : 0,
                                  war ? war->AwardWarTrophy3rdCount : 0, war ? war->AwardWarMedalCount : 0};
     engine::Node& content = *GetLayerNode();
-    const float s = mp_tabs::S();
+    const float s = S();
     for (int i = 0; i < 4; ++i) {
         const engine::Vec2 at = mp_tabs::FromCentre((static_cast<float>(i) - 1.5f) * kAwardsApart, -kAwardsBelowCentre);
         const std::string picture = std::string(kAwardPictures[i]) + (won[i] != 0 ? ".png" : "_silhouette.png");
