@@ -512,6 +512,9 @@ private:
     static void PopHUDIcon(engine::Node* icon, float from, float to);
     void OnStarsCollected(int stars);
     void ShowVirusCollectBonusBubble(int plot);
+    // What a zombie chosen for a plot opens (main_layer_unlocks.cpp); `step` is the tutorial's step before.
+    void OpenPlotFeatures(int plot, bool firstPurchase, int step);
+    void OnPlotUnlocked(int plot);
 
     // Made at the first collect bonus that explains itself.
     engine::Sprite* virusCollectBonusBubble_ = nullptr;
