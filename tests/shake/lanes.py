@@ -64,11 +64,17 @@ class Lane:
     def run(self):
         os.makedirs(self.folder, exist_ok=True)
         now = None
+        ended = None
         for part, steps in enumerate(self.parts):
             summary = self.run_part(part, steps, now)
+            if summary and ended and summary["began"] != ended:
+                self.findings.append(f"seed {self.args.seed} {self.name()} process {part}: the farm saved with "
+                                     f"tutorial step {ended[0]} and {ended[1]} plots loaded with step "
+                                     f"{summary['began'][0]} and {summary['began'][1]} plots")
             if summary is None or self.findings:
                 break
             now = summary["now"]
+            ended = [summary["tutorial"], summary["plots"]]
             say(f"shake: {self.name()}: {part + 1} of {len(self.parts)} processes done, {self.steps} moves, "
                 f"{self.restarts} restarts")
         return self
