@@ -163,6 +163,7 @@ bool Host::OpenWindow(const HostConfig& config, std::string* error) {
         *error = "the graphics driver cannot draw the game (OpenGL ES 2 shaders failed)";
         return false;
     }
+    renderer_.SetLoadAhead(true);
     return true;
 }
 
@@ -223,9 +224,11 @@ void Host::Draw() {
     const auto start = std::chrono::steady_clock::now();
     const engine::Viewport& vp = window_->GetLetterbox().GetViewport();
     const engine::Rect design{{0, 0}, window_->DesignSize()};
-    renderer_.BeginFrame(vp.x, vp.y, vp.width, vp.height, design, kLetterboxColor);
-    engine::Director::Get().Draw(renderer_);
-    renderer_.EndFrame();
+    // A frame that meets pages not loaded yet gathers them all, has them decoded together, and is drawn again.
+    do {
+        renderer_.BeginFrame(vp.x, vp.y, vp.width, vp.height, design, kLetterboxColor);
+        engine::Director::Get().Draw(renderer_);
+    } while (renderer_.EndFrame());
     ServeCaptures();
     // The harness measures what the renderer really costs, so it waits for it; a window just swaps.
     if (headless_)

@@ -204,6 +204,14 @@ struct Renderer::Impl {
     GLuint boundTexture2 = 0;
     int boundBlend = -1;
 
+    // Load-ahead: gathering while a frame only collects the pages it needs; redrawing while it is drawn again
+    // after they were loaded, when a page still missing (a failed one) is not gathered again.
+    bool loadAhead = false;
+    bool gathering = false;
+    bool redrawing = false;
+    std::vector<Texture*> wanted;
+    int gatheredUploads = 0;
+
     std::vector<Rect> clips;  // each already intersected with the one below
     int viewport[4] = {0, 0, 0, 0};
     Rect design;
@@ -271,11 +279,27 @@ struct Renderer::Impl {
     }
 
     // Uploading binds the new texture, so what is bound is no longer known.
-    bool Load(Texture& texture) {
-        const bool wasLoaded = texture.IsLoaded();
+    bool Load(Texture& texture, FrameStats& stats) {
+        if (texture.IsLoaded()) return true;
         const bool loaded = texture.Ensure();
-        if (!wasLoaded) boundTexture = 0;
+        boundTexture = 0;
+        if (loaded) ++stats.uploads;
         return loaded;
+    }
+
+    // With load-ahead, the first page met unloaded turns the rest of the frame into gathering; true while the
+    // frame gathers, when nothing is drawn.
+    bool Gathers(Texture* first, Texture* second) {
+        const auto missing = [](const Texture* t) { return t && !t->IsLoaded() && !t->HasFailed(); };
+        if (!gathering && loadAhead && !redrawing && (missing(first) || missing(second))) {
+            gathering = true;
+            vertices.clear();
+        }
+        if (!gathering) return false;
+        for (Texture* texture : {first, second})
+            if (missing(texture) && std::find(wanted.begin(), wanted.end(), texture) == wanted.end())
+                wanted.push_back(texture);
+        return true;
     }
 
     void BindTextures() {
@@ -363,6 +387,8 @@ void Renderer::BeginFrame(int viewportX, int viewportY, int viewportW, int viewp
     m.SetProjection(designRect);
     m.clips.clear();
     m.vertices.clear();
+    m.gathering = false;
+    m.wanted.clear();
     m.vertexOffset = m.vertexCapacity;  // the first upload starts a fresh store
     pixelsPerUnit_ = designRect.size.width > 0 ? viewportW / designRect.size.width : 1.0f;
     current_ = {};
@@ -378,10 +404,28 @@ void Renderer::BeginFrame(int viewportX, int viewportY, int viewportW, int viewp
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void Renderer::EndFrame() {
+bool Renderer::EndFrame() {
+    Impl& m = *impl_;
+    if (m.gathering) {
+        Texture::EnsureAll(m.wanted);
+        m.gatheredUploads = static_cast<int>(
+            std::count_if(m.wanted.begin(), m.wanted.end(), [](const Texture* t) { return t->IsLoaded(); }));
+        m.wanted.clear();
+        m.gathering = false;
+        m.redrawing = true;
+        m.boundTexture = m.boundTexture2 = 0;
+        return true;
+    }
     Flush();
     last_ = current_;
+    // A frame drawn again counts the pages gathered for it.
+    if (m.redrawing) last_.uploads += m.gatheredUploads;
+    m.redrawing = false;
+    m.gatheredUploads = 0;
+    return false;
 }
+
+void Renderer::SetLoadAhead(bool on) { impl_->loadAhead = on; }
 
 void Renderer::Flush() {
     Impl& m = *impl_;
@@ -409,8 +453,9 @@ bool Renderer::StartBatch(Texture* texture, Texture* secondTexture, BlendMode bl
                           Tint tint) {
     Impl& m = *impl_;
     Texture* first = texture ? texture : m.white.get();
+    if (m.Gathers(first, program ? secondTexture : nullptr)) return false;
     // What the picture is like is known once it is loaded; a loaded one answers at once.
-    if (!m.Load(*first)) return false;
+    if (!m.Load(*first, current_)) return false;
     const bool tintOnly = !program && first->IsPlainWhite();
     const bool covers = !program && blend == BlendMode::Normal && tint != Tint::Faded && first->IsOpaque();
     const bool untinted = covers && tint == Tint::White;
@@ -428,7 +473,7 @@ bool Renderer::StartBatch(Texture* texture, Texture* secondTexture, BlendMode bl
     }
     Flush();
     m.batch = key;
-    if (m.batch.texture2 && !m.Load(*m.batch.texture2)) m.batch.texture2 = nullptr;
+    if (m.batch.texture2 && !m.Load(*m.batch.texture2, current_)) m.batch.texture2 = nullptr;
     return true;
 }
 
@@ -480,6 +525,8 @@ void Renderer::PopClip() {
 }
 
 void Renderer::AddCustomCommand(const std::function<void()>& command) {
+    // A frame that only gathers draws nothing, raw GL included; it is drawn again.
+    if (impl_->gathering) return;
     Flush();
     if (command) command();
     impl_->RestoreState();

@@ -5,6 +5,10 @@
 // have grown to the largest frame. A software renderer pays for every pixel, so a quad of a plain white
 // picture draws its tint alone, without a texture fetch, and an opaque picture at full opacity is drawn
 // without blending; what the player sees is the same.
+//
+// Decoding a page is the costliest thing a frame can meet. With load-ahead on, a frame that meets a page not
+// yet loaded draws nothing more and only gathers the other pages it needs; EndFrame decodes them together on
+// worker threads and asks for the frame to be drawn again, once.
 #pragma once
 
 #include <cstddef>
@@ -67,6 +71,8 @@ private:
 struct FrameStats {
     int drawCalls = 0;
     int quads = 0;
+    // Pictures decoded and uploaded for this frame.
+    int uploads = 0;
     // Window pixels covered by the quads (an estimate: each quad's bounding box within the clip), and those of
     // them that sample a picture rather than show a tint alone; on a software renderer these decide the cost.
     double pixels = 0;
@@ -82,7 +88,10 @@ public:
     bool Init();
     // The window's pixels show `designRect` of the design space (letterboxed by the caller's viewport).
     void BeginFrame(int viewportX, int viewportY, int viewportW, int viewportH, const Rect& designRect, Color4B clear);
-    void EndFrame();
+    // True when the frame gathered pages instead of drawing (load-ahead) and is to be drawn again.
+    bool EndFrame();
+    // Off by default: every picture is decoded when first met, and EndFrame never asks for a redraw.
+    void SetLoadAhead(bool on);
 
     // A null texture draws the tint alone. `secondTexture` is sampled by a custom program as u_texture2.
     void DrawQuad(Texture* texture, const Quad& quad, BlendMode blend = BlendMode::Normal,

@@ -1,11 +1,14 @@
 #include "engine/texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
+#include <thread>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -17,6 +20,11 @@
 
 namespace engine {
 namespace fs = std::filesystem;
+
+namespace {
+// Pages decoded side by side at most: enough for a screen's first frame without crowding the machine.
+constexpr std::size_t kMaxDecoders = 4;
+}  // namespace
 
 // --- Image ----------------------------------------------------------------------------------------------
 
@@ -30,23 +38,53 @@ Image Image::FromRgba(int w, int h, const std::uint8_t* data) {
     return image;
 }
 
+namespace {
+
+// Copies a surface's rows into the image, widening three bytes a pixel to four; false for any other layout.
+bool CopyRows(const SDL_Surface& surface, Image& image) {
+    const Uint32 format = surface.format->format;
+    if (format != SDL_PIXELFORMAT_RGBA32 && format != SDL_PIXELFORMAT_RGB24) return false;
+    image.width = surface.w;
+    image.height = surface.h;
+    const std::size_t stride = static_cast<std::size_t>(surface.w) * 4;
+    image.rgba.resize(stride * surface.h);
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* from =
+            static_cast<const std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
+        std::uint8_t* to = image.rgba.data() + y * stride;
+        if (format == SDL_PIXELFORMAT_RGBA32) {
+            std::memcpy(to, from, stride);
+            continue;
+        }
+        for (int x = 0; x < surface.w; ++x, from += 3, to += 4) {
+            to[0] = from[0];
+            to[1] = from[1];
+            to[2] = from[2];
+            to[3] = 255;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 Image Image::Load(const std::string& path) {
     Image image;
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) return image;
+    // Pages come as four or three bytes a pixel, which are copied straight; any other layout is converted.
+    SDL_LockSurface(loaded);
+    const bool copied = CopyRows(*loaded, image);
+    SDL_UnlockSurface(loaded);
+    if (copied) {
+        SDL_FreeSurface(loaded);
+        return image;
+    }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (!rgba) return image;
-    image.width = rgba->w;
-    image.height = rgba->h;
-    const std::size_t stride = static_cast<std::size_t>(rgba->w) * 4;
-    image.rgba.resize(stride * rgba->h);
     SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(image.rgba.data() + y * stride,
-                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
-                    stride);
-    }
+    CopyRows(*rgba, image);
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return image;
@@ -95,13 +133,30 @@ Image Texture::Pixels() const { return pending_ ? *pending_ : Image::Load(path_)
 
 bool Texture::IsLoaded() const { return handle_ != 0 && contextGeneration_ == gl::ContextGeneration(); }
 
-bool Texture::Ensure() {
-    if (IsLoaded()) return true;
-    // A name from an earlier context is no longer ours to delete.
-    handle_ = 0;
-    if (failed_) return false;
+struct Texture::Decoded {
+    Image pixels;
+    bool opaque = true;
+    bool plainWhite = true;
+};
 
-    Image pixels = Pixels();
+Texture::Decoded Texture::Decode() const {
+    Decoded decoded{Pixels()};
+    // Pages are straight alpha; premultiplying once here keeps linear filtering free of dark fringes.
+    for (std::size_t i = 0; i + 3 < decoded.pixels.rgba.size(); i += 4) {
+        std::uint8_t* pixel = &decoded.pixels.rgba[i];
+        const unsigned a = pixel[3];
+        if (a == 255) {
+            decoded.plainWhite = decoded.plainWhite && pixel[0] == 255 && pixel[1] == 255 && pixel[2] == 255;
+            continue;
+        }
+        decoded.opaque = decoded.plainWhite = false;
+        for (int c = 0; c < 3; ++c) pixel[c] = static_cast<std::uint8_t>((pixel[c] * a + 127) / 255);
+    }
+    return decoded;
+}
+
+bool Texture::Upload(Decoded decoded) {
+    const Image& pixels = decoded.pixels;
     if (pixels.Empty()) {
         failed_ = true;
         Log("cannot read picture %s", path_.empty() ? "(in memory)" : path_.c_str());
@@ -112,22 +167,13 @@ bool Texture::Ensure() {
             height_);
     width_ = pixels.width;
     height_ = pixels.height;
+    opaque_ = decoded.opaque;
+    plainWhite_ = decoded.plainWhite;
 
-    // Pages are straight alpha; premultiplying once here keeps linear filtering free of dark fringes.
-    bool opaque = true, plainWhite = true;
-    for (std::size_t i = 0; i + 3 < pixels.rgba.size(); i += 4) {
-        std::uint8_t* pixel = &pixels.rgba[i];
-        const unsigned a = pixel[3];
-        if (a == 255) {
-            plainWhite = plainWhite && pixel[0] == 255 && pixel[1] == 255 && pixel[2] == 255;
-            continue;
-        }
-        opaque = plainWhite = false;
-        for (int c = 0; c < 3; ++c) pixel[c] = static_cast<std::uint8_t>((pixel[c] * a + 127) / 255);
-    }
-    opaque_ = opaque;
-    plainWhite_ = plainWhite;
-
+    // A plain white page (the blank that bars and backdrops stretch) samples the same from a single pixel,
+    // which spares the driver a copy of the whole page; its size in units stays the page's.
+    constexpr std::uint8_t kWhitePixel[4] = {255, 255, 255, 255};
+    const bool single = plainWhite_;
     GLuint handle = 0;
     glGenTextures(1, &handle);
     glBindTexture(GL_TEXTURE_2D, handle);
@@ -136,16 +182,61 @@ bool Texture::Ensure() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, single ? 1 : width_, single ? 1 : height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 single ? kWhitePixel : pixels.rgba.data());
     handle_ = handle;
     contextGeneration_ = gl::ContextGeneration();
-    if (!pending_) {
-        // A page's decoding passes through several buffers of its whole size, which the allocator would keep
-        // once freed; the pixels now live in the driver, so that memory goes back to the system.
-        pixels = Image();
-        malloc_trim(0);
-    }
     return true;
+}
+
+bool Texture::Ensure() {
+    if (IsLoaded()) return true;
+    // A name from an earlier context is no longer ours to delete.
+    handle_ = 0;
+    if (failed_) return false;
+    const bool uploaded = Upload(Decode());
+    // A page's decoding passes through buffers of its whole size, which the allocator would keep once freed;
+    // the pixels now live in the driver, so that memory goes back to the system.
+    if (uploaded && !pending_) malloc_trim(0);
+    return uploaded;
+}
+
+void Texture::EnsureAll(const std::vector<Texture*>& textures) {
+    std::vector<Texture*> wanted;
+    for (Texture* texture : textures) {
+        if (!texture || texture->IsLoaded() || texture->failed_) continue;
+        if (std::find(wanted.begin(), wanted.end(), texture) == wanted.end()) wanted.push_back(texture);
+    }
+    if (wanted.size() < 2) {
+        for (Texture* texture : wanted) texture->Ensure();
+        return;
+    }
+    // SDL_image makes its decoders ready on first use, which is not for several threads at once.
+    IMG_Init(IMG_INIT_PNG);
+    std::vector<std::promise<Decoded>> decoded(wanted.size());
+    std::vector<std::future<Decoded>> ready;
+    for (auto& promise : decoded) ready.push_back(promise.get_future());
+    std::atomic<std::size_t> next{0};
+    const auto decodeTheRest = [&] {
+        for (std::size_t i = next++; i < wanted.size(); i = next++) {
+            try {
+                decoded[i].set_value(wanted[i]->Decode());
+            } catch (...) {
+                decoded[i].set_exception(std::current_exception());
+            }
+        }
+    };
+    {
+        const std::size_t workers =
+            std::min<std::size_t>({wanted.size(), kMaxDecoders, std::max(1u, std::thread::hardware_concurrency())});
+        std::vector<std::jthread> threads;
+        for (std::size_t w = 0; w < workers; ++w) threads.emplace_back(decodeTheRest);
+        for (std::size_t i = 0; i < wanted.size(); ++i) {
+            wanted[i]->handle_ = 0;
+            wanted[i]->Upload(ready[i].get());
+        }
+    }
+    malloc_trim(0);
 }
 
 void Texture::Unload() {

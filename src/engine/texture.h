@@ -41,6 +41,11 @@ public:
 
     // Decodes and uploads when needed. False when the file cannot be read (logged once).
     bool Ensure();
+    // Ensures several at once: their pixels are decoded side by side on worker threads and uploaded here,
+    // each as soon as it is ready. A screen's first frame often needs a handful of pages.
+    static void EnsureAll(const std::vector<Texture*>& textures);
+    // The pixels could not be read; Ensure does not try again.
+    bool HasFailed() const { return failed_; }
     unsigned GlHandle() const { return handle_; }
     int PixelWidth() const { return width_; }
     int PixelHeight() const { return height_; }
@@ -60,7 +65,12 @@ public:
     Image Pixels() const;
 
 private:
+    // Pixels ready for the GPU: premultiplied, and what they are like.
+    struct Decoded;
     Texture() = default;
+    // Reads nothing but the texture's own source, so several may run at once on other threads.
+    Decoded Decode() const;
+    bool Upload(Decoded decoded);
     std::string path_;
     std::unique_ptr<Image> pending_;
     unsigned handle_ = 0;

@@ -12,7 +12,8 @@ constexpr std::array<const char*, 4> kAwardPictures{"award_war_trophy_1st", "awa
                                                     "award_war_trophy_3rd", "award_war_medal"};
 constexpr float kAwardsApart = 280.0f;
 constexpr float kAwardsBelowCentre = 130.0f;
-constexpr float kCountAbove = 40.0f;
+// The times won stand under each award, clear of its base.
+constexpr float kCountBelow = 12.0f;
 
 }  // namespace
 
@@ -40,9 +41,9 @@ void TabMPAwards::Show() {
         const std::string picture = std::string(kAwardPictures[i]) + (won[i] != 0 ? ".png" : "_silhouette.png");
         awards_[i] = mp_tabs::AddPicture(content, picture, at, 93);
         awards_[i]->SetAnchorPoint({0.5f, 0.0f});
-        counts_[i] = mp_tabs::AddText(content, "x" + std::to_string(won[i]), at + engine::Vec2{0.0f, kCountAbove * s},
+        counts_[i] = mp_tabs::AddText(content, "x" + std::to_string(won[i]), at - engine::Vec2{0.0f, kCountBelow * s},
                                       0.9f, 94, mp_tabs::kOutlinedFont);
-        counts_[i]->SetAnchorPoint({0.0f, 0.5f});
+        counts_[i]->SetAnchorPoint({0.5f, 1.0f});
     }
     text_ = mp_tabs::AddWrappedText(content,
                                     "Participate in wars and get trophies or medals. Soon, there will be more awards "

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/renderer.h"
+#include "engine/texture.h"
+#include "render_fixture.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::OffscreenFrame;
+
+constexpr Color4B kRed{255, 0, 0, 255};
+constexpr Color4B kHalfBlue{0, 0, 255, 128};
+constexpr Color4B kBlack{0, 0, 0, 255};
+
+// Pages on disk, as the baker leaves them, decoded only when a frame needs them.
+class LoadAhead : public OffscreenFrame {
+protected:
+    void SetUp() override {
+        OffscreenFrame::SetUp();
+        if (IsSkipped()) return;
+        dir_ = fs::temp_directory_path() / ("moldacre-load-ahead-" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+        renderer_->SetLoadAhead(true);
+    }
+    void TearDown() override {
+        if (renderer_) renderer_->SetLoadAhead(false);
+        fs::remove_all(dir_);
+    }
+    TexturePtr Page(const std::string& name, Color4B colour) {
+        const std::string path = (dir_ / name).string();
+        EXPECT_TRUE(Solid(colour)->Pixels().SavePng(path));
+        return Texture::FromFile(path, 4, 4);
+    }
+    // Draws the quads as the host does: again for as long as the renderer asks. The passes it took.
+    int DrawFrame(const std::vector<std::pair<Texture*, Quad>>& quads, Image* shown) {
+        int passes = 0;
+        do {
+            ++passes;
+            Begin();
+            for (const auto& [texture, quad] : quads) renderer_->DrawQuad(texture, quad);
+        } while (renderer_->EndFrame() && passes < 10);
+        *shown = window_->Capture();
+        return passes;
+    }
+    fs::path dir_;
+};
+
+TEST_F(LoadAhead, AFrameMeetingUnloadedPagesDecodesThemTogetherAndIsDrawnAgain) {
+    const TexturePtr red = Page("red.png", kRed), blue = Page("blue.png", kHalfBlue), white = Solid({});
+    const std::vector<std::pair<Texture*, Quad>> quads{
+        {red.get(), Square(0, 0, 32)}, {blue.get(), Square(32, 0, 32)}, {white.get(), Square(0, 32, 32, kRed)}};
+    Image shown;
+    EXPECT_EQ(DrawFrame(quads, &shown), 2);
+    EXPECT_TRUE(red->IsLoaded() && blue->IsLoaded() && white->IsLoaded());
+    EXPECT_EQ(renderer_->LastFrameStats().uploads, 3);
+    EXPECT_EQ(renderer_->LastFrameStats().quads, 3);
+    // What shows is what a frame that decoded each page on meeting it shows.
+    EXPECT_EQ(At(shown, 16, 16), kRed);
+    const Color4B over = At(shown, 48, 16);
+    EXPECT_EQ(over.r, 0);
+    EXPECT_NEAR(over.b, 128, 1);
+    EXPECT_EQ(At(shown, 16, 48), kRed);
+    EXPECT_EQ(At(shown, 48, 48), kBlack);
+
+    // Once loaded, a frame is drawn at once and uploads nothing.
+    EXPECT_EQ(DrawFrame(quads, &shown), 1);
+    EXPECT_EQ(renderer_->LastFrameStats().uploads, 0);
+    EXPECT_EQ(At(shown, 16, 16), kRed);
+}
+
+TEST_F(LoadAhead, APageThatCannotBeReadIsNotAskedForAgain) {
+    const TexturePtr missing = Texture::FromFile((dir_ / "nowhere.png").string(), 4, 4);
+    const TexturePtr red = Page("red.png", kRed);
+    const std::vector<std::pair<Texture*, Quad>> quads{{missing.get(), Square(0, 0, 32)},
+                                                       {red.get(), Square(32, 0, 32)}};
+    Image shown;
+    EXPECT_EQ(DrawFrame(quads, &shown), 2);
+    EXPECT_TRUE(missing->HasFailed());
+    EXPECT_EQ(At(shown, 48, 16), kRed);
+    EXPECT_EQ(DrawFrame(quads, &shown), 1);
+}
+
+class EnsureAll : public OffscreenFrame {};
+
+TEST_F(EnsureAll, LoadsEachPageOnceWhateverItsLayout) {
+    // The baked blank is a plain white page without an alpha channel: it loads as opaque white.
+    SpriteFrameCache cache;
+    ASSERT_TRUE(cache.LoadAtlases(MOLDACRE_ASSETS));
+    const SpriteFramePtr blank = cache.Find("empty_texture.png");
+    ASSERT_NE(blank, nullptr);
+    const TexturePtr red = Solid(kRed);
+    Texture::EnsureAll({blank->texture.get(), red.get(), blank->texture.get(), nullptr});
+    ASSERT_TRUE(blank->texture->IsLoaded());
+    EXPECT_TRUE(blank->texture->IsPlainWhite());
+    EXPECT_TRUE(blank->texture->IsOpaque());
+    EXPECT_TRUE(red->IsLoaded());
+    EXPECT_EQ(blank->texture->PixelWidth(), static_cast<int>(blank->originalSize.width));
+
+    // A program that samples the blank sees white wherever it samples, tinted as asked.
+    const auto sampling = ShaderProgram::Create(ShaderProgram::DefaultVertexSource(),
+                                                "precision mediump float; uniform sampler2D u_texture;"
+                                                "varying vec2 v_texCoord; varying vec4 v_color;"
+                                                "void main() { gl_FragColor = texture2D(u_texture, v_texCoord)"
+                                                " * v_color; }");
+    ASSERT_NE(sampling, nullptr);
+    Begin();
+    renderer_->DrawQuad(blank->texture.get(), Square(0, 0, 64, kRed), BlendMode::Normal, sampling.get());
+    const Image frame = End();
+    EXPECT_EQ(At(frame, 5, 5), kRed);
+    EXPECT_EQ(At(frame, 60, 60), kRed);
+}
+
+}  // namespace
+}  // namespace engine
