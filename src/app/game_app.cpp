@@ -60,6 +60,8 @@ GameManager* GameApp::sharedGameManager() {
     return g_manager.get();
 }
 
+float S() { return GameApp::sharedGameManager()->GetScaleUnitFactor(); }
+
 bool GameApp::OnLaunched() {
     // Loose pictures (captures, downloads) measure their pixels over the content scale.
     ForgetStoreBuild();

@@ -25,3 +25,6 @@ public:
     // second save would lose the time away.
     void OnQuit(bool inBackground) override;
 };
+
+// The factor by which every layout distance is multiplied: 0.75 on a tall phone's screen, else 1.
+float S();

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/game_app.h"
-#include "app/game_manager.h"
 #include "engine/actions.h"
 #include "engine/director.h"
 #include "engine/label.h"
@@ -15,7 +14,6 @@ constexpr float kTitleScale = 0.8f;
 constexpr float kMessageAbove = 120.0f;
 constexpr std::uint8_t kPleaseWaitBackdrop = 127;
 
-float S() { return GameApp::sharedGameManager()->GetScaleUnitFactor(); }
 engine::Size Window() { return engine::Director::Get().GetDesignSize(); }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <map>
 
 #include "app/game_app.h"
-#include "app/game_manager.h"
 #include "app/menu_item_tags.h"
 #include "dialogs/zombox_chance_badge.h"
 #include "engine/director.h"
@@ -34,8 +33,6 @@ Vec2 ScreenCentre() {
     const engine::Size screen = engine::Director::Get().GetDesignSize();
     return {screen.width / 2.0f, screen.height / 2.0f};
 }
-
-float S() { return GameApp::sharedGameManager()->GetScaleUnitFactor(); }
 
 }  // namespace
 

@@ -33,7 +33,6 @@ constexpr int kFirstZombiePortrait = 42;
 constexpr int kAnimalZombieType = 1;
 
 GameManager* Manager() { return GameApp::sharedGameManager(); }
-float S() { return Manager()->GetScaleUnitFactor(); }
 
 }  // namespace
 

@@ -57,7 +57,6 @@ struct PartPicture {
 constexpr PartPicture kPartPictures[] = {{"_head.png", 97}, {"_body.png", 95}, {"_arm1.png", 96}, {"_arm2.png", 94}};
 
 GameManager& Manager() { return *GameApp::sharedGameManager(); }
-float S() { return Manager().GetScaleUnitFactor(); }
 engine::Size Screen() { return engine::Director::Get().GetDesignSize(); }
 float ScaledWidth(const engine::Node* node) { return node->GetContentSize().width * node->GetScaleX(); }
 

@@ -2,7 +2,6 @@
 
 #include "app/big_number_text.h"
 #include "app/game_app.h"
-#include "app/game_manager.h"
 #include "app/menu_item_tags.h"
 #include "engine/director.h"
 #include "engine/label.h"
@@ -18,8 +17,6 @@ constexpr float kRowGap = 10.0f;
 constexpr std::array<const char*, 3> kIcons{"icon_virus.png", "icon_cells.png", "icon_war_point.png"};
 constexpr std::array<float, 3> kIconScales{1.0f, 1.0f, 0.8f};
 constexpr std::array<float, 3> kRowBelow{120.0f, 100.0f, 100.0f};
-
-float S() { return GameApp::sharedGameManager()->GetScaleUnitFactor(); }
 
 }  // namespace
 

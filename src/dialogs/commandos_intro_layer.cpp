@@ -1,7 +1,6 @@
 #include "dialogs/commandos_intro_layer.h"
 
 #include "app/game_app.h"
-#include "app/game_manager.h"
 #include "app/menu_item_tags.h"
 #include "engine/director.h"
 #include "engine/label.h"
@@ -25,7 +24,6 @@ constexpr float kPointerSpeed = 60.0f;
 constexpr float kIconColumn = 450.0f;
 constexpr float kIconRow = 120.0f;
 
-float S() { return GameApp::sharedGameManager()->GetScaleUnitFactor(); }
 Vec2 ScreenCentre() {
     const engine::Size screen = engine::Director::Get().GetDesignSize();
     return {screen.width / 2.0f, screen.height / 2.0f};

@@ -27,7 +27,6 @@ constexpr int kZText = 94;
 constexpr int kZSocialIcon = 102;
 
 GameManager& Manager() { return *GameApp::sharedGameManager(); }
-float S() { return Manager().GetScaleUnitFactor(); }
 
 }  // namespace
 

@@ -10,11 +10,7 @@
 
 namespace dialogs {
 
-namespace {
-
-float S() { return GameApp::sharedGameManager()->GetScaleUnitFactor(); }
-
-}  // namespace
+namespace {}  // namespace
 
 engine::Vec2 At(float x, float y) {
     const engine::Size screen = engine::Director::Get().GetDesignSize();

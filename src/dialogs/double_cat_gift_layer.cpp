@@ -68,8 +68,6 @@ Vec2 ScreenCentre() {
     return {screen.width / 2.0f, screen.height / 2.0f};
 }
 
-float S() { return GameApp::sharedGameManager()->GetScaleUnitFactor(); }
-
 }  // namespace
 
 bool DoubleCatGiftLayer::init() {

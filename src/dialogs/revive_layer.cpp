@@ -44,7 +44,6 @@ constexpr Vec2 kCountFromShadow{120.0f, 30.0f};
 constexpr float kCountScale = 0.8f;
 
 GameManager* Manager() { return GameApp::sharedGameManager(); }
-float S() { return Manager()->GetScaleUnitFactor(); }
 
 }  // namespace
 

@@ -24,7 +24,6 @@ constexpr Vec2 kComeBack{0.0f, -312.0f};
 constexpr float kIconGap = 10.0f;
 
 GameManager* Manager() { return GameApp::sharedGameManager(); }
-float S() { return Manager()->GetScaleUnitFactor(); }
 
 }  // namespace
 

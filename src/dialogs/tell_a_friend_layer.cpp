@@ -1,7 +1,6 @@
 #include "dialogs/tell_a_friend_layer.h"
 
 #include "app/game_app.h"
-#include "app/game_manager.h"
 #include "dialogs/dialog_content.h"
 #include "engine/actions.h"
 #include "engine/ease.h"
@@ -17,8 +16,6 @@ constexpr engine::Vec2 kIconOffset{-250.0f, 46.0f};
 constexpr float kIconAbove = 56.0f;
 constexpr float kIconAbovePressed = 48.0f;
 constexpr float kIconPopSeconds = 0.5f;
-
-float S() { return GameApp::sharedGameManager()->GetScaleUnitFactor(); }
 
 }  // namespace
 

@@ -37,7 +37,6 @@ constexpr float kElasticPeriod = 0.3f;
 constexpr int kZomboxChance = 20;
 
 GameManager& Manager() { return *GameApp::sharedGameManager(); }
-float S() { return Manager().GetScaleUnitFactor(); }
 engine::Vec2 Center() {
     const engine::Size size = engine::Director::Get().GetDesignSize();
     return {size.width / 2.0f, size.height / 2.0f};

@@ -28,7 +28,6 @@ constexpr float kCloudSyncAbove = 130.0f;
 constexpr float kCloudSyncSlide = 0.2f;
 
 GameManager& Manager() { return *GameApp::sharedGameManager(); }
-float S() { return Manager().GetScaleUnitFactor(); }
 // The window stands in the middle of the screen; the buttons are made before it.
 engine::Vec2 Center() {
     const engine::Size size = engine::Director::Get().GetDesignSize();

@@ -27,11 +27,6 @@ constexpr int kShellZ = 38;
 
 float Unit() { return static_cast<float>(engine::Random::Unit()); }
 
-float ScaleUnit() {
-    GameManager* manager = GameApp::sharedGameManager();
-    return manager ? manager->GetScaleUnitFactor() : 1.0f;
-}
-
 engine::Node* MainScreen() {
     GameManager* manager = GameApp::sharedGameManager();
     return manager ? manager->GetMainLayer() : nullptr;
@@ -191,7 +186,7 @@ std::shared_ptr<BulletShell> BulletShell::create() { return Make<BulletShell>();
 bool BulletShell::init() {
     if (!GameObject::init()) return false;
     SetBaseSprite(engine::Sprite::Create("bullet_shell.png"));
-    const float s = ScaleUnit();
+    const float s = S();
     floor_ = kShellFloor * s;
     minSpeed_ = kShellMinSpeed * s;
     maxSpeed_ = kShellMaxSpeed * s;
@@ -210,7 +205,7 @@ void BulletShell::Setup(engine::Node* parent, engine::Vec2 at, float floor) {
     if (engine::Random::Next() % 100 <= 48) spin = -spin;
     SetRotationSpeed(spin);
     bounces_ = 0;
-    gravity_ = {0.0f, -kShellGravity * ScaleUnit()};
+    gravity_ = {0.0f, -kShellGravity * S()};
     const engine::Vec2 direction = Normalised({-static_cast<float>(engine::Random::Next() % 16 + 5) / 100.0f, 1.0f});
     velocity_ = direction * DrawSpeed();
     if (parent && !GetBaseSprite()->GetParent()) parent->AddChild(GetBaseSprite()->Self(), kShellZ);
@@ -248,7 +243,7 @@ void Heart::Setup() {
     sprite->SetScale(0.9f);
     sprite_ = Add(std::move(sprite));
     time_ = 0.0f;
-    speed_ = ScaleUnit() * (190.0f + 10.0f * Unit());
+    speed_ = S() * (190.0f + 10.0f * Unit());
     const float lean = 30.0f * Unit() - 15.0f;
     direction_ = Normalised(Turned({0.0f, 1.0f}, lean));
     sprite_->SetRotation(-lean);

@@ -142,55 +142,19 @@ float ZombiePlot::Scale() const {
 // --- Modes --------------------------------------------------------------------------------------------------
 
 void ZombiePlot::OnGameModeChanged(int mode, int previousMode) {
-    const float s = Scale();
     const bool withZombies = IsActive() && saved_.NumberOfZombies > 0;
     switch (static_cast<GameMode>(mode)) {
         case GameMode::Normal:
-            levelUpLabel_->SetVisible(false);
-            levelUpBar_->SetVisible(false);
-            extractLabel_->SetVisible(false);
-            cellsIcon_->SetVisible(false);
-            if (!IsActive()) {
-                purchasePriceLabel_->SetVisible(true);
-                virusIcon_->SetVisible(true);
-            }
-            stackLabel_->SetPosition(progressBack_->GetPosition() - engine::Vec2{0.0f, kStackBelowBar * s});
-            plotSprite_->SetPicture(saved_.State == ZombiePlotState::ForSale ? kPictureForSale : kPicturePlot);
-            if (figure_ && figure_->GetMode() == ZombieFigureMode::BellyDance) figure_->EndBellyDance();
-            if (figure_ && figure_->GetMode() == ZombieFigureMode::Feeding) figure_->EndFeed();
+            ShowNormalMode();
             break;
         case GameMode::Spawn:
-            if (withZombies) {
-                levelUpLabel_->SetVisible(true);
-                levelUpBar_->SetVisible(true);
-                stackLabel_->SetVisible(true);
-                stackLabel_->SetPosition(
-                    {progressBack_->GetPosition().x, levelUpLabel_->GetPosition().y - kStackBelowLevelUp * s});
-                purchasePriceLabel_->SetVisible(false);
-                virusIcon_->SetVisible(false);
-            }
+            if (withZombies) ShowSpawnMode();
             break;
         case GameMode::Extract:
-            if (withZombies) {
-                extractLabel_->SetVisible(true);
-                cellsIcon_->SetVisible(true);
-                stackLabel_->SetPosition(extractLabel_->GetPosition() + engine::Vec2{kStackRightOfExtract * s, 0.0f});
-            }
-            if (!(IsActive() && saved_.NumberOfZombies == 0)) plotSprite_->SetPicture(kPictureExtract);
-            purchasePriceLabel_->SetVisible(false);
-            virusIcon_->SetVisible(false);
-            progressBack_->SetVisible(false);
-            progressFill_->SetVisible(false);
-            particlesToEmit_ = 0;
-            particleTimer_ = 0.0f;
+            ShowExtractMode(withZombies);
             break;
         case GameMode::CocktailServed:
-            purchasePriceLabel_->SetVisible(false);
-            virusIcon_->SetVisible(false);
-            progressBack_->SetVisible(false);
-            progressFill_->SetVisible(false);
-            stackLabel_->SetVisible(false);
-            if (figure_) figure_->StartFeed();
+            ShowCocktailServedMode();
             break;
         default:
             break;
@@ -202,6 +166,59 @@ void ZombiePlot::OnGameModeChanged(int mode, int previousMode) {
     }
     UpdateProgressBar(0.0);
     OnStackChanged();
+}
+
+// Back on the farm: the price of a plot for sale, the stack under the production bar, and a dance or a feed ends.
+void ZombiePlot::ShowNormalMode() {
+    levelUpLabel_->SetVisible(false);
+    levelUpBar_->SetVisible(false);
+    extractLabel_->SetVisible(false);
+    cellsIcon_->SetVisible(false);
+    if (!IsActive()) {
+        purchasePriceLabel_->SetVisible(true);
+        virusIcon_->SetVisible(true);
+    }
+    stackLabel_->SetPosition(progressBack_->GetPosition() - engine::Vec2{0.0f, kStackBelowBar * Scale()});
+    plotSprite_->SetPicture(saved_.State == ZombiePlotState::ForSale ? kPictureForSale : kPicturePlot);
+    if (figure_ && figure_->GetMode() == ZombieFigureMode::BellyDance) figure_->EndBellyDance();
+    if (figure_ && figure_->GetMode() == ZombieFigureMode::Feeding) figure_->EndFeed();
+}
+
+// A plot with zombies shows its level-up bar, the stack below it.
+void ZombiePlot::ShowSpawnMode() {
+    levelUpLabel_->SetVisible(true);
+    levelUpBar_->SetVisible(true);
+    stackLabel_->SetVisible(true);
+    stackLabel_->SetPosition(
+        {progressBack_->GetPosition().x, levelUpLabel_->GetPosition().y - kStackBelowLevelUp * Scale()});
+    purchasePriceLabel_->SetVisible(false);
+    virusIcon_->SetVisible(false);
+}
+
+// Every plot but an empty bought one turns into a cell field; production stops showing.
+void ZombiePlot::ShowExtractMode(bool withZombies) {
+    if (withZombies) {
+        extractLabel_->SetVisible(true);
+        cellsIcon_->SetVisible(true);
+        stackLabel_->SetPosition(extractLabel_->GetPosition() + engine::Vec2{kStackRightOfExtract * Scale(), 0.0f});
+    }
+    if (!(IsActive() && saved_.NumberOfZombies == 0)) plotSprite_->SetPicture(kPictureExtract);
+    purchasePriceLabel_->SetVisible(false);
+    virusIcon_->SetVisible(false);
+    progressBack_->SetVisible(false);
+    progressFill_->SetVisible(false);
+    particlesToEmit_ = 0;
+    particleTimer_ = 0.0f;
+}
+
+// The zombies drink the served cocktail: nothing but the figure shows.
+void ZombiePlot::ShowCocktailServedMode() {
+    purchasePriceLabel_->SetVisible(false);
+    virusIcon_->SetVisible(false);
+    progressBack_->SetVisible(false);
+    progressFill_->SetVisible(false);
+    stackLabel_->SetVisible(false);
+    if (figure_) figure_->StartFeed();
 }
 
 void ZombiePlot::StartSacrifice() {

@@ -201,6 +201,11 @@ private:
     // Part of the set-up.
     void CreateNodes();
     void ShowPurchasePriceLabel(const engine::BigNumber& price);
+    // The plot's look in each mode of the farm.
+    void ShowNormalMode();
+    void ShowSpawnMode();
+    void ShowExtractMode(bool withZombies);
+    void ShowCocktailServedMode();
     void SetForSaleLook(bool forSale);
     void RemoveZombieFigure();
     void StartCycle();

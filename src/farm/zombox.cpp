@@ -59,7 +59,6 @@ constexpr engine::Vec2 kPupilPlaces[] = {{0.0f, 0.0f},
                                          {-kLookAround, kLookAround}};
 
 GameManager* Manager() { return GameApp::sharedGameManager(); }
-float S() { return Manager() ? Manager()->GetScaleUnitFactor() : 1.0f; }
 float Unit() { return static_cast<float>(engine::Random::Unit()); }
 // Every 2 to 4 s.
 float EyesInterval() { return 2.0f + 2.0f * Unit(); }

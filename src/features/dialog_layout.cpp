@@ -1,7 +1,6 @@
 #include "features/dialog_layout.h"
 
 #include "app/game_app.h"
-#include "app/game_manager.h"
 #include "app/overlay_layer.h"
 #include "dialogs/dialog_content.h"
 #include "engine/director.h"
@@ -18,8 +17,6 @@ constexpr float kDescriptionAboveButton = 780.0f;
 constexpr float kDescriptionScale = 0.6f;
 
 }  // namespace
-
-float S() { return GameApp::sharedGameManager()->GetScaleUnitFactor(); }
 
 engine::Size Window() { return engine::Director::Get().GetDesignSize(); }
 

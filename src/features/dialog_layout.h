@@ -15,8 +15,7 @@ class Node;
 
 namespace features {
 
-// The scale-unit factor and the window size.
-float S();
+// The window size.
 engine::Size Window();
 
 // Where a side-feature dialog's main button stands.

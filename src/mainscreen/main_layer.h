@@ -512,6 +512,9 @@ private:
     static void PopHUDIcon(engine::Node* icon, float from, float to);
     void OnStarsCollected(int stars);
     void ShowVirusCollectBonusBubble(int plot);
+    // What a zombie chosen for a plot opens (main_layer_unlocks.cpp); `step` is the tutorial's step before.
+    void OpenPlotFeatures(int plot, bool firstPurchase, int step);
+    void OnPlotUnlocked(int plot);
 
     // Made at the first collect bonus that explains itself.
     engine::Sprite* virusCollectBonusBubble_ = nullptr;
@@ -874,7 +877,12 @@ public:
     void OnVisitorsTouchEnded();
     void OnCatGiftBoxOpen(engine::Vec2 point);
     void OnCatHide(Cat& cat);
+    // The first-gift hint: a bubble over the gift cat and a hand on its box.
+    void ShowCatGiftHint();
     void HideCatGiftHint();
+    // The hint belongs to the modes in which the gift cat comes; any other mode puts it aside, and coming back
+    // shows it again while the gift still waits.
+    void PlaceCatGiftHintForMode(GameMode mode);
     bool IsOpeningCatGiftBox() const;
     // Credits a cat's gift and shows its pick-up on `parent` at `point`: the gift itself, or its double after
     // a video (which counts cards, coins and cells as purchases do).
@@ -958,6 +966,7 @@ private:
     struct CatGiftOffer {
         float giftCatCountdown = 0.0f;
         bool hintActive = false;
+        bool hintAside = false;  // put away by a mode of its own
         float offerDelay = 0.0f;
         int offeredKind = 0;
         int offeredCount = 0;

@@ -42,11 +42,6 @@ constexpr int kZCollectBonusBubble = 76;
 constexpr float kLevelUpMessageSeconds = 5.0f;
 constexpr float kLevelUpGoldBelowMessage = 60.0f;
 
-float ScaleUnit() {
-    GameManager* manager = GameApp::sharedGameManager();
-    return manager ? manager->GetScaleUnitFactor() : 1.0f;
-}
-
 void PlaySound(const char* name) {
     if (GameManager* manager = GameApp::sharedGameManager()) manager->PlayAudio(name, false, 1.0f, false);
 }
@@ -159,7 +154,7 @@ void MainLayer::UpdateZombiePlotForSale() {
 void MainLayer::OnCollectViruses(int plot) {
     const ZombiePlot* zombiePlot = GetZombiePlot(plot);
     if (!zombiePlot) return;
-    const engine::Vec2 from = GetZombiePlotPosition(plot) - engine::Vec2{0.0f, kCollectFromBelowPlot * ScaleUnit()};
+    const engine::Vec2 from = GetZombiePlotPosition(plot) - engine::Vec2{0.0f, kCollectFromBelowPlot * S()};
     SpawnVirusCollector(from, GetCollectorTarget(hud_.HUDVirusIcon), false);
     // A dancing plot's share goes to the dancer, and an icon shows it going.
     if (zombiePlot->IsDancing() && bellyDancer_) SpawnVirusCollector(from, bellyDancer_->GetPosition(), true);
@@ -190,7 +185,7 @@ void MainLayer::ShowVirusCollectBonusBubble(int plot) {
     }
     engine::Sprite* bubble = virusCollectBonusBubble_;
     bubble->SetVisible(true);
-    bubble->SetPosition(GetZombiePlotPosition(plot) + engine::Vec2{0.0f, kCollectBonusBubbleAbovePlot * ScaleUnit()});
+    bubble->SetPosition(GetZombiePlotPosition(plot) + engine::Vec2{0.0f, kCollectBonusBubbleAbovePlot * S()});
     bubble->StopAllActions();
     bubble->SetScale(0.0f);
     bubble->SetOpacity(255);
@@ -201,7 +196,7 @@ void MainLayer::ShowVirusCollectBonusBubble(int plot) {
 void MainLayer::OnStackChanged(int plot) {
     if (state_.tutorial.CurrentTutorialStep != kTutorialStepCollect) return;
     const engine::Vec2 first = GetZombiePlotPosition(0);
-    ShowTutorialHand(first + engine::Vec2{kTutorialHandRightOfPlot * ScaleUnit(), 0.0f}, false);
+    ShowTutorialHand(first + engine::Vec2{kTutorialHandRightOfPlot * S(), 0.0f}, false);
 }
 
 void MainLayer::OnCollectWarPoints(int points) {
@@ -253,8 +248,7 @@ void MainLayer::OnStarsCollected(int stars) {
         PlayerLevelUp();
         ShowMessage("LEVEL UP!", "Excellent! Your reward is paid out!", "", kLevelUpMessageSeconds);
         const engine::Vec2 panel = hud_.HUDMessage ? hud_.HUDMessage->GetPosition() : GetZombiePlotPosition(0);
-        SpawnItemCollect(this, panel - engine::Vec2{0.0f, kLevelUpGoldBelowMessage * ScaleUnit()}, "+1",
-                         "icon_gold.png");
+        SpawnItemCollect(this, panel - engine::Vec2{0.0f, kLevelUpGoldBelowMessage * S()}, "+1", "icon_gold.png");
         AddGold(1, true);
         PlaySound("levelup");
     }

@@ -23,11 +23,6 @@ constexpr engine::Color3B kWhite{255, 255, 255};
 
 float Unit() { return static_cast<float>(engine::Random::Unit()); }
 
-float ScaleUnit() {
-    GameManager* manager = GameApp::sharedGameManager();
-    return manager ? manager->GetScaleUnitFactor() : 1.0f;
-}
-
 // Puts an object that is a node of its own into `parent` at `at`.
 void Place(GameObject* object, engine::Node* parent, int z, engine::Vec2 at) {
     object->GameObject::SetPosition(at, false);
@@ -109,7 +104,7 @@ void MainLayer::SpawnHeart(int plot) {
     Heart* heart = pools_->hearts.Take();
     if (!heart) return;
     heart->Setup();
-    const float s = ScaleUnit();
+    const float s = S();
     const float x = 80.0f * Unit() - 40.0f;
     const float y = 20.0f * Unit() + 180.0f;
     Place(heart, this, kZHearts, GetZombiePlotPosition(plot) + engine::Vec2{x, y} * s);

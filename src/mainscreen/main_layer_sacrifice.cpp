@@ -44,8 +44,6 @@ constexpr double kSoundsApart = 0.1;
 constexpr int kCutSounds = 7;
 constexpr int kDeathSounds = 8;
 
-float S() { return GameApp::sharedGameManager()->GetScaleUnitFactor(); }
-
 }  // namespace
 
 void MainLayer::StartSacrifice() {

@@ -122,7 +122,6 @@ constexpr engine::Vec2 kBubbleTextOffset{36.0f, 170.0f};
 constexpr float kBubblePopTime = 0.3f;
 
 GameManager& Manager() { return *GameApp::sharedGameManager(); }
-float S() { return Manager().GetScaleUnitFactor(); }
 engine::Size Screen() { return engine::Director::Get().GetDesignSize(); }
 
 bool HasBit(std::uint32_t mask, int step) { return step >= 0 && step < 32 && (mask >> step) & 1u; }
@@ -334,9 +333,11 @@ bool MainLayer::CanHideTutorialMessage() const {
 
 void MainLayer::CreateTutorialProgress() {
     if (tutorialProgress_.background) return;
+    // A farm loaded in the middle of the tutorial shows its bar before any message: the bar still stands under the
+    // message's place.
+    CreateTutorialNodes();
     TutorialProgressNodes& bar = tutorialProgress_;
-    const engine::Vec2 at = (tutorialMessage_ ? tutorialMessage_->GetPosition() : engine::Vec2{}) -
-                            engine::Vec2{0.0f, kProgressBelowMessage * S()};
+    const engine::Vec2 at = tutorialMessage_->GetPosition() - engine::Vec2{0.0f, kProgressBelowMessage * S()};
     auto background = MakeEmptyRect(kProgressFrameSize, engine::Color3B::Black());
     background->SetPosition(at);
     bar.background = Add(std::move(background), kZProgressBack);

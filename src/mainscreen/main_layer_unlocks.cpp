@@ -53,9 +53,28 @@ void MainLayer::OnChooseZombieForPlot(int plot, int zombieType, int zombieIndex)
     zombiePlot->Activate();
     if (MyMenuItem* revive = hud_.ReviveButtons[plot]) revive->SetVisible(false);
 
-    Progress& progress = state_.progress;
-    Session& session = state_.session;
+    // The tutorial's step as it was before the plot's features moved it on.
     const int step = state_.tutorial.CurrentTutorialStep;
+    OpenPlotFeatures(plot, firstPurchase, step);
+    if (state_.progress.ZombiePlotsUnlocked <= plot) OnPlotUnlocked(plot);
+    if (step == kStepChoosePlot0 || step == kStepChoosePlot1) SetupTutorialStep(true, true);
+    if (step >= kStepExtract && !hud_.HUDExtractButton->IsVisible())
+        ShowHUDElement(hud_.HUDExtractButton, kHUDButtonAboveEdge * GetLayout().s, true, false);
+    if (state_.progress.ZombiePlotsUnlocked >= kMultiplayerPlots) ShowHUDMultiplayer();
+    ShowPetAndCornCorners();
+
+    // A plot bought again after a sacrifice never takes back steps already reached.
+    AchievementGroup& plots = state_.achievements[ACHIEVEMENT_PLOTS];
+    if (firstPurchase && plots.GetProgressCounter() < static_cast<std::uint64_t>(plot) + 1) plots.SetProgress(plot + 1);
+    OnAchievementChanged();
+    ShowHUDNextCommandoAttack();
+}
+
+// The fourth plot opens the cocktail bar, the fifth the babes, the sixth the sacrifice and the pets; each flags
+// its page of the menu as news the first time.
+void MainLayer::OpenPlotFeatures(int plot, bool firstPurchase, int step) {
+    const Progress& progress = state_.progress;
+    Session& session = state_.session;
     if (plot == kCocktailPlot) {
         BrainCocktails& cocktails = state_.cocktails;
         bool animalsLeft = false;
@@ -76,35 +95,27 @@ void MainLayer::OnChooseZombieForPlot(int plot, int zombieType, int zombieIndex)
         if (step == kStepSixthPlot) SetupTutorialStep(true, true);
         if (progress.ZombiePlotsUnlocked <= kSacrificePlot) session.MenuNews[MENU_NEWS_PETS] = true;
     }
+}
 
-    if (progress.ZombiePlotsUnlocked <= plot) {
-        progress.ZombiePlotsUnlocked = plot + 1;
-        ShowFarmLocks();
-        if (plot >= kFirstAnnouncingPlot && plot <= kLastAnnouncingPlot) {
-            session.PendingFeatureUnlocked = plot - kFirstAnnouncingPlot;
-            session.FeatureUnlockedDelay = kAnnouncementDelay;
-        }
-        Timers& timers = state_.timers;
-        if (plot == kFirstAnnouncingPlot && timers.NextTimeSkipWithVideoAdTime == 0.0 &&
-            timers.TimeSkipWithVideoAdStartTime == 0.0)
-            timers.NextTimeSkipWithVideoAdTime = Now() + kFirstTimeSkipOfferDelay;
-        const std::string number = std::to_string(plot + 1);
-        if (FacebookManager* facebook = FacebookManager::Get(); facebook->IsLoggedIn())
-            facebook->OnAppEvent("Plot #" + number + " unlocked");
-        if (auto& analytics = platform::Services().analytics)
-            analytics->LogEvent("plot_unlocked", {{"item_name", "plot_" + number}});
+// A plot bought for the first time: the farm's locks follow, plots 3 to 6 announce their feature, the third
+// brings the first time-skip offer, and the social and analytics services hear of it.
+void MainLayer::OnPlotUnlocked(int plot) {
+    Session& session = state_.session;
+    state_.progress.ZombiePlotsUnlocked = plot + 1;
+    ShowFarmLocks();
+    if (plot >= kFirstAnnouncingPlot && plot <= kLastAnnouncingPlot) {
+        session.PendingFeatureUnlocked = plot - kFirstAnnouncingPlot;
+        session.FeatureUnlockedDelay = kAnnouncementDelay;
     }
-    if (step == kStepChoosePlot0 || step == kStepChoosePlot1) SetupTutorialStep(true, true);
-    if (step >= kStepExtract && !hud_.HUDExtractButton->IsVisible())
-        ShowHUDElement(hud_.HUDExtractButton, kHUDButtonAboveEdge * GetLayout().s, true, false);
-    if (progress.ZombiePlotsUnlocked >= kMultiplayerPlots) ShowHUDMultiplayer();
-    ShowPetAndCornCorners();
-
-    // A plot bought again after a sacrifice never takes back steps already reached.
-    AchievementGroup& plots = state_.achievements[ACHIEVEMENT_PLOTS];
-    if (firstPurchase && plots.GetProgressCounter() < static_cast<std::uint64_t>(plot) + 1) plots.SetProgress(plot + 1);
-    OnAchievementChanged();
-    ShowHUDNextCommandoAttack();
+    Timers& timers = state_.timers;
+    if (plot == kFirstAnnouncingPlot && timers.NextTimeSkipWithVideoAdTime == 0.0 &&
+        timers.TimeSkipWithVideoAdStartTime == 0.0)
+        timers.NextTimeSkipWithVideoAdTime = Now() + kFirstTimeSkipOfferDelay;
+    const std::string number = std::to_string(plot + 1);
+    if (FacebookManager* facebook = FacebookManager::Get(); facebook->IsLoggedIn())
+        facebook->OnAppEvent("Plot #" + number + " unlocked");
+    if (auto& analytics = platform::Services().analytics)
+        analytics->LogEvent("plot_unlocked", {{"item_name", "plot_" + number}});
 }
 
 void MainLayer::ShowFarmLocks() {

@@ -101,7 +101,6 @@ Vec2 ScreenCentre() {
 }
 
 GameManager* Manager() { return GameApp::sharedGameManager(); }
-float S() { return Manager()->GetScaleUnitFactor(); }
 float Between(double a, double b) { return static_cast<float>(engine::Random::Between(a, b)); }
 
 DoubleCatGiftLayer* DoubleCatGiftDialog() {
@@ -274,9 +273,8 @@ void MainLayer::UpdateCats(float dt) {
             // Until a first gift is opened, a bubble and a hand teach the hold.
             if (!state_.tutorial.CatGiftIntroDone) {
                 catGifts_.hintActive = true;
-                const Vec2 cat = giftCat_->GetPosition();
-                ShowMessageBubble(cat + kHintBubbleAbove * S(), "TAP & HOLD to collect gift from the cat!");
-                ShowHand(cat + kHintHandOffset * S(), kGiftHintHand, false);
+                catGifts_.hintAside = false;
+                ShowCatGiftHint();
             }
         }
     }
@@ -300,12 +298,33 @@ bool MainLayer::IsOpeningCatGiftBox() const { return giftCat_ && giftCat_->IsInC
 void MainLayer::OnCatHide(Cat& cat) {
     if (!catGifts_.hintActive || !cat.HasGift(true)) return;
     catGifts_.hintActive = false;
+    catGifts_.hintAside = false;
     HideCatGiftHint();
+}
+
+void MainLayer::ShowCatGiftHint() {
+    const Vec2 cat = giftCat_->GetPosition();
+    ShowMessageBubble(cat + kHintBubbleAbove * S(), "TAP & HOLD to collect gift from the cat!");
+    ShowHand(cat + kHintHandOffset * S(), kGiftHintHand, false);
 }
 
 void MainLayer::HideCatGiftHint() {
     HideMessageBubble();
     if (state_.tutorial.HandState == kGiftHintHand) HideHand();
+}
+
+void MainLayer::PlaceCatGiftHintForMode(GameMode mode) {
+    if (!catGifts_.hintActive || state_.tutorial.CatGiftIntroDone) return;
+    const bool hintMode = mode == GameMode::Normal || mode == GameMode::Spawn;
+    if (!hintMode) {
+        // Over the extractor, the altar or a dance, the bubble would hide what that mode shows.
+        if (!catGifts_.hintAside) HideCatGiftHint();
+        catGifts_.hintAside = true;
+        return;
+    }
+    if (!catGifts_.hintAside) return;
+    catGifts_.hintAside = false;
+    if (giftCat_ && giftCat_->IsVisible() && giftCat_->HasGift(false)) ShowCatGiftHint();
 }
 
 void MainLayer::OnCatGiftBoxOpen(Vec2 point) {
@@ -576,6 +595,7 @@ void MainLayer::OnVisitorsGameModeChanged(GameMode mode) {
         if (commando) commando->OnGameModeChanged(static_cast<int>(mode));
     const bool dancerLeaves = mode == GameMode::Spawn || mode == GameMode::Extract || mode == GameMode::Sacrifice;
     if (dancerLeaves && bellyDancer_) bellyDancer_->Hide();
+    PlaceCatGiftHintForMode(mode);
 }
 
 bool MainLayer::OnVisitorsTouchBegan(Vec2 point) {

@@ -22,7 +22,6 @@
 namespace {
 
 GameManager* Manager() { return GameApp::sharedGameManager(); }
-float K() { return Manager()->GetScaleUnitFactor(); }
 void PlaySound(const char* name) { Manager()->PlayAudio(name, false, 1.0f, false); }
 
 constexpr int kTutorialFirstPurchaseStep = 7;
@@ -134,7 +133,7 @@ bool MainMenuLayer::init() {
 void MainMenuLayer::Build() {
     if (windowSprite_) return;
     const engine::Size screen = engine::Director::Get().GetDesignSize();
-    const float k = K();
+    const float k = S();
     MainLayer* main = GetMainLayer();
     const float dx = main ? main->GetContentDeltaX() : 0.0f;
     const float dy = main ? main->GetContentDeltaY() : 0.0f;
@@ -163,7 +162,7 @@ void MainMenuLayer::Build() {
 }
 
 void MainMenuLayer::BuildPages() {
-    const float k = K();
+    const float k = S();
     const engine::Vec2 centre = windowSprite_->GetPosition();
     const float hw = GetSpriteHalfWidth(windowSprite_);
     const float hh = GetSpriteHalfHeight(windowSprite_);
@@ -192,7 +191,7 @@ void MainMenuLayer::BuildPages() {
 }
 
 void MainMenuLayer::BuildCounters() {
-    const float k = K();
+    const float k = S();
     const engine::Vec2 at = titleLabel_->GetPosition() + engine::Vec2{kCounterRight * k, 0.0f};
     auto counter = [&](const char* icon, float iconScale, engine::Color3B colour, engine::Sprite*& back,
                        engine::Sprite*& picture, engine::Label*& text) {
@@ -210,7 +209,7 @@ void MainMenuLayer::BuildCounters() {
 }
 
 void MainMenuLayer::BuildTabs() {
-    const float k = K();
+    const float k = S();
     const engine::Vec2 c = windowSprite_->GetPosition();
     const float hw = GetSpriteHalfWidth(windowSprite_);
     const float hh = GetSpriteHalfHeight(windowSprite_);
@@ -315,7 +314,7 @@ void MainMenuLayer::OnShow() {
         if (button && button->IsEnabled()) {
             const engine::Vec2 layer = home->GetLayerNode()->GetPosition();
             const engine::Vec2 row = button->GetParent()->GetPosition();
-            main->ShowTutorialHand({button->GetPosition().x + row.x + layer.x + kTutorialHandRight * K(),
+            main->ShowTutorialHand({button->GetPosition().x + row.x + layer.x + kTutorialHandRight * S(),
                                     button->GetPosition().y + row.y + layer.y},
                                    false);
             GetCloseSprite()->SetVisible(false);

@@ -21,7 +21,6 @@
 namespace {
 
 GameManager* Manager() { return GameApp::sharedGameManager(); }
-float K() { return Manager()->GetScaleUnitFactor(); }
 
 constexpr int kZTabs = 90;
 constexpr int kZSelectedTab = 93;
@@ -161,7 +160,7 @@ void MainMenuLayer::HidePictures() {
 engine::Sprite* MainMenuLayer::ShowPicture(engine::Sprite*& picture, const char* name) {
     if (!picture) {
         picture =
-            AddSprite(name, windowSprite_->GetPosition() - engine::Vec2{0.0f, kPagePictureDown * K()}, kZPagePicture);
+            AddSprite(name, windowSprite_->GetPosition() - engine::Vec2{0.0f, kPagePictureDown * S()}, kZPagePicture);
     }
     picture->SetVisible(true);
     return picture;
@@ -181,7 +180,7 @@ void MainMenuLayer::SelectTab(int page) {
     if (look->tag >= 0) SelectTabButton(look->tag);
     if (page != MAIN_MENU_TAB_PETS) SetTitle(look->title);
     if (page == MAIN_MENU_TAB_ZOMBOXES)
-        zomboxAddIcon_->SetPosition(topTabs_.back()->GetPosition() + kZomboxAddSelectedOffset * K());
+        zomboxAddIcon_->SetPosition(topTabs_.back()->GetPosition() + kZomboxAddSelectedOffset * S());
     // The lab's picture lies under its page, locked or not.
     if (page == MAIN_MENU_TAB_ZOMBIE_LAB) ShowPicture(labPicture_, "ui_lab.png");
     MainLayer* main = GetMainLayer();
@@ -204,7 +203,7 @@ void MainMenuLayer::ShowAllTabsUnselected() {
     for (std::size_t i = 0; i < sideTabs_.size(); ++i)
         unselect(sideTabs_[i], sideTabIcons_[i], "ui_tab_side_normal.png");
     unselect(achievementsTab_, achievementsTabIcon_, "ui_tab_side_normal.png");
-    zomboxAddIcon_->SetPosition(topTabs_.back()->GetPosition() + kZomboxAddOffset * K());
+    zomboxAddIcon_->SetPosition(topTabs_.back()->GetPosition() + kZomboxAddOffset * S());
 }
 
 // A locked page tells which plot opens it, over the band and, for most, a picture of what waits there.
@@ -234,7 +233,7 @@ void MainMenuLayer::ShowLockedNotice(int page) {
 }
 
 void MainMenuLayer::CreateLockedInfo(const std::string& text, bool showBand, bool showLock) {
-    const float k = K();
+    const float k = S();
     const engine::Vec2 c = windowSprite_->GetPosition();
     if (showLock) {
         if (!lockedIcon_) lockedIcon_ = AddSprite("ui_locked.png", c + kLockedIconOffset * k, kZLocked);
@@ -418,7 +417,7 @@ void MainMenuLayer::OnBuyPurchasable(Purchasable* item) {
     if (TabMainMenu* page = GetVisiblePage()) page->OnBuyPurchasable(item);
     if (IsTutorialFirstPurchase() && main) {
         ShowCloseButton();
-        main->ShowTutorialHand({GetCloseSprite()->GetPosition().x + 60.0f * K(), 150.0f * K()}, false);
+        main->ShowTutorialHand({GetCloseSprite()->GetPosition().x + 60.0f * S(), 150.0f * S()}, false);
     }
 }
 
@@ -428,6 +427,6 @@ void MainMenuLayer::SetTitle(const std::string& text) {
     constexpr float kRibbonWidth = 570.0f;
     titleLabel_->SetString(text);
     const float width = titleLabel_->GetContentSize().width;
-    const float fit = width > 0.0f ? kRibbonWidth * K() / width : kTitleScale;
+    const float fit = width > 0.0f ? kRibbonWidth * S() / width : kTitleScale;
     titleLabel_->SetScale(std::min(kTitleScale, fit));
 }

@@ -17,7 +17,6 @@
 namespace {
 
 GameManager* Manager() { return GameApp::sharedGameManager(); }
-float S() { return Manager()->GetScaleUnitFactor(); }
 
 constexpr int kZHolder = 90;
 constexpr int kZDescription = 93;

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "app/game_app.h"
-#include "app/game_manager.h"
 #include "engine/actions.h"
 #include "engine/ease.h"
 #include "engine/label.h"
@@ -12,9 +11,6 @@
 #include "toolkit/my_menu_item.h"
 
 namespace {
-
-GameManager* Manager() { return GameApp::sharedGameManager(); }
-float S() { return Manager()->GetScaleUnitFactor(); }
 
 constexpr int kZPanel = 90;
 constexpr int kZContent = 93;

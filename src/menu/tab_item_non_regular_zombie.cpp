@@ -1,5 +1,7 @@
 #include "menu/tab_item_non_regular_zombie.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "app/game_app.h"
@@ -15,7 +17,6 @@
 namespace {
 
 GameManager* Manager() { return GameApp::sharedGameManager(); }
-float S() { return Manager()->GetScaleUnitFactor(); }
 const GameState& State() { return Manager()->GetMainLayer()->State(); }
 
 constexpr int kZShadow = 93;
@@ -32,9 +33,12 @@ constexpr float kFeetY = -330.0f;
 constexpr float kButtonY = -440.0f;
 constexpr float kNameBelow = 130.0f;
 constexpr float kUnlockedAbove = 40.0f;
+// The button reads "-1 (card) for 1 (card)": the card stands in the gap of eight spaces, clear of the words.
+constexpr const char* kPriceLine = "-1        for";
+constexpr const char* kBeforeGap = "-1";
+constexpr const char* kGapEnd = "-1        ";
 constexpr float kCardIconScale = 0.65f;
-// Centred in the gap that the price text leaves between "-1" and "for".
-constexpr float kCardIconLeft = 56.0f;
+constexpr float kCardIconMargin = 4.0f;
 constexpr float kIconUp = 6.0f;
 constexpr float kGlowAbove = 230.0f;
 constexpr engine::Color3B kSparkleTint{244, 255, 171};
@@ -101,13 +105,9 @@ bool TabItemNonRegularZombie::initWithParams(int type, int index) {
         CreateNameLabel();
         return true;
     }
-    CreateMenuItem(look.price, look.priceIcon, "-1        for", "btn5");
+    CreateMenuItem(look.price, look.priceIcon, kPriceLine, "btn5");
     GetMenuItem()->SetTag(kUnlockTag);
-    auto cardIcon = engine::Sprite::Create(look.card);
-    cardIcon->SetScale(kCardIconScale);
-    cardIcon->SetPosition(GetMenuItem()->GetPosition().x - kCardIconLeft * s,
-                          GetMenuItemIcon() ? GetMenuItemIcon()->GetPosition().y : GetMenuItem()->GetPosition().y);
-    cardIcon_ = Add(std::move(cardIcon), kZCards);
+    AddCardIcon(look.card);
 
     const GameState& state = State();
     for (int row = 0; row < kGrid; ++row) {
@@ -121,6 +121,26 @@ bool TabItemNonRegularZombie::initWithParams(int type, int index) {
         }
     }
     return true;
+}
+
+void TabItemNonRegularZombie::AddCardIcon(const char* card) {
+    MyMenuItem* button = GetMenuItem();
+    const engine::Label* label = button->GetLabel();
+    // Where the gap lies along the row: the label's left edge plus the widths of the text before and up to it.
+    const engine::Vec2 labelLeft = ConvertToNodeSpace(button->ConvertToWorldSpace(label->GetBoundingBox().origin));
+    const auto widthOf = [label](const char* text) {
+        return engine::Label::CreateWithBMFont(text, label->GetFontFile())->GetContentSize().width * label->GetScaleX();
+    };
+    const float gapFrom = labelLeft.x + widthOf(kBeforeGap);
+    const float gapTo = labelLeft.x + widthOf(kGapEnd);
+
+    auto cardIcon = engine::Sprite::Create(card);
+    const float cardWidth = cardIcon->GetContentSize().width;
+    const float room = gapTo - gapFrom - 2.0f * kCardIconMargin * S();
+    cardIcon->SetScale(cardWidth > 0.0f ? std::min(kCardIconScale, room / cardWidth) : kCardIconScale);
+    cardIcon->SetPosition((gapFrom + gapTo) / 2.0f,
+                          GetMenuItemIcon() ? GetMenuItemIcon()->GetPosition().y : button->GetPosition().y);
+    cardIcon_ = Add(std::move(cardIcon), kZCards);
 }
 
 void TabItemNonRegularZombie::CreateNameLabel() {

@@ -31,8 +31,11 @@ public:
     int CountCards() const;
     engine::Label* GetNameLabel() const { return nameLabel_; }
 
+    engine::Sprite* GetCardIcon() const { return cardIcon_; }
+
 private:
     bool IsComplete() const;
+    void AddCardIcon(const char* card);
 
     menu::ZombieKind kind_ = menu::ZombieKind::Animal;
     int index_ = 0;

@@ -11,8 +11,6 @@
 
 namespace {
 
-float S() { return GameApp::sharedGameManager()->GetScaleUnitFactor(); }
-
 constexpr engine::Vec2 kShadowPosition{0.0f, -330.0f};
 constexpr int kZShadow = 90;
 constexpr int kZSilhouette = 93;
@@ -35,7 +33,9 @@ constexpr float kNameScale = 0.6f;
 constexpr engine::Vec2 kDailyRewardOffset{150.0f, 10.0f};
 constexpr float kDailyRewardScale = 0.4f;
 constexpr engine::Color3B kLitStar{244, 255, 0};
-constexpr std::uint8_t kDarkStarOpacity = 150;
+// A star not yet earned: grey and see-through, an empty place with its outline, as in the part dialog.
+constexpr engine::Color3B kEmptyStar{128, 128, 128};
+constexpr std::uint8_t kEmptyStarOpacity = 150;
 
 const GameState& State() { return GameApp::sharedGameManager()->GetMainLayer()->State(); }
 
@@ -108,8 +108,8 @@ void TabItemZombie::AddStars(int rank, int parts, float y) {
         if (k < rank) {
             star->SetColor(kLitStar);
         } else {
-            star->SetColor(engine::Color3B::Black());
-            star->SetOpacity(kDarkStarOpacity);
+            star->SetColor(kEmptyStar);
+            star->SetOpacity(kEmptyStarOpacity);
         }
         const engine::Vec2 at = star->GetPosition();
         Add(std::move(star), kZStars);

@@ -22,7 +22,6 @@
 namespace {
 
 GameManager* Manager() { return GameApp::sharedGameManager(); }
-float S() { return Manager()->GetScaleUnitFactor(); }
 
 // A plain row's pitch and first position; the other kinds scale them.
 constexpr float kBasePitch = 396.0f;
@@ -335,6 +334,79 @@ TabItemParams TabMainMenu::GetItemParams(Purchasable* item) {
     return params;
 }
 
+namespace {
+
+// The heads an instant sacrifice would give; none while a plot lies in ruins.
+void AddInstaSacrificeInfo(TabItem* row, MainLayer& main) {
+    const engine::BigNumber heads = main.CalcSacrificeZombieHeads();
+    if (main.IsSomeZombiePlotRIP() || heads.IsZero()) row->MenuItemSetEnabled(false);
+    AddInfoLabel(row, GameManager::FormatBigNumberTextShortWithPostfix(heads, true, true), {0.0f, -100.0f}, 0.7f,
+                 "font_outlined.fnt", kZInfo);
+}
+
+void AddUniqueZomboxInfo(TabItem* row, bool canClaim) {
+    if (!canClaim) row->MenuItemSetEnabled(false);
+    const engine::Vec2 at = AddInfoPicture(row, "ui_item_zombox_info_big.png", {50.0f, -130.0f})->GetPosition();
+    AddInfoLabel(row, "unique", at + engine::Vec2{0.0f, 20.0f}, 0.6f);
+    AddInfoLabel(row, "part", at - engine::Vec2{0.0f, 20.0f}, 0.6f);
+}
+
+// How many zomboxes the offer gives, or for opening, how many wait unopened.
+void AddZomboxInfo(TabItem* row, UpgradeType kind, const GameState& state, bool canClaim) {
+    const engine::Vec2 at = AddInfoPicture(row, "ui_item_zombox_info_small.png", {70.0f, -120.0f})->GetPosition();
+    std::string text = "+1";
+    if (kind == UpgradeType::OpenZombox) {
+        text = std::to_string(state.progress.UnclaimedZomboxCount);
+        if (state.progress.UnclaimedZomboxCount == 0) row->MenuItemSetEnabled(false);
+    } else if (kind == UpgradeType::ThreeZomboxes) {
+        text = "x3";
+    }
+    AddInfoLabel(row, text, at, 0.7f);
+    if (!canClaim) row->MenuItemSetEnabled(false);
+    if (kind == UpgradeType::ZomboxForVideo) row->MenuItemSetTextScale(0.6f);
+}
+
+void AddUpgradeInfo(TabItem* row, const Upgrade& upgrade, MainLayer& main) {
+    const bool canClaim = menu::CanClaimZombox(main.State());
+    switch (upgrade.kind) {
+        case UpgradeType::InstaSacrifice:
+            AddInstaSacrificeInfo(row, main);
+            break;
+        case UpgradeType::UniqueZombox:
+            AddUniqueZomboxInfo(row, canClaim);
+            break;
+        case UpgradeType::OpenZombox:
+        case UpgradeType::ZomboxForVideo:
+        case UpgradeType::OneZombox:
+        case UpgradeType::ThreeZomboxes:
+        case UpgradeType::ZomboxForViruses:
+            AddZomboxInfo(row, upgrade.kind, main.State(), canClaim);
+            break;
+        default:
+            break;
+    }
+    if (IsZomboxOffer(upgrade.kind)) row->SetupAsZombieBox();
+}
+
+// A pet not yet owned shows as a shadow; an owned one shows its rank in stars.
+void AddPetLook(TabItem* row, const PetItem& pet) {
+    if (!pet.IsOwned()) {
+        row->SetItemIconColor(engine::Color3B::Black());
+        return;
+    }
+    for (int j = 0; j < PetItem::kTopRank; ++j) {
+        auto star = engine::Sprite::Create("star.png");
+        star->SetPosition(50.0f * float(j - 2), -160.0f);
+        if (j < pet.rank)
+            star->SetColor(kLitStar);
+        else
+            star->SetOpacity(kDarkStarOpacity);
+        row->Add(std::move(star), 94);
+    }
+}
+
+}  // namespace
+
 TabItem* TabMainMenu::AddItem(Purchasable* item) {
     if (!item) return nullptr;
     const TabItemParams params = GetItemParams(item);
@@ -350,62 +422,10 @@ TabItem* TabMainMenu::AddItem(Purchasable* item) {
     if (item->currency == Currency::Viruses && state.wallet.Viruses < item->price) row->MenuItemSetEnabled(false);
     if (item->currency == Currency::ZombieHeads && state.wallet.ZombieHeads < item->price)
         row->MenuItemSetEnabled(false);
-
-    if (auto* upgrade = dynamic_cast<Upgrade*>(item)) {
-        const bool canClaim = menu::CanClaimZombox(state);
-        switch (upgrade->kind) {
-            case UpgradeType::InstaSacrifice: {
-                const engine::BigNumber heads = main->CalcSacrificeZombieHeads();
-                if (main->IsSomeZombiePlotRIP() || heads.IsZero()) row->MenuItemSetEnabled(false);
-                AddInfoLabel(row, GameManager::FormatBigNumberTextShortWithPostfix(heads, true, true), {0.0f, -100.0f},
-                             0.7f, "font_outlined.fnt", kZInfo);
-                break;
-            }
-            case UpgradeType::UniqueZombox: {
-                if (!canClaim) row->MenuItemSetEnabled(false);
-                const engine::Vec2 at =
-                    AddInfoPicture(row, "ui_item_zombox_info_big.png", {50.0f, -130.0f})->GetPosition();
-                AddInfoLabel(row, "unique", at + engine::Vec2{0.0f, 20.0f}, 0.6f);
-                AddInfoLabel(row, "part", at - engine::Vec2{0.0f, 20.0f}, 0.6f);
-                break;
-            }
-            case UpgradeType::OpenZombox:
-            case UpgradeType::ZomboxForVideo:
-            case UpgradeType::OneZombox:
-            case UpgradeType::ThreeZomboxes:
-            case UpgradeType::ZomboxForViruses: {
-                const engine::Vec2 at =
-                    AddInfoPicture(row, "ui_item_zombox_info_small.png", {70.0f, -120.0f})->GetPosition();
-                std::string text = "+1";
-                if (upgrade->kind == UpgradeType::OpenZombox) {
-                    text = std::to_string(state.progress.UnclaimedZomboxCount);
-                    if (state.progress.UnclaimedZomboxCount == 0) row->MenuItemSetEnabled(false);
-                } else if (upgrade->kind == UpgradeType::ThreeZomboxes) {
-                    text = "x3";
-                }
-                AddInfoLabel(row, text, at, 0.7f);
-                if (!canClaim) row->MenuItemSetEnabled(false);
-                if (upgrade->kind == UpgradeType::ZomboxForVideo) row->MenuItemSetTextScale(0.6f);
-                break;
-            }
-            default:
-                break;
-        }
-        if (IsZomboxOffer(upgrade->kind)) row->SetupAsZombieBox();
-    } else if (auto* pet = dynamic_cast<PetItem*>(item)) {
-        if (!pet->IsOwned()) {
-            row->SetItemIconColor(engine::Color3B::Black());
-        } else {
-            for (int j = 0; j < PetItem::kTopRank; ++j) {
-                auto star = engine::Sprite::Create("star.png");
-                star->SetPosition(50.0f * float(j - 2), -160.0f);
-                if (j < pet->rank)
-                    star->SetColor(kLitStar);
-                else
-                    star->SetOpacity(kDarkStarOpacity);
-                row->Add(std::move(star), 94);
-            }
-        }
+    if (const auto* upgrade = dynamic_cast<const Upgrade*>(item)) {
+        AddUpgradeInfo(row, *upgrade, *main);
+    } else if (const auto* pet = dynamic_cast<const PetItem*>(item)) {
+        AddPetLook(row, *pet);
     }
     return row;
 }

@@ -30,7 +30,6 @@
 namespace {
 
 GameManager* Manager() { return GameApp::sharedGameManager(); }
-float S() { return Manager()->GetScaleUnitFactor(); }
 void PlaySound(const char* name) { Manager()->PlayAudio(name, false, 1.0f, false); }
 
 constexpr int kTutorialFirstPurchaseStep = 7;

@@ -719,4 +719,16 @@ TEST_F(Hud, TheTutorialBarCountsTheVirusesTowardsTheStepsGoal) {
     EXPECT_FALSE(label->IsVisible());
 }
 
+// A farm loaded in the middle of the tutorial shows the bar in the middle of the screen, under the message's place,
+// on every step that has one.
+TEST_F(Hud, TheTutorialBarOfALoadedFarmStandsUnderTheMessage) {
+    for (const auto& [step, text] : {std::pair{2, "7 / 10"}, {4, "7 / 60"}, {6, "7 / 500"}}) {
+        Launch(step, 1, 1920, 1080, {{"Viruses", "700"}});
+        const engine::Label* label = Main().GetTutorialProgressLabel();
+        ASSERT_NE(label, nullptr) << step;
+        EXPECT_EQ(label->GetString(), text);
+        EXPECT_FLOAT_EQ(label->GetPosition().x, engine::Director::Get().GetDesignSize().width / 2.0f) << step;
+    }
+}
+
 }  // namespace

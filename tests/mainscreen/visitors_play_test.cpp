@@ -1,5 +1,6 @@
-// The visitors in the real game: the first cat gift, a belly dance that leaves the dancer three times the
-// harvest, and a raid driven by hand whose punches pay by phase and whose killed plot comes back for 2 gold.
+// The visitors in the real game: the first cat gift and its hint, which steps aside in the other modes, a belly
+// dance that leaves the dancer three times the harvest, and a raid driven by hand whose punches pay by phase and
+// whose killed plot comes back for 2 gold.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -83,6 +84,32 @@ TEST_F(Visitors, TheFirstCatGiftIsAHundredVirusesAndSixtyPoints) {
     EXPECT_EQ(Main().State().online.Score - score, 60);
     EXPECT_TRUE(Main().State().tutorial.CatGiftIntroDone);
     EXPECT_FALSE(cat.HasGift(false));
+}
+
+// The first-gift hint is of the modes in which the cat comes: extracting puts its bubble and hand away, so
+// that they cover nothing of the extractor, and the hint is back on the farm while the gift still waits.
+TEST_F(Visitors, TheCatGiftHintStepsAsideInAnotherModeAndComesBack) {
+    harness::Harness& game = Launch({{"CatGiftIntroDone", "false"}});
+    const auto hintShows = [&game] {
+        bool bubble = false;
+        for (const engine::DumpEntry& node : game.Dump())
+            bubble |= node.text == "TAP & HOLD to collect gift from the cat!";
+        return bubble && Main().IsHandVisible();
+    };
+    Main().UpdateCats(20.0f);
+    game.Wait(1.0);
+    ASSERT_TRUE(hintShows());
+    for (const GameMode mode : {GameMode::Extract, GameMode::Sacrifice, GameMode::BellyDance}) {
+        Main().SetGameMode(mode);
+        game.Wait(0.5);
+        EXPECT_FALSE(hintShows()) << "mode " << static_cast<int>(mode);
+        Main().SetGameMode(GameMode::Normal);
+        game.Wait(0.5);
+        EXPECT_TRUE(hintShows()) << "after mode " << static_cast<int>(mode);
+    }
+    Main().SetGameMode(GameMode::Spawn);
+    game.Wait(0.5);
+    EXPECT_TRUE(hintShows());
 }
 
 TEST_F(Visitors, ADancingPlotLeavesTheDancerThreeTimesItsHarvest) {

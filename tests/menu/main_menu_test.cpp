@@ -28,6 +28,16 @@ std::string ButtonText(const TabItem* row) {
     return row && row->GetMenuItem() ? row->GetMenuItem()->GetLabelText() : "";
 }
 
+// A node's box on the screen.
+engine::Rect WorldBox(const engine::Node& node) {
+    return node.NodeToWorldTransform().ApplyToRect({{0.0f, 0.0f}, node.GetContentSize()});
+}
+// How wide a stretch of a label's text is on the screen, in the label's font and scale.
+float TextWidth(const engine::Label& label, const std::string& text) {
+    return engine::Label::CreateWithBMFont(text, label.GetFontFile())->GetContentSize().width *
+           label.NodeToWorldTransform().ApplyToRect({{0.0f, 0.0f}, {1.0f, 1.0f}}).size.width;
+}
+
 class MainMenu : public MenuGame {};
 
 TEST_F(MainMenu, OpensOnTheBestUpgradesWithOneCardOfEachCurrency) {
@@ -120,6 +130,14 @@ TEST_F(MainMenu, TheLabListsEveryZombieBySubPage) {
             auto* row = dynamic_cast<TabItemNonRegularZombie*>(lab.GetItem(i));
             ASSERT_NE(row, nullptr);
             EXPECT_EQ(row->CountCards(), 25);
+            // The button reads "-1 (card) for N (price)": the card stays in the gap between "-1" and "for", and
+            // the price icon after the text.
+            const engine::Label& label = *row->GetMenuItem()->GetLabel();
+            const engine::Rect text = WorldBox(label);
+            const engine::Rect card = WorldBox(*row->GetCardIcon());
+            EXPECT_GE(card.MinX(), text.MinX() + TextWidth(label, "-1")) << "row " << i;
+            EXPECT_LE(card.MaxX(), text.MinX() + TextWidth(label, "-1        ")) << "row " << i;
+            EXPECT_GE(WorldBox(*row->GetMenuItemIcon()).MinX(), text.MaxX()) << "row " << i;
         }
         EXPECT_EQ(menu.GetAnimalCardsLabel()->IsVisible(), c.animalCounter);
         EXPECT_EQ(menu.GetEpicCoinsLabel()->IsVisible(), c.epicCounter);

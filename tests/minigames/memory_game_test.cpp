@@ -37,6 +37,17 @@ protected:
             game_->Wait(harness::Harness::kFrame);
     }
     int Coins() { return Main().State().wallet.EpicCoins; }
+    // The darkened plate behind "Shuffling..." is drawn after every card.
+    bool TheShuffleBackdropCoversTheCards() {
+        bool cardAfterBackdrop = false;
+        bool backdrop = false;
+        for (const engine::DumpEntry& entry : game_->Dump()) {
+            if (entry.image == "label2.png") backdrop = true;
+            const bool card = entry.image.rfind("ui_memgame_card_", 0) == 0;
+            if (backdrop && card) cardAfterBackdrop = true;
+        }
+        return backdrop && !cardAfterBackdrop;
+    }
 };
 
 }  // namespace
@@ -61,6 +72,7 @@ TEST_F(MemoryGame, TheFreeGameIsPlayedToTheLastPair) {
     game_->Wait(0.1);
     EXPECT_EQ(Layer().GetState(), Game::SHUFFLING);
     EXPECT_TRUE(Shows("Shuffling... Please wait."));
+    EXPECT_TRUE(TheShuffleBackdropCoversTheCards());
     game_->Wait(0.5);
     EXPECT_EQ(Coins(), coins + 9);  // each pair's coins landed on the counter
 

@@ -86,6 +86,10 @@ TEST_F(MultiplayerGame, ASeasonsRewardIsPaidOnceByItsDialogWhateverIsRestarted) 
     EXPECT_EQ(awards.GetAward(3)->GetPictureName(), "award_war_medal.png");
     EXPECT_EQ(awards.GetCount(3)->GetString(), "x1");
     EXPECT_EQ(awards.GetAward(0)->GetPictureName(), "award_war_trophy_1st_silhouette.png");
+    // Each count reads clear of its award.
+    for (int slot = 0; slot < 4; ++slot)
+        EXPECT_FALSE(awards.GetCount(slot)->GetBoundingBox().Intersects(awards.GetAward(slot)->GetBoundingBox()))
+            << "slot " << slot;
 }
 
 TEST_F(MultiplayerGame, TheOwnRankIsAskedForEveryThreeMinutesAndShownUnderTheButton) {

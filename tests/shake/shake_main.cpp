@@ -2,9 +2,13 @@
 // rewarded video watched, skipped or missing, from a new farm or a late one. It watches for a crash (run it in
 // the sanitize build), a dialog that cannot be left, and nodes that pile up.
 //
-//     moldacre-shake [--seed N] [--steps N] [--start new|late] [--data-dir DIR]
+//     moldacre-shake [--seed N] [--steps N] [--start new|early|late] [--data-dir DIR [--continue] [--now T]]
+//                    [--summary FILE]
 //
+// With --continue the player goes on with the farm saved in DIR at the game time T (a long life of one farm
+// in several processes, as scripts/shake runs it); --summary writes what was seen as JSON.
 // Exit status 0 when nothing was found; each finding is one line on the standard output.
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -21,6 +26,7 @@
 #include <vector>
 
 #include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
 
 #include "engine/node.h"
 #include "harness/harness.h"
@@ -44,6 +50,7 @@ constexpr long kProgressEvery = 10000;
 constexpr double kRestGrowthAllowed = 1.25;
 constexpr std::size_t kRestSlack = 100;
 const std::string kLateAmount = "1000000000000000000000000";
+constexpr double kFirstNow = 1800000000.0;  // the game time of the first launch
 
 // The saved game of the first launch: none, the tutorial just done with one plot, or nine full plots.
 enum class Start { New, Early, Late };
@@ -54,6 +61,10 @@ struct ShakeOptions {
     long steps = 2000;
     Start start = Start::New;
     std::string dataDir;
+    bool keepDataDir = false;   // a folder that was asked for stays, with the farm saved in it
+    bool continueFarm = false;  // play on from the farm saved in the data folder
+    double now = kFirstNow;
+    std::string summaryFile;
     bool trace = false;  // every move on the standard error
 };
 
@@ -79,11 +90,12 @@ void PresetEarlyFarm(harness::Harness& game) {
 
 class Shaker {
 public:
-    explicit Shaker(ShakeOptions options) : options_(std::move(options)), random_(options_.seed) {}
+    explicit Shaker(ShakeOptions options)
+        : options_(std::move(options)), random_(options_.seed), clockNow_(options_.now) {}
 
     int Run() {
-        fs::remove_all(options_.dataDir);
-        if (!Launch(true)) return Report();
+        if (!options_.continueFarm) fs::remove_all(options_.dataDir);
+        if (!Launch(true)) return Finish();
         for (; steps_ < options_.steps && findings_.empty(); ++steps_) {
             Play();
             if (steps_ % kRestEvery == kRestEvery - 1) CheckRest(steps_);
@@ -102,13 +114,25 @@ public:
             "%zu..%zu, tutorial step %s and %s plots at the end\n",
             options_.seed, steps_, kStartNames[static_cast<std::size_t>(options_.start)], restarts_,
             dialogsSeen_.size(), highestRest_ ? lowestRest_ : 0, highestRest_, tutorial.c_str(), plots.c_str());
-        return Report();
+        return Finish(tutorial, plots);
     }
 
 private:
-    int Report() const {
+    int Finish(const std::string& tutorial = "?", const std::string& plots = "?") const {
         for (const std::string& finding : findings_) std::printf("shake: %s\n", finding.c_str());
+        if (!options_.summaryFile.empty()) WriteSummary(tutorial, plots);
         return findings_.empty() ? 0 : 1;
+    }
+
+    void WriteSummary(const std::string& tutorial, const std::string& plots) const {
+        nlohmann::json dialogs = nlohmann::json::object();
+        for (const auto& [dialog, steps] : dialogsSeen_) dialogs[std::to_string(dialog)] = steps;
+        nlohmann::json summary = {{"steps", steps_},       {"restarts", restarts_}, {"dialogs", dialogs},
+                                  {"findings", findings_}, {"now", clockNow_},      {"tutorial", tutorial},
+                                  {"plots", plots}};
+        if (highestRest_) summary["rest"] = {lowestRest_, highestRest_};
+        std::ofstream out(options_.summaryFile);
+        out << summary.dump() << "\n";
     }
 
     void Find(const std::string& what) { findings_.push_back(what + " (seed " + std::to_string(options_.seed) + ")"); }
@@ -122,14 +146,15 @@ private:
         harness::DriveOptions options;
         options.dataDir = options_.dataDir;
         options.seed = random_();
-        options.now = 1800000000.0 + clockOffset_;
+        options.now = clockNow_;
         options.server.kind = desktop::ServerChoice::Kind::Embedded;  // the farm with its own server, as played
         constexpr std::array kVideos{harness::VideoChoice::Complete, harness::VideoChoice::Skip,
                                      harness::VideoChoice::None};
         options.video = kVideos[Between(0, static_cast<int>(kVideos.size()) - 1)];
         game_ = std::make_unique<harness::Harness>(options);
-        if (first && options_.start == Start::Early) PresetEarlyFarm(*game_);
-        if (first && options_.start == Start::Late) harness::PresetLateFarm(*game_, kLateAmount);
+        const bool fresh = first && !options_.continueFarm;
+        if (fresh && options_.start == Start::Early) PresetEarlyFarm(*game_);
+        if (fresh && options_.start == Start::Late) harness::PresetLateFarm(*game_, kLateAmount);
         std::string error;
         if (!game_->Launch(&error)) {
             Find(std::string(first ? "the farm did not start: " : "the farm did not load after a restart: ") + error);
@@ -141,7 +166,7 @@ private:
 
     void Close() {
         if (!game_) return;
-        clockOffset_ = game_->TakeStats().now - 1800000000.0;
+        clockNow_ = game_->TakeStats().now;
         game_->Quit();
         game_.reset();
         // What the first game leaves alive (caches made once) is the measure for every later one.
@@ -302,11 +327,22 @@ private:
     long steps_ = 0;
     int stepsInDialog_ = 0;
     int restarts_ = 0;
-    double clockOffset_ = 0.0;
+    double clockNow_;
     std::optional<std::size_t> nodesAfterQuit_;
     std::optional<std::size_t> restBaseline_;
     std::size_t lowestRest_ = static_cast<std::size_t>(-1), highestRest_ = 0;
 };
+
+// The system's GL dispatch library takes a thread-specific key each time it is loaded and gives none back when it
+// is unloaded. Every game opens a window, which loads it, and closes it, which unloads it; after about a thousand
+// games in one process the 1024 keys are gone, and the library then writes its thread state into key 0, which
+// belongs to the address sanitizer's runtime, and the next allocation faults in that runtime. A player's process
+// opens one window; the shaker restarts the game in its process, so it keeps the library loaded from the start:
+// every game still opens and closes its own window and context.
+void HoldGlDispatchLoaded() {
+    static void* const held = ::dlopen("libEGL.so.1", RTLD_NOW | RTLD_GLOBAL);
+    (void)held;
+}
 
 }  // namespace
 
@@ -317,15 +353,21 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "Seed of the player's choices");
     app.add_option("--steps", options.steps, "Moves to make")->check(CLI::PositiveNumber);
     app.add_option("--start", start, "The farm to start from")->check(CLI::IsMember({"new", "early", "late"}));
-    app.add_option("--data-dir", options.dataDir, "Folder of the saved game (emptied first)");
+    auto* dataDir =
+        app.add_option("--data-dir", options.dataDir, "Folder of the saved game (emptied first, kept at the end)");
+    app.add_flag("--continue", options.continueFarm, "Play on from the farm saved in the data folder")->needs(dataDir);
+    app.add_option("--now", options.now, "Game time of the first launch, in seconds since 1970");
+    app.add_option("--summary", options.summaryFile, "Write what was seen to this file as JSON");
     app.add_flag("--trace", options.trace, "Print every move on the standard error");
     CLI11_PARSE(app, argc, argv);
     options.start = static_cast<Start>(std::find(kStartNames.begin(), kStartNames.end(), start) - kStartNames.begin());
+    options.keepDataDir = !options.dataDir.empty();
     if (options.dataDir.empty())
         options.dataDir = (fs::temp_directory_path() / ("moldacre-shake-" + std::to_string(::getpid()))).string();
     // The baked pictures lie in the build folder.
     ::setenv("MOLDACRE_ASSETS", MOLDACRE_ASSETS_DIR, 0);
+    HoldGlDispatchLoaded();
     const int status = Shaker(options).Run();
-    fs::remove_all(options.dataDir);
+    if (!options.keepDataDir) fs::remove_all(options.dataDir);
     return status;
 }

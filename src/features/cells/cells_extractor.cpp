@@ -74,7 +74,6 @@ constexpr StatusLook kStatusByState[] = {
 constexpr const char* kTypesKey = "CellsExtractorZombieTypes";
 constexpr const char* kIndicesKey = "CellsExtractorZombieIndices";
 
-float S() { return GameApp::sharedGameManager()->GetScaleUnitFactor(); }
 float R() { return static_cast<float>(engine::Random::Unit()); }
 
 engine::Sprite* AddSprite(engine::Node& parent, const std::string& name, engine::Vec2 anchor, engine::Vec2 position,

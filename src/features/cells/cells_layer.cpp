@@ -1,5 +1,6 @@
 #include "features/cells/cells_layer.h"
 
+#include "app/game_app.h"
 #include "app/menu_table.h"
 #include "features/dialog_layout.h"
 #include "mainscreen/main_layer.h"
@@ -30,8 +31,7 @@ void CellsLayer::OnShow() {
                              "your zombies. Feed your zombies with pets to get bonus cells.",
                              buttonY);
     features::AddShownPicture(*this, "ui_cells.png",
-                              {features::Window().width / 2.0f, buttonY + kPictureAboveButton * features::S()},
-                              kZWindow);
+                              {features::Window().width / 2.0f, buttonY + kPictureAboveButton * S()}, kZWindow);
     MessageWindowLayer::OnShow();
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/game_app.h"
 #include "app/menu_table.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
@@ -10,8 +11,6 @@
 #include "toolkit/my_menu_item.h"
 
 namespace {
-
-using features::S;
 
 constexpr int kTopRank = 10;
 constexpr ButtonStyle kRankUpButton{"btn_big", "font.fnt", 0.8f};

@@ -16,8 +16,6 @@
 
 namespace {
 
-using features::S;
-
 constexpr float kGoldButtonBelowCentre = 270.0f;
 constexpr float kVideoButtonBelowCentre = 400.0f;
 constexpr float kTextLeft = 390.0f;

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "app/game_app.h"
-#include "app/game_manager.h"
 #include "app/menu_table.h"
 #include "engine/clock.h"
 #include "engine/sprite.h"
@@ -14,8 +13,6 @@
 #include "toolkit/my_menu_item.h"
 
 namespace {
-
-using features::S;
 
 constexpr float kFeedButtonBelowCentre = 266.0f;
 constexpr float kSmallButtonsBelowCentre = 402.0f;

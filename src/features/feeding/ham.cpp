@@ -50,7 +50,6 @@ constexpr float kCrumbFleshScale = 1.5f;
 
 constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
 
-float S() { return GameApp::sharedGameManager()->GetScaleUnitFactor(); }
 float R() { return static_cast<float>(engine::Random::Unit()); }
 int RandomBelow(int n) { return engine::Random::Next() % n; }
 MainLayer* Main() { return GameApp::sharedGameManager()->GetMainLayer(); }

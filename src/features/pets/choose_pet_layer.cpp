@@ -18,8 +18,6 @@
 
 namespace {
 
-using features::S;
-
 constexpr std::array<const char*, kPetKindCount> kPetNames{"chicken", "cow", "pig", "goat", "duck", "sheep"};
 // Each picture stands on its feet, the body's centre a little right of the middle.
 constexpr std::array<float, kPetKindCount> kPictureAnchorX{0.59f, 0.59f, 0.56f, 0.59f, 0.56f, 0.53f};

@@ -67,7 +67,6 @@ constexpr float kSpinSpread = 180.0f;
 constexpr int kFeedScore = 10;
 constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
 
-float S() { return GameApp::sharedGameManager()->GetScaleUnitFactor(); }
 float R() { return static_cast<float>(engine::Random::Unit()); }
 void Play(const std::string& sound) { GameApp::sharedGameManager()->PlayAudio(sound, false, 1.0f, false); }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/game_app.h"
 #include "engine/actions.h"
 #include "engine/clock.h"
 #include "engine/label.h"
@@ -14,8 +15,6 @@
 #include "toolkit/my_menu_item.h"
 
 namespace {
-
-using features::S;
 
 constexpr float kTopTextAbove = 360.0f;
 constexpr float kTopTextScale = 0.6f;

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "app/game_app.h"
-#include "app/game_manager.h"
 #include "engine/clock.h"
 
 namespace {
@@ -18,7 +17,6 @@ constexpr float kTiltSpread = 10.0f;
 constexpr float kBounceLoss = 0.2f;
 constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
 
-float S() { return GameApp::sharedGameManager()->GetScaleUnitFactor(); }
 float R() { return static_cast<float>(engine::Random::Unit()); }
 int Percent() { return engine::Random::Next() % 100; }
 

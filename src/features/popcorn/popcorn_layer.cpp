@@ -35,7 +35,6 @@ void PopcornLayer::CreateMenuItems(MenuItems& items) {
 std::string PopcornLayer::OfferText() const { return IsServing(GetMainLayer()) ? "View to extend!" : "Serve popcorn!"; }
 
 void PopcornLayer::OnShow() {
-    using features::S;
     ScheduleUpdate();
     const bool serving = IsServing(GetMainLayer());
     const float buttonY = features::MainButtonPosition().y;

@@ -34,7 +34,6 @@ constexpr float kRestBeforeJump = 1.0f;
 constexpr float kKernelEvery = 0.4f;
 constexpr float kKernelSpread = 0.5f;
 
-float S() { return GameApp::sharedGameManager()->GetScaleUnitFactor(); }
 float R() { return static_cast<float>(engine::Random::Unit()); }
 
 engine::Sprite* AddSprite(engine::Node& parent, const char* name, engine::Vec2 anchor, engine::Vec2 position, int z) {

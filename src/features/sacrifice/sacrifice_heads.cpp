@@ -41,7 +41,6 @@ constexpr engine::Vec2 kFleshScatter{20.0f, 30.0f};
 constexpr int kSacrificeHeadAnimal = 3;
 constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
 
-float S() { return GameApp::sharedGameManager()->GetScaleUnitFactor(); }
 float R() { return static_cast<float>(engine::Random::Unit()); }
 int Percent() { return engine::Random::Next() % 100; }
 

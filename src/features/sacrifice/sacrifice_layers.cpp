@@ -17,8 +17,6 @@
 
 namespace {
 
-using features::S;
-
 constexpr ButtonStyle kSacrificeButton{"btn", "font.fnt", 0.65f};
 constexpr ButtonStyle kAwesomeButton{"btn", "font.fnt", 0.7f};
 constexpr float kPicturesApart = 240.0f;

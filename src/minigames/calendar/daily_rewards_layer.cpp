@@ -44,7 +44,6 @@ constexpr int kZTick = 99;
 constexpr int kZFigure = 96;
 
 GameManager* Manager() { return GameApp::sharedGameManager(); }
-float S() { return Manager()->GetScaleUnitFactor(); }
 engine::Size Window() { return engine::Director::Get().GetDesignSize(); }
 void Play(const char* sound) { Manager()->PlayAudio(sound, false, 1.0f, false); }
 float Unit() { return static_cast<float>(engine::Random::Unit()); }
@@ -179,6 +178,8 @@ void DailyRewardsLayer::BuildFeatured() {
     zombie_ = AddForShow(std::move(figure), kZFigure);
 }
 
+// A day's cell, drawn in layers: its place, the reward's icon and amount, the marks of a claimed or doubled
+// reward, the day's label below, and the glow of the featured zombie until it is claimed.
 void DailyRewardsLayer::BuildCell(int slot, const calendar::Progress& progress) {
     const float s = S();
     const MainLayer* main = GetMainLayer();
@@ -188,77 +189,102 @@ void DailyRewardsLayer::BuildCell(int slot, const calendar::Progress& progress) 
     cell.point = {windowPoint_.x - 848 * s + 198 * s * static_cast<float>(column),
                   windowPoint_.y + (row == 0 ? 146 * s : -138 * s)};
     cell.overlay = nullptr;
-    const int kind = main->GetDailyRewardType(slot);
-    const bool lastClaimed = main->GetDailyRewardClaimed(calendar::kLastSlot);
-    const bool featured = kind == DAILY_REWARD_ZOMBIE;
-    const bool missed = calendar::IsSlotMissed(progress, slot);
-    const bool next = slot == progress.claimed;
+    CellFacts facts;
+    facts.kind = main->GetDailyRewardType(slot);
+    facts.featured = facts.kind == DAILY_REWARD_ZOMBIE;
+    facts.missed = calendar::IsSlotMissed(progress, slot);
+    facts.next = slot == progress.claimed;
+    facts.lastClaimed = main->GetDailyRewardClaimed(calendar::kLastSlot);
 
-    const char* place = featured && !lastClaimed ? "ui_dailyreward_place_last.png"
-                        : next                   ? "ui_dailyreward_place_claim.png"
-                                                 : "ui_dailyreward_place.png";
-    cell.place = AddForShow(engine::Sprite::Create(place), kZPlace);
-    cell.place->SetPosition(cell.point);
-    cell.place->SetTag(kTagFirstPlace + slot);
-
-    const std::string base = IconBase(kind);
-    const bool zombieKnown = main->HasDailyRewardZombie();
-    if (!base.empty() && (!featured || zombieKnown)) {
-        const std::string picture =
-            featured ? fmt::format("{}{}.png", base, main->State().calendar.DailyRewardZombieIndex + 1)
-                     : base + (missed ? "_missed.png" : ".png");
-        engine::Sprite* icon = AddForShow(engine::Sprite::Create(picture), kZIcon);
-        if (featured) {
-            icon->SetAnchorPoint({0.5f, 0.0f});
-            icon->SetPosition(cell.point + Vec2{0, -78 * s});
-        } else {
-            icon->SetPosition(cell.point + Vec2{0, 4 * s});
-        }
-    }
-    if (!base.empty() && !featured) {
-        const int count = main->GetDailyRewardCount(slot);
-        const std::string text = kind == DAILY_REWARD_TIME_SKIP_5H    ? "5h"
-                                 : kind == DAILY_REWARD_TIME_SKIP_24H ? "24h"
-                                                                      : "x" + WholeNumber(count);
-        engine::Label* amount = AddForShow(engine::Label::CreateWithBMFont(text, "font_outlined.fnt"), kZAmount);
-        amount->SetAnchorPoint({1.0f, 0.0f});
-        amount->SetPosition(cell.point + Vec2{72 * s, -70 * s});
-        amount->SetScale(0.6f);
-        if (missed) amount->SetColor(kMissedColour);
-    }
-    if (main->GetDailyRewardClaimed(slot)) {
-        if (slot != calendar::kLastSlot) AddClaimedOverlay(slot);
-        engine::Sprite* tick = AddForShow(engine::Sprite::Create("ui_dailyreward_icon_done.png"), kZTick);
-        tick->SetPosition(cell.point + Vec2{0, 4 * s});
-    }
-    if (const int multiplier = main->GetDailyRewardFacebookMultiplier(slot); multiplier >= 2) {
-        engine::Sprite* facebook = AddForShow(engine::Sprite::Create("icon_facebook.png"), kZTick);
-        facebook->SetAnchorPoint({1.0f, 0.5f});
-        facebook->SetPosition(cell.point + Vec2{-2 * s, 94 * s});
-        engine::Label* times =
-            AddForShow(engine::Label::CreateWithBMFont(fmt::format("x{}", multiplier), "font_outlined.fnt"), kZTick);
-        times->SetAnchorPoint({0.0f, 0.5f});
-        times->SetPosition({cell.point.x + 2 * s, facebook->GetPosition().y});
-        times->SetScale(0.6f);
-    }
-    engine::Sprite* plate = AddForShow(engine::Sprite::Create("ui_dailyreward_label.png"), kZPlace);
-    plate->SetPosition(cell.point + Vec2{0, -116 * s});
-    plate->SetColor(kPlateTint);
-    const bool claimNow = next && !progress.todayDone;
-    cell.dayLabel = AddForShow(
-        engine::Label::CreateWithBMFont(claimNow ? "CLAIM" : fmt::format("DAY {}", slot + 1), "font.fnt"), kZLabel);
-    cell.dayLabel->SetPosition(plate->GetPosition());
-    cell.dayLabel->SetScale(0.5f);
-    if (next) {
-        cell.dayLabel->SetColor(kNextColour);
-    } else if (missed) {
-        cell.dayLabel->SetColor(kMissedColour);
-    }
-    if (featured && !lastClaimed && !glow_) {
+    AddCellPlace(slot, facts);
+    AddCellReward(slot, facts);
+    AddCellMarks(slot);
+    AddCellDay(slot, facts, facts.next && !progress.todayDone);
+    if (facts.featured && !facts.lastClaimed && !glow_) {
         glow_ = AddForShow(engine::Sprite::Create("fx_ready.png"), kZGlow);
         glow_->SetPosition(cell.point + Vec2{0, 4 * s});
         glow_->SetScale(0.45f);
         glow_->SetColor(kGlowTint);
+    }
+}
+
+void DailyRewardsLayer::AddCellPlace(int slot, const CellFacts& facts) {
+    Cell& cell = cells_[static_cast<std::size_t>(slot)];
+    const char* place = facts.featured && !facts.lastClaimed ? "ui_dailyreward_place_last.png"
+                        : facts.next                         ? "ui_dailyreward_place_claim.png"
+                                                             : "ui_dailyreward_place.png";
+    cell.place = AddForShow(engine::Sprite::Create(place), kZPlace);
+    cell.place->SetPosition(cell.point);
+    cell.place->SetTag(kTagFirstPlace + slot);
+}
+
+// The reward's icon (greyed when missed) and how much of it; the featured zombie stands in its cell without a count.
+void DailyRewardsLayer::AddCellReward(int slot, const CellFacts& facts) {
+    const float s = S();
+    const MainLayer* main = GetMainLayer();
+    const Vec2 point = cells_[static_cast<std::size_t>(slot)].point;
+    const std::string base = IconBase(facts.kind);
+    if (base.empty()) return;
+    if (!facts.featured || main->HasDailyRewardZombie()) {
+        const std::string picture =
+            facts.featured ? fmt::format("{}{}.png", base, main->State().calendar.DailyRewardZombieIndex + 1)
+                           : base + (facts.missed ? "_missed.png" : ".png");
+        engine::Sprite* icon = AddForShow(engine::Sprite::Create(picture), kZIcon);
+        if (facts.featured) {
+            icon->SetAnchorPoint({0.5f, 0.0f});
+            icon->SetPosition(point + Vec2{0, -78 * s});
+        } else {
+            icon->SetPosition(point + Vec2{0, 4 * s});
+        }
+    }
+    if (facts.featured) return;
+    const int count = main->GetDailyRewardCount(slot);
+    const std::string text = facts.kind == DAILY_REWARD_TIME_SKIP_5H    ? "5h"
+                             : facts.kind == DAILY_REWARD_TIME_SKIP_24H ? "24h"
+                                                                        : "x" + WholeNumber(count);
+    engine::Label* amount = AddForShow(engine::Label::CreateWithBMFont(text, "font_outlined.fnt"), kZAmount);
+    amount->SetAnchorPoint({1.0f, 0.0f});
+    amount->SetPosition(point + Vec2{72 * s, -70 * s});
+    amount->SetScale(0.6f);
+    if (facts.missed) amount->SetColor(kMissedColour);
+}
+
+// A claimed day's overlay and tick, and the multiplier of a reward doubled by the social login.
+void DailyRewardsLayer::AddCellMarks(int slot) {
+    const float s = S();
+    const MainLayer* main = GetMainLayer();
+    const Vec2 point = cells_[static_cast<std::size_t>(slot)].point;
+    if (main->GetDailyRewardClaimed(slot)) {
+        if (slot != calendar::kLastSlot) AddClaimedOverlay(slot);
+        engine::Sprite* tick = AddForShow(engine::Sprite::Create("ui_dailyreward_icon_done.png"), kZTick);
+        tick->SetPosition(point + Vec2{0, 4 * s});
+    }
+    const int multiplier = main->GetDailyRewardFacebookMultiplier(slot);
+    if (multiplier < 2) return;
+    engine::Sprite* facebook = AddForShow(engine::Sprite::Create("icon_facebook.png"), kZTick);
+    facebook->SetAnchorPoint({1.0f, 0.5f});
+    facebook->SetPosition(point + Vec2{-2 * s, 94 * s});
+    engine::Label* times =
+        AddForShow(engine::Label::CreateWithBMFont(fmt::format("x{}", multiplier), "font_outlined.fnt"), kZTick);
+    times->SetAnchorPoint({0.0f, 0.5f});
+    times->SetPosition({point.x + 2 * s, facebook->GetPosition().y});
+    times->SetScale(0.6f);
+}
+
+// "DAY n" on its plate below the cell, "CLAIM" on the day that can be claimed now.
+void DailyRewardsLayer::AddCellDay(int slot, const CellFacts& facts, bool claimNow) {
+    Cell& cell = cells_[static_cast<std::size_t>(slot)];
+    engine::Sprite* plate = AddForShow(engine::Sprite::Create("ui_dailyreward_label.png"), kZPlace);
+    plate->SetPosition(cell.point + Vec2{0, -116 * S()});
+    plate->SetColor(kPlateTint);
+    cell.dayLabel = AddForShow(
+        engine::Label::CreateWithBMFont(claimNow ? "CLAIM" : fmt::format("DAY {}", slot + 1), "font.fnt"), kZLabel);
+    cell.dayLabel->SetPosition(plate->GetPosition());
+    cell.dayLabel->SetScale(0.5f);
+    if (facts.next) {
+        cell.dayLabel->SetColor(kNextColour);
+    } else if (facts.missed) {
+        cell.dayLabel->SetColor(kMissedColour);
     }
 }
 

@@ -44,7 +44,19 @@ private:
     calendar::Progress ReadProgress() const;
     void BuildFrame();
     void BuildFeatured();
+    // What decides a cell's look.
+    struct CellFacts {
+        int kind = -1;
+        bool featured = false;  // the zombie of the last day
+        bool missed = false;
+        bool next = false;  // the next day to be claimed
+        bool lastClaimed = false;
+    };
     void BuildCell(int slot, const calendar::Progress& progress);
+    void AddCellPlace(int slot, const CellFacts& facts);
+    void AddCellReward(int slot, const CellFacts& facts);
+    void AddCellMarks(int slot);
+    void AddCellDay(int slot, const CellFacts& facts, bool claimNow);
     void ShowTomorrowLabel();
     void AddClaimedOverlay(int slot);
     void SpawnClaimText(int slot, const engine::BigNumber& virusesBefore);

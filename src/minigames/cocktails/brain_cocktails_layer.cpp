@@ -9,6 +9,7 @@
 #include "app/menu_item_tags.h"
 #include "app/menu_table.h"
 #include "app/number_text.h"
+#include "dialogs/dialog_content.h"
 #include "engine/actions.h"
 #include "engine/director.h"
 #include "engine/ease.h"
@@ -63,7 +64,6 @@ constexpr const char* kExtrasText =
     "More extra stuff you add the bigger the chance!";
 
 GameManager* Manager() { return GameApp::sharedGameManager(); }
-float S() { return Manager()->GetScaleUnitFactor(); }
 engine::Size Window() { return engine::Director::Get().GetDesignSize(); }
 void Play(const char* sound) { Manager()->PlayAudio(sound, false, 1.0f, false); }
 bool IsIngredient(int i) { return i >= 0 && i < kCocktailIngredients; }
@@ -154,86 +154,97 @@ void BrainCocktailsLayer::OnShow() {
     ApplyBrainCocktailStateOnShow();
 }
 
+// The bar is built in drawing order: shelves, shaker and texts, the recipes on the shelves, the ingredients' and
+// extras' columns, and the extras' explanation with its chance.
 void BrainCocktailsLayer::BuildScreen() {
+    const float shelfY = Window().height - (320 * S() + GetMainLayer()->GetContentDeltaY());
+    BuildShelves(shelfY);
+    BuildRecipes(shelfY);
+    BuildColumns();
+    BuildExtrasTexts();
+}
+
+void BrainCocktailsLayer::BuildShelves(float shelfY) {
     const float s = S();
     const engine::Size w = Window();
-    const MainLayer* main = GetMainLayer();
-    const float dY = main->GetContentDeltaY();
-    auto sprite = [this](const std::string& name, Vec2 at, int z) {
-        engine::Sprite* node = AddForShow(engine::Sprite::Create(name), z);
-        node->SetPosition(at);
-        return node;
-    };
-    auto label = [this](const std::string& text, const char* font, Vec2 at, float scale, int z) {
-        engine::Label* node = AddForShow(engine::Label::CreateWithBMFont(text, font), z);
-        node->SetPosition(at);
-        node->SetScale(scale);
-        return node;
-    };
-
-    cocktailPlace_ = sprite("ui_bc_cocktail_place.png", {w.width / 2, w.height - 306 * s}, kZShelf);
+    cocktailPlace_ =
+        AddForShow(dialogs::Picture("ui_bc_cocktail_place.png", {w.width / 2, w.height - 306 * s}), kZShelf);
     makeButton_->SetPosition(cocktailPlace_->GetPosition());
-    const float shelfY = w.height - (320 * s + dY);
-    shelfLeft_ = sprite("ui_bc_shelf_left.png", {w.width / 2 - 630 * s, shelfY}, kZShelf);
-    shelfRight_ = sprite("ui_bc_shelf_right.png", {w.width / 2 + 630 * s, shelfY}, kZShelf);
+    shelfLeft_ = AddForShow(dialogs::Picture("ui_bc_shelf_left.png", {w.width / 2 - 630 * s, shelfY}), kZShelf);
+    shelfRight_ = AddForShow(dialogs::Picture("ui_bc_shelf_right.png", {w.width / 2 + 630 * s, shelfY}), kZShelf);
     shelfLeft_->SetAnchorPoint({0.5f, 1.0f});
     shelfRight_->SetAnchorPoint({0.5f, 1.0f});
-    shaker_ = sprite("ui_bc_shaker.png", cocktailPlace_->GetPosition() + Vec2{0, -136 * s}, kZShaker);
+    shaker_ =
+        AddForShow(dialogs::Picture("ui_bc_shaker.png", cocktailPlace_->GetPosition() + Vec2{0, -136 * s}), kZShaker);
     shaker_->SetAnchorPoint({0.5f, 0.0f});
     const float placeTop = cocktailPlace_->GetPosition().y + cocktailPlace_->GetContentSize().height / 2;
-    title_ = label("Select a cocktail", "font_outlined.fnt", {w.width / 2, placeTop + 36 * s}, 0.6f, kZShaker);
+    title_ = AddForShow(dialogs::Text("Select a cocktail", {w.width / 2, placeTop + 36 * s}, 0.6f, "font_outlined.fnt"),
+                        kZShaker);
     title_->SetColor(kTitleColour);
-    readyGlow_ = sprite("fx_ready.png", cocktailPlace_->GetPosition(), kZOnShelf);
-    intro_ = label(kIntroText, "font_outlined.fnt", {w.width / 2, w.height / 2 - 50 * s}, 0.5f, kZShelf);
+    readyGlow_ = AddForShow(dialogs::Picture("fx_ready.png", cocktailPlace_->GetPosition()), kZOnShelf);
+    intro_ =
+        AddForShow(dialogs::Text(kIntroText, {w.width / 2, w.height / 2 - 50 * s}, 0.5f, "font_outlined.fnt"), kZShelf);
     intro_->SetColor(kTextColour);
     intro_->SetAlignment(engine::TextAlign::Center);
     intro_->SetMaxLineWidth(static_cast<float>(static_cast<int>(0.85f * w.width)) / 0.5f);
+}
 
+// Each recipe's plate and glass stand on the shelf; tapping either chooses it.
+void BrainCocktailsLayer::BuildRecipes(float shelfY) {
+    const float s = S();
+    const engine::Size w = Window();
+    const float plateY = w.height - (358 * s + GetMainLayer()->GetContentDeltaY());
     for (int r = 0; r < kCocktailRecipes; ++r) {
         const cocktails::RecipeLook& look = kRecipeLooks[static_cast<std::size_t>(r)];
         const float x = w.width / 2 + look.plateX * s;
-        engine::Sprite* plate = sprite(std::string(look.plateNormal), {x, w.height - (358 * s + dY)}, kZOnShelf);
+        engine::Sprite* plate = AddForShow(dialogs::Picture(std::string(look.plateNormal), {x, plateY}), kZOnShelf);
         plate->SetAnchorPoint(look.plateAnchor);
         plate->SetTag(kTagRecipe + r);
-        engine::Sprite* glass = sprite(std::string(look.picture), {x, shelfY}, kZOnShelf);
+        engine::Sprite* glass = AddForShow(dialogs::Picture(std::string(look.picture), {x, shelfY}), kZOnShelf);
         glass->SetAnchorPoint(look.pictureAnchor);
         glass->SetTag(kTagRecipe + r);
         plates_[static_cast<std::size_t>(r)] = plate;
         glasses_[static_cast<std::size_t>(r)] = glass;
     }
+}
 
+// The six ingredients fill the left half of the row, the three extras start right of the middle.
+void BrainCocktailsLayer::BuildColumns() {
+    const float centre = Window().width / 2;
     const float placeWidth = engine::Sprite::Create(kPlaceNormal)->GetContentSize().width;
-    const float E = kGap * s;
+    const float E = kGap * S();
     for (int i = 0; i < kCocktailIngredients; ++i) {
-        const float x = w.width / 2 - (2.5f * E + 3 * placeWidth) + placeWidth / 2 + (E + placeWidth) * i;
+        const float x = centre - (2.5f * E + 3 * placeWidth) + placeWidth / 2 + (E + placeWidth) * i;
         const cocktails::ItemLook& look = kIngredientLooks[static_cast<std::size_t>(i)];
         BuildColumn(ingredients_[static_cast<std::size_t>(i)], std::string(look.name), std::string(look.picture),
                     look.anchor, x, kTagIngredient + i, true);
         UpdateIngredientInfo(i, true, true, true);
     }
     for (int j = 0; j < kCocktailExtras; ++j) {
-        const float x = w.width / 2 + E / 2 + placeWidth / 2 + (E + placeWidth) * j;
+        const float x = centre + E / 2 + placeWidth / 2 + (E + placeWidth) * j;
         const cocktails::ItemLook& look = kExtraLooks[static_cast<std::size_t>(j)];
         BuildColumn(extras_[static_cast<std::size_t>(j)], std::string(look.name), std::string(look.picture),
                     look.anchor, x, kTagExtra + j, false);
         UpdateExtrasInfo(j, true, true);
     }
+}
 
-    engine::Sprite* firstExtra = extras_[0].place;
+// Left of the extras: what they are for, and the chance of two puzzle pieces they give.
+void BrainCocktailsLayer::BuildExtrasTexts() {
+    const float s = S();
+    const engine::Sprite* firstExtra = extras_[0].place;
     const float extraHeight = firstExtra->GetContentSize().height;
-    extrasInfo_ = label(kExtrasText, "font_outlined.fnt",
-                        {w.width / 2 - 960 * s, firstExtra->GetPosition().y + extraHeight / 2}, 0.5f, kZShelf);
+    const Vec2 infoAt{Window().width / 2 - 960 * s, firstExtra->GetPosition().y + extraHeight / 2};
+    extrasInfo_ = AddForShow(dialogs::Text(kExtrasText, infoAt, 0.5f, "font_outlined.fnt"), kZShelf);
     extrasInfo_->SetAnchorPoint({0.0f, 1.0f});
     extrasInfo_->SetColor(kTextColour);
     extrasInfo_->SetMaxLineWidth(920 * s / 0.5f);
+    const Vec2 chanceAt{infoAt.x, firstExtra->GetPosition().y - 0.3f * extraHeight};
     chanceTitle_ =
-        label("Chance to get 2 puzzle pieces:", "font_outlined.fnt",
-              {extrasInfo_->GetPosition().x, firstExtra->GetPosition().y - 0.3f * extraHeight}, 0.6f, kZShelf);
+        AddForShow(dialogs::Text("Chance to get 2 puzzle pieces:", chanceAt, 0.6f, "font_outlined.fnt"), kZShelf);
     chanceTitle_->SetAnchorPoint({0.0f, 0.5f});
-    chance_ = label("0%", "font_outlined.fnt",
-                    {chanceTitle_->GetPosition().x + chanceTitle_->GetContentSize().width * 0.6f + 80 * s,
-                     chanceTitle_->GetPosition().y},
-                    0.6f, kZShelf);
+    const Vec2 percentAt{chanceAt.x + chanceTitle_->GetContentSize().width * 0.6f + 80 * s, chanceAt.y};
+    chance_ = AddForShow(dialogs::Text("0%", percentAt, 0.6f, "font_outlined.fnt"), kZShelf);
     chance_->SetColor(kChanceColour);
 }
 

@@ -80,6 +80,10 @@ private:
     int State() const;
     int GetNeed(int recipe, int ingredient) const;
     void BuildScreen();
+    void BuildShelves(float shelfY);
+    void BuildRecipes(float shelfY);
+    void BuildColumns();
+    void BuildExtrasTexts();
     void BuildColumn(Column& column, const std::string& name, const std::string& picture, engine::Vec2 anchor, float x,
                      int tag, bool timer);
     void PlaceBuyButton(Column& column, float gap);

@@ -1,7 +1,6 @@
 #include <array>
 
 #include "app/game_app.h"
-#include "app/game_manager.h"
 #include "dialogs/dialog_content.h"
 #include "engine/director.h"
 #include "engine/label.h"
@@ -41,7 +40,6 @@ constexpr std::array<HeapCard, 5> kHeap{{
     {{60, 50}, 20},
 }};
 
-float S() { return GameApp::sharedGameManager()->GetScaleUnitFactor(); }
 engine::Size Window() { return engine::Director::Get().GetDesignSize(); }
 
 }  // namespace

@@ -42,7 +42,8 @@ constexpr int kZFirstFlyingCard = 95;
 constexpr int kZSecondFlyingCard = 97;
 constexpr int kZGlow = 99;
 constexpr int kZRing = 100;
-constexpr int kZBackdrop = 99;
+// Not kZBackdrop: inside the layer that name is OverlayLayer's own (90), which lies under the cards.
+constexpr int kZShuffleBackdrop = 99;
 constexpr int kZShuffleLabel = 100;
 constexpr int kZExampleIcon = 94;
 constexpr int kZGoldIcon = 102;
@@ -56,7 +57,6 @@ constexpr const char* kHint =
     "Match pairs of cards together with the help of your memory. Can you find them all before the time runs out?";
 
 GameManager* Manager() { return GameApp::sharedGameManager(); }
-float S() { return Manager()->GetScaleUnitFactor(); }
 engine::Size Window() { return engine::Director::Get().GetDesignSize(); }
 
 // The hint and the introduction wrap at this width, centred.
@@ -125,7 +125,7 @@ void EpicMemoryGameLayer::BuildScreen() {
     const engine::Size w = Window();
     const float band = (w.height - RowY(0) - 112 * s) / 2;  // the middle of the bands above and below the grid
     BuildCounters(band);
-    shuffleBackdrop_ = PutSprite("label2.png", {w.width / 2, w.height / 2}, kZBackdrop);
+    shuffleBackdrop_ = PutSprite("label2.png", {w.width / 2, w.height / 2}, kZShuffleBackdrop);
     shuffleBackdrop_->SetColor({0, 0, 0});
     shuffleBackdrop_->SetOpacity(176);
     shuffleLabel_ = PutLabel("Shuffling... Please wait.", "font_outlined.fnt", shuffleBackdrop_->GetPosition(), 0.8f,

@@ -1,7 +1,6 @@
 #include <string>
 
 #include "app/game_app.h"
-#include "app/game_manager.h"
 #include "dialogs/dialog_content.h"
 #include "engine/director.h"
 #include "engine/label.h"
@@ -26,7 +25,6 @@ const minigames::NoticeTexts kTexts{
     -200.0f,
 };
 
-float S() { return GameApp::sharedGameManager()->GetScaleUnitFactor(); }
 engine::Size Window() { return engine::Director::Get().GetDesignSize(); }
 
 }  // namespace

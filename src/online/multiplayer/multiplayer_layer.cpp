@@ -53,7 +53,6 @@ constexpr std::array<TabButton, 3> kTabButtons{{
 }};
 
 GameManager* Manager() { return GameApp::sharedGameManager(); }
-float S() { return Manager()->GetScaleUnitFactor(); }
 engine::Size Screen() { return engine::Director::Get().GetDesignSize(); }
 double Now() { return GameManagerBase::GetTimeIntervalSinceOSRefDate(); }
 void PlaySound(const char* name) { Manager()->PlayAudio(name, false, 1.0f, false); }

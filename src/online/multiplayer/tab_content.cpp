@@ -1,7 +1,6 @@
 #include "online/multiplayer/tab_content.h"
 
 #include "app/game_app.h"
-#include "app/game_manager.h"
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
@@ -17,8 +16,6 @@ constexpr engine::Vec2 kButtonLabelOffset{0.0f, 6.0f};
 constexpr float kButtonLabelDrop = 8.0f;
 
 }  // namespace
-
-float S() { return GameApp::sharedGameManager()->GetScaleUnitFactor(); }
 
 engine::Size Screen() { return engine::Director::Get().GetDesignSize(); }
 

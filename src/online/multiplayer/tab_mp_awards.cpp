@@ -1,5 +1,6 @@
 #include "online/multiplayer/tab_mp_awards.h"
 
+#include "app/game_app.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "mainscreen/main_layer.h"
@@ -11,7 +12,8 @@ constexpr std::array<const char*, 4> kAwardPictures{"award_war_trophy_1st", "awa
                                                     "award_war_trophy_3rd", "award_war_medal"};
 constexpr float kAwardsApart = 280.0f;
 constexpr float kAwardsBelowCentre = 130.0f;
-constexpr float kCountAbove = 40.0f;
+// The times won stand under each award, clear of its base.
+constexpr float kCountBelow = 12.0f;
 
 }  // namespace
 
@@ -33,15 +35,15 @@ void TabMPAwards::Show() {
     const std::array<int, 4> won{war ? war->AwardWarTrophy1stCount : 0, war ? war->AwardWarTrophy2ndCount : 0,
                                  war ? war->AwardWarTrophy3rdCount : 0, war ? war->AwardWarMedalCount : 0};
     engine::Node& content = *GetLayerNode();
-    const float s = mp_tabs::S();
+    const float s = S();
     for (int i = 0; i < 4; ++i) {
         const engine::Vec2 at = mp_tabs::FromCentre((static_cast<float>(i) - 1.5f) * kAwardsApart, -kAwardsBelowCentre);
         const std::string picture = std::string(kAwardPictures[i]) + (won[i] != 0 ? ".png" : "_silhouette.png");
         awards_[i] = mp_tabs::AddPicture(content, picture, at, 93);
         awards_[i]->SetAnchorPoint({0.5f, 0.0f});
-        counts_[i] = mp_tabs::AddText(content, "x" + std::to_string(won[i]), at + engine::Vec2{0.0f, kCountAbove * s},
+        counts_[i] = mp_tabs::AddText(content, "x" + std::to_string(won[i]), at - engine::Vec2{0.0f, kCountBelow * s},
                                       0.9f, 94, mp_tabs::kOutlinedFont);
-        counts_[i]->SetAnchorPoint({0.0f, 0.5f});
+        counts_[i]->SetAnchorPoint({0.5f, 1.0f});
     }
     text_ = mp_tabs::AddWrappedText(content,
                                     "Participate in wars and get trophies or medals. Soon, there will be more awards "

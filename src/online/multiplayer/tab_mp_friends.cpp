@@ -43,7 +43,7 @@ void RemoveNode(T*& node) {
 // An icon on a button sits a little higher, and drops with it while pressed.
 void FollowPress(engine::Node* icon, const MyMenuItem* button) {
     if (!icon || !button) return;
-    const float s = mp_tabs::S();
+    const float s = S();
     icon->SetPositionY(button->GetPosition().y + (button->IsSelected() ? kButtonIconPressed : kButtonIconUp) * s);
 }
 
@@ -57,7 +57,7 @@ std::shared_ptr<TabMPFriends> TabMPFriends::create(int id) {
 }
 
 void TabMPFriends::CreateMenuItems(MenuItems& items) {
-    const float s = mp_tabs::S();
+    const float s = S();
     connectButton_ =
         mp_tabs::AddButton(*this, items, kConnectTag, "btn3", "Connect", 0.7f, mp_tabs::FromCentre(0.0f, -300.0f));
     logOutButton_ =
@@ -84,7 +84,7 @@ void TabMPFriends::Setup() {
 }
 
 void TabMPFriends::SetupConnectPage() {
-    const float s = mp_tabs::S();
+    const float s = S();
     const engine::Vec2 c = connectButton_->GetPosition();
     const float centreX = mp_tabs::FromCentre(0.0f, 0.0f).x;
     description_ = mp_tabs::AddWrappedText(
@@ -109,7 +109,7 @@ void TabMPFriends::SetupConnectPage() {
 }
 
 void TabMPFriends::SetupFriendsPage() {
-    const float s = mp_tabs::S();
+    const float s = S();
     logOutIcon_ =
         mp_tabs::AddPicture(*this, "btn_icon_facebook.png",
                             logOutButton_->GetPosition() + engine::Vec2{-kButtonIconLeft, kButtonIconUp} * s, 102);
@@ -122,7 +122,7 @@ void TabMPFriends::SetupFriendsPage() {
 }
 
 void TabMPFriends::CreateFBFanpageUIElements() {
-    const float s = mp_tabs::S();
+    const float s = S();
     const engine::Vec2 f = fanPageButton_->GetPosition();
     const engine::Vec2 iconAt = f + engine::Vec2{-kFanIconLeft, kButtonIconUp} * s;
     const bool liked = GetMainLayer() && GetMainLayer()->State().social.FacebookLikeDone;

@@ -86,7 +86,7 @@ void TabMPHelp::Setup() {
             services + " players. Also, the score, which is submitted to the war leaderboard is reset each season.",
         mp_tabs::FromCentre(0.0f, kTextAboveCentre), 0.5f, 1300.0f, 93);
     helpText_->SetColor(mp_tabs::kYellow);
-    const float s = mp_tabs::S();
+    const float s = S();
     for (int k = 0; k < kRows; ++k) {
         const float y = helpText_->GetPosition().y - (kFirstRowBelowText + kRowHeight * static_cast<float>(k)) * s;
         engine::Label* action = mp_tabs::AddText(content, kScoringActions[k].action,

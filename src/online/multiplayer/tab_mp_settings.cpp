@@ -83,7 +83,7 @@ std::string TabMPSettings::ShownName() const {
 
 void TabMPSettings::Setup() {
     engine::Node& content = *GetLayerNode();
-    const float s = mp_tabs::S();
+    const float s = S();
     title_ = mp_tabs::AddText(content, "Profile name:", mp_tabs::FromCentre(-280.0f, 340.0f), 0.6f, 93);
     nameBox_ = mp_tabs::AddPicture(content, "label.png", {title_->GetPosition().x, mp_tabs::FromCentre(0, 240).y}, 93);
     nameBox_->SetColor(mp_tabs::kFrameColor);

@@ -99,9 +99,9 @@ bool TabMPWar::HasLeaderboard() const {
 float TabMPWar::GetLayerSize() {
     switch (selectedSide_) {
         case kLeaderboardSide:
-            return kRowHeight * static_cast<float>(rowCount_) * mp_tabs::S();
+            return kRowHeight * static_cast<float>(rowCount_) * S();
         case kRewardsSide:
-            return kRewardsLength * mp_tabs::S();
+            return kRewardsLength * S();
         default:
             return 0.0f;
     }
@@ -130,7 +130,7 @@ void TabMPWar::SetupSideTabs() {
     MultiplayerLayer* window = GetMultiplayerLayer();
     if (!window) return;
     const engine::Rect rect = window->GetWindowRect();
-    const float s = mp_tabs::S();
+    const float s = S();
     engine::Vec2 at{rect.origin.x + rect.size.width, rect.origin.y + kSideTabsUp * s};
     for (int i = 0; i < 3; ++i) {
         auto tab = engine::Sprite::Create("ui_tab_side_normal.png");
@@ -149,7 +149,7 @@ void TabMPWar::SetupSideTabs() {
 }
 
 void TabMPWar::SetupLeaderboardTab() {
-    const float s = mp_tabs::S();
+    const float s = S();
     const float top = GetClipRectangle().origin.y + GetClipRectangle().size.height;
     const float centreX = mp_tabs::FromCentre(0.0f, 0.0f).x;
     engine::Node& page = *leaderboardPage_;
@@ -192,7 +192,7 @@ void TabMPWar::SetupLeaderboardTab() {
 
 void TabMPWar::SetupCampsTab() {
     engine::Node& page = *campsPage_;
-    const float s = mp_tabs::S();
+    const float s = S();
     mp_tabs::AddWrappedText(page,
                             "A new multiplayer feature will be introduced soon: CAMP WARS! Players from two different "
                             "camps will fight together to beat the other camp for new rewards!",
@@ -209,7 +209,7 @@ void TabMPWar::SetupCampsTab() {
 
 void TabMPWar::SetupRewardsTab() {
     engine::Node& page = *rewardsPage_;
-    const float s = mp_tabs::S();
+    const float s = S();
     engine::Label* description = mp_tabs::AddWrappedText(
         page,
         "Each season will only last a short period. At the end of each season, you will receive rewards based on your "

@@ -23,8 +23,6 @@ constexpr float kPictureInset = 8.0f;
 constexpr float kMaxOutDistance = 140.0f;
 constexpr float kScrollSpeed = 740.0f;
 
-float S() { return GameApp::sharedGameManager()->GetScaleUnitFactor(); }
-
 bool IsFacebookFetching() {
     const FacebookManager* facebook = FacebookManager::Get();
     return facebook->fetchingMeDetails || facebook->fetchingFriends;

@@ -59,8 +59,6 @@ const char* TrophyPicture(int kind) {
     }
 }
 
-float S() { return GameApp::sharedGameManager()->GetScaleUnitFactor(); }
-
 }  // namespace
 
 // --- The season that ended ----------------------------------------------------------------------------------
