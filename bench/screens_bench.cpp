@@ -82,7 +82,13 @@ double ResidentMb() {
     return 0.0;
 }
 
-const char* Verdict(bool met) { return met ? "met" : "NOT met"; }
+// Whether every figure so far met its target: the run fails at the end when one did not.
+bool g_allMet = true;
+
+const char* Verdict(bool met) {
+    g_allMet = g_allMet && met;
+    return met ? "met" : "NOT met";
+}
 
 fs::path DataDir(const char* what) {
     return fs::temp_directory_path() /
@@ -359,7 +365,7 @@ int main() {
             std::printf("  %-34s %9.1f ms to the first drawn frame (at most %.0f): %s\n", what, *ms, kMaxLaunchMs,
                         Verdict(*ms <= kMaxLaunchMs));
         else
-            std::printf("  %-34s did not start: NOT met\n", what);
+            std::printf("  %-34s did not start: %s\n", what, Verdict(false));
     }
     const Busiest& steady = busiest.steady;
     std::printf(
@@ -405,5 +411,5 @@ int main() {
         "resident memory over a day", day.firstMb, day.lastMb, growth, day.highestMb, day.firstNodes, day.lastNodes,
         kFlatResidentMb,
         Verdict(growth <= kFlatResidentMb && day.lastNodes <= day.firstNodes && day.highestMb <= kMaxResidentMb));
-    return 0;
+    return g_allMet ? 0 : 1;
 }
