@@ -1,16 +1,20 @@
 // The whole game's figures on the software renderer at 1920 x 1080: launch to the first drawn frame of the farm,
 // the busiest frame of every screen, page and mode, and the memory resident once every screen was opened and
-// over a day of play.
+// over a day of play. A frame is told in counts as well as milliseconds (draw calls, pictures uploaded, memory
+// allocations), and the floor is drawn between the screens, so that a frame slowed by the shared machine shows
+// beside the floor's own slowest frames while the counts stay those of any other frame.
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +31,19 @@
 #include "mainscreen/main_layer.h"
 #include "menu/main_menu_layer.h"
 
+// Every allocation of the program is counted, so that a frame's allocations can be told.
+namespace {
+std::atomic<long> g_allocations{0};
+}  // namespace
+
+void* operator new(std::size_t bytes) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(bytes ? bytes : 1)) return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -38,6 +55,9 @@ constexpr double kMaxResidentMb = 400.0;
 constexpr double kFlatResidentMb = 8.0;
 constexpr int kWarmUpFrames = 3;
 constexpr int kFloorFrames = 60;
+// Floor frames drawn after each screen, so that the floor meets the machine as the screens did.
+constexpr int kFloorFramesPerScreen = 4;
+constexpr double kPercentile = 0.99;
 constexpr std::size_t kWorstShown = 5;
 constexpr int kFramesPerScreen = 20;
 constexpr double kOpeningSeconds = 0.5;
@@ -62,7 +82,13 @@ double ResidentMb() {
     return 0.0;
 }
 
-const char* Verdict(bool met) { return met ? "met" : "NOT met"; }
+// Whether every figure so far met its target: the run fails at the end when one did not.
+bool g_allMet = true;
+
+const char* Verdict(bool met) {
+    g_allMet = g_allMet && met;
+    return met ? "met" : "NOT met";
+}
 
 fs::path DataDir(const char* what) {
     return fs::temp_directory_path() /
@@ -115,6 +141,8 @@ struct Busiest {
     double ms = 0.0;
     double updateMs = 0.0;
     int drawCalls = 0;
+    int uploads = 0;
+    long allocations = 0;
     // Window pixels drawn from pictures, which decide what a frame costs the software renderer.
     double sampledMpx = 0.0;
     std::string where;
@@ -130,42 +158,109 @@ struct Frames {
     // Every screen whose busiest frame misses the budget.
     std::vector<Busiest> over;
     int screens = 0;
+    // Every steady frame of every screen, and the floor's frames drawn between them.
+    std::vector<double> all;
+    std::vector<double> floor;
+    // Allocations in the steady frames: of the farm, and every screen that makes some.
+    long farmAllocations = 0;
+    std::vector<Busiest> allocating;
 };
 
-// Draws one frame, keeps it when it is the slowest so far, and gives its time.
-double Keep(Busiest& busiest, harness::Harness& game, const std::string& where) {
-    const harness::DrawFigures frame = game.Draw(1);
-    const double ms = frame.updateMs + frame.drawMs;
-    const double sampledMpx = game.GetHost().GetRenderer().LastFrameStats().sampledPixels / 1e6;
-    if (ms > busiest.ms) busiest = {ms, frame.updateMs, frame.drawCalls, sampledMpx, where};
-    return ms;
+// The floor's frame, drawn in the game's own window, for the machine's speed at this moment.
+class FloorFrames {
+public:
+    explicit FloorFrames(harness::Harness& game)
+        : page_(engine::Texture::FromImage(bench::MakePage())),
+          viewport_(game.GetHost().GetWindow().GetLetterbox().GetViewport()) {
+        page_->Ensure();
+        bare_ = std::make_unique<bench::BareLoop>(viewport_, page_);
+    }
+    bool Ready() const { return bare_->Ready(); }
+    double SampledMpx() const { return bench::SampledPixels(viewport_) / 1e6; }
+    // Draws a few frames, each timed alone.
+    void Draw(int frames, std::vector<double>& times) {
+        for (int f = 0; f < frames && Ready(); ++f) {
+            bench::Result one;
+            bare_->Frame(frame_++, one);
+            times.push_back(one.totalMs);
+        }
+    }
+
+private:
+    engine::TexturePtr page_;
+    engine::Viewport viewport_;
+    std::unique_ptr<bench::BareLoop> bare_;
+    int frame_ = 0;
+};
+
+double Percentile(std::vector<double> times, double share) {
+    if (times.empty()) return 0.0;
+    const auto at = static_cast<std::size_t>(share * static_cast<double>(times.size() - 1) + 0.5);
+    std::nth_element(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(at), times.end());
+    return times[at];
 }
 
-void MeasureFrames(harness::Harness& game, const std::string& where, Frames& frames) {
+double Worst(const std::vector<double>& times) {
+    return times.empty() ? 0.0 : *std::max_element(times.begin(), times.end());
+}
+
+// Draws one frame, keeps it when it is the slowest so far, and gives its time.
+Busiest DrawOne(harness::Harness& game, const std::string& where) {
+    const long allocationsBefore = g_allocations.load(std::memory_order_relaxed);
+    const harness::DrawFigures frame = game.Draw(1);
+    const long allocations = g_allocations.load(std::memory_order_relaxed) - allocationsBefore;
+    const engine::FrameStats& stats = game.GetHost().GetRenderer().LastFrameStats();
+    return {frame.updateMs + frame.drawMs, frame.updateMs, frame.drawCalls, stats.uploads, allocations,
+            stats.sampledPixels / 1e6,     where};
+}
+
+// Draws one frame, keeps it when it is the slowest so far, and gives it.
+Busiest Keep(Busiest& busiest, harness::Harness& game, const std::string& where) {
+    const Busiest frame = DrawOne(game, where);
+    if (frame.ms > busiest.ms) busiest = frame;
+    return frame;
+}
+
+void MeasureFrames(harness::Harness& game, FloorFrames& floor, const std::string& where, Frames& frames) {
     for (int i = 0; i < kWarmUpFrames; ++i) Keep(frames.first, game, where);
     ++frames.screens;
     Busiest screen;
     std::array<double, kFramesPerScreen> times{};
-    for (double& ms : times) ms = Keep(screen, game, where);
+    long allocations = 0;
+    for (double& ms : times) {
+        const Busiest frame = Keep(screen, game, where);
+        ms = frame.ms;
+        allocations += frame.allocations;
+        frames.all.push_back(ms);
+    }
+    floor.Draw(kFloorFramesPerScreen, frames.floor);
     if (screen.ms > kFrameBudgetMs) frames.over.push_back(screen);
     if (screen.ms > frames.steady.ms) frames.steady = screen;
     std::nth_element(times.begin(), times.begin() + kFramesPerScreen / 2, times.end());
     const double median = times[kFramesPerScreen / 2];
-    if (median > frames.typical.ms) frames.typical = {median, 0.0, screen.drawCalls, screen.sampledMpx, where};
+    if (median > frames.typical.ms) {
+        frames.typical = screen;
+        frames.typical.ms = median;
+    }
+    if (frames.screens == 1) frames.farmAllocations = allocations;
+    if (allocations > 0) {
+        frames.allocating.push_back(screen);
+        frames.allocating.back().allocations = allocations;
+    }
 }
 
 // Opens every dialog and page, and plays every mode, measuring each; leaves the farm without a dialog.
-int VisitEveryScreen(harness::Harness& game, Frames& busiest) {
+int VisitEveryScreen(harness::Harness& game, FloorFrames& floor, Frames& busiest) {
     MenuScene& scene = *GameApp::sharedGameManager()->GetMenuScene();
     MainLayer& main = *GameApp::sharedGameManager()->GetMainLayer();
     int opened = 0;
-    MeasureFrames(game, "the farm", busiest);
+    MeasureFrames(game, floor, "the farm", busiest);
     for (int id = MENU_MAIN_MENU; id <= kLastMenuId; ++id) {
         std::string error;
         if (!game.Show(id, &error)) continue;
         ++opened;
         game.Wait(kOpeningSeconds);
-        MeasureFrames(game, "dialog " + std::to_string(id), busiest);
+        MeasureFrames(game, floor, "dialog " + std::to_string(id), busiest);
         scene.HideOverlayMenu(false);
         game.Wait(kOpeningSeconds);
     }
@@ -175,7 +270,7 @@ int VisitEveryScreen(harness::Harness& game, Frames& busiest) {
         for (int page : MainMenuLayer::kPageOrder) {
             menu.SelectTab(page);
             game.Wait(kOpeningSeconds);
-            MeasureFrames(game, "main menu page " + std::to_string(page), busiest);
+            MeasureFrames(game, floor, "main menu page " + std::to_string(page), busiest);
         }
         scene.HideOverlayMenu(false);
         game.Wait(kOpeningSeconds);
@@ -183,7 +278,7 @@ int VisitEveryScreen(harness::Harness& game, Frames& busiest) {
     for (GameMode mode : kModes) {
         main.SetGameMode(mode);
         game.Wait(kOpeningSeconds);
-        MeasureFrames(game, "mode " + std::to_string(static_cast<int>(mode)), busiest);
+        MeasureFrames(game, floor, "mode " + std::to_string(static_cast<int>(mode)), busiest);
         main.SetGameMode(GameMode::Normal);
         game.Wait(kOpeningSeconds);
     }
@@ -227,23 +322,6 @@ DayFigures PlayADay(harness::Harness& game) {
     return day;
 }
 
-struct Floor {
-    double ms = 0.0;
-    double sampledMpx = 0.0;
-};
-
-// The floor's frame, drawn in the game's own window at the end, for the machine's speed at this moment.
-Floor FloorFrame(harness::Harness& game) {
-    const engine::TexturePtr page = engine::Texture::FromImage(bench::MakePage());
-    page->Ensure();
-    const engine::Viewport& viewport = game.GetHost().GetWindow().GetLetterbox().GetViewport();
-    bench::BareLoop bare(viewport, page);
-    if (!bare.Ready()) return {};
-    bench::Result result;
-    for (int f = 0; f < kFloorFrames; ++f) bare.Frame(f, result);
-    return {result.MeanMs(), bench::SampledPixels(viewport) / 1e6};
-}
-
 }  // namespace
 
 int main() {
@@ -263,34 +341,49 @@ int main() {
     const auto* rendererName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     game.Wait(kOpeningSeconds);
     Frames busiest;
-    const int opened = VisitEveryScreen(game, busiest);
+    FloorFrames floor(game);
+    floor.Draw(kFloorFrames, busiest.floor);
+    const int opened = VisitEveryScreen(game, floor, busiest);
     const double afterScreensMb = ResidentMb();
     const DayFigures day = PlayADay(game);
-    const Floor floor = FloorFrame(game);
+    floor.Draw(kFloorFrames, busiest.floor);
+    const double floorMs = Percentile(busiest.floor, 0.5);
+    const double floorMpx = floor.SampledMpx();
     game.Quit();
     fs::remove_all(dir);
 
-    std::printf("screens: 1920 x 1080 on %s; the floor (a bare GL loop) draws %.1f Mpx of pictures in %.2f ms now\n",
-                rendererName ? rendererName : "an unknown renderer", floor.sampledMpx, floor.ms);
+    const double floorWorst = Worst(busiest.floor), floorP99 = Percentile(busiest.floor, kPercentile);
+    const auto timesFloor = [&](double ms) { return floorMs > 0 ? ms / floorMs : 0.0; };
+    std::printf(
+        "screens: 1920 x 1080 on %s; the floor (a bare GL loop) draws %.1f Mpx of pictures in %.2f ms now (median "
+        "of %zu frames drawn between the screens; 99th percentile %.2f, slowest %.2f)\n",
+        rendererName ? rendererName : "an unknown renderer", floorMpx, floorMs, busiest.floor.size(), floorP99,
+        floorWorst);
     for (const auto& [what, ms] :
          {std::pair{"launch, new farm", launchNew}, std::pair{"launch, late farm", launchLate}}) {
         if (ms) {
             std::printf("  %-34s %9.1f ms to the first drawn frame (at most %.0f): %s\n", what, *ms, kMaxLaunchMs,
                         Verdict(*ms <= kMaxLaunchMs));
         } else {
-            std::printf("  %-34s did not start: NOT met\n", what);
+            std::printf("  %-34s did not start: %s\n", what, Verdict(false));
         }
     }
     const Busiest& steady = busiest.steady;
     std::printf(
-        "  %-34s %9.2f ms (update %.2f), %.1f times the floor, %d draw calls, %.1f Mpx of pictures, in %s (at most "
-        "%.1f): %s\n",
-        "busiest frame", steady.ms, steady.updateMs, floor.ms > 0 ? steady.ms / floor.ms : 0.0, steady.drawCalls,
-        steady.sampledMpx, steady.where.c_str(), kFrameBudgetMs, Verdict(steady.ms <= kFrameBudgetMs));
+        "  %-34s %9.2f ms (update %.2f), %.1f times the floor's median and %.1f its slowest, in %s: %d draw calls, "
+        "%d uploads, %ld allocations, %.1f Mpx of pictures (at most %.1f): %s\n",
+        "busiest frame", steady.ms, steady.updateMs, timesFloor(steady.ms),
+        floorWorst > 0 ? steady.ms / floorWorst : 0.0, steady.where.c_str(), steady.drawCalls, steady.uploads,
+        steady.allocations, steady.sampledMpx, kFrameBudgetMs, Verdict(steady.ms <= kFrameBudgetMs));
+    const double p99 = Percentile(busiest.all, kPercentile);
+    std::printf(
+        "  %-34s %9.2f ms of %zu frames, %.1f times the floor's median; the floor's own %.2f (at most %.1f): %s\n",
+        "frames, 99th percentile", p99, busiest.all.size(), timesFloor(p99), floorP99, kFrameBudgetMs,
+        Verdict(p99 <= kFrameBudgetMs));
     const Busiest& typical = busiest.typical;
-    std::printf("  %-34s %9.2f ms, %.1f times the floor, in %s (at most %.1f): %s\n", "busiest screen, median frame",
-                typical.ms, floor.ms > 0 ? typical.ms / floor.ms : 0.0, typical.where.c_str(), kFrameBudgetMs,
-                Verdict(typical.ms <= kFrameBudgetMs));
+    std::printf("  %-34s %9.2f ms, %.1f times the floor, in %s: %d draw calls, %.1f Mpx (at most %.1f): %s\n",
+                "busiest screen, median frame", typical.ms, timesFloor(typical.ms), typical.where.c_str(),
+                typical.drawCalls, typical.sampledMpx, kFrameBudgetMs, Verdict(typical.ms <= kFrameBudgetMs));
     std::vector<Busiest> over = busiest.over;
     std::sort(over.begin(), over.end(), [](const Busiest& a, const Busiest& b) { return a.ms > b.ms; });
     std::printf("  %-34s %9zu of %d, the slowest:", "screens over the budget", over.size(), busiest.screens);
@@ -298,8 +391,18 @@ int main() {
         std::printf(" %s %.1f ms (%d calls, %.1f Mpx);", over[i].where.c_str(), over[i].ms, over[i].drawCalls,
                     over[i].sampledMpx);
     std::printf("\n");
-    std::printf("  %-34s %9.2f ms, in %s (its pictures decoded as first drawn)\n", "slowest first frame of a screen",
-                busiest.first.ms, busiest.first.where.c_str());
+    std::printf("  %-34s %9.2f ms, in %s, %d pages decoded and uploaded for it\n", "slowest first frame of a screen",
+                busiest.first.ms, busiest.first.where.c_str(), busiest.first.uploads);
+    std::vector<Busiest> allocating = busiest.allocating;
+    std::sort(allocating.begin(), allocating.end(),
+              [](const Busiest& a, const Busiest& b) { return a.allocations > b.allocations; });
+    std::printf(
+        "  %-34s %9.1f a frame on the farm; %zu of %d screens allocate, the most:", "allocations, steady frames",
+        static_cast<double>(busiest.farmAllocations) / kFramesPerScreen, allocating.size(), busiest.screens);
+    for (std::size_t i = 0; i < std::min<std::size_t>(allocating.size(), kWorstShown); ++i)
+        std::printf(" %s %.1f a frame;", allocating[i].where.c_str(),
+                    static_cast<double>(allocating[i].allocations) / kFramesPerScreen);
+    std::printf("\n");
     std::printf("  %-34s %9.1f MB after %d dialogs, the menu's pages and the modes (at most %.0f): %s\n",
                 "resident memory", afterScreensMb, opened, kMaxResidentMb, Verdict(afterScreensMb <= kMaxResidentMb));
     const double growth = day.lastMb - day.firstMb;
@@ -309,5 +412,5 @@ int main() {
         "resident memory over a day", day.firstMb, day.lastMb, growth, day.highestMb, day.firstNodes, day.lastNodes,
         kFlatResidentMb,
         Verdict(growth <= kFlatResidentMb && day.lastNodes <= day.firstNodes && day.highestMb <= kMaxResidentMb));
-    return 0;
+    return g_allMet ? 0 : 1;
 }

@@ -483,8 +483,11 @@ void Renderer::DrawQuad(Texture* texture, const Quad& quad, BlendMode blend, con
     const Tint tint = !all([](const Vertex& v) { return v.a == 255; })                              ? Tint::Faded
                       : all([](const Vertex& v) { return v.r == 255 && v.g == 255 && v.b == 255; }) ? Tint::White
                                                                                                     : Tint::Coloured;
-    if (!StartBatch(texture, secondTexture, blend, program, tint)) return;
     Impl& m = *impl_;
+    // A quad wholly outside what shows (a dialog waiting off screen) is not drawn, and its page not decoded.
+    const float area = VisibleArea(quad, m.Visible());
+    if (area <= 0) return;
+    if (!StartBatch(texture, secondTexture, blend, program, tint)) return;
     for (const Vertex& v : quad.v) {
         Vertex& out = m.vertices.emplace_back(v);
         out.r = Premultiply(v.r, v.a);
@@ -492,7 +495,7 @@ void Renderer::DrawQuad(Texture* texture, const Quad& quad, BlendMode blend, con
         out.b = Premultiply(v.b, v.a);
     }
     ++current_.quads;
-    const float pixels = VisibleArea(quad, m.Visible()) * pixelsPerUnit_ * pixelsPerUnit_;
+    const float pixels = area * pixelsPerUnit_ * pixelsPerUnit_;
     current_.pixels += pixels;
     if (!m.batch.tintOnly) current_.sampledPixels += pixels;
 }

@@ -6,6 +6,7 @@
 // picture draws its tint alone, without a texture fetch, and an opaque picture at full opacity is drawn
 // without blending; what the player sees is the same.
 //
+// A quad wholly out of sight (off screen, or outside the clip) is not drawn, and its page is not decoded for it.
 // Decoding a page is the costliest thing a frame can meet. With load-ahead on, a frame that meets a page not
 // yet loaded draws nothing more and only gathers the other pages it needs; EndFrame decodes them together on
 // worker threads and asks for the frame to be drawn again, once.

@@ -24,6 +24,9 @@ namespace fs = std::filesystem;
 namespace {
 // Pages decoded side by side at most: enough for a screen's first frame without crowding the machine.
 constexpr std::size_t kMaxDecoders = 4;
+// Buffers this large are mapped and unmapped whole. A page decoded on a worker thread lands in that thread's
+// arena, whose free top the allocator would otherwise keep resident for good.
+constexpr int kMappedBytes = 1 << 20;
 }  // namespace
 
 // --- Image ----------------------------------------------------------------------------------------------
@@ -213,6 +216,7 @@ void Texture::EnsureAll(const std::vector<Texture*>& textures) {
     }
     // SDL_image makes its decoders ready on first use, which is not for several threads at once.
     IMG_Init(IMG_INIT_PNG);
+    static const bool mapped [[maybe_unused]] = mallopt(M_MMAP_THRESHOLD, kMappedBytes) != 0;
     std::vector<std::promise<Decoded>> decoded(wanted.size());
     std::vector<std::future<Decoded>> ready;
     for (auto& promise : decoded) ready.push_back(promise.get_future());

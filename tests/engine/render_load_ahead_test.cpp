@@ -87,6 +87,23 @@ TEST_F(LoadAhead, APageThatCannotBeReadIsNotAskedForAgain) {
     EXPECT_EQ(DrawFrame(quads, &shown), 1);
 }
 
+TEST_F(LoadAhead, APageDrawnOnlyOutOfSightIsNotDecoded) {
+    const TexturePtr beside = Page("beside.png", kRed), clipped = Page("clipped.png", kRed);
+    Image shown;
+    int passes = 0;
+    do {
+        ++passes;
+        Begin();
+        renderer_->DrawQuad(beside.get(), Square(kSide + 10, 0, 32));
+        renderer_->PushClip(Rect(0, 0, 16, 16));
+        renderer_->DrawQuad(clipped.get(), Square(20, 20, 8));
+        renderer_->PopClip();
+    } while (renderer_->EndFrame() && passes < 10);
+    EXPECT_EQ(passes, 1);
+    EXPECT_FALSE(beside->IsLoaded() || clipped->IsLoaded());
+    EXPECT_EQ(renderer_->LastFrameStats().quads, 0);
+}
+
 class EnsureAll : public OffscreenFrame {};
 
 TEST_F(EnsureAll, LoadsEachPageOnceWhateverItsLayout) {

@@ -33,6 +33,7 @@ private:
     MyMenuItem* videoButton_ = nullptr;
     engine::Label* timer_ = nullptr;
     engine::Sprite* goldIcon_ = nullptr;
+    float goldIconFromButton_ = 0.0f;  // the coin stands in the gap of spaces between "Pay 1" and "for 1"
     engine::Sprite* goldCorn_ = nullptr;
     engine::Sprite* videoCorn_ = nullptr;
 };
