@@ -361,11 +361,12 @@ int main() {
         floorWorst);
     for (const auto& [what, ms] :
          {std::pair{"launch, new farm", launchNew}, std::pair{"launch, late farm", launchLate}}) {
-        if (ms)
+        if (ms) {
             std::printf("  %-34s %9.1f ms to the first drawn frame (at most %.0f): %s\n", what, *ms, kMaxLaunchMs,
                         Verdict(*ms <= kMaxLaunchMs));
-        else
+        } else {
             std::printf("  %-34s did not start: %s\n", what, Verdict(false));
+        }
     }
     const Busiest& steady = busiest.steady;
     std::printf(

@@ -371,9 +371,7 @@ void HoldGlDispatchLoaded() {
     (void)held;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Shake(int argc, char** argv) {
     CLI::App app{"Shakes the game with a seeded random player."};
     ShakeOptions options;
     std::string start = "new";
@@ -397,4 +395,16 @@ int main(int argc, char** argv) {
     const int status = Shaker(options).Run();
     if (!options.keepDataDir) fs::remove_all(options.dataDir);
     return status;
+}
+
+}  // namespace
+
+// An exception that escapes the run ends it with its reason instead of an abort.
+int main(int argc, char** argv) {
+    try {
+        return Shake(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "moldacre-shake: %s\n", error.what());
+        return 1;
+    }
 }

@@ -57,7 +57,6 @@ constexpr const char* kHint =
     "Match pairs of cards together with the help of your memory. Can you find them all before the time runs out?";
 
 GameManager* Manager() { return GameApp::sharedGameManager(); }
-engine::Size Window() { return engine::Director::Get().GetDesignSize(); }
 
 // The hint and the introduction wrap at this width, centred.
 constexpr float kTextWidth = 1300.0f;
