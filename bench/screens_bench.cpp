@@ -341,8 +341,11 @@ int main() {
     const auto* rendererName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     game.Wait(kOpeningSeconds);
     Frames busiest;
+    // The floor's page is the benchmark's, not the game's: its memory is told apart.
+    const double beforeFloorMb = ResidentMb();
     FloorFrames floor(game);
     floor.Draw(kFloorFrames, busiest.floor);
+    const double floorResidentMb = ResidentMb() - beforeFloorMb;
     const int opened = VisitEveryScreen(game, floor, busiest);
     const double afterScreensMb = ResidentMb();
     const DayFigures day = PlayADay(game);
@@ -402,8 +405,11 @@ int main() {
         std::printf(" %s %.1f a frame;", allocating[i].where.c_str(),
                     static_cast<double>(allocating[i].allocations) / kFramesPerScreen);
     std::printf("\n");
-    std::printf("  %-34s %9.1f MB after %d dialogs, the menu's pages and the modes (at most %.0f): %s\n",
-                "resident memory", afterScreensMb, opened, kMaxResidentMb, Verdict(afterScreensMb <= kMaxResidentMb));
+    std::printf(
+        "  %-34s %9.1f MB after %d dialogs, the menu's pages and the modes, %.1f of it the floor's (at most %.0f): "
+        "%s\n",
+        "resident memory", afterScreensMb, opened, floorResidentMb, kMaxResidentMb,
+        Verdict(afterScreensMb <= kMaxResidentMb));
     const double growth = day.lastMb - day.firstMb;
     std::printf(
         "  %-34s %9.1f MB after the first hour, %.1f after the last (%+.1f, highest %.1f), live nodes %zu -> %zu "
