@@ -2,6 +2,8 @@
 // more corn for 1 gold or a short video.
 #pragma once
 
+#include <string>
+
 #include "features/dialog_layout.h"
 #include "toolkit/game_object.h"
 
@@ -32,6 +34,8 @@ private:
     MyMenuItem* goldButton_ = nullptr;
     MyMenuItem* videoButton_ = nullptr;
     engine::Label* timer_ = nullptr;
+    // The timer's text, formatted every frame into the same buffer: it changes once a second.
+    std::string timerText_;
     engine::Sprite* goldIcon_ = nullptr;
     engine::Sprite* goldCorn_ = nullptr;
     engine::Sprite* videoCorn_ = nullptr;
