@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <string>
+
 #include "platform/desktop/desktop_services.h"
+#include "platform/desktop/links.h"
 #include "platform/desktop/online_services.h"
 
 namespace desktop {
@@ -24,10 +27,17 @@ platform::desktop::StoreBuild BuildOf(Store store) {
 
 }  // namespace
 
-void InstallGameServices(const Options& options, std::function<void()> quit) {
+void InstallGameServices(const Options& options, std::function<void()> quit, std::function<void()> leftForALink) {
     platform::InstallServices(
         platform::desktop::MakeDesktopServices({options.dataDir, BuildOf(options.store), std::move(quit)}));
-    platform::desktop::InstallOnlineServices({});
+    platform::desktop::OnlineServicesConfig online;
+    if (leftForALink)
+        online.openLink = [left = std::move(leftForALink)](const std::string& url) {
+            if (!platform::desktop::DesktopLinks::OpenWithSystem(url)) return false;
+            left();
+            return true;
+        };
+    platform::desktop::InstallOnlineServices(online);
 }
 
 void UninstallGameServices() { platform::desktop::UninstallOnlineServices(); }

@@ -7,8 +7,9 @@
 
 namespace desktop {
 
-// Installs the desktop stand-ins of the phone's services; `quit` is how the game asks to close.
-void InstallGameServices(const Options& options, std::function<void()> quit);
+// Installs the desktop stand-ins of the phone's services; `quit` is how the game asks to close, `leftForALink`
+// hears that the system took a link to open (its page is about to come over the game).
+void InstallGameServices(const Options& options, std::function<void()> quit, std::function<void()> leftForALink = {});
 // Takes them down once the game has closed, with the cartoon that may still be on screen.
 void UninstallGameServices();
 // Asks the window's loop to close the game, as the close button does.

@@ -27,6 +27,8 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
 // A wall-clock jump this much larger than the frame's own time means the computer slept.
 constexpr double kSleepGapSeconds = 10.0;
+// How long after a link was handed over a loss of focus is taken for its page coming up.
+constexpr double kLinkFocusSeconds = 30.0;
 constexpr const char* kSettingsFile = "settings.db";
 constexpr const char* kAssetIndex = "index.txt";
 constexpr const char* kInstalledAssets = "share/moldacre/assets";
@@ -256,11 +258,26 @@ void Host::EnterBackground() {
 void Host::EnterForeground() {
     if (!background_) return;
     background_ = false;
+    awayForALink_ = false;
     resetDelta_ = true;
     gameServer_.SyncClock();  // the requests of the return already see the time spent away
     engine::Audio::Get().ResumeAll();
     if (app_) app_->OnEnterForeground();
     engine::Settings::Get().Commit();
+}
+
+void Host::LeaveForALink() { linkOpenedAt_ = engine::Clock::Get().Monotonic(); }
+
+void Host::OnFocusChanged(bool gained) {
+    if (gained) {
+        if (awayForALink_) EnterForeground();
+        return;
+    }
+    const bool forTheLink = linkOpenedAt_ && engine::Clock::Get().Monotonic() - *linkOpenedAt_ <= kLinkFocusSeconds;
+    linkOpenedAt_.reset();
+    if (!forTheLink || background_) return;
+    awayForALink_ = true;
+    EnterBackground();
 }
 
 void Host::Quit() {
@@ -294,8 +311,12 @@ void Host::HandleWindowEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             window_->OnResized();
             break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            OnFocusChanged(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+            break;
         default:
-            break;  // losing the focus is not going to the background
+            break;
     }
 }
 

@@ -52,6 +52,10 @@ public:
     void EnterBackground();
     void EnterForeground();
     bool IsInBackground() const { return background_; }
+    // The system took a link to open. A phone puts the game in the background while the page is up; here the
+    // page takes the focus instead, so losing it soon after is leaving for the page, and gaining it is the return.
+    void LeaveForALink();
+    void OnFocusChanged(bool gained);
     // Saves as the background does (or only flushes, when already there) and closes down.
     void Quit();
 
@@ -78,6 +82,8 @@ private:
     bool quitting_ = false;
     bool closed_ = false;
     bool mouseDown_ = false;
+    std::optional<double> linkOpenedAt_;
+    bool awayForALink_ = false;
     // The first frame after the background or a pause gets a delta of about 0.
     bool resetDelta_ = true;
 };

@@ -13,7 +13,9 @@ int main(int argc, char** argv) {
     desktop::Host host;
     desktop::HostConfig config;
     config.options = *parsed.options;
-    config.beforeLaunch = [&config] { desktop::InstallGameServices(config.options, desktop::PushQuitEvent); };
+    config.beforeLaunch = [&config, &host] {
+        desktop::InstallGameServices(config.options, desktop::PushQuitEvent, [&host] { host.LeaveForALink(); });
+    };
     config.makeApplication = [] { return std::make_unique<GameApp>(); };
     std::string error;
     if (!host.Start(config, &error)) {

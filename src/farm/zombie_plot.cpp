@@ -56,7 +56,7 @@ void ZombiePlot::SetupPlay(const Prices& prices) {
     barSweepFlipped_ = false;
     barSweepPosition_ = 0.0f;
     barSweepDirection_ = 1.0f;
-    if (progressFill_) progressFill_->SetPositionX(progressBack_->GetPosition().x - kBarHalfWidth * Scale());
+    if (progressFill_) progressFill_->SetPositionX(progressBack_->GetPosition().x - kBarHalfWidth * S());
     saved_.VirusesOnStack = engine::BigNumber();
     purchasePrice_ = prices.purchasePrice;
     spawnPrice_ = prices.spawnPrice;
@@ -134,11 +134,6 @@ bool ZombiePlot::IsWarPointsTouch(engine::Vec2 point) const {
 
 int ZombiePlot::GetMode() const { return static_cast<int>(main_->GetGameMode()); }
 
-float ZombiePlot::Scale() const {
-    GameManager* manager = GameApp::sharedGameManager();
-    return manager ? manager->GetScaleUnitFactor() : 1.0f;
-}
-
 // --- Modes --------------------------------------------------------------------------------------------------
 
 void ZombiePlot::OnGameModeChanged(int mode, int previousMode) {
@@ -178,7 +173,7 @@ void ZombiePlot::ShowNormalMode() {
         purchasePriceLabel_->SetVisible(true);
         virusIcon_->SetVisible(true);
     }
-    stackLabel_->SetPosition(progressBack_->GetPosition() - engine::Vec2{0.0f, kStackBelowBar * Scale()});
+    stackLabel_->SetPosition(progressBack_->GetPosition() - engine::Vec2{0.0f, kStackBelowBar * S()});
     plotSprite_->SetPicture(saved_.State == ZombiePlotState::ForSale ? kPictureForSale : kPicturePlot);
     if (figure_ && figure_->GetMode() == ZombieFigureMode::BellyDance) figure_->EndBellyDance();
     if (figure_ && figure_->GetMode() == ZombieFigureMode::Feeding) figure_->EndFeed();
@@ -190,7 +185,7 @@ void ZombiePlot::ShowSpawnMode() {
     levelUpBar_->SetVisible(true);
     stackLabel_->SetVisible(true);
     stackLabel_->SetPosition(
-        {progressBack_->GetPosition().x, levelUpLabel_->GetPosition().y - kStackBelowLevelUp * Scale()});
+        {progressBack_->GetPosition().x, levelUpLabel_->GetPosition().y - kStackBelowLevelUp * S()});
     purchasePriceLabel_->SetVisible(false);
     virusIcon_->SetVisible(false);
 }
@@ -200,7 +195,7 @@ void ZombiePlot::ShowExtractMode(bool withZombies) {
     if (withZombies) {
         extractLabel_->SetVisible(true);
         cellsIcon_->SetVisible(true);
-        stackLabel_->SetPosition(extractLabel_->GetPosition() + engine::Vec2{kStackRightOfExtract * Scale(), 0.0f});
+        stackLabel_->SetPosition(extractLabel_->GetPosition() + engine::Vec2{kStackRightOfExtract * S(), 0.0f});
     }
     if (!(IsActive() && saved_.NumberOfZombies == 0)) plotSprite_->SetPicture(kPictureExtract);
     purchasePriceLabel_->SetVisible(false);
@@ -255,7 +250,7 @@ void ZombiePlot::Sacrifice() {
         if (GameManager* manager = GameApp::sharedGameManager()) manager->PlayRandomAudio("zombie_explode", 2, "");
     }
     ThrowBlood(kSacrificeBloodDrops, kSacrificeFirstAngle, kSacrificeAngleStep, kSacrificeBloodSpeed);
-    const float s = Scale();
+    const float s = S();
     const engine::Vec2 from = GetPlotPosition() + engine::Vec2{0.0f, kBloodAbovePlot * s};
     for (float angle : kFleshAngles) {
         const engine::Vec2 at = from + engine::Vec2{static_cast<float>(40.0 * engine::Random::Unit() - 20.0) * s,
@@ -265,7 +260,7 @@ void ZombiePlot::Sacrifice() {
 }
 
 void ZombiePlot::ThrowBlood(int drops, float firstAngle, float step, float speedFactor) {
-    const float s = Scale();
+    const float s = S();
     const engine::Vec2 plot = GetPlotPosition();
     const engine::Vec2 from = plot + engine::Vec2{0.0f, kBloodAbovePlot * s};
     for (int i = 0; i < drops; ++i) {
@@ -344,7 +339,7 @@ void ZombiePlot::KillZombies() {
     main_->OnZombieCountChanged();
     const bool replay = main_->State().session.OfflineReplayRunning;
     if (!replay && figure_) {
-        main_->SpawnItemCollect(main_, GetPlotPosition() + engine::Vec2{0.0f, kBonusLabelAbovePlot * Scale()},
+        main_->SpawnItemCollect(main_, GetPlotPosition() + engine::Vec2{0.0f, kBonusLabelAbovePlot * S()},
                                 "-" + std::to_string(saved_.Killed),
                                 ZombieIconName(static_cast<int>(figure_->GetType()), figure_->GetIndex()), kRed, 1.0f,
                                 1.0f, 1.0f, {0.0f, 1.0f});
@@ -356,7 +351,7 @@ void ZombiePlot::KillZombies() {
 void ZombiePlot::SpawnRIP(bool atOnce) {
     if (!ripSprite_) {
         ripSprite_ =
-            AddSprite(kPictureRIP, {0.5f, 0.0f}, GetPlotPosition() - engine::Vec2{0.0f, kFigureBelowPlot * Scale()},
+            AddSprite(kPictureRIP, {0.5f, 0.0f}, GetPlotPosition() - engine::Vec2{0.0f, kFigureBelowPlot * S()},
                       main_->GetZombiePlotZOrder(plotIndex_));
     }
     ripSprite_->StopAllActions();
@@ -410,7 +405,7 @@ void ZombiePlot::UpdateHealthBar(float dt) {
     if (healthBarState_ == kHealthHidden) return;
     healthBarTime_ += dt;
     if (healthBarTime_ >= kHealthBarShowTime) healthBarState_ = kHealthFadingOut;
-    const float s = Scale();
+    const float s = S();
     healthFill_->SetTextureRect(
         {0.0f, 0.0f, static_cast<float>(static_cast<int>(saved_.Health * kBarFillWidth * s)), kBarFillHeight * s});
     healthFill_->SetColor(saved_.Health <= 0.25 ? kHealthLow : saved_.Health <= 0.5 ? kHealthHalf : kHealthGood);

@@ -229,7 +229,6 @@ private:
     engine::Label* AddLabel(const std::string& text, engine::Vec2 position, int z);
     economy::ProductionBonuses GetBonuses() const;
     int GetMode() const;
-    float Scale() const;
 
     MainLayer* main_ = nullptr;
     int plotIndex_ = 0;

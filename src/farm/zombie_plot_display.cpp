@@ -54,7 +54,7 @@ engine::Label* ZombiePlot::AddLabel(const std::string& text, engine::Vec2 positi
 }
 
 void ZombiePlot::CreateNodes() {
-    const float s = Scale();
+    const float s = S();
     const engine::Vec2 p = GetPlotPosition();
     plotSprite_ = AddSprite(kPicturePlot, {0.5f, 0.61f}, p, kZPlot);
     virusIcon_ = AddSprite(kPictureVirus, {0.5f, 0.0f}, p - engine::Vec2{0.0f, kVirusIconBelowPlot * s}, kZLabels);
@@ -103,7 +103,7 @@ void ZombiePlot::ShowEffect(engine::Sprite*& sprite, engine::Color3B tint, const
         sprite->SetColor(tint);
     }
     sprite->StopAllActions();
-    sprite->SetPosition(GetPlotPosition() - engine::Vec2{0.0f, kFigureBelowPlot * Scale()});
+    sprite->SetPosition(GetPlotPosition() - engine::Vec2{0.0f, kFigureBelowPlot * S()});
     sprite->SetScale(1.0f);
     sprite->SetOpacity(255);
     sprite->SetVisible(true);
@@ -200,7 +200,7 @@ void ZombiePlot::OnStackChanged() {
 // --- The progress bar ---------------------------------------------------------------------------------------
 
 void ZombiePlot::UpdateProgressBar(double dt) {
-    const float s = Scale();
+    const float s = S();
     const auto mode = static_cast<GameMode>(GetMode());
     if (mode == GameMode::Spawn) {
         const int milestones = saved_.MilestonesReached;
@@ -317,7 +317,7 @@ void ZombiePlot::UpdateExtractionLook(double dt) {
     }
     if (!extractionBeam_ || !extractionBeam_->IsVisible() || extractionBeam_->GetNumberOfRunningActions() == 0) {
         ShowEffect(extractionBeam_, kCellsPink, kPictureHalfSphere);
-        const float s = Scale();
+        const float s = S();
         extractionBeam_->SetPosition(GetPlotPosition() - engine::Vec2{0.0f, 30.0f * s});
         const float height = extractionBeam_->GetContentSize().height;
         const float low = height > 0.0f ? 200.0f / height : 1.0f;
@@ -336,7 +336,7 @@ void ZombiePlot::StartParticleBurst(int count, engine::Color3B colour) {
 }
 
 void ZombiePlot::EmitParticle(engine::Color3B colour) {
-    const float s = Scale();
+    const float s = S();
     const engine::Vec2 p = GetPlotPosition();
     PlotParticle* particle = SpawnPlotParticle(kZEffects, 0.9f + 0.2f * Unit(), colour, (230.0f + 40.0f * Unit()) * s,
                                                p.y + kParticleRise * s);

@@ -269,7 +269,7 @@ void ZombiePlot::OnSpawned(int count) {
         const bool clockwise = engine::Random::Next() % 100 <= 48;
         const double radians = (clockwise ? -turn : turn) * M_PI / 180.0;
         const engine::Vec2 direction{static_cast<float>(-std::sin(radians)), static_cast<float>(std::cos(radians))};
-        main_->SpawnItemCollect(main_, stackLabel_->GetPosition() + engine::Vec2{0.0f, kSpawnCountAboveStack * Scale()},
+        main_->SpawnItemCollect(main_, stackLabel_->GetPosition() + engine::Vec2{0.0f, kSpawnCountAboveStack * S()},
                                 "+" + std::to_string(count), "", kWhite, 1.0f, 2.0f, 0.6f, direction);
         lastSpawnFlyOutTime_ = now;
     }
@@ -325,7 +325,7 @@ void ZombiePlot::SpawnZombies(int count, bool revive) {
     if (ripSprite_) ripSprite_->SetVisible(false);
     StartParticleBurst(10, kBurstRevive);
     ShowEffect(reviveLight_, kReviveLight, kPictureLight);
-    const float s = Scale();
+    const float s = S();
     reviveLight_->SetPosition(GetPlotPosition() - engine::Vec2{0.0f, kFigureBelowPlot * s});
     const float screenHeight = main_->GetContentSize().height;
     const float height = reviveLight_->GetContentSize().height;
@@ -386,7 +386,7 @@ void ZombiePlot::AddScoreBonusFromHistory(const std::string& token) {
         label = "fresh +";
     }
     if (bonus == 0) return;
-    main_->SpawnItemCollect(main_, GetPlotPosition() + engine::Vec2{0.0f, kBonusLabelAbovePlot * Scale()},
+    main_->SpawnItemCollect(main_, GetPlotPosition() + engine::Vec2{0.0f, kBonusLabelAbovePlot * S()},
                             label + std::to_string(bonus), kPictureWarPoint, kWhite, 0.7f, 1.0f, 0.7f, {0.0f, 1.0f});
     main_->AddScore(bonus, true);
 }
@@ -408,7 +408,7 @@ void ZombiePlot::CreateZombie() {
     figure_ = engine::Node::Make<Zombie>();
     if (!figure_) return;
     figure_->Setup(static_cast<ZombieType>(saved_.ZombieType), saved_.ZombieIndex);
-    figure_->SetPosition(GetPlotPosition() - engine::Vec2{0.0f, kFigureBelowPlot * Scale()});
+    figure_->SetPosition(GetPlotPosition() - engine::Vec2{0.0f, kFigureBelowPlot * S()});
     main_->AddChild(figure_, main_->GetZombiePlotZOrder(plotIndex_));
 }
 
@@ -465,7 +465,7 @@ void ZombiePlot::PayCollectBonus() {
     main_->OnVirusesChanged();
     main_->OnVirusCollectBonus(plotIndex_, bonus);
     main_->IncrementAchievement(ACHIEVEMENT_VIRUS_COLLECT_BONUS, bonus);
-    main_->SpawnItemCollect(main_, GetPlotPosition() + engine::Vec2{0.0f, kCollectBonusAbovePlot * Scale()},
+    main_->SpawnItemCollect(main_, GetPlotPosition() + engine::Vec2{0.0f, kCollectBonusAbovePlot * S()},
                             "+" + FormatBigNumberTextShortWithPostfix(bonus, false, true), kPictureVirus, kWhite, 0.9f,
                             1.5f, 0.9f, {0.0f, 1.0f});
     saved_.VirusCollectBonusOnStack = engine::BigNumber();

@@ -427,6 +427,9 @@ public:
     bool IsTutorialHandVisible() const;
     void ShowHand(engine::Vec2 position, int kind, bool flipped);
     void HideHand();
+    // The hint hand makes way (for the tutorial's hand, or for a mode where its sign cannot be tapped): a sign's
+    // hint is hidden and offered again later, the cat gift's is hidden.
+    void HintHandGivesWay();
     bool IsHandVisible() const;
     bool CanShowHand() const;
     void ShowMessageBubble(engine::Vec2 position, const std::string& text);

@@ -59,9 +59,7 @@ void Show(engine::Node* node, bool visible) {
 }  // namespace
 
 hud::Layout MainLayer::GetLayout() const {
-    const GameManager* manager = GameApp::sharedGameManager();
-    return hud::Layout::ForScreen(engine::Director::Get().GetDesignSize(),
-                                  manager ? manager->GetScaleUnitFactor() : 1.0f);
+    return hud::Layout::ForScreen(engine::Director::Get().GetDesignSize(), S());
 }
 
 float MainLayer::GetContentDeltaX() const { return GetLayout().dX; }

@@ -419,8 +419,11 @@ void MainLayer::RunHandPulse(engine::Sprite* hand, engine::Vec2 position, bool f
 void MainLayer::ShowTutorialHand(engine::Vec2 position, bool flipped) {
     CreateTutorialNodes();
     RunHandPulse(tutorialHand_, position, flipped);
-    if (!IsHandVisible()) return;
-    // The hint gives way, and is offered again later.
+    if (IsHandVisible()) HintHandGivesWay();
+}
+
+void MainLayer::HintHandGivesWay() {
+    // A sign's hint is offered again later.
     Tutorial& tutorial = state_.tutorial;
     switch (tutorial.HandState) {
         case 0:

@@ -596,6 +596,9 @@ void MainLayer::OnVisitorsGameModeChanged(GameMode mode) {
     const bool dancerLeaves = mode == GameMode::Spawn || mode == GameMode::Extract || mode == GameMode::Sacrifice;
     if (dancerLeaves && bellyDancer_) bellyDancer_->Hide();
     PlaceCatGiftHintForMode(mode);
+    // A sign's hint is offered on the plain farm only (CanShowHand); another mode puts it away until then.
+    const bool signHint = IsHandVisible() && state_.tutorial.HandState != kGiftHintHand;
+    if (mode != GameMode::Normal && signHint) HintHandGivesWay();
 }
 
 bool MainLayer::OnVisitorsTouchBegan(Vec2 point) {

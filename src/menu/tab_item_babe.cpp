@@ -86,11 +86,18 @@ BabeItem* TabItemBabe::Babe() const { return static_cast<BabeItem*>(GetPurchasab
 
 bool TabItemBabe::CanShowMenuItem() const { return Babe() && Babe()->rank < BabeItem::kTopRank; }
 
+// The row is built left to right: its stretched panel, the babe with her name and rank, the rank-up button, her
+// pitch beside it and the bonus she gives above it.
 bool TabItemBabe::initWithParams(BabeItem* babe) {
     if (!babe || !initRow()) return false;
     SetPurchasable(babe);
-    const float s = S();
-    const BabeText& text = TextOf(babe->kind);
+    BuildPanel();
+    BuildPortrait(*babe);
+    BuildButtonAndTexts(*babe);
+    return true;
+}
+
+void TabItemBabe::BuildPanel() {
     float x = 0.0f;
     for (int piece = 0; piece < int(background_.size()); ++piece) {
         auto sprite = engine::Sprite::Create(fmt::format("ui_babes_bg_p{}.png", piece + 1));
@@ -102,40 +109,47 @@ bool TabItemBabe::initWithParams(BabeItem* babe) {
         background_[piece] = Add(std::move(sprite), kZPanel);
     }
     width_ = x;
+}
 
-    auto picture = engine::Sprite::Create(fmt::format("ui_babe{}.png", babe->kind + 1));
+void TabItemBabe::BuildPortrait(const BabeItem& babe) {
+    const float s = S();
+    auto picture = engine::Sprite::Create(fmt::format("ui_babe{}.png", babe.kind + 1));
     picture->SetPosition(kPicturePosition * s);
     picture_ = Add(std::move(picture), kZContent);
     const engine::Vec2 at = picture_->GetPosition();
-    auto name = engine::Label::CreateWithBMFont(text.name, "font.fnt");
+    auto name = engine::Label::CreateWithBMFont(TextOf(babe.kind).name, "font.fnt");
     name->SetPosition(at.x, at.y + kNameAbove * s);
     name->SetScale(0.5f);
     nameLabel_ = Add(std::move(name), kZContent);
     for (int i = 0; i < kStars; ++i) {
         auto star = engine::Sprite::Create("star.png");
         star->SetPosition(at.x - kStarsLeft * s + kStarPitch * s * float(i), at.y - kStarsBelow * s);
-        star->SetColor(i < babe->rank ? kLitStar : kDarkStar);
+        star->SetColor(i < babe.rank ? kLitStar : kDarkStar);
         stars_[i] = Add(std::move(star), kZContent);
     }
+}
 
-    CreateMenuItem(std::to_string(babe->goldPrice), "btn_icon_gold.png", "", "btn");
+void TabItemBabe::BuildButtonAndTexts(const BabeItem& babe) {
+    const float s = S();
+    const BabeText& text = TextOf(babe.kind);
+    CreateMenuItem(std::to_string(babe.goldPrice), "btn_icon_gold.png", "", "btn");
     MyMenuItem* button = GetMenuItem();
     const float buttonX = kButtonAreaLeft * s + (width_ - (kButtonAreaLeft + kButtonAreaMargin) * s) / 2.0f;
     button->SetPosition(buttonX, kButtonY * s);
     GetMenuItemIcon()->SetPositionX(buttonX - kIconBeforeText * s);
     UpdateMenuItemIcon();
-    if (babe->rank >= BabeItem::kTopRank) HideMenuItem();
+    if (babe.rank >= BabeItem::kTopRank) HideMenuItem();
 
-    const float lineWidth = 2.0f * (button->GetPosition().x - (kButtonAreaLeft + kPitchGap) * s);
+    const engine::Vec2 buttonAt = button->GetPosition();
+    const float lineWidth = 2.0f * (buttonAt.x - (kButtonAreaLeft + kPitchGap) * s);
     auto pitch = engine::Label::CreateWithBMFont(text.pitch, "font.fnt", lineWidth);
-    pitch->SetPosition(button->GetPosition().x - lineWidth / 2.0f, kPitchY * s);
+    pitch->SetPosition(buttonAt.x - lineWidth / 2.0f, kPitchY * s);
     pitch->SetAnchorPoint({0.0f, 1.0f});
     pitch->SetScale(0.5f);
     pitch->SetMaxLineWidth(lineWidth / 0.5f);
     SetDescriptionLabel(Add(std::move(pitch), kZContent));
 
-    const engine::Vec2 buttonAt = button->GetPosition();
-    auto bonus = engine::Label::CreateWithBMFont(BabeBonusText(babe->kind, babe->rank), "font.fnt");
+    auto bonus = engine::Label::CreateWithBMFont(BabeBonusText(babe.kind, babe.rank), "font.fnt");
     bonus->SetPosition(buttonAt.x, buttonAt.y + kBonusAbove * s);
     bonus->SetColor(kBonusColour);
     bonusLabel_ = Add(std::move(bonus), kZContent);
@@ -144,7 +158,6 @@ bool TabItemBabe::initWithParams(BabeItem* babe) {
     caption->SetScale(0.5f);
     caption->SetColor(kBonusColour);
     captionLabel_ = Add(std::move(caption), kZContent);
-    return true;
 }
 
 void TabItemBabe::OnRankUp() {

@@ -25,6 +25,9 @@ public:
     engine::Sprite* GetStar(int i) const { return stars_[i]; }
 
 private:
+    void BuildPanel();
+    void BuildPortrait(const BabeItem& babe);
+    void BuildButtonAndTexts(const BabeItem& babe);
     BabeItem* Babe() const;
 
     std::array<engine::Sprite*, 5> background_{};

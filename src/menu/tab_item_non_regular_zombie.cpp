@@ -125,15 +125,8 @@ bool TabItemNonRegularZombie::initWithParams(int type, int index) {
 
 void TabItemNonRegularZombie::AddCardIcon(const char* card) {
     MyMenuItem* button = GetMenuItem();
-    const engine::Label* label = button->GetLabel();
-    // Where the gap lies along the row: the label's left edge plus the widths of the text before and up to it.
-    const engine::Vec2 labelLeft = ConvertToNodeSpace(button->ConvertToWorldSpace(label->GetBoundingBox().origin));
-    const auto widthOf = [label](const char* text) {
-        return engine::Label::CreateWithBMFont(text, label->GetFontFile())->GetContentSize().width * label->GetScaleX();
-    };
-    const float gapFrom = labelLeft.x + widthOf(kBeforeGap);
-    const float gapTo = labelLeft.x + widthOf(kGapEnd);
-
+    const float gapFrom = button->GetLabelTextEndX(kBeforeGap);
+    const float gapTo = button->GetLabelTextEndX(kGapEnd);
     auto cardIcon = engine::Sprite::Create(card);
     const float cardWidth = cardIcon->GetContentSize().width;
     const float room = gapTo - gapFrom - 2.0f * kCardIconMargin * S();

@@ -1,5 +1,7 @@
 // What a touch on a main menu page does: pressing and releasing the rows' buttons, buying, unlocking animal and
 // epic zombie pieces, the video zombox, bragging, the settings entries and the achievement rewards.
+#include <array>
+
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/menu_table.h"
@@ -240,67 +242,86 @@ void TabMainMenu::HandleTouch(const engine::Touch& touch) {
     }
 }
 
+namespace {
+
+// The settings entries that open a dialog over the farm.
+struct SettingsDialog {
+    int tag;
+    int menuId;
+};
+constexpr std::array kSettingsDialogs{
+    SettingsDialog{SETTINGS_STATS, MENU_STATS}, SettingsDialog{SETTINGS_CLOUD_SYNC, MENU_CLOUD_SYNC},
+    SettingsDialog{SETTINGS_TELL_A_FRIEND, MENU_TELL_A_FRIEND}, SettingsDialog{SETTINGS_CREDITS, MENU_CREDITS},
+    SettingsDialog{SETTINGS_RESET, MENU_RESET}};
+
+// The settings entries that open one of the maker's pages.
+struct SettingsLink {
+    int tag;
+    bool (URLHelper::*open)();
+};
+constexpr std::array kSettingsLinks{SettingsLink{SETTINGS_FACEBOOK, &URLHelper::OpenFacebookURL},
+                                    SettingsLink{SETTINGS_TWITTER, &URLHelper::OpenTwitterURL},
+                                    SettingsLink{SETTINGS_WEBSITE, &URLHelper::OpenHomePageURL},
+                                    SettingsLink{SETTINGS_MORE_GAMES, &URLHelper::OpenDeveloperAppStoreURL}};
+
+void ToggleMusic(TabItem* row) {
+    GameManager* manager = Manager();
+    if (manager->IsMusicOn()) {
+        manager->SetMusicOn(false);
+        row->SetDescription("MUSIC OFF");
+        manager->StopMusic();
+    } else {
+        manager->SetMusicOn(true);
+        row->SetDescription("MUSIC ON");
+        manager->PlayMusic();
+    }
+}
+
+void ToggleSounds(TabItem* row) {
+    GameManager* manager = Manager();
+    manager->SetSoundsOn(!manager->IsSoundsOn());
+    row->SetDescription(manager->IsSoundsOn() ? "SOUNDS ON" : "SOUNDS OFF");
+}
+
+}  // namespace
+
 // True when the entry opened a dialog, which ends the handling of the tap.
 bool TabMainMenu::HandleSettingsTag(TabItem* row, int tag) {
     PlaySound("tap_select");
     MainLayer* main = GetMainLayer();
-    GameManager* manager = Manager();
-    auto open = [main](int menuId) {
-        if (main) main->ShowOverlayMenu(menuId, -1, -1);
+    for (const SettingsDialog& entry : kSettingsDialogs) {
+        if (entry.tag != tag) continue;
+        if (main) main->ShowOverlayMenu(entry.menuId, -1, -1);
         return true;
-    };
+    }
+    for (const SettingsLink& link : kSettingsLinks) {
+        if (link.tag != tag) continue;
+        (URLHelper::Get()->*link.open)();
+        return false;
+    }
+    GameManager* manager = Manager();
     switch (tag) {
         case SETTINGS_RATE:
             manager->RateAppByUserDidSignificantEvent();
             manager->RateApp();
-            return false;
+            break;
         case SETTINGS_GAME_SERVICES:
             if (manager->GetAndroidPlatform() == ANDROID_PLATFORM_AMAZON && main) main->OnExternalTaskBegin(true);
             SocialGamingManager::Get()->ShowLeaderboard("");
-            return false;
-        case SETTINGS_STATS:
-            return open(MENU_STATS);
-        case SETTINGS_CLOUD_SYNC:
-            return open(MENU_CLOUD_SYNC);
-        case SETTINGS_TELL_A_FRIEND:
-            return open(MENU_TELL_A_FRIEND);
+            break;
         case SETTINGS_SUPPORT_MAIL:
             manager->SendEmail(MOLDACRE_SUPPORT_EMAIL, kSupportSubject, "");
-            return false;
+            break;
         case SETTINGS_MUSIC:
-            if (manager->IsMusicOn()) {
-                manager->SetMusicOn(false);
-                row->SetDescription("MUSIC OFF");
-                manager->StopMusic();
-            } else {
-                manager->SetMusicOn(true);
-                row->SetDescription("MUSIC ON");
-                manager->PlayMusic();
-            }
-            return false;
+            ToggleMusic(row);
+            break;
         case SETTINGS_SOUNDS:
-            manager->SetSoundsOn(!manager->IsSoundsOn());
-            row->SetDescription(manager->IsSoundsOn() ? "SOUNDS ON" : "SOUNDS OFF");
-            return false;
-        case SETTINGS_FACEBOOK:
-            URLHelper::Get()->OpenFacebookURL();
-            return false;
-        case SETTINGS_TWITTER:
-            URLHelper::Get()->OpenTwitterURL();
-            return false;
-        case SETTINGS_WEBSITE:
-            URLHelper::Get()->OpenHomePageURL();
-            return false;
-        case SETTINGS_MORE_GAMES:
-            URLHelper::Get()->OpenDeveloperAppStoreURL();
-            return false;
-        case SETTINGS_CREDITS:
-            return open(MENU_CREDITS);
-        case SETTINGS_RESET:
-            return open(MENU_RESET);
+            ToggleSounds(row);
+            break;
         default:
-            return false;
+            break;
     }
+    return false;
 }
 
 void TabMainMenu::CollectAchievement(TabItem* row) {

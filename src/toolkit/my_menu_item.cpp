@@ -169,6 +169,15 @@ std::string MyMenuItem::GetLabelText() const { return first_.label ? first_.labe
 
 float MyMenuItem::GetLabelWidth() const { return LabelWidth(first_); }
 
+float MyMenuItem::GetLabelTextEndX(const std::string& start) const {
+    const engine::Label* label = first_.label;
+    if (!label) return GetPosition().x;
+    const float startWidth = engine::Label::CreateWithBMFont(start, label->GetFontFile())->GetContentSize().width;
+    const engine::Rect box = label->GetBoundingBox();
+    const engine::Vec2 end{box.MinX() + startWidth * label->GetScaleX(), box.MidY()};
+    return NodeToParentTransform().Apply(end).x;
+}
+
 engine::Label* MyMenuItem::CreateLabel2BMFont(const std::string& text, const std::string& fontFile) {
     return CreateLabel(second_, text, fontFile);
 }

@@ -69,6 +69,9 @@ public:
     std::string GetLabelText() const;
     float GetLabelWidth() const;
     engine::Label* GetLabel() const { return first_.label; }
+    // Where the first label's text reaches after `start`, the beginning of that text: x in the button's parent's
+    // space, for a picture that stands in a gap of spaces between the words. The button's x when it has no label.
+    float GetLabelTextEndX(const std::string& start) const;
 
     // --- Second label, the same rules -------------------------------------------------------------------
     engine::Label* CreateLabel2BMFont(const std::string& text, const std::string& fontFile);

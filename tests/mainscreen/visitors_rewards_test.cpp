@@ -346,6 +346,22 @@ TEST_F(Rewards, TheAttractionsOpenAtATapAndAHandPointsOnceAtTheWheel) {
     EXPECT_FALSE(Main().IsHandVisible() && Main().State().tutorial.HandState == 0);
 }
 
+// The wheel's hint is of the plain farm: spawning puts it away, and back on the plain farm it points again.
+TEST_F(Rewards, TheWheelsHintWaitsOutAnotherModeAndPointsAgain) {
+    harness::Harness& game = Launch(StockedFarm({{"SpinAndWinSpinsCount", "1"}}));
+    game.Wait(4.0);
+    ASSERT_TRUE(Main().IsHandVisible());
+    ASSERT_EQ(Main().State().tutorial.HandState, 0);
+    Main().SetGameMode(GameMode::Spawn);
+    game.Wait(0.5);
+    EXPECT_FALSE(Main().IsHandVisible());
+    EXPECT_FALSE(Main().State().tutorial.SpinAndWinHandIntroDone) << "to be offered again";
+    Main().SetGameMode(GameMode::Normal);
+    game.Wait(4.0);
+    EXPECT_TRUE(Main().IsHandVisible());
+    EXPECT_EQ(Main().State().tutorial.HandState, 0);
+}
+
 }  // namespace
 
 namespace {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "desktop/host.h"
 #include "dialogs/choose_avatar_layer.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
@@ -87,6 +88,40 @@ TEST_F(MultiplayerGame, AFanPageThatDoesNotOpenOwesNothingAndEndsTheOutsideTask)
     game_->Away(30.0);
     EXPECT_EQ(Main().State().wallet.Gold, gold);
     EXPECT_EQ(friends.GetFanPageButton()->GetLabelText(), "Like & get 10");
+    platform::Links::Install(nullptr);
+}
+
+// On the desktop the page takes the focus rather than sending the game to the background: losing the focus
+// soon after the link is leaving for the page, gaining it the return that pays. Other losses of focus are not.
+TEST_F(MultiplayerGame, OnTheDesktopTheFanPagePaysWhenTheFocusComesBackFromIt) {
+    Launch();
+    Open();
+    auto& friends = static_cast<TabMPFriends&>(*Window().GetTab(MP_TAB_FRIENDS));
+    TapNode(friends.GetConnectButton());
+    game_->Wait(0.5);
+    desktop::Host& host = game_->GetHost();
+    host.OnFocusChanged(false);
+    EXPECT_FALSE(host.IsInBackground()) << "no link was opened";
+    host.OnFocusChanged(true);
+
+    platform::Links::Install(std::make_unique<RecordedLinks>(true));
+    const int gold = Main().State().wallet.Gold;
+    TapNode(friends.GetFanPageButton());
+    host.LeaveForALink();  // what the system's opener reports
+    host.OnFocusChanged(false);
+    EXPECT_TRUE(host.IsInBackground());
+    game_->Wait(5.0);  // the player reads the page
+    EXPECT_EQ(Main().State().wallet.Gold, gold);
+    host.OnFocusChanged(true);
+    EXPECT_FALSE(host.IsInBackground());
+    game_->Wait(0.5);
+    EXPECT_EQ(Main().State().wallet.Gold, gold + 10);
+
+    // A link whose page never took the focus leaves a later loss of focus alone.
+    host.LeaveForALink();
+    game_->Wait(31.0);
+    host.OnFocusChanged(false);
+    EXPECT_FALSE(host.IsInBackground());
     platform::Links::Install(nullptr);
 }
 

@@ -12,6 +12,8 @@ import argparse
 import concurrent.futures
 import json
 import os
+import shlex
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -64,11 +66,17 @@ class Lane:
     def run(self):
         os.makedirs(self.folder, exist_ok=True)
         now = None
+        ended = None
         for part, steps in enumerate(self.parts):
             summary = self.run_part(part, steps, now)
+            if summary and ended and summary["began"] != ended:
+                self.findings.append(f"seed {self.args.seed} {self.name()} process {part}: the farm saved with "
+                                     f"tutorial step {ended[0]} and {ended[1]} plots loaded with step "
+                                     f"{summary['began'][0]} and {summary['began'][1]} plots")
             if summary is None or self.findings:
                 break
             now = summary["now"]
+            ended = [summary["tutorial"], summary["plots"]]
             say(f"shake: {self.name()}: {part + 1} of {len(self.parts)} processes done, {self.steps} moves, "
                 f"{self.restarts} restarts")
         return self
@@ -77,11 +85,20 @@ class Lane:
         seed = process_seed(self.args.seed, self.lane, part)
         summary_file = os.path.join(self.folder, f"part-{part}.json")
         log_file = os.path.join(self.folder, f"part-{part}.log")
+        farm = os.path.join(self.folder, "farm")
         command = [self.args.program, "--seed", str(seed), "--steps", str(steps), "--start", self.start,
-                   "--data-dir", os.path.join(self.folder, "farm"), "--summary", summary_file]
+                   "--data-dir", farm, "--summary", summary_file]
+        where = f"seed {self.args.seed} {self.name()} process {part} (its seed {seed})"
         if now is not None:
             command += ["--continue", "--now", repr(now)]
-        where = f"seed {self.args.seed} {self.name()} process {part} (its seed {seed})"
+            # The farm as this process found it, so that the process alone can be played again.
+            kept = os.path.join(self.folder, f"farm-before-{part}")
+            shutil.rmtree(kept, ignore_errors=True)
+            shutil.copytree(farm, kept, ignore=shutil.ignore_patterns("*.lock"))
+            again = [arg if arg != farm else "COPY" for arg in command if arg != summary_file and arg != "--summary"]
+            where += f" [alone: cp -r {kept} COPY && {shlex.join(again)}]"
+        if os.path.exists(summary_file):
+            os.remove(summary_file)  # a summary left by an earlier run is not this process's
         with open(log_file, "w") as log:
             try:
                 status = subprocess.run(command, stdout=log, stderr=subprocess.STDOUT,

@@ -96,6 +96,7 @@ public:
     int Run() {
         if (!options_.continueFarm) fs::remove_all(options_.dataDir);
         if (!Launch(true)) return Finish();
+        began_ = Progress();
         for (; steps_ < options_.steps && findings_.empty(); ++steps_) {
             Play();
             if (steps_ % kRestEvery == kRestEvery - 1) CheckRest(steps_);
@@ -105,9 +106,7 @@ public:
             }
         }
         if (findings_.empty()) CheckRest(options_.steps);
-        // How far the player got, as the store tells it.
-        const std::string tutorial = game_ ? game_->Get("CurrentTutorialStep").value_or("0") : "?";
-        const std::string plots = game_ ? game_->Get("ZombiePlotsUnlocked").value_or("0") : "?";
+        const auto [tutorial, plots] = Progress();
         Close();
         std::printf(
             "shake: seed %u, %ld steps from the %s farm, %d restarts, %zu dialogs seen, live nodes at rest "
@@ -118,6 +117,12 @@ public:
     }
 
 private:
+    // How far the player got, as the store tells it: the tutorial step and the plots unlocked.
+    std::pair<std::string, std::string> Progress() const {
+        if (!game_) return {"?", "?"};
+        return {game_->Get("CurrentTutorialStep").value_or("0"), game_->Get("ZombiePlotsUnlocked").value_or("0")};
+    }
+
     int Finish(const std::string& tutorial = "?", const std::string& plots = "?") const {
         for (const std::string& finding : findings_) std::printf("shake: %s\n", finding.c_str());
         if (!options_.summaryFile.empty()) WriteSummary(tutorial, plots);
@@ -127,9 +132,10 @@ private:
     void WriteSummary(const std::string& tutorial, const std::string& plots) const {
         nlohmann::json dialogs = nlohmann::json::object();
         for (const auto& [dialog, steps] : dialogsSeen_) dialogs[std::to_string(dialog)] = steps;
-        nlohmann::json summary = {{"steps", steps_},       {"restarts", restarts_}, {"dialogs", dialogs},
-                                  {"findings", findings_}, {"now", clockNow_},      {"tutorial", tutorial},
-                                  {"plots", plots}};
+        nlohmann::json summary = {{"steps", steps_},    {"restarts", restarts_},
+                                  {"dialogs", dialogs}, {"findings", findings_},
+                                  {"now", clockNow_},   {"tutorial", tutorial},
+                                  {"plots", plots},     {"began", {began_.first, began_.second}}};
         if (highestRest_) summary["rest"] = {lowestRest_, highestRest_};
         std::ofstream out(options_.summaryFile);
         out << summary.dump() << "\n";
@@ -328,6 +334,7 @@ private:
     int stepsInDialog_ = 0;
     int restarts_ = 0;
     double clockNow_;
+    std::pair<std::string, std::string> began_{"?", "?"};  // the progress of the farm first loaded
     std::optional<std::size_t> nodesAfterQuit_;
     std::optional<std::size_t> restBaseline_;
     std::size_t lowestRest_ = static_cast<std::size_t>(-1), highestRest_ = 0;

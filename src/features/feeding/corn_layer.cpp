@@ -29,7 +29,10 @@ constexpr float kTimerScale = 0.5f;
 constexpr float kCornIconScale = 0.8f;
 constexpr float kIconGap = 10.0f;
 constexpr float kLabelUp = 6.0f;
-constexpr float kGoldIconLeft = 26.0f;
+// The gold button reads "Pay 1 (coin) for 1 (corn)": the coin stands between the words, in the eight spaces.
+constexpr const char* kGoldPrice = "Pay 1        for 1 ";
+constexpr const char* kBeforeCoin = "Pay 1";
+constexpr const char* kCoinGapEnd = "Pay 1        ";
 constexpr engine::Color3B kCaptionColor{244, 255, 0};
 constexpr std::uint8_t kDimmedIcon = 127;
 constexpr int kZIcons = 102;
@@ -65,8 +68,8 @@ bool CornLayer::init() {
 }
 
 void CornLayer::CreateMenuItems(MenuItems& items) {
-    goldButton_ = AddButton(items, kGoldTag, "Pay 1        for 1 ",
-                            {CentreX(), CentreY() - kGoldButtonBelowCentre * S()}, kCornButton);
+    goldButton_ =
+        AddButton(items, kGoldTag, kGoldPrice, {CentreX(), CentreY() - kGoldButtonBelowCentre * S()}, kCornButton);
     videoButton_ = AddButton(items, kVideoTag, "View a trailer for 1 ",
                              {CentreX(), CentreY() - kVideoButtonBelowCentre * S()}, kCornButton);
     for (MyMenuItem* button : {goldButton_, videoButton_}) button->SetLabelAnchorPoint({0.0f, 0.5f});
@@ -115,6 +118,9 @@ void CornLayer::OnShow() {
         button->SetLabelDeltaPosition({-group / 2.0f, kLabelUp * S()});
         corn->SetPosition(button->GetPosition().x + group / 2.0f, button->GetPosition().y + kLabelUp * S());
     }
+    goldIconFromButton_ =
+        (goldButton_->GetLabelTextEndX(kBeforeCoin) + goldButton_->GetLabelTextEndX(kCoinGapEnd)) / 2.0f -
+        goldButton_->GetPosition().x;
     FollowPress(goldButton_, goldIcon_, goldCorn_);
     FollowPress(videoButton_, nullptr, videoCorn_);
     UpdateTitle();
@@ -148,7 +154,7 @@ void CornLayer::UpdateMenuItems() {
 void CornLayer::FollowPress(MyMenuItem* button, engine::Sprite* icon, engine::Sprite* corn) {
     const float y = button->GetPosition().y + (button->IsSelected() ? -kLabelUp : kLabelUp) * S();
     corn->SetPositionY(y);
-    if (icon) icon->SetPosition(button->GetPosition().x - kGoldIconLeft * S(), y);
+    if (icon) icon->SetPosition(button->GetPosition().x + goldIconFromButton_, y);
 }
 
 void CornLayer::update(float dt) {

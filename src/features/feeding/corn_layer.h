@@ -37,6 +37,7 @@ private:
     // The timer's text, formatted every frame into the same buffer: it changes once a second.
     std::string timerText_;
     engine::Sprite* goldIcon_ = nullptr;
+    float goldIconFromButton_ = 0.0f;  // the coin stands in the gap of spaces between "Pay 1" and "for 1"
     engine::Sprite* goldCorn_ = nullptr;
     engine::Sprite* videoCorn_ = nullptr;
 };

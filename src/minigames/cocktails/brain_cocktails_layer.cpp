@@ -498,12 +498,7 @@ void BrainCocktailsLayer::AddIngredient(int ingredient) {
     if (Bar().RecipeIngredientAdded[i] >= count) column.place->SetPicture(kPlaceDisabled);
     SpawnIngredientItemCollect(ingredient, cocktailPlace_->GetPosition(), 2.0f);
     UpdateIngredientInfo(ingredient, true, true, true);
-    shaker_->StopAllActions();
-    shaker_->SetScale(1.2f);
-    shaker_->Run(engine::EaseBackIn(engine::ScaleTo(kBumpSeconds, 1.0f)));
-    column.picture->StopAllActions();
-    column.picture->SetScale(0.5f);
-    column.picture->Run(engine::EaseBackOut(engine::ScaleTo(kBumpSeconds, 1.0f)));
+    ShowAddedToShaker(column);
     const int need = GetNeed(recipe, ingredient);
     column.requiredLabel->SetString(fmt::format("x{}", need));
     if (need <= 0) {
@@ -515,13 +510,28 @@ void BrainCocktailsLayer::AddIngredient(int ingredient) {
     Play("cocktail_add_ingredient");
 }
 
+// The shaker jumps and the column's picture springs back as one more goes in.
+void BrainCocktailsLayer::ShowAddedToShaker(Column& column) {
+    shaker_->StopAllActions();
+    shaker_->SetScale(1.2f);
+    shaker_->Run(engine::EaseBackIn(engine::ScaleTo(kBumpSeconds, 1.0f)));
+    column.picture->StopAllActions();
+    column.picture->SetScale(0.5f);
+    column.picture->Run(engine::EaseBackOut(engine::ScaleTo(kBumpSeconds, 1.0f)));
+}
+
+// One more costs one gold; without it the not-enough-gold dialog opens over the bar.
+bool BrainCocktailsLayer::HasGoldForOne() const {
+    MainLayer* main = GetMainLayer();
+    if (main->State().wallet.Gold >= 1) return true;
+    main->ShowNotEnoughGold(MENU_BRAIN_COCKTAILS, -1);
+    return false;
+}
+
 void BrainCocktailsLayer::BuyIngredient(int ingredient) {
     if (!IsIngredient(ingredient)) return;
+    if (!HasGoldForOne()) return;
     MainLayer* main = GetMainLayer();
-    if (main->State().wallet.Gold < 1) {
-        main->ShowNotEnoughGold(MENU_BRAIN_COCKTAILS, -1);
-        return;
-    }
     main->BuyBrainCocktailIngredient(ingredient, false);
     Column& column = ingredients_[static_cast<std::size_t>(ingredient)];
     Bump(column.count);
@@ -553,22 +563,14 @@ void BrainCocktailsLayer::AddExtras(int extra) {
     chance_->StopAllActions();
     chance_->SetScale(0.9f);
     chance_->Run(engine::EaseBackIn(engine::ScaleTo(kBumpSeconds, 0.6f)));
-    shaker_->StopAllActions();
-    shaker_->SetScale(1.2f);
-    shaker_->Run(engine::EaseBackIn(engine::ScaleTo(kBumpSeconds, 1.0f)));
-    column.picture->StopAllActions();
-    column.picture->SetScale(0.5f);
-    column.picture->Run(engine::EaseBackOut(engine::ScaleTo(kBumpSeconds, 1.0f)));
+    ShowAddedToShaker(column);
     Play("cocktail_add_ingredient");
 }
 
 void BrainCocktailsLayer::BuyExtras(int extra) {
     if (!IsExtra(extra)) return;
+    if (!HasGoldForOne()) return;
     MainLayer* main = GetMainLayer();
-    if (main->State().wallet.Gold < 1) {
-        main->ShowNotEnoughGold(MENU_BRAIN_COCKTAILS, -1);
-        return;
-    }
     main->BuyBrainCocktailExtras(extra, false);
     Column& column = extras_[static_cast<std::size_t>(extra)];
     Bump(column.count);

@@ -87,6 +87,8 @@ private:
     void BuildColumn(Column& column, const std::string& name, const std::string& picture, engine::Vec2 anchor, float x,
                      int tag, bool timer);
     void PlaceBuyButton(Column& column, float gap);
+    void ShowAddedToShaker(Column& column);
+    bool HasGoldForOne() const;
     void UpdateIngredientInfo(int ingredient, bool label, bool timer, bool buyButton);
     void UpdateExtrasInfo(int extra, bool label, bool buyButton);
     void SetRequiredPlate(int ingredient, int need);

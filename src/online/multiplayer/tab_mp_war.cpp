@@ -293,6 +293,21 @@ void TabMPWar::SelectTab(int side) {
     if (!leaderboardPage_) return;
     selectedSide_ = side;
     ResetLayerNodePosition();
+    HighlightSideTab(side);
+    connectButton_->SetVisible(false);
+    profileButton_->SetVisible(false);
+    if (side == kCampsSide && !campsShown_) {
+        for (engine::Label* total : {iosTotal_, androidTotal_}) {
+            total->SetString("--");
+            total->SetColor(engine::Color3B::White());
+        }
+    }
+    if (side == kLeaderboardSide) ShowLeaderboardSide();
+    if (MultiplayerLayer* window = GetMultiplayerLayer()) window->OnTabSelectChanged(this);
+}
+
+// Only the chosen side's page shows, and its tab stands out in front of the others.
+void TabMPWar::HighlightSideTab(int side) {
     const std::array<engine::Node*, 3> pages{leaderboardPage_, campsPage_, rewardsPage_};
     for (int i = 0; i < 3; ++i) {
         pages[i]->SetVisible(false);
@@ -302,53 +317,46 @@ void TabMPWar::SelectTab(int side) {
             sideIcons_[i]->SetScale(1.0f);
         }
     }
-    connectButton_->SetVisible(false);
-    profileButton_->SetVisible(false);
-    if (side >= 0 && side < 3) {
-        pages[side]->SetVisible(true);
-        if (sideTabs_[side]) {
-            sideTabs_[side]->SetPicture("ui_tab_side_selected.png");
-            sideTabs_[side]->SetLocalZOrder(93);
-            sideIcons_[side]->SetScale(kSelectedIconScale);
-        }
+    if (side < 0 || side >= 3) return;
+    pages[side]->SetVisible(true);
+    if (sideTabs_[side]) {
+        sideTabs_[side]->SetPicture("ui_tab_side_selected.png");
+        sideTabs_[side]->SetLocalZOrder(93);
+        sideIcons_[side]->SetScale(kSelectedIconScale);
     }
-    if (side == kCampsSide && !campsShown_) {
-        for (engine::Label* total : {iosTotal_, androidTotal_}) {
-            total->SetString("--");
-            total->SetColor(engine::Color3B::White());
-        }
+}
+
+// The season's leaderboard; without one, the way to join the running season, the call for an update, or the
+// countdown to the next season.
+void TabMPWar::ShowLeaderboardSide() {
+    nextSeasonCaption_->SetVisible(false);
+    countdown_->SetVisible(false);
+    ShowJoinPrompt(false);
+    if (HasLeaderboard()) {
+        emptyNotice_->SetVisible(IsLeaderboardBuilt() && rowCount_ == 0);
+        return;
     }
-    if (side == kLeaderboardSide) {
-        nextSeasonCaption_->SetVisible(false);
-        countdown_->SetVisible(false);
-        ShowJoinPrompt(false);
-        if (HasLeaderboard()) {
-            emptyNotice_->SetVisible(IsLeaderboardBuilt() && rowCount_ == 0);
-        } else {
-            HideLeaderboard();
-            emptyNotice_->SetVisible(false);
-            const MainLayer* main = GetMainLayer();
-            const MPProfile* online = main ? &main->Profile() : nullptr;
-            if (online && online->WarSeason != 0) {
-                ShowJoinPrompt(true);
-            } else if (online && online->NeedToUpdateGame) {
-                nextSeasonCaption_->SetString(
-                    "You need to update the game to the latest version to take advantage of the game's newest "
-                    "multiplayer features!");
-                nextSeasonCaption_->SetVisible(true);
-            } else {
-                nextSeasonCaption_->SetString("Next war season starts in:");
-                nextSeasonCaption_->SetVisible(true);
-                countdown_->SetString("");
-                countdown_->SetVisible(true);
-                nextSeasonStart_ = online && !online->WarSeasonDateTime.empty()
-                                       ? Manager()->GetTimeIntervalFromDateInLocalTime(online->WarSeasonDateTime,
-                                                                                       online->WarSeasonTimeZone)
-                                       : 0.0;
-            }
-        }
+    HideLeaderboard();
+    emptyNotice_->SetVisible(false);
+    const MainLayer* main = GetMainLayer();
+    const MPProfile* online = main ? &main->Profile() : nullptr;
+    if (online && online->WarSeason != 0) {
+        ShowJoinPrompt(true);
+    } else if (online && online->NeedToUpdateGame) {
+        nextSeasonCaption_->SetString(
+            "You need to update the game to the latest version to take advantage of the game's newest "
+            "multiplayer features!");
+        nextSeasonCaption_->SetVisible(true);
+    } else {
+        nextSeasonCaption_->SetString("Next war season starts in:");
+        nextSeasonCaption_->SetVisible(true);
+        countdown_->SetString("");
+        countdown_->SetVisible(true);
+        nextSeasonStart_ =
+            online && !online->WarSeasonDateTime.empty()
+                ? Manager()->GetTimeIntervalFromDateInLocalTime(online->WarSeasonDateTime, online->WarSeasonTimeZone)
+                : 0.0;
     }
-    if (MultiplayerLayer* window = GetMultiplayerLayer()) window->OnTabSelectChanged(this);
 }
 
 // --- The leaderboard ------------------------------------------------------------------------------------------

@@ -63,6 +63,8 @@ private:
     void FetchUserProfilePicture(int row);
     void UpdateCampTotals();
     void ShowJoinPrompt(bool visible);
+    void HighlightSideTab(int side);
+    void ShowLeaderboardSide();
 
     int selectedSide_ = -1;
     int rowCount_ = 0;

@@ -20,7 +20,7 @@ void InstallOnlineServices(const OnlineServicesConfig& config) {
     Chartboost::Install(std::make_unique<DesktopChartboost>(player));
     UnityAds::Install(std::make_unique<DesktopUnityAds>(player));
     Social::Install(std::make_unique<DesktopSocialLogin>(config.login));
-    Links::Install(std::make_unique<DesktopLinks>());
+    Links::Install(std::make_unique<DesktopLinks>(config.openLink));
 }
 
 void UninstallOnlineServices() {

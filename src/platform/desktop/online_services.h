@@ -2,6 +2,7 @@
 // harness) that runs the game.
 #pragma once
 
+#include "platform/desktop/links.h"
 #include "platform/desktop/social_login.h"
 #include "platform/desktop/video_ads.h"
 
@@ -10,6 +11,7 @@ namespace platform::desktop {
 struct OnlineServicesConfig {
     VideoAnswer video = VideoAnswer::Complete;
     LoginAnswer login = LoginAnswer::Accept;
+    DesktopLinks::SystemOpener openLink = DesktopLinks::OpenWithSystem;
 };
 
 // Rewarded videos on all four ad networks, the local social login and the system's links. Local
