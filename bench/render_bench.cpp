@@ -110,10 +110,11 @@ int main(int argc, char** argv) {
         shared.push_back(Frame("bench_" + std::to_string(k) + ".png", page, pixels));
         // The same picture in a texture of its own.
         engine::Image alone = engine::Image::FromRgba(kPictureSide, kPictureSide, nullptr);
-        for (int y = 0; y < kPictureSide; ++y)
+        for (int y = 0; y < kPictureSide; ++y) {
             std::copy_n(
                 &pageImage.rgba[((static_cast<std::size_t>(pixels.MinY()) + y) * kPageSide + pixels.MinX()) * 4],
                 kPictureSide * 4, &alone.rgba[static_cast<std::size_t>(y) * kPictureSide * 4]);
+        }
         auto texture = engine::Texture::FromImage(alone);
         ownTexture.push_back(
             Frame("own_" + std::to_string(k) + ".png", texture, Rect(0, 0, kPictureSide, kPictureSide)));

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -147,7 +148,7 @@ Timings PlayOneGame(int port, int client) {
 
 double Percentile(std::vector<double> values, double fraction) {
     std::sort(values.begin(), values.end());
-    const auto at = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
+    const auto at = static_cast<std::size_t>(std::lround(fraction * static_cast<double>(values.size() - 1)));
     return values[std::min(at, values.size() - 1)];
 }
 
@@ -173,6 +174,7 @@ int main() {
     std::vector<Timings> results(kClients);
     std::vector<std::thread> clients;
     const auto runStart = Clock::now();
+    clients.reserve(kClients);
     for (int client = 0; client < kClients; ++client)
         clients.emplace_back([&results, port, client] { results[client] = PlayOneGame(port, client); });
     for (std::thread& client : clients) client.join();

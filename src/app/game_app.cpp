@@ -6,6 +6,7 @@
 #include "app/game_manager.h"
 #include "app/online_hooks.h"
 #include "engine/clock.h"
+#include "engine/director.h"
 #include "engine/settings.h"
 #include "engine/texture.h"
 
@@ -61,6 +62,8 @@ GameManager* GameApp::sharedGameManager() {
 }
 
 float S() { return GameApp::sharedGameManager()->GetScaleUnitFactor(); }
+
+engine::Size Window() { return engine::Director::Get().GetDesignSize(); }
 
 bool GameApp::OnLaunched() {
     // Loose pictures (captures, downloads) measure their pixels over the content scale.

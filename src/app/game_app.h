@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/application.h"
+#include "engine/geometry.h"
 
 class GameManager;
 
@@ -28,3 +29,5 @@ public:
 
 // The factor by which every layout distance is multiplied: 0.75 on a tall phone's screen, else 1.
 float S();
+// The screen in design units: 2048 wide, 1152 to 1536 high.
+engine::Size Window();

@@ -14,8 +14,6 @@ constexpr float kTitleScale = 0.8f;
 constexpr float kMessageAbove = 120.0f;
 constexpr std::uint8_t kPleaseWaitBackdrop = 127;
 
-engine::Size Window() { return engine::Director::Get().GetDesignSize(); }
-
 }  // namespace
 
 bool MessageWindowLayer::init() {

@@ -57,7 +57,6 @@ constexpr std::array<std::pair<int, int>, 11> kTapSoundTags{{{5, 5},
                                                              {150, 150}}};
 
 GameManager* Manager() { return GameApp::sharedGameManager(); }
-engine::Size Window() { return engine::Director::Get().GetDesignSize(); }
 
 std::string WritablePath(const std::string& file) { return engine::Files::Get().DataDir() + "/" + file; }
 

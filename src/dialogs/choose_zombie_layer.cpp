@@ -57,7 +57,6 @@ struct PartPicture {
 constexpr PartPicture kPartPictures[] = {{"_head.png", 97}, {"_body.png", 95}, {"_arm1.png", 96}, {"_arm2.png", 94}};
 
 GameManager& Manager() { return *GameApp::sharedGameManager(); }
-engine::Size Screen() { return engine::Director::Get().GetDesignSize(); }
 float ScaledWidth(const engine::Node* node) { return node->GetContentSize().width * node->GetScaleX(); }
 
 // The same zombie already stands on a bought plot that holds zombies.
@@ -75,7 +74,7 @@ bool IsZombieAlreadySpawned(const MainLayer* main, ZombieType type, int index) {
 
 bool ChooseZombieLayer::init() {
     if (!OverlayLayer::init()) return false;
-    const engine::Size screen = Screen();
+    const engine::Size screen = Window();
     auto banner = engine::Sprite::Create("empty_texture.png");
     banner->SetTextureRect({0.0f, 0.0f, screen.width, kBannerHeight * S()});
     banner->SetColor(kBannerColor);
@@ -95,7 +94,7 @@ T* ChooseZombieLayer::Show(std::shared_ptr<T> node, int z) {
 void ChooseZombieLayer::SetupForPlot(int plot) {
     ClearRows();
     plot_ = plot;
-    const engine::Size screen = Screen();
+    const engine::Size screen = Window();
     const float s = S();
     const float top = screen.height / 2.0f + kTopRowAboveCentre * s;
     const float bottom = screen.height / 2.0f - kBottomRowBelowCentre * s;
@@ -193,14 +192,14 @@ void ChooseZombieLayer::AddAnimalColumn(float x, float y) {
     picture->SetScale(kPictureScale);
     picture->SetPosition(x, y);
     Show(std::move(picture), kZBack);
-    AddPieceCovers("animal_card.png", 1, plot_, x, Screen().height / 2.0f + kAnimalCoversAboveCentre * s);
+    AddPieceCovers("animal_card.png", 1, plot_, x, Window().height / 2.0f + kAnimalCoversAboveCentre * s);
     auto hint = engine::Label::CreateWithBMFont("Serve brain cocktails to unlock this zombie!", "font.fnt",
                                                 kAnimalHintWidth * s / kHintScale, engine::TextAlign::Center);
     hint->SetScale(kHintScale);
     hint->SetAnchorPoint({0.5f, 1.0f});
     // The column stands near the right edge; the hint keeps clear of it rather than being cut off.
     const float halfWidth = hint->GetContentSize().width * kHintScale / 2.0f;
-    const float hintX = std::min(x, Screen().width - halfWidth - kScreenMargin * s);
+    const float hintX = std::min(x, Window().width - halfWidth - kScreenMargin * s);
     hint->SetPosition(hintX, y - kAnimalHintBelow * s);
     Show(std::move(hint), kZBack);
 }
@@ -223,7 +222,7 @@ void ChooseZombieLayer::AddEpicColumn(int column, float x, float y) {
     picture->SetScale(kPictureScale);
     picture->SetPosition(x, y);
     Show(std::move(picture), kZBack);
-    AddPieceCovers("epic_card.png", 2, column, x, Screen().height / 2.0f - kEpicCoversBelowCentre * s);
+    AddPieceCovers("epic_card.png", 2, column, x, Window().height / 2.0f - kEpicCoversBelowCentre * s);
 }
 
 void ChooseZombieLayer::AddBonus(const std::string& text, const std::string& icon, float x, float y) {

@@ -102,7 +102,6 @@ constexpr std::array<const char*, 4> kProgressMessages{"", "A new start.", "Half
 GameManager* Manager() { return GameApp::sharedGameManager(); }
 void PlaySound(const char* name) { Manager()->PlayAudio(name, false, 1.0f, false); }
 float Unit() { return static_cast<float>(engine::Random::Unit()); }
-engine::Size Window() { return engine::Director::Get().GetDesignSize(); }
 engine::Vec2 Centre() { return {Window().width / 2.0f, Window().height / 2.0f}; }
 engine::Vec2 FigureAt() { return Centre() - engine::Vec2{0.0f, kFigureDown}; }
 

@@ -63,7 +63,6 @@ float Unit() { return static_cast<float>(engine::Random::Unit()); }
 // Every 2 to 4 s.
 float EyesInterval() { return 2.0f + 2.0f * Unit(); }
 
-engine::Size Window() { return engine::Director::Get().GetDesignSize(); }
 engine::Vec2 ContentDelta() {
     const MainLayer* main = Manager() ? Manager()->GetMainLayer() : nullptr;
     return main ? engine::Vec2{main->GetContentDeltaX(), main->GetContentDeltaY()} : engine::Vec2{};

@@ -18,8 +18,6 @@ constexpr float kDescriptionScale = 0.6f;
 
 }  // namespace
 
-engine::Size Window() { return engine::Director::Get().GetDesignSize(); }
-
 engine::Vec2 MainButtonPosition() { return {Window().width / 2.0f, Window().height / 2.0f - kButtonBelowCentre * S()}; }
 
 engine::Label* AddShownLabel(OverlayLayer& layer, const std::string& text, const std::string& font,

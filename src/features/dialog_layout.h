@@ -15,9 +15,6 @@ class Node;
 
 namespace features {
 
-// The window size.
-engine::Size Window();
-
 // Where a side-feature dialog's main button stands.
 engine::Vec2 MainButtonPosition();
 // A wrapped text of centred lines hanging from `top`, for this showing only.

@@ -122,7 +122,6 @@ constexpr engine::Vec2 kBubbleTextOffset{36.0f, 170.0f};
 constexpr float kBubblePopTime = 0.3f;
 
 GameManager& Manager() { return *GameApp::sharedGameManager(); }
-engine::Size Screen() { return engine::Director::Get().GetDesignSize(); }
 
 bool HasBit(std::uint32_t mask, int step) { return step >= 0 && step < 32 && (mask >> step) & 1u; }
 
@@ -281,7 +280,7 @@ void MainLayer::CreateTutorialNodes() {
     hand->SetVisible(false);
     tutorialHand_ = Add(std::move(hand), kZHand);
 
-    const engine::Size screen = Screen();
+    const engine::Size screen = Window();
     auto back = MakeEmptyRect(kMessageBackSize, kMessageBackColor);
     back->SetOpacity(kMessageBackOpacity);
     back->SetPosition(screen.width / 2.0f, screen.height / 2.0f + kMessageAboveCentre * S());
@@ -391,7 +390,7 @@ void MainLayer::UpdateTutorialProgress() {
         (tutorialMessage_ && tutorialMessage_->IsVisible() && tutorialMessage_->GetOpacity() > 0) ||
         GetGameMode() != GameMode::Normal;
     const float y = underMessage && tutorialMessage_ ? tutorialMessage_->GetPosition().y - kProgressBelowMessage * s
-                                                     : Screen().height / 2.0f + kProgressAboveFarm * s;
+                                                     : Window().height / 2.0f + kProgressAboveFarm * s;
     for (engine::Node* node :
          std::initializer_list<engine::Node*>{bar.background, bar.innerBackground, bar.fill, bar.label})
         node->SetPositionY(y);

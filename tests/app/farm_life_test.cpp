@@ -387,7 +387,7 @@ public:
     explicit RecordedEvents(std::vector<std::string>& events) : events_(events) {}
     void LogEvent(const std::string& name, const std::map<std::string, std::string>& parameters) override {
         std::string line = name;
-        for (const auto& [key, value] : parameters) line += " " + key + "=" + value;
+        for (const auto& [key, value] : parameters) line.append(" ").append(key).append("=").append(value);
         events_.push_back(line);
     }
 
@@ -473,7 +473,7 @@ TEST_F(FarmLife, AnAchievementStepReachesTheGameServicesAsEachStoreTakesIt) {
 
 class FarmWithPlots : public FarmLife {
 protected:
-    harness::Harness& LaunchWith(std::vector<std::pair<std::string, std::string>> values) {
+    harness::Harness& LaunchWith(const std::vector<std::pair<std::string, std::string>>& values) {
         harness::DriveOptions options;
         options.dataDir = dir_.string();
         options.now = kStart;

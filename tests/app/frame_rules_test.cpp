@@ -4,11 +4,8 @@
 
 #include "toolkit/my_menu_item.h"
 
-#include <filesystem>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "app/game_app.h"
 #include "app/game_manager.h"
@@ -17,11 +14,10 @@
 #include "engine/director.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
-#include "harness/harness.h"
+#include "harness/fresh_game.h"
 #include "platform/services.h"
 
 namespace {
-namespace fs = std::filesystem;
 
 std::vector<std::string> g_calls;
 
@@ -60,21 +56,11 @@ private:
     bool brags_;
 };
 
-class FrameRules : public ::testing::Test {
+class FrameRules : public harness::FreshGameTest {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("moldacre-rules-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        harness::DriveOptions options;
-        options.dataDir = dir_.string();
-        game_ = std::make_unique<harness::Harness>(options);
-        std::string error;
-        ASSERT_TRUE(game_->Launch(&error)) << error;
+        LaunchFresh("rules");
         g_calls.clear();
-    }
-    void TearDown() override {
-        game_.reset();
-        fs::remove_all(dir_);
     }
     // A scene of the test's own: a base page and two dialogs.
     void BuildScene() {
@@ -89,8 +75,6 @@ protected:
         scene_->OnSceneRun(-1);
         g_calls.clear();
     }
-    fs::path dir_;
-    std::unique_ptr<harness::Harness> game_;
     std::shared_ptr<MenuScene> scene_;
     std::vector<Recorder*> layers_;
 };

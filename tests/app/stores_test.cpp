@@ -196,7 +196,7 @@ TEST(ImageResample, ScalesRgbAndRgbaPictures) {
     EXPECT_EQ(CubicHermite(1, 2, 3, 4, 0), 2);
     EXPECT_EQ(CubicHermite(1, 2, 3, 4, 1), 3);
     // A uniform picture stays uniform and opaque, whatever its pixel size.
-    const std::vector<std::uint8_t> rgb(5 * 4 * 3, 90);
+    const std::vector<std::uint8_t> rgb(std::size_t{5} * 4 * 3, 90);
     for (const PixelView view : {PixelView{rgb.data(), 5, 4, 3}, PixelView{rgb.data(), 3, 5, 4}}) {
         const engine::Image out = ResizeImage(view, 7, 1);
         ASSERT_EQ(out.rgba.size(), 7u * 4);

@@ -102,10 +102,11 @@ protected:
         for (const engine::DumpEntry& label : labels) {
             if (!Inside(label.box, screen))
                 faults.push_back("'" + label.text + "' leaves the screen " + Describe(label.box));
-            for (const engine::Rect& window : windows)
+            for (const engine::Rect& window : windows) {
                 if (label.box.Intersects(window) && !Inside(label.box, window))
                     faults.push_back("'" + label.text + "' " + Describe(label.box) + " crosses the window's edge " +
                                      Describe(window));
+            }
         }
         return faults;
     }
@@ -121,11 +122,13 @@ protected:
         }
         cardsSeen += static_cast<int>(cards.size());
         std::vector<std::string> faults;
-        for (const engine::DumpEntry& label : labels)
-            for (const engine::Rect& card : cards)
+        for (const engine::DumpEntry& label : labels) {
+            for (const engine::Rect& card : cards) {
                 if (card.Contains(label.box.Center()) && !Inside(label.box, card))
                     faults.push_back("'" + label.text + "' " + Describe(label.box) + " leaves its card " +
                                      Describe(card));
+            }
+        }
         return faults;
     }
     void TapTag(int layer, int tag) {

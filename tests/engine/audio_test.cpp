@@ -92,6 +92,7 @@ TEST_P(AudioTest, SoundsPlayPauseAndStopById) {
 TEST_P(AudioTest, EverySoundAtOnce) {
     // More loops than the mixer starts with.
     std::vector<int> ids;
+    ids.reserve(40);
     for (int i = 0; i < 40; ++i) ids.push_back(A().Play(i % 2 ? "tap.wav" : "tone.mp3", true));
     for (const int id : ids) ASSERT_NE(id, Audio::kInvalidId);
     A().Pause(ids[0]);

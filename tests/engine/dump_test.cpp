@@ -38,6 +38,7 @@ std::shared_ptr<Picture> MakePicture(const std::string& name, Vec2 at, Size size
 
 std::vector<std::string> Images(const std::vector<DumpEntry>& entries) {
     std::vector<std::string> names;
+    names.reserve(entries.size());
     for (const DumpEntry& e : entries) names.push_back(e.image);
     return names;
 }

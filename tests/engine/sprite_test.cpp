@@ -25,12 +25,13 @@ protected:
     static void SetUpTestSuite() {
         OffscreenFrame::SetUpTestSuite();
         Image page = Image::FromRgba(64, 16, nullptr);
-        for (int y = 5; y < 9; ++y)
+        for (int y = 5; y < 9; ++y) {
             for (int x = 10; x < 34; ++x) {
-                std::uint8_t* p = &page.rgba[(y * 64 + x) * 4];
+                std::uint8_t* p = &page.rgba[static_cast<std::size_t>(y * 64 + x) * 4];
                 p[x < 22 ? 0 : 1] = 255;
                 p[3] = 255;
             }
+        }
         pagePath_ = (fs::temp_directory_path() / ("moldacre-sprite-" + std::to_string(::getpid()) + ".png")).string();
         ASSERT_TRUE(page.SavePng(pagePath_));
         page_ = Texture::FromFile(pagePath_, 64, 16);

@@ -48,11 +48,12 @@ protected:
         fs::create_directories(root_ / "graphics");
         // A 4x2 page: the left half red, the right half transparent.
         Image page = Image::FromRgba(4, 2, nullptr);
-        for (int y = 0; y < 2; ++y)
+        for (int y = 0; y < 2; ++y) {
             for (int x = 0; x < 2; ++x) {
-                page.rgba[(y * 4 + x) * 4] = 255;
-                page.rgba[(y * 4 + x) * 4 + 3] = 255;
+                page.rgba[static_cast<std::size_t>(y * 4 + x) * 4] = 255;
+                page.rgba[static_cast<std::size_t>(y * 4 + x) * 4 + 3] = 255;
             }
+        }
         ASSERT_TRUE(page.SavePng((root_ / "graphics" / "sheet_0.png").string()));
         std::ofstream(root_ / "graphics" / "sheet.atlas") << "page sheet_0.png 4 2\n"
                                                              "frame dot.png 0 0 0 2 2 1 3 4 6\n"
@@ -112,7 +113,7 @@ TEST_F(BakedAssets, AsyncLoadsCallBackOnceOnALaterPoll) {
         ++delivered;
         got = std::move(t);
     });
-    cache.LoadAsync((root_ / "missing.png").string(), [&](TexturePtr t) { failed += t == nullptr ? 1 : 100; });
+    cache.LoadAsync((root_ / "missing.png").string(), [&](const TexturePtr& t) { failed += t == nullptr ? 1 : 100; });
     EXPECT_EQ(delivered + failed, 0) << "never from inside the call";
 
     cache.Poll();
@@ -122,7 +123,8 @@ TEST_F(BakedAssets, AsyncLoadsCallBackOnceOnALaterPoll) {
     EXPECT_EQ(got->PixelWidth(), 4);
 
     // One asked for from inside a callback comes on the next Poll, even when it is already cached.
-    cache.LoadAsync(page, [&](TexturePtr) { cache.LoadAsync(page, [&](TexturePtr t) { delivered += t ? 10 : 0; }); });
+    cache.LoadAsync(
+        page, [&](const TexturePtr&) { cache.LoadAsync(page, [&](const TexturePtr& t) { delivered += t ? 10 : 0; }); });
     cache.Poll();
     EXPECT_EQ(delivered, 1);
     cache.Poll();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -63,7 +64,7 @@ protected:
         dancer = scene->Add(made);
     }
     void Seconds(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) {
+        for (int i = 0; i < std::lround(seconds / kFrame); ++i) {
             now += kFrame;
             Frames(1);
         }

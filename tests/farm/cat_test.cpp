@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -60,7 +61,11 @@ struct Farm {
     std::vector<Vec2> opened;
     int hidden = 0;
 
-    static Vec2 Plot(int plot) { return {300.0f * (plot % 3) + 400.0f, 300.0f * (plot / 3) + 200.0f}; }
+    static Vec2 Plot(int plot) {
+        const int row = plot / 3;
+        const int column = plot % 3;
+        return {300.0f * static_cast<float>(column) + 400.0f, 300.0f * static_cast<float>(row) + 200.0f};
+    }
 
     VisitorHooks Hooks() {
         VisitorHooks hooks;
@@ -99,7 +104,7 @@ protected:
         if (giftCat) made->SetVisible(false);
         return *made;
     }
-    void Seconds(float seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5f)); }
+    void Seconds(float seconds) { Frames(static_cast<int>(std::lround(seconds / kFrame))); }
 
     CatPictures pictures;
     Farm farm;

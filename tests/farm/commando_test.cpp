@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "dialogs/map_store.h"
@@ -39,7 +40,7 @@ protected:
         commando = scene->Add(made);
     }
     void Seconds(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) {
+        for (int i = 0; i < std::lround(seconds / kFrame); ++i) {
             now += kFrame;
             Frames(1);
         }

@@ -1,10 +1,7 @@
 // The flying icons, drops, hearts and pick-up labels of the farm, stepped frame by frame, and their pools.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 #include "app/game_app.h"
 #include "app/game_manager.h"
@@ -12,34 +9,18 @@
 #include "farm/drops.h"
 #include "farm/hud_collector.h"
 #include "farm/item_collect.h"
-#include "harness/harness.h"
+#include "harness/fresh_game.h"
 #include "mainscreen/farm_pools.h"
 #include "mainscreen/main_layer.h"
 
 namespace {
-namespace fs = std::filesystem;
 
 constexpr float kTick = 0.05f;
 
-class FarmEffects : public ::testing::Test {
+class FarmEffects : public harness::FreshGameTest {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("moldacre-effects-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        harness::DriveOptions options;
-        options.dataDir = dir_.string();
-        game_ = std::make_unique<harness::Harness>(options);
-        std::string error;
-        ASSERT_TRUE(game_->Launch(&error)) << error;
-    }
-    void TearDown() override {
-        game_.reset();
-        fs::remove_all(dir_);
-    }
+    void SetUp() override { LaunchFresh("effects"); }
     static MainLayer& Main() { return *GameApp::sharedGameManager()->GetMainLayer(); }
-
-    fs::path dir_;
-    std::unique_ptr<harness::Harness> game_;
 };
 
 TEST_F(FarmEffects, ACollectorFliesInTenTicksOfAFrameAndComesBackWithoutItsIcon) {

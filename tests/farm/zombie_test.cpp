@@ -60,7 +60,7 @@ public:
 private:
     std::string Save(const std::string& suffix) {
         auto& cache = engine::SpriteFrameCache::Get();
-        const std::string name = base_ + suffix;
+        std::string name = base_ + suffix;
         if (!saved_.count(name)) saved_[name] = cache.Exists(name) ? cache.Find(name) : nullptr;
         return name;
     }

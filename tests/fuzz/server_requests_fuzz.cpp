@@ -96,7 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::string_view line : Cut(input, '\n')) {
         if (line.empty()) continue;
         if (line[0] == '@') {
-            now += kHour * static_cast<double>(server::ParseInteger(line.substr(1), 0, 24 * 400).value_or(1));
+            now += kHour *
+                   static_cast<double>(server::ParseInteger(line.substr(1), 0, std::int64_t{24} * 400).value_or(1));
             continue;
         }
         game.Handle(line[0] == '!' ? std::string(line.substr(1)) : SignedBody(line));

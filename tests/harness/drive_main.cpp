@@ -208,9 +208,7 @@ bool ParseDriveOptions(int argc, char** argv, harness::DriveOptions& options, in
     return true;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Drive(int argc, char** argv) {
     harness::DriveOptions options;
     int exitCode = 0;
     if (!ParseDriveOptions(argc, argv, options, exitCode)) return exitCode;
@@ -226,4 +224,16 @@ int main(int argc, char** argv) {
     }
     driver.Quit();
     return 0;
+}
+
+}  // namespace
+
+// An exception that escapes the conversation ends the run with its reason instead of an abort.
+int main(int argc, char** argv) {
+    try {
+        return Drive(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "moldacre-drive: " << error.what() << '\n';
+        return 1;
+    }
 }

@@ -4,13 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
-
-#include <unistd.h>
 
 #include "app/game_app.h"
 #include "app/game_manager.h"
@@ -21,31 +17,23 @@
 #include "farm/belly_dancer.h"
 #include "farm/zombie_plot.h"
 #include "features/popcorn/popcorn_stand.h"
+#include "harness/fresh_game.h"
 #include "harness/harness.h"
 #include "mainscreen/main_layer.h"
 #include "toolkit/my_menu_item.h"
 
 namespace harness {
 
-class FarmPlayerTest : public ::testing::Test {
+class FarmPlayerTest : public FreshGameTest {
 protected:
     using Vec2 = engine::Vec2;
     static constexpr int kCloseTag = 172;
 
     // A new game in a folder of its own, with or without a server.
     void Start(const std::string& name, desktop::ServerChoice server = {desktop::ServerChoice::Kind::None, {}}) {
-        dir_ = std::filesystem::temp_directory_path() / ("moldacre-" + name + "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir_);
         DriveOptions options;
-        options.dataDir = dir_.string();
         options.server = std::move(server);
-        game_ = std::make_unique<Harness>(options);
-        std::string error;
-        ASSERT_TRUE(game_->Launch(&error)) << error;
-    }
-    void TearDown() override {
-        game_.reset();
-        if (!dir_.empty()) std::filesystem::remove_all(dir_);
+        LaunchFresh(name, std::move(options));
     }
 
     static MainLayer& Main() { return *GameApp::sharedGameManager()->GetMainLayer(); }
@@ -214,9 +202,6 @@ protected:
         SpawnAll(4.0);
         BuyBestUpgrades();
     }
-
-    std::filesystem::path dir_;
-    std::unique_ptr<Harness> game_;
 };
 
 }  // namespace harness

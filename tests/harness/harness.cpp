@@ -1,5 +1,6 @@
 #include "harness/harness.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "desktop/game_services.h"
@@ -70,7 +71,7 @@ void Harness::Frame(bool draw) {
 }
 
 void Harness::Wait(double seconds) {
-    const int frames = static_cast<int>(seconds / kFrame + 0.5);
+    const auto frames = static_cast<int>(std::lround(seconds / kFrame));
     for (int i = 0; i < frames; ++i) Frame();
 }
 

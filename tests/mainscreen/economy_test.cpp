@@ -118,7 +118,7 @@ TEST(Production, BonusesMultiplyInTheirOrder) {
     bonuses.bellyDance = true;
     BigNumber bonus(100);
     ApplyMultipliers(bonus, 12, true, bonuses);
-    EXPECT_EQ(bonus, BigNumber(11880 * 4));
+    EXPECT_EQ(bonus, BigNumber(std::uint64_t{11880} * 4));
 }
 
 TEST(Production, CyclesConsumeAnyStep) {
@@ -222,7 +222,7 @@ TEST(Production, TheFarmCountsThePlotsWithZombiesAndTheAutomatedOnesForTheRate) 
     const PlotOutput plots[] = {{BigNumber(300), 3, true}, {BigNumber(500), 1, false}, {BigNumber(900), 0, true}};
     // The HUD's rate and the offline counts take the automated plots only; rewards take every plot with zombies.
     EXPECT_EQ(GetFarmProductionPerTime(plots, 1, false), BigNumber(300));
-    EXPECT_EQ(GetFarmProductionPerTime(plots, 3600, true), BigNumber(800 * 3600));
+    EXPECT_EQ(GetFarmProductionPerTime(plots, 3600, true), BigNumber(std::uint64_t{800} * 3600));
     EXPECT_EQ(GetFarmProductionPerTime(plots, 0, true), BigNumber(0));
     EXPECT_EQ(GetFarmProductionPerTime(plots, -5, true), BigNumber(0));
 }

@@ -263,11 +263,12 @@ TEST_F(MainMenu, TheMusicSwitchOfTheSettingsSurvivesARestart) {
     OpenMenu().SelectTab(MAIN_MENU_TAB_SETTINGS);
     TabMainMenu& again = Page(MAIN_MENU_TAB_SETTINGS);
     bool found = false;
-    for (int i = 0; i < again.GetItemCount(); ++i)
+    for (int i = 0; i < again.GetItemCount(); ++i) {
         if (again.GetItem(i)->GetSpriteWithTag()->GetTag() == SETTINGS_MUSIC) {
             EXPECT_EQ(Description(again.GetItem(i)), "MUSIC OFF");
             found = true;
         }
+    }
     EXPECT_TRUE(found);
 }
 
@@ -376,10 +377,11 @@ TEST_F(MainMenu, AVideoZomboxStaysOffWhileNoZombieCanGain) {
     menu.SelectTab(MAIN_MENU_TAB_ZOMBOXES);
     TabMainMenu& page = Page(MAIN_MENU_TAB_ZOMBOXES);
     TabItem* video = nullptr;
-    for (int i = 0; i < page.GetItemCount(); ++i)
+    for (int i = 0; i < page.GetItemCount(); ++i) {
         if (auto* upgrade = dynamic_cast<Upgrade*>(page.GetItem(i)->GetPurchasable());
             upgrade && upgrade->kind == UpgradeType::ZomboxForVideo)
             video = page.GetItem(i);
+    }
     ASSERT_NE(video, nullptr);
     game_->Wait(0.2);
     EXPECT_FALSE(video->GetMenuItem()->IsEnabled());

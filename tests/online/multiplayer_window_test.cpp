@@ -276,6 +276,7 @@ std::vector<std::string> RewardRow(const engine::Node& page, const std::string& 
     }
     std::sort(row.begin(), row.end());
     std::vector<std::string> shown;
+    shown.reserve(row.size());
     for (const auto& [x, what] : row) shown.push_back(what);
     return shown;
 }

@@ -1,42 +1,28 @@
 // The cross-promotion overlay, with a list of apps of the test's own: the maker has none.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include <unistd.h>
-
 #include "app/app_config.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/menu_scene.h"
 #include "engine/settings.h"
 #include "engine/sprite.h"
-#include "harness/harness.h"
+#include "harness/fresh_game.h"
 #include "online/promotion/qhg_ad_layer.h"
 
 namespace {
-namespace fs = std::filesystem;
 
 const std::vector<PromotedApp> kThreeApps{{11, "intermission_brain.png"},
                                           {1, "intermission_heart.png"},  // 1 is this game: never promoted
                                           {12, "intermission_sparkle.png"},
                                           {13, ""}};
 
-class Promotion : public ::testing::Test {
+class Promotion : public harness::FreshGameTest {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("moldacre-promotion-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        harness::DriveOptions options;
-        options.dataDir = dir_.string();
-        game_ = std::make_unique<harness::Harness>(options);
-        std::string error;
-        ASSERT_TRUE(game_->Launch(&error)) << error;
-    }
+    void SetUp() override { LaunchFresh("promotion"); }
     void TearDown() override {
         Manager().SetQHGAdLayer(nullptr);
-        game_.reset();
-        fs::remove_all(dir_);
+        FreshGameTest::TearDown();
     }
     static GameManager& Manager() { return *GameApp::sharedGameManager(); }
     static engine::Settings& Stored() { return engine::Settings::Get(); }
@@ -51,9 +37,6 @@ protected:
         touch.location = touch.start = touch.previous = at;
         EXPECT_TRUE(layer.onTouchBegan(touch));  // a visible overlay takes every touch
     }
-
-    fs::path dir_;
-    std::unique_ptr<harness::Harness> game_;
 };
 
 TEST_F(Promotion, TheShuffledRotationIsStoredAndEachShowingPromotesTheNext) {

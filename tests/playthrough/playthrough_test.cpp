@@ -148,12 +148,13 @@ protected:
     void TapHUD(const engine::Node* button) { Tap(OnScreen(button)); }
     // The picker shows the pets not yet bought as silhouettes; the player taps one that is in colour.
     bool TapOwnedPet() {
-        for (const engine::DumpEntry& entry : game_->Dump())
+        for (const engine::DumpEntry& entry : game_->Dump()) {
             if (entry.layer == MENU_CHOOSE_PET && entry.image.rfind("ui_pet_", 0) == 0 &&
                 entry.image.find("silhouette") == std::string::npos) {
                 Tap(Centre(entry));
                 return true;
             }
+        }
         return false;
     }
     // The cinema shows its trailer for a ticket and pays in gold; with no ticket left the player sleeps a night.

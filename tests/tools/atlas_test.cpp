@@ -86,6 +86,7 @@ TEST(Packer, PlacesWithoutOverlapAndTheSameEveryTime) {
     std::mt19937 random(7);
     std::uniform_int_distribution<int> side(1, 300);
     std::vector<IntRect> sizes;
+    sizes.reserve(400);
     for (int i = 0; i < 400; ++i) sizes.push_back({0, 0, side(random), side(random)});
     sizes.push_back({0, 0, 0, 0});       // blank
     sizes.push_back({0, 0, 3000, 100});  // too wide for a shared page
@@ -108,7 +109,7 @@ TEST(Packer, PlacesWithoutOverlapAndTheSameEveryTime) {
     for (const IntRect& page : packed.pages) EXPECT_LE(std::max(page.w, page.h), limits.largestPage);
     EXPECT_EQ(packed.pages.back(), (IntRect{0, 0, 3000, 100}));
     // Neighbours keep the gutter between them.
-    for (std::size_t a = 0; a < placed.size(); ++a)
+    for (std::size_t a = 0; a < placed.size(); ++a) {
         for (std::size_t b = a + 1; b < placed.size(); ++b) {
             if (placed[a].first != placed[b].first) continue;
             const IntRect& r = placed[a].second;
@@ -116,6 +117,7 @@ TEST(Packer, PlacesWithoutOverlapAndTheSameEveryTime) {
                                 r.h + 2 * limits.gutter};
             ASSERT_FALSE(grown.Overlaps(placed[b].second)) << a << " and " << b;
         }
+    }
 
     const PackResult again = Pack(sizes, limits);
     EXPECT_EQ(again.pages, packed.pages);

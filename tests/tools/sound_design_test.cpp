@@ -122,8 +122,9 @@ TEST(Measure, EachFaultIsFoundAndNamed) {
         {Tone(0.3, 0.005), "silent"}, {clipping, "clips"},   {clicked, "clicks at the start"},
         {cutOff, "is cut off"},       {late, "starts late"}, {Tone(0.8, 0.3), "heard a thousand times"},
     };
-    for (const auto& [samples, fault] : cases) {
+    for (const auto& [samples, named] : cases) {
         const std::vector<std::string> faults = FindFaults({MeasureSound("tap_x", samples)}, {});
+        const char* fault = named;  // a lambda may not capture a structured binding in every compiler
         const bool found = std::any_of(faults.begin(), faults.end(), [&](const std::string& f) {
             return f.starts_with("tap_x: ") && f.find(fault) != std::string::npos;
         });

@@ -136,7 +136,7 @@ std::string WriteAtlas(const BakedAtlas& baked, const std::string& sheet, const 
     }
     std::ostringstream text;
     WriteManifest(text, baked.atlas, sheet);
-    const std::string path = (fs::path(outDir) / (sheet + ".atlas")).string();
+    std::string path = (fs::path(outDir) / (sheet + ".atlas")).string();
     WriteFileAtomically(path, text.str());
     return path;
 }

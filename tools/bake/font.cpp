@@ -155,6 +155,7 @@ BakedFont BakeFont(const std::string& fontFile, const FontStyle& style) {
     }
 
     std::vector<IntRect> sizes;
+    sizes.reserve(glyphs.size());
     for (const RenderedGlyph& g : glyphs) sizes.push_back({0, 0, g.pixels.Width(), g.pixels.Height()});
     const PackResult packed = Pack(sizes, PackLimits{2048, 2048, kGlyphGutter});
     std::vector<IntRect> pageSizes = packed.pages;

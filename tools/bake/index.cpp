@@ -50,6 +50,7 @@ std::vector<std::string> IndexLines(const std::vector<std::string>& files) {
         }
     }
     std::vector<std::string> out;
+    out.reserve(lines.size());
     for (auto& [name, line] : lines) out.push_back(std::move(line));
     return out;
 }

@@ -140,9 +140,7 @@ void WriteIndex(const std::string& assets, const std::string& out, const std::ve
     bake::WriteFileAtomically(out, text);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Bake(int argc, char** argv) {
     CLI::App app{"Bakes Moldacre's pictures, fonts, sounds and music"};
     app.require_subcommand(1);
 
@@ -199,31 +197,38 @@ int main(int argc, char** argv) {
     spectrogram->add_option("--out", out, "The PNG to write")->required();
 
     CLI11_PARSE(app, argc, argv);
+    if (sheet->parsed()) {
+        const bake::Sheet loaded = bake::LoadSheet(input);
+        bake::WriteAtlas(bake::PackSheet(loaded), loaded.name, outDir);
+    } else if (picture->parsed()) {
+        BakePicture(input, pictureName, out);
+    } else if (fonts->parsed()) {
+        BakeFonts(input, outDir);
+    } else if (sound->parsed()) {
+        BakeSound(input, out);
+    } else if (music->parsed()) {
+        BakeMusic(input, out);
+    } else if (index->parsed()) {
+        WriteIndex(assets, out, files, prune);
+    } else if (measure->parsed()) {
+        return Measure(sounds, loops, musicFile) ? 0 : 1;
+    } else if (spectrogram->parsed()) {
+        bake::WriteSpectrogram(bake::DecodeWav16(bake::ReadWholeFile(input), input), out);
+    } else if (contactCmd->parsed()) {
+        const int laid = bake::WriteContactSheet(contact);
+        fmt::print("{}: {} pictures\n", contact.out, laid);
+    }
+    return 0;
+}
+
+}  // namespace
+
+// A bake that fails, or options that cannot be set up, end the run with the reason.
+int main(int argc, char** argv) {
     try {
-        if (sheet->parsed()) {
-            const bake::Sheet loaded = bake::LoadSheet(input);
-            bake::WriteAtlas(bake::PackSheet(loaded), loaded.name, outDir);
-        } else if (picture->parsed()) {
-            BakePicture(input, pictureName, out);
-        } else if (fonts->parsed()) {
-            BakeFonts(input, outDir);
-        } else if (sound->parsed()) {
-            BakeSound(input, out);
-        } else if (music->parsed()) {
-            BakeMusic(input, out);
-        } else if (index->parsed()) {
-            WriteIndex(assets, out, files, prune);
-        } else if (measure->parsed()) {
-            return Measure(sounds, loops, musicFile) ? 0 : 1;
-        } else if (spectrogram->parsed()) {
-            bake::WriteSpectrogram(bake::DecodeWav16(bake::ReadWholeFile(input), input), out);
-        } else if (contactCmd->parsed()) {
-            const int laid = bake::WriteContactSheet(contact);
-            fmt::print("{}: {} pictures\n", contact.out, laid);
-        }
+        return Bake(argc, argv);
     } catch (const std::exception& e) {
         fmt::print(stderr, "moldacre-bake: {}\n", e.what());
         return 1;
     }
-    return 0;
 }

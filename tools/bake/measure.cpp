@@ -189,13 +189,14 @@ std::string FamilyOf(const std::string& name) {
 double Distance(const SoundMeasure& a, const SoundMeasure& b) {
     double sum = 0;
     int cells = 0;
-    for (std::size_t t = 0; t < a.fingerprint.size(); ++t)
+    for (std::size_t t = 0; t < a.fingerprint.size(); ++t) {
         for (std::size_t k = 0; k < a.fingerprint[t].size(); ++k) {
             const double x = a.fingerprint[t][k], y = b.fingerprint[t][k];
             if (std::max(x, y) < kAudibleBand) continue;
             sum += std::abs(std::max(x, kAudibleBand) - std::max(y, kAudibleBand));
             ++cells;
         }
+    }
     return cells ? sum / cells : 0;
 }
 
@@ -233,13 +234,14 @@ std::vector<std::string> FindFaults(const std::vector<SoundMeasure>& sounds, con
             faults.push_back(fmt::format("{}: {} is {:.1f} dB louder than {}", family, (*loud)->name,
                                          (*loud)->loudness - (*soft)->loudness, (*soft)->name));
     }
-    for (std::size_t i = 0; i < sounds.size(); ++i)
+    for (std::size_t i = 0; i < sounds.size(); ++i) {
         for (std::size_t j = i + 1; j < sounds.size(); ++j) {
             const SoundMeasure &a = sounds[i], &b = sounds[j];
             if (std::abs(a.seconds - b.seconds) > kSameLength * std::max(a.seconds, b.seconds)) continue;
             if (const double d = Distance(a, b); d < limits.sameBelow)
                 faults.push_back(fmt::format("{} and {} are the same sound ({:.2f} dB apart)", a.name, b.name, d));
         }
+    }
     return faults;
 }
 

@@ -179,7 +179,7 @@ StereoSamples DecodeMp3(const std::string& bytes, const std::string& source) {
     const Mp3Layout layout = ReadLayout(bytes, source);
     std::unique_ptr<std::remove_pointer_t<hip_t>, HipDeleter> hip(hip_decode_init());
     if (!hip) throw Error("cannot start the MP3 decoder");
-    constexpr std::size_t kMostPerCall = 1152 * 64;
+    constexpr std::size_t kMostPerCall = std::size_t{1152} * 64;
     std::vector<short> left(kMostPerCall), right(kMostPerCall);
     StereoSamples out;
     auto take = [&](int n) {

@@ -77,11 +77,12 @@ private:
         repeats_.pop_back();
         const int span = position_ - r.start;
         const std::vector<Note> once(track.notes.begin() + static_cast<std::ptrdiff_t>(r.firstNote), track.notes.end());
-        for (int k = 1; k < times; ++k)
+        for (int k = 1; k < times; ++k) {
             for (Note n : once) {
                 n.start += k * span;
                 track.notes.push_back(std::move(n));
             }
+        }
         position_ += (times - 1) * span;
     }
 
@@ -188,10 +189,11 @@ Score ParseScore(const std::string& text, const std::string& source) {
     }
     const int length = score.LengthTicks();
     if (length == 0) throw Error(fmt::format("{}: the score has no notes", source));
-    for (const Track& t : score.tracks)
+    for (const Track& t : score.tracks) {
         if (t.length == 0 || length % t.length != 0)
             throw Error(fmt::format("{}: the track {} ({} bars) does not repeat evenly into the piece ({} bars)",
                                     source, t.name, t.length / score.BarTicks(), length / score.BarTicks()));
+    }
     return score;
 }
 
@@ -228,12 +230,13 @@ StereoMix RenderScore(const Score& score) {
                     }
                 }
                 const std::size_t start = sampleAt(static_cast<long long>(pass) * track.length + note.start);
-                for (const std::vector<float>& voice : voices)
+                for (const std::vector<float>& voice : voices) {
                     for (std::size_t i = 0; i < voice.size(); ++i) {
                         const std::size_t at = (start + i) % samples;
                         mix.left[at] += static_cast<float>(voice[i] * note.velocity * toLeft);
                         mix.right[at] += static_cast<float>(voice[i] * note.velocity * toRight);
                     }
+                }
             }
         }
     }

@@ -229,10 +229,11 @@ const std::map<std::string, Formants, std::less<>> kVowels{
 
 void Expect(const std::vector<std::string>& words, std::size_t least, std::size_t most) {
     const std::size_t values = words.size() - 1;
-    if (values < least || values > most)
+    if (values < least || values > most) {
         throw Error(fmt::format("'{}' takes {} value{}", words[0],
                                 least == most ? fmt::format("{}", least) : fmt::format("{} to {}", least, most),
                                 most == 1 ? "" : "s"));
+    }
 }
 
 double NonNegative(const std::string& word) {

@@ -30,8 +30,8 @@ void CellsLayer::OnShow() {
                              "To infect the world you need infectious cells. You get cells by extracting them from "
                              "your zombies. Feed your zombies with pets to get bonus cells.",
                              buttonY);
-    features::AddShownPicture(*this, "ui_cells.png",
-                              {features::Window().width / 2.0f, buttonY + kPictureAboveButton * S()}, kZWindow);
+    features::AddShownPicture(*this, "ui_cells.png", {Window().width / 2.0f, buttonY + kPictureAboveButton * S()},
+                              kZWindow);
     MessageWindowLayer::OnShow();
 }
 

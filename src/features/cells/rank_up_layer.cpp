@@ -34,7 +34,7 @@ constexpr engine::Color3B kLit{244, 255, 0};
 constexpr engine::Color3B kUnlit{128, 128, 128};
 constexpr std::uint8_t kUnlitOpacity = 150;
 
-engine::Vec2 Centre() { return {features::Window().width / 2.0f, features::Window().height / 2.0f}; }
+engine::Vec2 Centre() { return {Window().width / 2.0f, Window().height / 2.0f}; }
 engine::Vec2 At(engine::Vec2 offset) { return Centre() + offset * S(); }
 
 }  // namespace

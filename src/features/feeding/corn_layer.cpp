@@ -39,8 +39,8 @@ constexpr int kZIcons = 102;
 constexpr ButtonStyle kCornButton{"btn_big", "font.fnt", 0.7f};
 constexpr int kCornZomboxDraws = 24;
 
-float CentreX() { return features::Window().width / 2.0f; }
-float CentreY() { return features::Window().height / 2.0f; }
+float CentreX() { return Window().width / 2.0f; }
+float CentreY() { return Window().height / 2.0f; }
 
 engine::Label* AddText(OverlayLayer& layer, const std::string& text, const char* font, engine::Vec2 at, float scale,
                        engine::Vec2 anchor, engine::Color3B colour, int z = OverlayLayer::kZContent) {
@@ -167,9 +167,10 @@ void CornLayer::update(float dt) {
     FollowPress(goldButton_, goldIcon_, goldCorn_);
     FollowPress(videoButton_, nullptr, videoCorn_);
     if (const MainLayer* main = GetMainLayer(); main && timer_->IsVisible()) {
-        timer_->SetString("next free corn in: " +
-                          FormatTimeText(economy::WaitMilliseconds(main->GetCornProduceTime() -
-                                                                   main->State().feeding.CornProduceProgress)));
+        timerText_.assign("next free corn in: ")
+            .append(FormatTimeText(
+                economy::WaitMilliseconds(main->GetCornProduceTime() - main->State().feeding.CornProduceProgress)));
+        timer_->SetString(timerText_);
     }
 }
 

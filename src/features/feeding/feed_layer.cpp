@@ -29,8 +29,8 @@ constexpr ButtonStyle kFeedButton{"btn_big", "font.fnt", 0.8f};
 constexpr ButtonStyle kSmallButton{"btn6", "font.fnt", 0.7f};
 constexpr float kFullLabelScale = 0.65f;
 
-float CentreX() { return features::Window().width / 2.0f; }
-float CentreY() { return features::Window().height / 2.0f; }
+float CentreX() { return Window().width / 2.0f; }
+float CentreY() { return Window().height / 2.0f; }
 
 // The small buttons line up with the big one's edges.
 float SmallButtonOffset() {

@@ -44,14 +44,14 @@ constexpr int kTopPetLevel = 6;
 constexpr int kPetsPage = 8;
 
 GameManager& Manager() { return *GameApp::sharedGameManager(); }
-float CentreX() { return features::Window().width / 2.0f; }
-float CentreY() { return features::Window().height / 2.0f; }
+float CentreX() { return Window().width / 2.0f; }
+float CentreY() { return Window().height / 2.0f; }
 
 }  // namespace
 
 bool ChoosePetLayer::init() {
     auto banner = engine::Sprite::Create("empty_texture.png");
-    banner->SetTextureRect({0.0f, 0.0f, features::Window().width, kBannerHeight * S()});
+    banner->SetTextureRect({0.0f, 0.0f, Window().width, kBannerHeight * S()});
     banner->SetColor(kBannerColour);
     banner->SetPosition(CentreX(), CentreY() + kBannerAbove * S());
     Add(std::move(banner), kZWindow);
@@ -134,7 +134,7 @@ void ChoosePetLayer::AddExplanationLine(const std::vector<int>& owned) {
     sign("+", plusLeft);
     pet(0, plusLeft - 100.0f * s);
     // And on to the right: grown pet + zombie = more cells.
-    const float grownRight = features::Window().width - grownLeft;
+    const float grownRight = Window().width - grownLeft;
     pet(kTopPetLevel, grownRight);
     const float plusRight = grownRight + 140.0f * s;
     sign("+", plusRight);

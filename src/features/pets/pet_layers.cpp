@@ -28,8 +28,8 @@ constexpr float kBonusScale = 0.8f;
 constexpr engine::Vec2 kBonusOffset{20.0f, 120.0f};
 constexpr int kExtracting = 1;
 
-float CentreX() { return features::Window().width / 2.0f; }
-float CentreY() { return features::Window().height / 2.0f; }
+float CentreX() { return Window().width / 2.0f; }
+float CentreY() { return Window().height / 2.0f; }
 
 engine::Label* AddText(OverlayLayer& layer, const std::string& text, float y, float scale, engine::Vec2 anchor) {
     engine::Label* label = features::AddWrappedText(layer, text, {CentreX(), y});

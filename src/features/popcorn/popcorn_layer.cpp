@@ -43,7 +43,7 @@ void PopcornLayer::OnShow() {
                                      : "View a short ad and get x4 virus production! You can extend the time up to "
                                        "32 hours!",
                              buttonY);
-    const engine::Vec2 picture{features::Window().width / 2.0f, buttonY + kPictureAboveButton * S()};
+    const engine::Vec2 picture{Window().width / 2.0f, buttonY + kPictureAboveButton * S()};
     features::AddShownPicture(*this, "ui_popcorn_stand.png", picture, kZWindow);
     const engine::Vec2 badge = picture + kHoursBadgeOffset * S();
     features::AddShownPicture(*this, "ui_badge_label.png", badge, kZWindow);

@@ -49,7 +49,7 @@ constexpr engine::Vec2 kResultsLabelOffset{-50.0f, -150.0f};
 constexpr float kResultsLabelScale = 1.3f;
 constexpr float kResultsTitleScale = 0.8f;
 
-float CentreX() { return features::Window().width / 2.0f; }
+float CentreX() { return Window().width / 2.0f; }
 
 std::string HeadsText(const engine::BigNumber& heads) {
     return "+" + GameManager::FormatBigNumberTextShortWithPostfix(heads, true, true);
@@ -201,7 +201,7 @@ bool SacrificeNotAllowedLayer::init() {
 
 void SacrificeNotAllowedLayer::OnShow() {
     MessageWindowLayer::OnShow();
-    const float middle = features::Window().height / 2.0f;
+    const float middle = Window().height / 2.0f;
     features::AddWrappedText(*this,
                              "You can't sacrifice until there are killed zombies! They want to be sacrificed too!",
                              {CentreX(), middle + kRefusalTextAbove * S()});

@@ -44,7 +44,6 @@ constexpr int kZTick = 99;
 constexpr int kZFigure = 96;
 
 GameManager* Manager() { return GameApp::sharedGameManager(); }
-engine::Size Window() { return engine::Director::Get().GetDesignSize(); }
 void Play(const char* sound) { Manager()->PlayAudio(sound, false, 1.0f, false); }
 float Unit() { return static_cast<float>(engine::Random::Unit()); }
 

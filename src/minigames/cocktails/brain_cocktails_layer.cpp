@@ -64,7 +64,6 @@ constexpr const char* kExtrasText =
     "More extra stuff you add the bigger the chance!";
 
 GameManager* Manager() { return GameApp::sharedGameManager(); }
-engine::Size Window() { return engine::Director::Get().GetDesignSize(); }
 void Play(const char* sound) { Manager()->PlayAudio(sound, false, 1.0f, false); }
 bool IsIngredient(int i) { return i >= 0 && i < kCocktailIngredients; }
 bool IsExtra(int j) { return j >= 0 && j < kCocktailExtras; }

@@ -40,8 +40,6 @@ constexpr std::array<HeapCard, 5> kHeap{{
     {{60, 50}, 20},
 }};
 
-engine::Size Window() { return engine::Director::Get().GetDesignSize(); }
-
 }  // namespace
 
 bool BrainCocktailsLockedLayer::init() {

@@ -52,7 +52,6 @@ constexpr int kZListNumber = 104;
 constexpr int kLevelsPerColumn = 6;
 
 GameManager* Manager() { return GameApp::sharedGameManager(); }
-engine::Size Window() { return engine::Director::Get().GetDesignSize(); }
 Vec2 Centre() { return {Window().width / 2, Window().height / 2}; }
 void Play(const char* sound) { Manager()->PlayAudio(sound, false, 1.0f, false); }
 

@@ -57,7 +57,6 @@ constexpr const char* kHint =
     "Match pairs of cards together with the help of your memory. Can you find them all before the time runs out?";
 
 GameManager* Manager() { return GameApp::sharedGameManager(); }
-engine::Size Window() { return engine::Director::Get().GetDesignSize(); }
 
 // The hint and the introduction wrap at this width, centred.
 constexpr float kTextWidth = 1300.0f;
@@ -608,7 +607,8 @@ void EpicMemoryGameLayer::update(float dt) {
 
     const double nextFree = main->State().timers.NextFreeEpicMemGameTime;
     const double now = Now();
-    if (now < nextFree) nextFreeLabel_->SetString("Next free play in: " + FormatTimeText3(nextFree - now));
+    if (now < nextFree)
+        nextFreeLabel_->SetString(nextFreeText_.assign("Next free play in: ").append(FormatTimeText3(nextFree - now)));
     for (engine::Sprite** flash : {&pairRing_, &pairGlow_})
         if (*flash && !(*flash)->IsVisible()) Remove(*flash);
     if (mismatchTimeLeft_ > 0.0f) {

@@ -25,8 +25,6 @@ const minigames::NoticeTexts kTexts{
     -200.0f,
 };
 
-engine::Size Window() { return engine::Director::Get().GetDesignSize(); }
-
 }  // namespace
 
 bool EpicMemoryGameLockedLayer::init() {

@@ -54,7 +54,6 @@ constexpr int kZPrize = 98;
 constexpr int kZHand = 103;
 
 GameManager* Manager() { return GameApp::sharedGameManager(); }
-engine::Size Window() { return engine::Director::Get().GetDesignSize(); }
 void Play(const char* sound) { Manager()->PlayAudio(sound, false, 1.0f, false); }
 double Now() { return GameManagerBase::GetTimeIntervalSinceOSRefDate(); }
 float BlinkInterval() { return 3.0f + 0.5f * static_cast<float>(engine::Random::Unit()); }

@@ -53,7 +53,6 @@ constexpr std::array<TabButton, 3> kTabButtons{{
 }};
 
 GameManager* Manager() { return GameApp::sharedGameManager(); }
-engine::Size Screen() { return engine::Director::Get().GetDesignSize(); }
 double Now() { return GameManagerBase::GetTimeIntervalSinceOSRefDate(); }
 void PlaySound(const char* name) { Manager()->PlayAudio(name, false, 1.0f, false); }
 
@@ -68,7 +67,7 @@ T* AddTo(engine::Node& parent, std::shared_ptr<T> node, engine::Vec2 position, i
 bool MultiplayerLayer::init() {
     if (!OverlayLayer::init()) return false;
     tabToOpen_ = -1;
-    const engine::Size screen = Screen();
+    const engine::Size screen = Window();
     const float s = S();
     window_ = AddTo(*this, engine::Sprite::Create("ui_multiplayer_window.png"),
                     {screen.width / 2.0f, screen.height / 2.0f + kWindowAbove * s}, kZWindowSprite);
@@ -121,7 +120,7 @@ void MultiplayerLayer::BuildTabButtons() {
 }
 
 void MultiplayerLayer::BuildCornerButtons() {
-    const engine::Size screen = Screen();
+    const engine::Size screen = Window();
     const float s = S();
     const MainLayer* main = GetMainLayer();
     const float dx = main ? main->GetContentDeltaX() : 0.0f;
@@ -248,7 +247,9 @@ bool MultiplayerLayer::IsSeasonRunning() const {
     return seasonEnd_ > 0.0 && seasonEnd_ >= Now() && main && main->Profile().WarSeason >= 1;
 }
 
-std::string MultiplayerLayer::SeasonEndsInText() const { return "ends in: " + FormatTimeText3(seasonEnd_ - Now()); }
+const std::string& MultiplayerLayer::SeasonEndsInText() {
+    return seasonEndsText_.assign("ends in: ").append(FormatTimeText3(seasonEnd_ - Now()));
+}
 
 void MultiplayerLayer::OnTabSelectChanged(TabMultiplayer* tab) {
     if (currentTab_ != MP_TAB_WAR || !tab) return;

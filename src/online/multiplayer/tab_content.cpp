@@ -17,10 +17,8 @@ constexpr float kButtonLabelDrop = 8.0f;
 
 }  // namespace
 
-engine::Size Screen() { return engine::Director::Get().GetDesignSize(); }
-
 engine::Vec2 FromCentre(float x, float y) {
-    const engine::Size screen = Screen();
+    const engine::Size screen = Window();
     return {screen.width / 2.0f + x * S(), screen.height / 2.0f + y * S()};
 }
 

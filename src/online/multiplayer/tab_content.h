@@ -30,7 +30,6 @@ inline constexpr engine::Color3B kOwnRowColor{93, 36, 63};
 inline constexpr engine::Color3B kFrameColor{0, 62, 109};
 inline constexpr engine::Color3B kRankColor{0, 216, 255};
 
-engine::Size Screen();
 // The screen's centre moved by (x, y) scale units.
 engine::Vec2 FromCentre(float x, float y);
 
