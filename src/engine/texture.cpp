@@ -158,7 +158,7 @@ Texture::Decoded Texture::Decode() const {
     return decoded;
 }
 
-bool Texture::Upload(Decoded decoded) {
+bool Texture::Upload(const Decoded& decoded) {
     const Image& pixels = decoded.pixels;
     if (pixels.Empty()) {
         failed_ = true;
@@ -219,6 +219,7 @@ void Texture::EnsureAll(const std::vector<Texture*>& textures) {
     static const bool mapped [[maybe_unused]] = mallopt(M_MMAP_THRESHOLD, kMappedBytes) != 0;
     std::vector<std::promise<Decoded>> decoded(wanted.size());
     std::vector<std::future<Decoded>> ready;
+    ready.reserve(decoded.size());
     for (auto& promise : decoded) ready.push_back(promise.get_future());
     std::atomic<std::size_t> next{0};
     const auto decodeTheRest = [&] {

@@ -70,7 +70,7 @@ private:
     Texture() = default;
     // Reads nothing but the texture's own source, so several may run at once on other threads.
     Decoded Decode() const;
-    bool Upload(Decoded decoded);
+    bool Upload(const Decoded& decoded);
     std::string path_;
     std::unique_ptr<Image> pending_;
     unsigned handle_ = 0;
