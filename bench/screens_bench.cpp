@@ -146,6 +146,11 @@ struct Busiest {
     // Window pixels drawn from pictures, which decide what a frame costs the software renderer.
     double sampledMpx = 0.0;
     std::string where;
+    // CPU time of every thread of the process during the frame (the software renderer's own included): unlike
+    // the time on the clock it does not grow while the shared machine runs something else. Beside it, the
+    // median of its screen's frames.
+    double cpuMs = 0.0;
+    double screenCpuMs = 0.0;
 };
 
 struct Frames {
@@ -161,6 +166,8 @@ struct Frames {
     // Every steady frame of every screen, and the floor's frames drawn between them.
     std::vector<double> all;
     std::vector<double> floor;
+    // The frame that took the most CPU beyond its screen's median: work of the game's own, if any.
+    Busiest cpuPeak;
     // Allocations in the steady frames: of the farm, and every screen that makes some.
     long farmAllocations = 0;
     std::vector<Busiest> allocating;
@@ -205,13 +212,25 @@ double Worst(const std::vector<double>& times) {
 }
 
 // Draws one frame, keeps it when it is the slowest so far, and gives its time.
+double ProcessCpuMs() {
+    timespec now{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double Median(std::vector<double> values) { return Percentile(std::move(values), 0.5); }
+
 Busiest DrawOne(harness::Harness& game, const std::string& where) {
     const long allocationsBefore = g_allocations.load(std::memory_order_relaxed);
+    const double cpuBefore = ProcessCpuMs();
     const harness::DrawFigures frame = game.Draw(1);
+    const double cpuMs = ProcessCpuMs() - cpuBefore;
     const long allocations = g_allocations.load(std::memory_order_relaxed) - allocationsBefore;
     const engine::FrameStats& stats = game.GetHost().GetRenderer().LastFrameStats();
-    return {frame.updateMs + frame.drawMs, frame.updateMs, frame.drawCalls, stats.uploads, allocations,
-            stats.sampledPixels / 1e6,     where};
+    Busiest drawn{frame.updateMs + frame.drawMs, frame.updateMs, frame.drawCalls, stats.uploads, allocations,
+                  stats.sampledPixels / 1e6,     where};
+    drawn.cpuMs = cpuMs;
+    return drawn;
 }
 
 // Draws one frame, keeps it when it is the slowest so far, and gives it.
@@ -226,13 +245,20 @@ void MeasureFrames(harness::Harness& game, FloorFrames& floor, const std::string
     ++frames.screens;
     Busiest screen;
     std::array<double, kFramesPerScreen> times{};
+    std::vector<double> cpu;
+    Busiest mostCpu;
     long allocations = 0;
     for (double& ms : times) {
         const Busiest frame = Keep(screen, game, where);
         ms = frame.ms;
+        cpu.push_back(frame.cpuMs);
+        if (frame.cpuMs > mostCpu.cpuMs) mostCpu = frame;
         allocations += frame.allocations;
         frames.all.push_back(ms);
     }
+    screen.screenCpuMs = mostCpu.screenCpuMs = Median(cpu);
+    if (mostCpu.cpuMs - mostCpu.screenCpuMs > frames.cpuPeak.cpuMs - frames.cpuPeak.screenCpuMs)
+        frames.cpuPeak = mostCpu;
     floor.Draw(kFloorFramesPerScreen, frames.floor);
     if (screen.ms > kFrameBudgetMs) frames.over.push_back(screen);
     if (screen.ms > frames.steady.ms) frames.steady = screen;
@@ -341,8 +367,11 @@ int main() {
     const auto* rendererName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     game.Wait(kOpeningSeconds);
     Frames busiest;
+    // The floor's page is the benchmark's, not the game's: its memory is told apart.
+    const double beforeFloorMb = ResidentMb();
     FloorFrames floor(game);
     floor.Draw(kFloorFrames, busiest.floor);
+    const double floorResidentMb = ResidentMb() - beforeFloorMb;
     const int opened = VisitEveryScreen(game, floor, busiest);
     const double afterScreensMb = ResidentMb();
     const DayFigures day = PlayADay(game);
@@ -371,10 +400,18 @@ int main() {
     const Busiest& steady = busiest.steady;
     std::printf(
         "  %-34s %9.2f ms (update %.2f), %.1f times the floor's median and %.1f its slowest, in %s: %d draw calls, "
-        "%d uploads, %ld allocations, %.1f Mpx of pictures (at most %.1f): %s\n",
+        "%d uploads, %ld allocations, %.1f Mpx of pictures, %.1f ms of CPU against its screen's median %.1f (at most "
+        "%.1f): %s\n",
         "busiest frame", steady.ms, steady.updateMs, timesFloor(steady.ms),
         floorWorst > 0 ? steady.ms / floorWorst : 0.0, steady.where.c_str(), steady.drawCalls, steady.uploads,
-        steady.allocations, steady.sampledMpx, kFrameBudgetMs, Verdict(steady.ms <= kFrameBudgetMs));
+        steady.allocations, steady.sampledMpx, steady.cpuMs, steady.screenCpuMs, kFrameBudgetMs,
+        Verdict(steady.ms <= kFrameBudgetMs));
+    const Busiest& peak = busiest.cpuPeak;
+    std::printf(
+        "  %-34s %9.2f ms of CPU against its screen's median %.2f, in %s: %.2f ms on the clock, %d draw calls, %d "
+        "uploads, %ld allocations\n",
+        "most CPU beyond its screen's", peak.cpuMs, peak.screenCpuMs, peak.where.c_str(), peak.ms, peak.drawCalls,
+        peak.uploads, peak.allocations);
     const double p99 = Percentile(busiest.all, kPercentile);
     std::printf(
         "  %-34s %9.2f ms of %zu frames, %.1f times the floor's median; the floor's own %.2f (at most %.1f): %s\n",
@@ -403,8 +440,11 @@ int main() {
         std::printf(" %s %.1f a frame;", allocating[i].where.c_str(),
                     static_cast<double>(allocating[i].allocations) / kFramesPerScreen);
     std::printf("\n");
-    std::printf("  %-34s %9.1f MB after %d dialogs, the menu's pages and the modes (at most %.0f): %s\n",
-                "resident memory", afterScreensMb, opened, kMaxResidentMb, Verdict(afterScreensMb <= kMaxResidentMb));
+    std::printf(
+        "  %-34s %9.1f MB after %d dialogs, the menu's pages and the modes, %.1f of it the floor's (at most %.0f): "
+        "%s\n",
+        "resident memory", afterScreensMb, opened, floorResidentMb, kMaxResidentMb,
+        Verdict(afterScreensMb <= kMaxResidentMb));
     const double growth = day.lastMb - day.firstMb;
     std::printf(
         "  %-34s %9.1f MB after the first hour, %.1f after the last (%+.1f, highest %.1f), live nodes %zu -> %zu "

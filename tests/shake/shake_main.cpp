@@ -31,6 +31,8 @@
 #include "engine/node.h"
 #include "harness/harness.h"
 #include "harness/late_farm.h"
+#include "platform/desktop/online_services.h"
+#include "platform/desktop/video_ads.h"
 
 namespace {
 
@@ -41,6 +43,10 @@ constexpr float kScreenHeight = 1152.0f;  // the design height of a 16:9 window
 // After this many steps in one dialog the player wants out, and so many taps on its buttons must get there.
 constexpr int kStepsBeforeLeaving = 25;
 constexpr int kTapsToLeave = 40;
+// A video on screen takes every touch until it ends; the player watches it, in steps of this, and a video that
+// outlasts a few of its length is a finding.
+constexpr double kVideoWatchStep = 0.5;
+constexpr double kLongestVideo = 3.0 * platform::desktop::Intermission::kLength;
 // Rest is the farm with no dialog up after a quiet moment; the live nodes at rest may vary by what the farm
 // shows (zombies, visitors, floating texts), but not keep growing.
 constexpr double kQuietSeconds = 3.0;
@@ -276,6 +282,8 @@ private:
     // goes by itself is waited for.
     void Leave(int overlay) {
         for (int tap = 0; tap < kTapsToLeave; ++tap) {
+            // A dialog's offer of a video is one of its buttons; the taps the video swallows are not tries.
+            if (!WatchVideoToItsEnd()) return;
             const std::optional<int> now = game_->Overlay();
             if (!now) return;
             std::vector<engine::Vec2> ways, others;
@@ -304,6 +312,18 @@ private:
             Find("a dead end: dialog " + std::to_string(*stuck) + " (first " + std::to_string(overlay) +
                  ") was still up after " + std::to_string(kTapsToLeave) + " taps on its buttons:" + buttons);
         }
+    }
+
+    bool WatchVideoToItsEnd() {
+        const platform::desktop::IntermissionPlayer* videos = platform::desktop::GetIntermissionPlayer();
+        for (double watched = 0.0; videos && videos->IsPlaying(); watched += kVideoWatchStep) {
+            if (watched > kLongestVideo) {
+                Find("a video was still playing after " + std::to_string(static_cast<int>(kLongestVideo)) + " s");
+                return false;
+            }
+            game_->Wait(kVideoWatchStep);
+        }
+        return true;
     }
 
     void CheckRest(long step) {

@@ -167,9 +167,10 @@ void CornLayer::update(float dt) {
     FollowPress(goldButton_, goldIcon_, goldCorn_);
     FollowPress(videoButton_, nullptr, videoCorn_);
     if (const MainLayer* main = GetMainLayer(); main && timer_->IsVisible()) {
-        timer_->SetString("next free corn in: " +
-                          FormatTimeText(economy::WaitMilliseconds(main->GetCornProduceTime() -
-                                                                   main->State().feeding.CornProduceProgress)));
+        timerText_.assign("next free corn in: ")
+            .append(FormatTimeText(
+                economy::WaitMilliseconds(main->GetCornProduceTime() - main->State().feeding.CornProduceProgress)));
+        timer_->SetString(timerText_);
     }
 }
 

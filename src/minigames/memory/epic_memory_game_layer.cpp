@@ -607,7 +607,8 @@ void EpicMemoryGameLayer::update(float dt) {
 
     const double nextFree = main->State().timers.NextFreeEpicMemGameTime;
     const double now = Now();
-    if (now < nextFree) nextFreeLabel_->SetString("Next free play in: " + FormatTimeText3(nextFree - now));
+    if (now < nextFree)
+        nextFreeLabel_->SetString(nextFreeText_.assign("Next free play in: ").append(FormatTimeText3(nextFree - now)));
     for (engine::Sprite** flash : {&pairRing_, &pairGlow_})
         if (*flash && !(*flash)->IsVisible()) Remove(*flash);
     if (mismatchTimeLeft_ > 0.0f) {

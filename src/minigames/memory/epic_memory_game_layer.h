@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "app/message_window_layer.h"
@@ -128,6 +129,8 @@ private:
     engine::Label* shuffleLabel_ = nullptr;
     engine::Label* titleLabel_ = nullptr;
     engine::Label* nextFreeLabel_ = nullptr;
+    // The next free play's countdown, formatted every frame into the same buffer: it changes once a second.
+    std::string nextFreeText_;
     engine::Label* introLabel_ = nullptr;
     std::vector<engine::Node*> example_;
     engine::Label* collectedLabel_ = nullptr;

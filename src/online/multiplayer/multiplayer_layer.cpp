@@ -247,7 +247,9 @@ bool MultiplayerLayer::IsSeasonRunning() const {
     return seasonEnd_ > 0.0 && seasonEnd_ >= Now() && main && main->Profile().WarSeason >= 1;
 }
 
-std::string MultiplayerLayer::SeasonEndsInText() const { return "ends in: " + FormatTimeText3(seasonEnd_ - Now()); }
+const std::string& MultiplayerLayer::SeasonEndsInText() {
+    return seasonEndsText_.assign("ends in: ").append(FormatTimeText3(seasonEnd_ - Now()));
+}
 
 void MultiplayerLayer::OnTabSelectChanged(TabMultiplayer* tab) {
     if (currentTab_ != MP_TAB_WAR || !tab) return;

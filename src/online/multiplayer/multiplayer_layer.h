@@ -77,7 +77,9 @@ private:
     void SetTitle(const std::string& title, bool withSubtitle, const std::string& subtitle);
     // The season runs: it has an end, not yet passed.
     bool IsSeasonRunning() const;
-    std::string SeasonEndsInText() const;
+    // Formatted into the same buffer each time: the war tab's subtitle asks every frame, the text changes once a
+    // second.
+    const std::string& SeasonEndsInText();
 
     int currentTab_ = -1;
     int tabToOpen_ = -1;
@@ -86,6 +88,7 @@ private:
     engine::Sprite* header_ = nullptr;
     engine::Label* title_ = nullptr;
     engine::Label* subtitle_ = nullptr;
+    std::string seasonEndsText_;
     std::array<engine::Sprite*, 3> tabButtons_{};
     engine::Sprite* settingsButton_ = nullptr;
     engine::Sprite* gear_ = nullptr;
