@@ -10,6 +10,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -202,7 +203,7 @@ private:
 
 double Percentile(std::vector<double> times, double share) {
     if (times.empty()) return 0.0;
-    const auto at = static_cast<std::size_t>(share * static_cast<double>(times.size() - 1) + 0.5);
+    const auto at = static_cast<std::size_t>(std::lround(share * static_cast<double>(times.size() - 1)));
     std::nth_element(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(at), times.end());
     return times[at];
 }
@@ -235,7 +236,7 @@ Busiest DrawOne(harness::Harness& game, const std::string& where) {
 
 // Draws one frame, keeps it when it is the slowest so far, and gives it.
 Busiest Keep(Busiest& busiest, harness::Harness& game, const std::string& where) {
-    const Busiest frame = DrawOne(game, where);
+    Busiest frame = DrawOne(game, where);
     if (frame.ms > busiest.ms) busiest = frame;
     return frame;
 }
