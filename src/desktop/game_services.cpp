@@ -31,12 +31,13 @@ void InstallGameServices(const Options& options, std::function<void()> quit, std
     platform::InstallServices(
         platform::desktop::MakeDesktopServices({options.dataDir, BuildOf(options.store), std::move(quit)}));
     platform::desktop::OnlineServicesConfig online;
-    if (leftForALink)
+    if (leftForALink) {
         online.openLink = [left = std::move(leftForALink)](const std::string& url) {
             if (!platform::desktop::DesktopLinks::OpenWithSystem(url)) return false;
             left();
             return true;
         };
+    }
     platform::desktop::InstallOnlineServices(online);
 }
 
