@@ -206,15 +206,8 @@ void ZombiePlot::ShowExtractMode(bool withZombies) {
     particleTimer_ = 0.0f;
 }
 
-// The zombies drink the served cocktail: nothing but the figure shows.
-void ZombiePlot::ShowCocktailServedMode() {
-    purchasePriceLabel_->SetVisible(false);
-    virusIcon_->SetVisible(false);
-    progressBack_->SetVisible(false);
-    progressFill_->SetVisible(false);
-    stackLabel_->SetVisible(false);
-    if (figure_) figure_->StartFeed();
-}
+// The zombies drink the served cocktail as they eat: nothing but the figure shows.
+void ZombiePlot::ShowCocktailServedMode() { StartFeed(); }
 
 void ZombiePlot::StartSacrifice() {
     if (figure_) figure_->StartSacrifice();
