@@ -198,6 +198,8 @@ private:
     void RefreshHUDCounters();
     void UpdateHUDBadges(float dt);
     void OfferFeeding();
+    // The hungry zombies' dialog after a return, unless a sacrifice under way has its results to show first.
+    void OfferFeedingOnReturn();
     void UpdateCollectorFlights(float dt);
     void UpdateTimeSkipCollection(float dt);
     void UpdateStarFlights(float dt);

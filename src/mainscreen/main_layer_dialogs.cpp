@@ -247,7 +247,7 @@ void MainLayer::AfterMainMenuClosed() {
 
 void MainLayer::AfterWelcomeBackClosed() {
     ClearOfflineViruses();
-    if (state_.feeding.ZombiesFedLevel <= 0.0) ShowOverlayMenu(MENU_FEED, -1, -1);
+    OfferFeedingOnReturn();
 }
 
 void MainLayer::AfterSacrificeResultsClosed() {

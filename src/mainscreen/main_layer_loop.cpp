@@ -224,6 +224,12 @@ void MainLayer::UpdateHUDBadges(float dt) {
     UpdateHUDVirusesPerSecFlash(dt);
 }
 
+void MainLayer::OfferFeedingOnReturn() {
+    // Feeding now would leave the sacrifice's heads on the ground for good; the loop offers it on the plain farm.
+    if (state_.feeding.ZombiesFedLevel <= 0.0 && GetGameMode() != GameMode::Sacrifice)
+        ShowOverlayMenu(MENU_FEED, -1, -1);
+}
+
 void MainLayer::OfferFeeding() {
     // Offered again on the next frame for as long as the zombies starve.
     if (state_.feeding.ZombiesFedLevel > 0.0 || GetGameMode() != GameMode::Normal || IsOverlayVisible()) return;

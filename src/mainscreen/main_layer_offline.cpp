@@ -106,7 +106,7 @@ void MainLayer::CalcDeltaState() {
         return;
     }
     if (session.OfflineVirusesSum.IsZero()) {
-        if (feeding.ZombiesFedLevel <= 0.0) ShowOverlayMenu(MENU_FEED, -1, -1);
+        OfferFeedingOnReturn();
         return;
     }
     // The dialog reports the whole time away, also when hunger stopped production earlier.

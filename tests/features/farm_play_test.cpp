@@ -188,6 +188,23 @@ TEST_F(FarmPlay, ASacrificeLeftHalfDoneWhenTheGameClosesIsPaid) {
     for (int plot = 0; plot < 6; ++plot) EXPECT_EQ(Main().GetZombiePlot(plot)->GetNumberOfZombies(), 0) << plot;
 }
 
+// Away in the middle of a sacrifice with the food running out: the return finishes the sacrifice's results
+// before the hungry zombies are fed, so that no head stays on the ground.
+TEST_F(FarmPlay, ASacrificeLeftForADayShowsItsResultsBeforeTheHungryZombiesAreFed) {
+    Launch(With(Plots(6, 3), {{"LifetimeViruses", "2000000000000000"},
+                              {"LastSacrificeTime", std::to_string(kNow - 2 * kDay)},
+                              {"ZombiesFedLevel", "0.01"}}));
+    Main().StartSacrifice();
+    for (int cut = 0; cut < 5; ++cut) Cut(0);
+    game_->Away(kDay);
+    EXPECT_NE(game_->Overlay(), MENU_FEED);
+    EXPECT_EQ(Main().GetGameMode(), GameMode::Sacrifice);
+    game_->Wait(15.0);
+    EXPECT_EQ(Main().GetSacrificeHeadsOnGround(), 0);
+    EXPECT_EQ(game_->Overlay(), MENU_SACRIFICE_RESULTS);
+    EXPECT_EQ(Main().State().wallet.ZombieHeads.ToString(), "150");
+}
+
 TEST_F(FarmPlay, ASacrificeWithNoHeadOnTheGroundShowsItsResultsAtOnce) {
     Launch({{"LifetimeViruses", "2000000000000000"}});
     Main().StartSacrifice();
