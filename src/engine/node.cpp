@@ -37,6 +37,12 @@ Node::~Node() {
 
 std::size_t Node::GetLiveCount() { return gLiveNodes; }
 
+std::size_t Node::CountSubtree() const {
+    std::size_t count = 1;
+    for (const NodePtr& child : children_) count += child->CountSubtree();
+    return count;
+}
+
 // --- Tree -------------------------------------------------------------------------------------------------
 
 Node* Node::AddChild(std::shared_ptr<Node> child, int z, int tag) {

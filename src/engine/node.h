@@ -165,6 +165,8 @@ public:
     virtual bool GetClipRect(Rect& local) const { return false; }
     // Nodes alive in the whole program.
     static std::size_t GetLiveCount();
+    // This node and every node below it.
+    std::size_t CountSubtree() const;
 
 protected:
     virtual void OnColorChanged() {}

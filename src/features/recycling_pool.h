@@ -28,6 +28,13 @@ public:
         return std::count_if(objects_.begin(), objects_.end(), [](const auto& o) { return !o->IsTrashed(); });
     }
     std::size_t Size() const { return objects_.size(); }
+    // The nodes that the finished objects keep for their next appearance.
+    std::size_t IdleNodeCount() const {
+        std::size_t nodes = 0;
+        for (const auto& object : objects_)
+            if (object->IsTrashed()) nodes += object->CountHeldNodes();
+        return nodes;
+    }
 
 private:
     std::vector<std::shared_ptr<T>> objects_;

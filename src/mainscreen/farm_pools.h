@@ -30,4 +30,12 @@ struct FarmPools {
                confettiDrops.GiveBack(object) || fleshDrops.GiveBack(object) || bloodDrops.GiveBack(object) ||
                bulletShells.GiveBack(object) || zomboxes.GiveBack(object);
     }
+
+    std::size_t FreeNodeCount() const {
+        return virusCollectors.FreeNodeCount() + starCollectors.FreeNodeCount() + cellCollectors.FreeNodeCount() +
+               headCollectors.FreeNodeCount() + epicCoinCollectors.FreeNodeCount() +
+               warPointsCollectors.FreeNodeCount() + hearts.FreeNodeCount() + itemCollects.FreeNodeCount() +
+               confettiDrops.FreeNodeCount() + fleshDrops.FreeNodeCount() + bloodDrops.FreeNodeCount() +
+               bulletShells.FreeNodeCount() + zomboxes.FreeNodeCount();
+    }
 };

@@ -41,6 +41,12 @@ public:
     const std::vector<std::shared_ptr<T>>& Active() const { return active_; }
     std::size_t ActiveCount() const { return active_.size(); }
     std::size_t FreeCount() const { return free_.size(); }
+    // The nodes that the free objects keep for their next appearance.
+    std::size_t FreeNodeCount() const {
+        std::size_t nodes = 0;
+        for (const std::shared_ptr<T>& object : free_) nodes += object->CountHeldNodes();
+        return nodes;
+    }
 
 private:
     std::vector<std::shared_ptr<T>> active_;  // in spawn order

@@ -549,6 +549,9 @@ public:
     void SpawnBulletShell(engine::Vec2 at, float floor);
     // The pools of the short-lived objects, for the main loop's flights and for tests.
     FarmPools& GetPools() const { return *pools_; }
+    // The nodes that every pool keeps out of play for the objects' next appearance. The pools never shrink, so
+    // after a burst (a return that cuts every zombie at once) they hold its largest number of drops and heads.
+    std::size_t CountIdlePooledNodes() const;
     // Zomboxes won: counted at once and kept unopened; 5 score whatever the count. Unless `quiet`, one drops on
     // the farm and flies to the corner.
     void AcquireZombox(bool quiet, const std::string& source);

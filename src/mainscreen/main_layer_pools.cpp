@@ -5,6 +5,7 @@
 #include "engine/clock.h"
 #include "mainscreen/farm_pools.h"
 #include "mainscreen/main_layer.h"
+#include "mainscreen/side_feature_parts.h"
 #include "platform/services.h"
 
 namespace {
@@ -128,6 +129,10 @@ void MainLayer::SpawnFleshDrop(engine::Vec2 at, float angle, float scale) {
 void MainLayer::SpawnConfettiDrop(engine::Vec2 at, float angle, float ground, float speedFactor, engine::Node* node) {
     const int z = node == this ? kZBloodDrops : kZConfettiInDialog;
     if (ConfettiDrop* drop = pools_->confettiDrops.Take()) drop->Setup(at, angle, ground, z, speedFactor);
+}
+
+std::size_t MainLayer::CountIdlePooledNodes() const {
+    return pools_->FreeNodeCount() + (sideFeatures_ ? sideFeatures_->IdlePooledNodeCount() : 0);
 }
 
 void MainLayer::SpawnBulletShell(engine::Vec2 at, float floor) {

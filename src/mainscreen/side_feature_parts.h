@@ -85,5 +85,10 @@ struct SideFeatureParts {
     RecyclingPool<FeedCorn> feedCorn;
     SacrificeRun sacrifice;
     int cellCollectorsDue = 0;
+
+    std::size_t IdlePooledNodeCount() const {
+        return popcorn.IdleNodeCount() + sacrificeHeads.IdleNodeCount() + sacrificeZombieHeads.IdleNodeCount() +
+               hams.IdleNodeCount() + hamPieces.IdleNodeCount() + hamDrops.IdleNodeCount() + feedCorn.IdleNodeCount();
+    }
     float cellCollectorTimer = 0.0f;
 };

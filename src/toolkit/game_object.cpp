@@ -147,6 +147,11 @@ void GameObject::Cleanup() {
     trashed_ = true;
 }
 
+std::size_t GameObject::CountHeldNodes() const {
+    const bool spriteOffScreen = baseSprite_ && !baseSprite_->GetParent();
+    return CountSubtree() + (spriteOffScreen ? baseSprite_->CountSubtree() : 0);
+}
+
 void GameObject::Destroy() {
     if (!baseSprite_) return;
     baseSprite_->RemoveFromParent();

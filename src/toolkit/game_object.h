@@ -69,6 +69,8 @@ public:
     virtual engine::Sprite* GetBaseSprite() const { return baseSprite_.get(); }
     // The object holds the sprite until Destroy.
     void SetBaseSprite(engine::SpritePtr sprite) { baseSprite_ = std::move(sprite); }
+    // The nodes the object holds: its own and, while it is off screen, its base sprite's.
+    std::size_t CountHeldNodes() const;
 
     // --- Position and rotation, in the parent's space -----------------------------------------------------
     // With `wholeUnits`, the sprite is placed on whole units (cut towards zero); the position keeps its fraction.

@@ -6,6 +6,7 @@
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "engine/label.h"
+#include "engine/node.h"
 #include "farm/drops.h"
 #include "farm/hud_collector.h"
 #include "farm/item_collect.h"
@@ -75,6 +76,35 @@ TEST_F(FarmEffects, PoolsReuseTheLastFreedFirstAndOnlyTheirOwnKind) {
     Main().MoveToTrash(pools.fleshDrops.Active()[0].get());
     EXPECT_EQ(pools.fleshDrops.FreeCount(), 1u);
     EXPECT_EQ(pools.bloodDrops.FreeCount(), 0u);
+}
+
+// The pools never shrink: a burst leaves them holding its drops for the next one, which makes nothing new. What
+// the live nodes gained is exactly what the pools keep out of play.
+TEST_F(FarmEffects, ABurstOfDropsStaysInThePoolsAndTheNextBurstReusesIt) {
+    constexpr int kBloodDrops = 120;
+    constexpr int kFleshDrops = 30;
+    const auto burst = [] {
+        for (int drop = 0; drop < kBloodDrops; ++drop)
+            Main().SpawnBloodDrop({500.0f + drop, 400.0f}, drop * 3.0f, 100.0f, 1.0f);
+        for (int drop = 0; drop < kFleshDrops; ++drop) Main().SpawnFleshDrop({500.0f + drop, 400.0f}, 90.0f, 2.0f);
+    };
+    game_->Wait(5.0);
+    const std::size_t before = engine::Node::GetLiveCount();
+    const std::size_t keptBefore = Main().CountIdlePooledNodes();
+    FarmPools& pools = Main().GetPools();
+
+    burst();
+    game_->Wait(10.0);
+    ASSERT_EQ(pools.bloodDrops.ActiveCount() + pools.fleshDrops.ActiveCount(), 0u);
+    const std::size_t free = pools.bloodDrops.FreeCount() + pools.fleshDrops.FreeCount();
+    EXPECT_GE(free, static_cast<std::size_t>(kBloodDrops + kFleshDrops));
+    const std::size_t after = engine::Node::GetLiveCount();
+    EXPECT_EQ(after - before, Main().CountIdlePooledNodes() - keptBefore);
+
+    burst();
+    game_->Wait(10.0);
+    EXPECT_EQ(pools.bloodDrops.FreeCount() + pools.fleshDrops.FreeCount(), free);
+    EXPECT_EQ(engine::Node::GetLiveCount(), after);
 }
 
 TEST_F(FarmEffects, BloodDropsFlyUpFallToTheirGroundAndFade) {

@@ -58,6 +58,7 @@ class Lane:
         self.steps = self.restarts = 0
         self.dialogs = {}
         self.rest = None
+        self.pooled = 0
         self.findings = []
 
     def name(self):
@@ -125,6 +126,7 @@ class Lane:
         if "rest" in summary:
             low, high = summary["rest"]
             self.rest = (low, high) if self.rest is None else (min(self.rest[0], low), max(self.rest[1], high))
+        self.pooled = max(self.pooled, summary.get("pooled", 0))
         self.findings += [f"{where}: {finding}" for finding in summary["findings"]]
         return summary
 
@@ -177,9 +179,10 @@ def main():
     for lane in done:
         rest = f"{lane.rest[0]}..{lane.rest[1]}" if lane.rest else "none"
         print(f"shake:   {lane.name()}: {lane.steps} moves in {len(lane.parts)} processes, {lane.restarts} restarts, "
-              f"{len(lane.dialogs)} dialogs, live nodes at rest {rest}")
+              f"{len(lane.dialogs)} dialogs, live nodes at rest {rest} and up to {lane.pooled} kept by the pools")
     if rests:
-        print(f"shake: live nodes at rest {min(r[0] for r in rests)}..{max(r[1] for r in rests)}")
+        print(f"shake: live nodes at rest {min(r[0] for r in rests)}..{max(r[1] for r in rests)} and up to "
+              f"{max(lane.pooled for lane in done)} kept by the pools")
     for finding in findings:
         print(f"shake: FOUND {finding}")
     for lane in done:

@@ -28,9 +28,12 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "app/game_app.h"
+#include "app/game_manager.h"
 #include "engine/node.h"
 #include "harness/harness.h"
 #include "harness/late_farm.h"
+#include "mainscreen/main_layer.h"
 #include "platform/desktop/online_services.h"
 #include "platform/desktop/video_ads.h"
 
@@ -48,7 +51,8 @@ constexpr int kTapsToLeave = 40;
 constexpr double kVideoWatchStep = 0.5;
 constexpr double kLongestVideo = 3.0 * platform::desktop::Intermission::kLength;
 // Rest is the farm with no dialog up after a quiet moment; the live nodes at rest may vary by what the farm
-// shows (zombies, visitors, floating texts), but not keep growing.
+// shows (zombies, visitors, floating texts), but not keep growing. The nodes that the pools keep out of play
+// are not counted: the pools never shrink, so a burst (every zombie cut at once) leaves them at its size.
 constexpr double kQuietSeconds = 3.0;
 constexpr int kRestEvery = 200;
 // A long run says how far it has come, so that one cut short still tells.
@@ -116,9 +120,10 @@ public:
         Close();
         std::printf(
             "shake: seed %u, %ld steps from the %s farm, %d restarts, %zu dialogs seen, live nodes at rest "
-            "%zu..%zu, tutorial step %s and %s plots at the end\n",
+            "%zu..%zu and up to %zu kept by the pools, tutorial step %s and %s plots at the end\n",
             options_.seed, steps_, kStartNames[static_cast<std::size_t>(options_.start)], restarts_,
-            dialogsSeen_.size(), highestRest_ ? lowestRest_ : 0, highestRest_, tutorial.c_str(), plots.c_str());
+            dialogsSeen_.size(), highestRest_ ? lowestRest_ : 0, highestRest_, mostPooled_, tutorial.c_str(),
+            plots.c_str());
         return Finish(tutorial, plots);
     }
 
@@ -143,6 +148,7 @@ private:
                                   {"now", clockNow_},   {"tutorial", tutorial},
                                   {"plots", plots},     {"began", {began_.first, began_.second}}};
         if (highestRest_) summary["rest"] = {lowestRest_, highestRest_};
+        summary["pooled"] = mostPooled_;
         std::ofstream out(options_.summaryFile);
         out << summary.dump() << "\n";
     }
@@ -326,13 +332,20 @@ private:
         return true;
     }
 
+    static std::size_t IdlePooledNodes() {
+        const MainLayer* main = GameApp::sharedGameManager()->GetMainLayer();
+        return main ? main->CountIdlePooledNodes() : 0;
+    }
+
     void CheckRest(long step) {
         if (!game_) return;
         if (const std::optional<int> overlay = game_->Overlay()) Leave(*overlay);
         if (!findings_.empty()) return;
         game_->Wait(kQuietSeconds);
         if (game_->Overlay()) return;  // a dialog came by itself: no rest this time
-        const std::size_t nodes = engine::Node::GetLiveCount();
+        const std::size_t pooled = IdlePooledNodes();
+        const std::size_t nodes = engine::Node::GetLiveCount() - pooled;
+        mostPooled_ = std::max(mostPooled_, pooled);
         lowestRest_ = std::min(lowestRest_, nodes);
         highestRest_ = std::max(highestRest_, nodes);
         if (!restBaseline_) {
@@ -358,6 +371,7 @@ private:
     std::optional<std::size_t> nodesAfterQuit_;
     std::optional<std::size_t> restBaseline_;
     std::size_t lowestRest_ = static_cast<std::size_t>(-1), highestRest_ = 0;
+    std::size_t mostPooled_ = 0;
 };
 
 // The system's GL dispatch library takes a thread-specific key each time it is loaded and gives none back when it
