@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 #include "engine/settings.h"
 
@@ -14,9 +15,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The run's own folder, taken away when the run ends.
+struct RunFolder {
+    fs::path path = fs::temp_directory_path() / ("moldacre-save-fuzz-" + std::to_string(::getpid()));
+    RunFolder() = default;
+    RunFolder(const RunFolder&) = delete;
+    RunFolder& operator=(const RunFolder&) = delete;
+    ~RunFolder() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+};
+
 const fs::path& Folder() {
-    static const fs::path folder = fs::temp_directory_path() / ("moldacre-save-fuzz-" + std::to_string(::getpid()));
-    return folder;
+    static const RunFolder folder;
+    return folder.path;
 }
 
 void Require(bool condition) {
