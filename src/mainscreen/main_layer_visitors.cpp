@@ -423,6 +423,7 @@ void MainLayer::GrantCatGift(int kind, int count, const BigNumber& viruses, engi
         for (int unit = 0; unit < count; ++unit) {
             const int before = state_.feeding.Corn;
             state_.feeding.Corn = before >= cap ? cap : before + 1;
+            UpdateCornLabel();
         }
     } else if (k >= static_cast<int>(CatGiftKind::FirstIngredient) && k < static_cast<int>(CatGiftKind::FirstExtra)) {
         int& stock = state_.cocktails.IngredientOnStack[k - static_cast<int>(CatGiftKind::FirstIngredient)];
