@@ -460,7 +460,7 @@ void Commando::SendHearts(float dt) {
     heartCountdown_ -= dt;
     if (heartCountdown_ > 0.0f) return;
     heartCountdown_ = Between(0.5, 0.8);
-    if (hooks_.spawnHeart) hooks_.spawnHeart(GetPosition() + parts_[kHead]->GetPosition());
+    if (hooks_.spawnHeart) hooks_.spawnHeart(GetPosition());
 }
 
 void Commando::Shoot(float dt) {

@@ -185,7 +185,7 @@ void MainLayer::HookCommandosToRaid(VisitorHooks& hooks) {
     hooks.lastCommandoVoice = [this] { return lastCommandoVoice_; };
     hooks.onCommandoVoice = [this] { OnCommandoVoice(); };
     hooks.spawnBulletShell = [this](Vec2 at, float floor) { SpawnBulletShell(at, floor); };
-    hooks.spawnHeart = [this](Vec2 at) { SpawnHeartForMsgWnd(this, at); };
+    hooks.spawnHeart = [this](Vec2 at) { SpawnHeartForCommando(at); };
     hooks.payPunchReward = [this](Vec2 point) { PayCommandoPunch(point); };
 }
 
