@@ -172,10 +172,11 @@ void Commando::SetState(CommandoState next) {
     const bool fromPhone = state_ == CommandoState::PlayingOnPhone || state_ == CommandoState::TakingSelfie;
     if (fromPhone && (next == CommandoState::Aiming || next == CommandoState::Retreating))
         WearArms(parts_[kFrontArm], parts_[kBackArm], kHandsFree);
+    // The entry actions see the new state: the breathing nods as that state does.
+    state_ = next;
     EnterState(next);
     ShowPartsOf(next);
     if (next == CommandoState::Arriving) PoseForRaidPhase();
-    state_ = next;
 }
 
 void Commando::EnterState(CommandoState next) {
