@@ -12,14 +12,10 @@
 #include "features/popcorn/popcorn_stand.h"
 #include "online/facebook_manager.h"
 #include "online/multiplayer/multiplayer_layer.h"
-#include "platform/services.h"
 
 namespace {
 
 double Now() { return GameManagerBase::GetTimeIntervalSinceOSRefDate(); }
-
-// The share sheet's platform that ends a share by the return to the game alone.
-constexpr int kSilentSharePlatform = 1;
 
 // The time-skip offers begin with the third plot.
 constexpr int kTimeSkipPlots = 3;
@@ -84,10 +80,6 @@ void MainLayer::OnApplicationEnterForeground() {
         HideHUDElement(hud_.HUDTimeSkip);
         UpdateTimeSkipWithVideoAdViruses();
     }
-    // A share handed to a platform that never reports back counts as done once the player is back.
-    GameManager* manager = GameApp::sharedGameManager();
-    if (manager->IsShareInProgress() && manager->GetChosenSharePlatform() == kSilentSharePlatform)
-        manager->OnShareState({platform::ShareReport::kSucceeded, "", kSilentSharePlatform});
 }
 
 // The saving that follows is the game manager's.

@@ -337,21 +337,6 @@ TEST_F(FarmLife, ABragThatWantedALoginOpensTheWarsWindowOnItsFriendsTab) {
     EXPECT_EQ(window.GetCurrentTab(), MP_TAB_FRIENDS);
 }
 
-TEST_F(FarmLife, AShareOnTheSilentPlatformEndsAsDoneWhenThePlayerComesBack) {
-    harness::Harness& game = Launch();
-    GameManager& manager = *GameApp::sharedGameManager();
-    // platform 1 never reports back; any other platform waits for its own report.
-    for (const int platform : {2, 1}) {
-        manager.SetShareInProgress(true);
-        manager.SetChosenSharePlatform(platform);
-        Main().OnExternalTaskBegin(true);
-        manager.OnApplicationEnterBackground();
-        manager.OnApplicationEnterForeground();
-        game.Wait(0.1);
-        EXPECT_EQ(manager.IsShareInProgress(), platform != 1) << platform;
-    }
-}
-
 // Records the reminders the game asks the system for, as the phone would hold them.
 class RecordedReminders final : public platform::LocalNotifier {
 public:
