@@ -15,6 +15,7 @@
 #include "engine/menu.h"
 #include "engine/sprite.h"
 #include "harness/fresh_game.h"
+#include "mainscreen/main_layer.h"
 #include "platform/services.h"
 
 namespace {
@@ -174,6 +175,29 @@ TEST_F(FrameRules, OnlyTheDialogThatSharedHearsTheResult) {
     sharer->HideBragMenuItem();
     manager.OnShareState({platform::ShareReport::kCancelled, "", 0});
     EXPECT_FALSE(sharer->BragShown());
+}
+
+TEST_F(FrameRules, AShareToThePlatformThatNeverReportsSucceedsOnTheReturn) {
+    GameManager& manager = *GameApp::sharedGameManager();
+    MenuScene& game = *manager.GetMenuScene();
+    auto sharer = std::make_shared<Recorder>("sharer", true);
+    ASSERT_TRUE(sharer->init());
+    game.AddMenuLayer(sharer, 90, true);
+    sharer->OnShow();
+    const int& gold = GameApp::sharedGameManager()->GetMainLayer()->State().wallet.Gold;
+    // Platform 1 leaves the game and never says how it went; any other platform reports for itself.
+    for (const auto& [chosen, paid] : {std::pair{2, false}, std::pair{1, true}}) {
+        const int before = gold;
+        sharer->HideBragMenuItem();
+        sharer->StartShare();
+        manager.OnShareState({platform::ShareReport::kPlatformChosen, "", chosen});
+        game_->GetHost().EnterBackground();
+        game_->GetHost().EnterForeground();
+        EXPECT_EQ(manager.IsShareInProgress(), !paid) << chosen;
+        EXPECT_EQ(gold, before + (paid ? 3 : 0)) << chosen;
+        manager.OnShareState({platform::ShareReport::kCancelled, "", 0});
+        EXPECT_FALSE(manager.IsShareInProgress());
+    }
 }
 
 TEST_F(FrameRules, SoundsWithoutAFileOrAnIdPlayNothing) {
