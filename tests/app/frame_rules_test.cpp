@@ -10,10 +10,12 @@
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/menu_scene.h"
+#include "app/menu_table.h"
 #include "app/overlay_layer.h"
 #include "engine/director.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
+#include "farm/zombox.h"
 #include "harness/fresh_game.h"
 #include "mainscreen/main_layer.h"
 #include "platform/services.h"
@@ -197,6 +199,21 @@ TEST_F(FrameRules, AShareToThePlatformThatNeverReportsSucceedsOnTheReturn) {
         EXPECT_EQ(gold, before + (paid ? 3 : 0)) << chosen;
         manager.OnShareState({platform::ShareReport::kCancelled, "", 0});
         EXPECT_FALSE(manager.IsShareInProgress());
+    }
+}
+
+TEST_F(FrameRules, AZomboxChanceBadgeStandsOnTheDialogNotInItsSlidingWindow) {
+    MenuScene& game = *GameApp::sharedGameManager()->GetMenuScene();
+    // The popcorn and belly-dance offers build their badges through the two ways there are.
+    for (const int id : {MENU_POPCORN, MENU_BELLY_DANCE}) {
+        game.ShowMenu(id);
+        MenuLayer* dialog = game.GetMenuLayer(id);
+        ASSERT_NE(dialog, nullptr);
+        int badges = 0;
+        for (const auto& child : dialog->GetChildren()) badges += dynamic_cast<Zombox*>(child.get()) ? 1 : 0;
+        EXPECT_EQ(badges, 1) << id;
+        game.HideOverlayMenu(false);
+        for (const auto& child : dialog->GetChildren()) EXPECT_EQ(dynamic_cast<Zombox*>(child.get()), nullptr) << id;
     }
 }
 
