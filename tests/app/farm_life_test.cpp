@@ -268,6 +268,12 @@ TEST_F(FarmLife, TheFirstPlotsPickerShowsOneLiveZombieAndTheRestLocked) {
     for (int slot = 1; slot < ChooseZombieLayer::kSlots; ++slot) EXPECT_EQ(picker.GetFigure(slot), nullptr) << slot;
     // Five grey stars and no bonus under the one zombie owned.
     EXPECT_EQ(CountShown(picker, "star.png"), 5);
+    for (engine::Node* node : picker.GetShownNodes()) {
+        const auto* star = dynamic_cast<const engine::Sprite*>(node);
+        if (!star || star->GetPictureName() != "star.png") continue;
+        EXPECT_EQ(star->GetColor(), (engine::Color3B{128, 128, 128}));
+        EXPECT_EQ(star->GetOpacity(), 150);
+    }
     bool noBonus = false;
     for (engine::Node* node : picker.GetShownNodes())
         if (const auto* label = dynamic_cast<const engine::Label*>(node)) noBonus |= label->GetString() == "+0%";
