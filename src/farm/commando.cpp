@@ -172,10 +172,11 @@ void Commando::SetState(CommandoState next) {
     const bool fromPhone = state_ == CommandoState::PlayingOnPhone || state_ == CommandoState::TakingSelfie;
     if (fromPhone && (next == CommandoState::Aiming || next == CommandoState::Retreating))
         WearArms(parts_[kFrontArm], parts_[kBackArm], kHandsFree);
+    // The entry actions see the new state: the breathing nods as that state does.
+    state_ = next;
     EnterState(next);
     ShowPartsOf(next);
     if (next == CommandoState::Arriving) PoseForRaidPhase();
-    state_ = next;
 }
 
 void Commando::EnterState(CommandoState next) {
@@ -460,7 +461,7 @@ void Commando::SendHearts(float dt) {
     heartCountdown_ -= dt;
     if (heartCountdown_ > 0.0f) return;
     heartCountdown_ = Between(0.5, 0.8);
-    if (hooks_.spawnHeart) hooks_.spawnHeart(GetPosition() + parts_[kHead]->GetPosition());
+    if (hooks_.spawnHeart) hooks_.spawnHeart(GetPosition());
 }
 
 void Commando::Shoot(float dt) {

@@ -68,6 +68,7 @@ public:
     float GetTimeSinceLastAttack() const { return timeSinceLastAttack_; }
     bool IsPunchMeterShown() const { return meterState_ != MeterState::Hidden; }
     engine::Sprite* GetSandwich() const { return parts_[kSandwich]; }
+    engine::Sprite* GetHead() const { return parts_[kHead]; }
     engine::Sprite* GetFlash() const { return flash_; }
 
 private:

@@ -75,6 +75,7 @@ struct VisitorHooks {
     std::function<double()> lastCommandoVoice;
     std::function<void()> onCommandoVoice;
     std::function<void(engine::Vec2 at, float floor)> spawnBulletShell;
+    // A heart rises over the commando standing at `at` (its feet) while it offers the dancer a rose.
     std::function<void(engine::Vec2 at)> spawnHeart;
     // Every 30th punch pays the raid phase's reward at this point of the main screen.
     std::function<void(engine::Vec2 point)> payPunchReward;

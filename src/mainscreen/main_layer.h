@@ -541,6 +541,8 @@ public:
     // In `parent`: the main screen, or a dialog that shows its own counter.
     void SpawnEpicCoinCollector(engine::Vec2 from, engine::Vec2 to, engine::Node* parent, int amount);
     void SpawnHeart(int plot);
+    // Over the head of the commando whose feet stand at `commando`, on the farm among the plots' hearts.
+    void SpawnHeartForCommando(engine::Vec2 commando);
     void SpawnHeartForMsgWnd(engine::Node* node, engine::Vec2 at);
     // `speedFactor` 1.5 for a sacrifice, 1.0 for a raid; `ground` is where the drop lands.
     void SpawnBloodDrop(engine::Vec2 at, float angle, float ground, float speedFactor);

@@ -111,6 +111,16 @@ void MainLayer::SpawnHeart(int plot) {
     Place(heart, this, kZHearts, GetZombiePlotPosition(plot) + engine::Vec2{x, y} * s);
 }
 
+void MainLayer::SpawnHeartForCommando(engine::Vec2 commando) {
+    Heart* heart = pools_->hearts.Take();
+    if (!heart) return;
+    heart->Setup();
+    const float s = S();
+    const float x = 60.0f * Unit() - 30.0f;
+    const float y = 20.0f * Unit() + 220.0f;
+    Place(heart, this, kZHearts, commando + engine::Vec2{x, y} * s);
+}
+
 void MainLayer::SpawnHeartForMsgWnd(engine::Node* node, engine::Vec2 at) {
     Heart* heart = pools_->hearts.Take();
     if (!heart) return;

@@ -185,7 +185,7 @@ void MainLayer::HookCommandosToRaid(VisitorHooks& hooks) {
     hooks.lastCommandoVoice = [this] { return lastCommandoVoice_; };
     hooks.onCommandoVoice = [this] { OnCommandoVoice(); };
     hooks.spawnBulletShell = [this](Vec2 at, float floor) { SpawnBulletShell(at, floor); };
-    hooks.spawnHeart = [this](Vec2 at) { SpawnHeartForMsgWnd(this, at); };
+    hooks.spawnHeart = [this](Vec2 at) { SpawnHeartForCommando(at); };
     hooks.payPunchReward = [this](Vec2 point) { PayCommandoPunch(point); };
 }
 
@@ -423,6 +423,7 @@ void MainLayer::GrantCatGift(int kind, int count, const BigNumber& viruses, engi
         for (int unit = 0; unit < count; ++unit) {
             const int before = state_.feeding.Corn;
             state_.feeding.Corn = before >= cap ? cap : before + 1;
+            UpdateCornLabel();
         }
     } else if (k >= static_cast<int>(CatGiftKind::FirstIngredient) && k < static_cast<int>(CatGiftKind::FirstExtra)) {
         int& stock = state_.cocktails.IngredientOnStack[k - static_cast<int>(CatGiftKind::FirstIngredient)];

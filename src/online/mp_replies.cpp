@@ -9,6 +9,8 @@ namespace {
 constexpr std::string_view kErrorWord = "ERROR";
 constexpr std::string_view kOkWord = "OK";
 constexpr std::size_t kShortestNameReply = 2;
+// The final position that stands for none.
+constexpr int kNoPosition = -1;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
@@ -51,11 +53,17 @@ void ReadInto(Int& target, std::string_view value) {
     if (const auto number = ReadNumber<Int>(value)) target = *number;
 }
 
+// A final position of -1 is none, as if the reply had given no "mep".
+void ReadPosition(std::optional<int>& target, std::string_view value) {
+    ReadInto(target, value);
+    if (target == kNoPosition) target.reset();
+}
+
 SeasonFields ReadSeasonFields(const std::vector<std::string_view>& records) {
     SeasonFields season;
     ReadFields(records, 1, [&](const Field& field) {
         if (field.key == "mep")
-            ReadInto(season.endedSeasonRank, field.value);
+            ReadPosition(season.endedSeasonRank, field.value);
         else if (field.key == "tz")
             season.timeZone = std::string(field.value);
         else if (field.key == "c")
@@ -158,7 +166,7 @@ std::optional<std::vector<WarSeasonRow>> ParseWarSeasonScores(std::string_view t
             else if (field.key == "os")
                 ReadInto(row.os, field.value);
             else if (field.key == "mep")
-                ReadInto(row.position, field.value);
+                ReadPosition(row.position, field.value);
             else if (field.key == "me")
                 row.me = true;
         });

@@ -153,6 +153,22 @@ TEST_F(Raid, ARoseVisitHealsAndReturnsHome) {
     EXPECT_FALSE(commando->IsOfferingRoseToBellyDancer());
 }
 
+TEST_F(Raid, APhoneBreakNodsOverThePhoneAndTheAimThatFollowsNodsAsAimingDoes) {
+    phase = 3;
+    commando->Spawn(0);
+    Seconds(0.5f);
+    ASSERT_EQ(commando->GetState(), CommandoState::Aiming);
+    commando->OnShieldChanged();
+    EXPECT_EQ(commando->GetState(), CommandoState::PlayingOnPhone);
+    Seconds(1.6f);
+    EXPECT_GE(commando->GetHead()->GetRotation(), 16.5f);
+    commando->OnShieldChanged();
+    ASSERT_EQ(commando->GetState(), CommandoState::Aiming);
+    Seconds(1.6f);
+    EXPECT_LE(commando->GetHead()->GetRotation(), 0.5f);
+    EXPECT_GE(commando->GetHead()->GetRotation(), -3.5f);
+}
+
 TEST_F(Raid, AttackTimeAwayFiresOncePerThreeSeconds) {
     phase = 3;
     commando->Spawn(0);

@@ -1,12 +1,14 @@
 // The flying icons, drops, hearts and pick-up labels of the farm, stepped frame by frame, and their pools.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "engine/label.h"
 #include "engine/node.h"
+#include "farm/commando.h"
 #include "farm/drops.h"
 #include "farm/hud_collector.h"
 #include "farm/item_collect.h"
@@ -174,6 +176,27 @@ TEST_F(FarmEffects, AHeartLivesHalfASecond) {
     while (heart->Tick(kTick)) ++ticks;
     EXPECT_EQ(ticks, 10);
     EXPECT_GT(heart->engine::Node::GetPosition().y, startY);
+}
+
+TEST_F(FarmEffects, ACommandoOfferingARoseSendsHeartsUpFromOverItsHeadAmongThePlotsHearts) {
+    Commando* commando = Main().GetCommando(0);
+    ASSERT_NE(commando, nullptr);
+    commando->Spawn(0);
+    commando->OfferRoseToBellyDancer();
+    const auto& hearts = Main().GetPools().hearts.Active();
+    for (int frame = 0; frame < 120 && hearts.empty(); ++frame) game_->Wait(1.0 / 60.0);
+    ASSERT_FALSE(hearts.empty());
+    ASSERT_TRUE(commando->IsOfferingRoseToBellyDancer());
+    const Heart* heart = hearts.back().get();
+    EXPECT_EQ(heart->GetParent(), &Main());
+    EXPECT_EQ(heart->GetLocalZOrder(), 82);
+    // 60 wide and 20 high, 220 above the commando's feet; a heart rises about 3 units a frame.
+    const float s = GameApp::sharedGameManager()->GetScaleUnitFactor();
+    const engine::Vec2 feet = commando->GetPosition();
+    const engine::Vec2 at = heart->engine::Node::GetPosition();
+    EXPECT_LE(std::abs(at.x - feet.x), 30.0f * s + 2.0f);
+    EXPECT_GE(at.y, feet.y + 220.0f * s);
+    EXPECT_LE(at.y, feet.y + 240.0f * s + 8.0f);
 }
 
 TEST_F(FarmEffects, ABulletShellBouncesAtItsFirstLandingAndLandsAtMostThreeTimes) {

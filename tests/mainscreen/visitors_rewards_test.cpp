@@ -390,6 +390,8 @@ TEST_F(Rewards, TwoCornsFromTheCatAreOfferedTwiceForAVideo) {
     TapText("Get");
     game.Wait(6.0);
     EXPECT_EQ(Main().State().feeding.Corn, 2);
+    // The farm's corn counter shows the cobs at once.
+    EXPECT_EQ(Main().FarmScene().CornCountLabel->GetString(), "2");
     EXPECT_FALSE(Shows("Get"));
 }
 

@@ -95,6 +95,8 @@ TEST(MPReplies, SessionReplies) {
     EXPECT_EQ(spoilt->season.cookie, "Zz9");
     EXPECT_EQ(spoilt->season.timeZone, "UTC");
     EXPECT_EQ(spoilt->season.date, std::nullopt);
+    // A final position of -1 is none: it leaves the one held alone.
+    EXPECT_EQ(mp::ParseSessionReply("OK,mep=5,mep=-1")->season.endedSeasonRank, std::nullopt);
 }
 
 TEST(MPReplies, ScoreDateFriendsCampAndRankReplies) {
@@ -140,6 +142,8 @@ TEST(MPReplies, WarSeasonRowsKeepTheirOrderAndTheOwnRowBelowTheTopCarriesItsPosi
     EXPECT_EQ((*rows)[2].score, 12);
     EXPECT_EQ((*rows)[2].os, std::nullopt);
     EXPECT_EQ((*rows)[3].name, "");
+    // A position of -1 is none: the row is ranked where it stands.
+    EXPECT_EQ(mp::ParseWarSeasonScores("n=Cy&mep=-1")->front().position, std::nullopt);
 }
 
 TEST(MPReplies, NameRepliesByTheirFirstWord) {
