@@ -180,7 +180,6 @@ void MainLayer::PayDailyRewardZombie() {
     } else {
         ++rank;
         IncrementAchievement(ACHIEVEMENT_RANK_UP_ZOMBIES, 1);
-        state_.session.MenuNews[MENU_NEWS_ZOMBIE_LAB] = true;
     }
     collection.ZombiePartHead[zombie] = collection.ZombiePartBody[zombie] = false;
     collection.ZombiePartArm1[zombie] = collection.ZombiePartArm2[zombie] = false;

@@ -48,7 +48,8 @@ int MainLayerExtractorHooks::GetZombieIndexOnPlot(int plot) const {
 }
 bool MainLayerExtractorHooks::CanShowVideoAd() const { return AdManager::Get()->CanShowVideoAd(); }
 float MainLayerExtractorHooks::GetContentDeltaX() const { return main_.GetContentDeltaX(); }
-void MainLayerExtractorHooks::OnExtractorButton(engine::Node*) { main_.HandleCellsExtractorAction(); }
+// The button is one of the HUD's: its tag reaches the farm's menu callback, which acts and sounds the tap.
+void MainLayerExtractorHooks::OnExtractorButton(engine::Node* item) { main_.MenuCallback(item); }
 void MainLayerExtractorHooks::OnExtractorButtonPressed(engine::Node* item) { main_.MenuOnSelectedCallback(item); }
 
 bool MainLayerPopcornHooks::IsServingPopcorn() const { return main_.IsServingPopcorn(); }

@@ -55,6 +55,7 @@ constexpr std::array<std::pair<int, int>, 3> kTutorialStepOfDialog{{
 // The big HUD buttons and the counters' little info buttons each sound their own tap.
 constexpr const char* kHUDTap = "tap_hud";
 constexpr const char* kInfoTap = "tap_tab";
+constexpr const char* kButtonTap = "tap_button";
 // The HUD's buttons that do nothing but open their dialog.
 struct HUDDialogButton {
     int tag;
@@ -362,6 +363,9 @@ const char* MainLayer::OnHUDButton(int tag) {
         case hud::HUD_TAG_SACRIFICE:
             ShowOverlayMenu(IsSomeZombiePlotRIP() ? MENU_SACRIFICE_NOT_ALLOWED : MENU_SACRIFICE, -1, -1);
             return kHUDTap;
+        case hud::HUD_TAG_EXTRACTOR_ACTION:
+            HandleCellsExtractorAction();
+            return kButtonTap;
         case hud::HUD_TAG_ADD_VIRUSES:
             ShowMainMenu(kGoldUpgradesPage);
             return kInfoTap;

@@ -83,8 +83,8 @@ void MainLayer::CalcDeltaState() {
         if (feeding.ZombiesFedLevel <= 0.0) break;
         rest -= step;
     }
-    // Before the first zombie nobody eats.
-    if (state_.progress.ZombiePlotsUnlocked == 0) feeding.ZombiesFedLevel = fedLevelBefore;
+    // While the first plot is not bought (before the first zombie, or after a sacrifice) nobody eats.
+    if (!IsZombiePlotBought(0)) feeding.ZombiesFedLevel = fedLevelBefore;
 
     UpdateRuruzivuraTickets(elapsed);
     UpdateVideoForZomboxTickets(elapsed);

@@ -130,6 +130,7 @@ TEST_F(FarmLife, WhatWasMadeJustBeforeTheWindowClosedIsThereAtTheNextStart) {
 TEST_F(FarmLife, TheTimeAwayFeedsTheZombiesAndTheHungryAskForFood) {
     struct Case {
         const char* plotsUnlocked;
+        const char* firstPlotState;
         double fedLevel;
         double away;
         double fedAfter;
@@ -137,16 +138,20 @@ TEST_F(FarmLife, TheTimeAwayFeedsTheZombiesAndTheHungryAskForFood) {
     };
     const Case cases[] = {
         // An hour eats 1/24 of a level.
-        {"1", 0.25, 3600.0, 0.25 - 3600.0 * 1.157407407e-5, false},
+        {"1", "2", 0.25, 3600.0, 0.25 - 3600.0 * 1.157407407e-5, false},
         // The food runs out on the way: production stops there, and the zombies ask for food.
-        {"1", 0.25, 100000.0, 0.0, true},
+        {"1", "2", 0.25, 100000.0, 0.0, true},
         // Before the first zombie nobody eats.
-        {"0", 0.25, 100000.0, 0.25, false},
+        {"0", "1", 0.25, 100000.0, 0.25, false},
+        // Nor after a sacrifice, until the first plot is bought again.
+        {"6", "1", 0.25, 100000.0, 0.25, false},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.plotsUnlocked);
         SCOPED_TRACE(c.away);
-        harness::Harness& game =
-            Launch({{"ZombiePlotsUnlocked", c.plotsUnlocked}, {"ZombiesFedLevel", std::to_string(c.fedLevel)}});
+        harness::Harness& game = Launch({{"ZombiePlotsUnlocked", c.plotsUnlocked},
+                                         {"ZombiePlot0_State", c.firstPlotState},
+                                         {"ZombiesFedLevel", std::to_string(c.fedLevel)}});
         game.Away(c.away);
         EXPECT_NEAR(Main().State().feeding.ZombiesFedLevel, c.fedAfter, 1e-6);
         EXPECT_EQ(game.Overlay() == MENU_FEED, c.feedingOffered);

@@ -1,5 +1,6 @@
 // The five loops around the farm played by touches from the farm itself: the extractor, the popcorn stand, the
 // sacrifice, feeding and the pet's corn, each also across a restart.
+#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
@@ -66,10 +67,14 @@ TEST_F(FarmPlay, TheExtractorTakesADayToPayTheCellsOfTenZombies) {
     EXPECT_TRUE(Shows("Ready"));
     EXPECT_TRUE(Shows("x10"));
 
+    game_->TakeStats();
     TapText("Start");
     game_->Wait(1.0);
     const CellsExtractor& machine = *Main().GetCellsExtractor();
     EXPECT_TRUE(Shows("Extracting"));
+    // The machine's button taps as the HUD's action buttons do.
+    const auto sounds = game_->TakeStats().sounds;
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "tap_button.wav"), sounds.end());
     EXPECT_EQ(machine.GetTimeLabel()->GetString().rfind("23h 59m", 0), 0u) << machine.GetTimeLabel()->GetString();
     EXPECT_TRUE(Shows("Finish for 10"));
     EXPECT_TRUE(Shows("-4h"));

@@ -262,6 +262,23 @@ TEST_F(CalendarGame, TheLastClaimSparklesWithoutPilingUpStars) {
     EXPECT_LE(stars(), 12);
 }
 
+TEST_F(CalendarGame, AFeaturedZombieAlreadyOwnedRanksUpAndCountsForItsAchievementOnly) {
+    constexpr int kFeatured = 12;
+    Calendar& calendar = Main().State().calendar;
+    calendar.Slots[0] = {economy::DAILY_REWARD_ZOMBIE, 1, 1, false};
+    calendar.DailyRewardZombieType = 0;
+    calendar.DailyRewardZombieIndex = kFeatured;
+    Main().State().collection.ZombieRank[kFeatured] = 2;
+    Main().State().session.MenuNews.fill(false);
+    Main().SetDailyRewardsServerDate("2027-01-15 09:30:00", false);
+    const auto before = Main().State().achievements[ACHIEVEMENT_RANK_UP_ZOMBIES].GetProgressCounter();
+    Main().ClaimDailyReward();
+    EXPECT_EQ(Main().State().collection.ZombieRank[kFeatured], 3);
+    EXPECT_EQ(Main().State().achievements[ACHIEVEMENT_RANK_UP_ZOMBIES].GetProgressCounter(), before + 1);
+    // The badge follows the achievements alone: the lab's own news is the new plots'.
+    EXPECT_FALSE(Main().State().session.MenuNews[MENU_NEWS_ZOMBIE_LAB]);
+}
+
 TEST_F(CalendarGame, AStoredFeaturedZombieThatDoesNotExistIsLeftOut) {
     Calendar& calendar = Main().State().calendar;
     calendar.Slots[kDailyRewardDays - 1] = {economy::DAILY_REWARD_ZOMBIE, 1, 1, false};
