@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "engine/geometry.h"
 #include "toolkit/game_object.h"
@@ -52,6 +53,8 @@ public:
     using HUDCollector::Setup;
     void Setup(engine::Vec2 from, engine::Vec2 to, int count);
     int GetCount() const { return count_; }
+    // The stars it carries, handed over early (to a save); it lands with none.
+    int TakeCount() { return std::exchange(count_, 0); }
 
 private:
     int count_ = 0;
@@ -72,6 +75,8 @@ public:
     using HUDCollector::Setup;
     void Setup(engine::Vec2 from, engine::Vec2 to, int amount);
     int GetAmount() const { return amount_; }
+    // The coins it carries, handed over early (to a save); it lands with none.
+    int TakeAmount() { return std::exchange(amount_, 0); }
 
 private:
     int amount_ = 0;

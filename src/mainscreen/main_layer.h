@@ -204,6 +204,8 @@ private:
     void UpdateTimeSkipCollection(float dt);
     // At once, without the flights: what a time skip left on the plots and has not yet flown to the counter.
     void PayTimeSkipStacks();
+    // The stars and epic coins of the collectors in flight, credited now; they land with nothing.
+    void PayCollectorsInFlight();
     void UpdateStarFlights(float dt);
     void UpdateMessageTimers(float dt);
     void UpdateSpawnMode();

@@ -134,6 +134,11 @@ void MainLayer::SpawnConfettiDrop(engine::Vec2 at, float angle, float ground, fl
     if (ConfettiDrop* drop = pools_->confettiDrops.Take()) drop->Setup(at, angle, ground, z, speedFactor);
 }
 
+void MainLayer::PayCollectorsInFlight() {
+    for (const auto& star : pools_->starCollectors.Active()) state_.progress.PlayerLevelCounter += star->TakeCount();
+    for (const auto& coins : pools_->epicCoinCollectors.Active()) AddEpicCoins(coins->TakeAmount());
+}
+
 std::size_t MainLayer::CountIdlePooledNodes() const {
     return pools_->FreeNodeCount() + (sideFeatures_ ? sideFeatures_->IdlePooledNodeCount() : 0);
 }

@@ -61,6 +61,23 @@ TEST_F(FarmEffects, StarsThatReachTheLevelsTargetLevelThePlayerUpAndPayAGoldCoin
     EXPECT_EQ(Main().HUD().HUDMessageTitleLabel->GetString(), "LEVEL UP!");
 }
 
+// What a collector carries counts when it lands; a save on the way (the game closing) credits it then, once.
+TEST_F(FarmEffects, StarsAndEpicCoinsInFlightAtASaveAreCreditedOnce) {
+    GameState& state = Main().State();
+    const int counter = state.progress.PlayerLevelCounter;
+    const int coins = state.wallet.EpicCoins;
+    Main().SpawnStarCollector({1000.0f, 300.0f}, {1000.0f, 1100.0f}, 7);
+    Main().SpawnEpicCoinCollector({1000.0f, 300.0f}, {300.0f, 1100.0f}, nullptr, 3);
+    game_->Wait(0.2);
+    Main().SaveState(false);
+    EXPECT_EQ(state.progress.PlayerLevelCounter, counter + 7);
+    EXPECT_EQ(state.wallet.EpicCoins, coins + 3);
+    EXPECT_EQ(game_->Get("EpicCoins"), std::to_string(coins + 3));
+    game_->Wait(0.6);
+    EXPECT_EQ(state.progress.PlayerLevelCounter, counter + 7);
+    EXPECT_EQ(state.wallet.EpicCoins, coins + 3);
+}
+
 TEST_F(FarmEffects, PoolsReuseTheLastFreedFirstAndOnlyTheirOwnKind) {
     FarmPools& pools = Main().GetPools();
     Main().SpawnHeart(0);
