@@ -122,6 +122,14 @@ public:
         AddToContent(std::move(node), z);
         return raw;
     }
+    // The same on the dialog itself, outside a message window's sliding window: a badge that places itself.
+    template <typename T>
+    T* AddForShowOnDialog(std::shared_ptr<T> node, int z) {
+        T* raw = node.get();
+        forShow_.push_back(node);
+        AddChild(std::move(node), z);
+        return raw;
+    }
     virtual void AddToContent(std::shared_ptr<engine::Node> node, int z) {
         GetMenuParent()->AddChild(std::move(node), z);
     }

@@ -29,6 +29,7 @@ constexpr float kPictureScale = 0.6f;
 constexpr float kStarsBelow = 50.0f;
 constexpr float kStarSpacing = 40.0f;
 constexpr engine::Color3B kRankStarColor{244, 255, 0};
+constexpr engine::Color3B kGreyStarColor{128, 128, 128};
 constexpr std::uint8_t kGreyStarOpacity = 150;
 constexpr float kBonusBelow = 110.0f;
 constexpr float kBonusGap = 8.0f;
@@ -139,10 +140,12 @@ void ChooseZombieLayer::AddRegularColumn(int column, float x, float y) {
         for (int j = 0; j < kTopZombieRank; ++j) {
             auto star = engine::Sprite::Create("star.png");
             star->SetPosition(x + (-80.0f + kStarSpacing * j) * s, starsY);
-            if (j < rank)
+            if (j < rank) {
                 star->SetColor(kRankStarColor);
-            else
+            } else {
+                star->SetColor(kGreyStarColor);
                 star->SetOpacity(kGreyStarOpacity);
+            }
             Show(std::move(star), kZBack);
         }
         AddBonus(fmt::format("+{}%", rank * kRankBonusPercent), "icon_virus.png", x,

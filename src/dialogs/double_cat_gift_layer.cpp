@@ -82,6 +82,9 @@ void DoubleCatGiftLayer::CreateMenuItems(MenuItems& items) {
     ButtonStyle style;
     style.labelScale = 0.65f;
     videoButton_ = AddButton(items, MENU_ITEM_WATCH_VIDEO, "Get", ScreenCentre() + kButton * S(), style);
+    // "Get" stands level with the video icon beside it, pressed or not.
+    videoButton_->SetLabelDeltaPosition(engine::Vec2{0.0f, kVideoIcon.y} * S());
+    videoButton_->SetLabelSelectedDeltaPosition(engine::Vec2{0.0f, -kVideoIconPressedDrop} * S());
 }
 
 void DoubleCatGiftLayer::SetGift(int kind, int count, const engine::BigNumber& viruses) {

@@ -28,6 +28,7 @@ constexpr engine::Vec2 kAmountOffset{0.0f, -270.0f};
 constexpr engine::Vec2 kPlusOffset{0.0f, -340.0f};
 constexpr engine::Vec2 kRightMiddle{1.0f, 0.45f};
 constexpr engine::Vec2 kDoubleOffset{0.0f, -402.0f};
+constexpr float kBigButtonLabelScale = 0.8f;
 constexpr engine::Vec2 kHeaderOffset{0.0f, 38.0f};
 constexpr float kIconGap = 10.0f;
 constexpr float kPlusStartX = -200.0f;
@@ -63,7 +64,9 @@ bool WelcomeBackLayer::init() {
 }
 
 void WelcomeBackLayer::CreateMenuItems(MenuItems& items) {
-    double_ = AddButton(items, kTagDouble, "Double idle viruses?!", Center() + kDoubleOffset * S());
+    ButtonStyle big;
+    big.labelScale = kBigButtonLabelScale;
+    double_ = AddButton(items, kTagDouble, "Double idle viruses?!", Center() + kDoubleOffset * S(), big);
 }
 
 void WelcomeBackLayer::SetDeltaTimeAndViruses(double seconds, const engine::BigNumber& viruses) {

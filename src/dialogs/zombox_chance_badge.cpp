@@ -6,5 +6,5 @@
 engine::Node* AddZomboxChanceBadge(OverlayLayer& dialog, int percent) {
     auto badge = Zombox::create();
     badge->Setup(Zombox::kChanceBadge, percent);
-    return dialog.AddForShow(std::move(badge), OverlayLayer::kZChanceBadge);
+    return dialog.AddForShowOnDialog(std::move(badge), OverlayLayer::kZChanceBadge);
 }

@@ -42,14 +42,14 @@ void ZomboxChance::Create(OverlayLayer& layer, int percent) {
     Release();
     auto badge = Zombox::create();
     badge->Setup(Zombox::kChanceBadge, percent);
-    badge_ = layer.AddForShow(std::move(badge), OverlayLayer::kZChanceBadge);
+    badge_ = layer.AddForShowOnDialog(std::move(badge), OverlayLayer::kZChanceBadge);
 }
 
 void ZomboxChance::Create(OverlayLayer& layer, const std::string& caption, float textScale) {
     Release();
     auto badge = Zombox::create();
     badge->Setup(Zombox::kChanceBadge, caption, textScale);
-    badge_ = layer.AddForShow(std::move(badge), OverlayLayer::kZChanceBadge);
+    badge_ = layer.AddForShowOnDialog(std::move(badge), OverlayLayer::kZChanceBadge);
 }
 
 void ZomboxChance::Release() {

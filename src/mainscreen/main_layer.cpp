@@ -12,6 +12,7 @@
 #include "features/popcorn/popcorn_stand.h"
 #include "online/facebook_manager.h"
 #include "online/multiplayer/multiplayer_layer.h"
+#include "platform/services.h"
 
 namespace {
 
@@ -19,6 +20,8 @@ double Now() { return GameManagerBase::GetTimeIntervalSinceOSRefDate(); }
 
 // The time-skip offers begin with the third plot.
 constexpr int kTimeSkipPlots = 3;
+// The share platform that never reports back: coming back to the game is its success.
+constexpr int kShareReturnsUnreported = 1;
 
 // The stars of a level-up batch: 5 to 8 collects.
 int DrawStarsStackMax() { return 5 + engine::Random::Next() % 4; }
@@ -80,6 +83,9 @@ void MainLayer::OnApplicationEnterForeground() {
         HideHUDElement(hud_.HUDTimeSkip);
         UpdateTimeSkipWithVideoAdViruses();
     }
+    GameManager* manager = GameApp::sharedGameManager();
+    if (manager->IsShareInProgress() && manager->GetChosenSharePlatform() == kShareReturnsUnreported)
+        manager->OnShareState({platform::ShareReport::kSucceeded, "", kShareReturnsUnreported});
 }
 
 // The saving that follows is the game manager's.

@@ -952,6 +952,8 @@ private:
     void HookCommandosToRaid(VisitorHooks& hooks);
     void AddCommandos(const VisitorHooks& hooks);
     void AddCatsAndDancer(const VisitorHooks& hooks);
+    // A heart on the farm, rising from `rise` over `base`, spread `spread` across (SpawnHeart and the commandos').
+    void SpawnHeartOver(engine::Vec2 base, float spread, float rise);
 
     GameState state_;
     bool shownOnce_ = false;

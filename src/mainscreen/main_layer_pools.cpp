@@ -101,24 +101,17 @@ void MainLayer::SpawnEpicCoinCollector(engine::Vec2 from, engine::Vec2 to, engin
     }
 }
 
-void MainLayer::SpawnHeart(int plot) {
-    Heart* heart = pools_->hearts.Take();
-    if (!heart) return;
-    heart->Setup();
-    const float s = S();
-    const float x = 80.0f * Unit() - 40.0f;
-    const float y = 20.0f * Unit() + 180.0f;
-    Place(heart, this, kZHearts, GetZombiePlotPosition(plot) + engine::Vec2{x, y} * s);
-}
+void MainLayer::SpawnHeart(int plot) { SpawnHeartOver(GetZombiePlotPosition(plot), 80.0f, 180.0f); }
 
-void MainLayer::SpawnHeartForCommando(engine::Vec2 commando) {
+void MainLayer::SpawnHeartForCommando(engine::Vec2 commando) { SpawnHeartOver(commando, 60.0f, 220.0f); }
+
+void MainLayer::SpawnHeartOver(engine::Vec2 base, float spread, float rise) {
     Heart* heart = pools_->hearts.Take();
     if (!heart) return;
     heart->Setup();
-    const float s = S();
-    const float x = 60.0f * Unit() - 30.0f;
-    const float y = 20.0f * Unit() + 220.0f;
-    Place(heart, this, kZHearts, commando + engine::Vec2{x, y} * s);
+    const float x = spread * Unit() - spread / 2.0f;
+    const float y = 20.0f * Unit() + rise;
+    Place(heart, this, kZHearts, base + engine::Vec2{x, y} * S());
 }
 
 void MainLayer::SpawnHeartForMsgWnd(engine::Node* node, engine::Vec2 at) {

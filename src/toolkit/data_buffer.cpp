@@ -63,7 +63,7 @@ bool DataBuffer::StoreStringLine(const std::string& text) {
 
 bool DataBuffer::StoreBuffer(const void* bytes, int count) {
     if (!bytes || count < 1) return true;
-    std::memcpy(Append(static_cast<std::size_t>(count)), bytes, static_cast<std::size_t>(count));
+    AppendBytes(static_cast<const std::uint8_t*>(bytes), count);
     return true;
 }
 

@@ -273,6 +273,12 @@ TEST_F(FarmLife, TheFirstPlotsPickerShowsOneLiveZombieAndTheRestLocked) {
     for (int slot = 1; slot < ChooseZombieLayer::kSlots; ++slot) EXPECT_EQ(picker.GetFigure(slot), nullptr) << slot;
     // Five grey stars and no bonus under the one zombie owned.
     EXPECT_EQ(CountShown(picker, "star.png"), 5);
+    for (engine::Node* node : picker.GetShownNodes()) {
+        const auto* star = dynamic_cast<const engine::Sprite*>(node);
+        if (!star || star->GetPictureName() != "star.png") continue;
+        EXPECT_EQ(star->GetColor(), (engine::Color3B{128, 128, 128}));
+        EXPECT_EQ(star->GetOpacity(), 150);
+    }
     bool noBonus = false;
     for (engine::Node* node : picker.GetShownNodes())
         if (const auto* label = dynamic_cast<const engine::Label*>(node)) noBonus |= label->GetString() == "+0%";
@@ -520,6 +526,49 @@ TEST_F(FarmWithPlots, AnHourAwayWithTenZombiesOnTheFirstPlotMakes60K) {
     EXPECT_EQ(WelcomeBackAmount(), "60K");
     // The viruses wait on the plot's stack, not in the balance.
     EXPECT_TRUE(Main().State().wallet.Viruses < engine::BigNumber(100000));
+}
+
+TEST_F(FarmWithPlots, AVideoDoublesWhatTheZombiesMadeAwayOnceInTwoHours) {
+    auto values = Plot(0, 10);
+    values.push_back({"ZombiePlotsUnlocked", "1"});
+    values.push_back({"PlayTimeStartTime", std::to_string(kStart - 86400.0)});
+    harness::Harness& game = LaunchWith(values);
+    game.Wait(0.1);
+    game.Away(3600.0);
+    ASSERT_EQ(game.Overlay(), MENU_WELCOME_BACK);
+    const engine::BigNumber away = Main().GetZombiePlot(0)->GetOfflineViruses();
+    const engine::BigNumber stack = Main().GetZombiePlot(0)->GetVirusesOnStack();
+    game.Wait(0.5);
+    const auto find = [&game](const std::string& text) {
+        for (const engine::DumpEntry& entry : game.Dump())
+            if (entry.text == text) return std::optional<engine::DumpEntry>(entry);
+        return std::optional<engine::DumpEntry>();
+    };
+    const auto button = find("Double idle viruses?!");
+    const auto gone = find("You were gone for:");
+    ASSERT_TRUE(button && gone);
+    // A big button's label: 0.8 against the texts' 0.7.
+    EXPECT_NEAR(button->box.size.height / gone->box.size.height, 0.8f / 0.7f, 0.01f);
+    game.TakeStats();
+    game.Tap({button->box.origin.x + button->box.size.width / 2, button->box.origin.y + button->box.size.height / 2});
+    game.Wait(6.0);  // the video
+
+    // The stack holds the time away a second time, beside what the plot made during the video's seconds.
+    const engine::BigNumber doubled = Main().GetZombiePlot(0)->GetVirusesOnStack();
+    EXPECT_TRUE(doubled >= stack + away) << doubled.ToString() << " " << stack.ToString() << " " << away.ToString();
+    EXPECT_TRUE(doubled < stack + away + engine::BigNumber(20000)) << doubled.ToString();
+    EXPECT_TRUE(find("+60K"));
+    EXPECT_FALSE(find("Double idle viruses?!"));
+    const std::vector<std::string> sounds = game.TakeStats().sounds;
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "dailydouble.wav"), sounds.end());
+    EXPECT_TRUE(Main().IsDoubleOfflineVirusesAvailable() == false);
+
+    // Within two hours the next welcome back offers nothing.
+    game.Tap(Dialog(MENU_WELCOME_BACK).GetCloseSprite()->GetPosition());
+    game.Away(3600.0);
+    ASSERT_EQ(game.Overlay(), MENU_WELCOME_BACK);
+    game.Wait(0.5);
+    EXPECT_FALSE(find("Double idle viruses?!"));
 }
 
 TEST_F(FarmWithPlots, FoodRunsOutOnTheWayAndTheFeedingFollowsTheWelcomeBack) {

@@ -10,11 +10,14 @@
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/menu_scene.h"
+#include "app/menu_table.h"
 #include "app/overlay_layer.h"
 #include "engine/director.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
+#include "farm/zombox.h"
 #include "harness/fresh_game.h"
+#include "mainscreen/main_layer.h"
 #include "platform/services.h"
 
 namespace {
@@ -174,6 +177,44 @@ TEST_F(FrameRules, OnlyTheDialogThatSharedHearsTheResult) {
     sharer->HideBragMenuItem();
     manager.OnShareState({platform::ShareReport::kCancelled, "", 0});
     EXPECT_FALSE(sharer->BragShown());
+}
+
+TEST_F(FrameRules, AShareToThePlatformThatNeverReportsSucceedsOnTheReturn) {
+    GameManager& manager = *GameApp::sharedGameManager();
+    MenuScene& game = *manager.GetMenuScene();
+    auto sharer = std::make_shared<Recorder>("sharer", true);
+    ASSERT_TRUE(sharer->init());
+    game.AddMenuLayer(sharer, 90, true);
+    sharer->OnShow();
+    const int& gold = GameApp::sharedGameManager()->GetMainLayer()->State().wallet.Gold;
+    // Platform 1 leaves the game and never says how it went; any other platform reports for itself.
+    for (const auto& [chosen, paid] : {std::pair{2, false}, std::pair{1, true}}) {
+        const int before = gold;
+        sharer->HideBragMenuItem();
+        sharer->StartShare();
+        manager.OnShareState({platform::ShareReport::kPlatformChosen, "", chosen});
+        game_->GetHost().EnterBackground();
+        game_->GetHost().EnterForeground();
+        EXPECT_EQ(manager.IsShareInProgress(), !paid) << chosen;
+        EXPECT_EQ(gold, before + (paid ? 3 : 0)) << chosen;
+        manager.OnShareState({platform::ShareReport::kCancelled, "", 0});
+        EXPECT_FALSE(manager.IsShareInProgress());
+    }
+}
+
+TEST_F(FrameRules, AZomboxChanceBadgeStandsOnTheDialogNotInItsSlidingWindow) {
+    MenuScene& game = *GameApp::sharedGameManager()->GetMenuScene();
+    // The popcorn and belly-dance offers build their badges through the two ways there are.
+    for (const int id : {MENU_POPCORN, MENU_BELLY_DANCE}) {
+        game.ShowMenu(id);
+        MenuLayer* dialog = game.GetMenuLayer(id);
+        ASSERT_NE(dialog, nullptr);
+        int badges = 0;
+        for (const auto& child : dialog->GetChildren()) badges += dynamic_cast<Zombox*>(child.get()) ? 1 : 0;
+        EXPECT_EQ(badges, 1) << id;
+        game.HideOverlayMenu(false);
+        for (const auto& child : dialog->GetChildren()) EXPECT_EQ(dynamic_cast<Zombox*>(child.get()), nullptr) << id;
+    }
 }
 
 TEST_F(FrameRules, SoundsWithoutAFileOrAnIdPlayNothing) {

@@ -6,7 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/game_app.h"
 #include "app/menu_table.h"
+#include "engine/director.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "farm/zombie_plot.h"
@@ -344,6 +346,12 @@ TEST_F(FarmPlay, TheRankUpDialogFollowsTheRankAndSellsNothingAtTheTop) {
     Launch({{"CellsExtractorRank", "3"}, {"Gold", "30"}});
     Open(MENU_RANK_UP_CELLS_EXTRACTOR);
     EXPECT_TRUE(Shows("EXTRACTOR RANK UP"));
+    // The explanation hangs from its place under the title.
+    const auto text =
+        Find("Rank up the extractor to get more cells from your zombies! More cells mean more infected humans!");
+    ASSERT_TRUE(text);
+    EXPECT_NEAR(text->box.origin.y + text->box.size.height,
+                engine::Director::Get().GetDesignSize().height / 2 + 338 * S(), 2.0f);
     EXPECT_TRUE(Shows("+300%  >>>  +400%"));
     EXPECT_TRUE(Shows("Next rank for 24"));
     TapText("Next rank for 24");

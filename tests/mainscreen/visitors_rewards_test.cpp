@@ -380,6 +380,13 @@ TEST_F(Rewards, TwoCornsFromTheCatAreOfferedTwiceForAVideo) {
     EXPECT_TRUE(std::any_of(dump.begin(), dump.end(), [](const engine::DumpEntry& entry) {
         return entry.image == "spinandwin_reward_corn2.png";
     }));
+    // "Get" stands level with its video icon.
+    const auto centreY = [&dump](auto match) {
+        const auto it = std::find_if(dump.begin(), dump.end(), match);
+        return it == dump.end() ? -1.0f : it->box.origin.y + it->box.size.height / 2;
+    };
+    EXPECT_NEAR(centreY([](const engine::DumpEntry& entry) { return entry.text == "Get"; }),
+                centreY([](const engine::DumpEntry& entry) { return entry.image == "btn_icon_videoad.png"; }), 1.0f);
     TapText("Get");
     game.Wait(6.0);
     EXPECT_EQ(Main().State().feeding.Corn, 2);

@@ -13,6 +13,7 @@
 #include "app/game_manager.h"
 #include "app/menu_scene.h"
 #include "app/menu_table.h"
+#include "engine/sprite.h"
 #include "farm/zombie_plot.h"
 #include "harness/harness.h"
 #include "mainscreen/economy/daily_rewards.h"
@@ -235,6 +236,30 @@ TEST_F(CalendarGame, FourteenClaimsOnFourteenDaysEndWithTheFeaturedZombie) {
     }
     EXPECT_EQ(rank, 0);  // the featured zombie is unlocked
     EXPECT_FALSE(Main().HasNewDailyReward());
+}
+
+TEST_F(CalendarGame, TheLastClaimSparklesWithoutPilingUpStars) {
+    for (int day = 0; day + 1 < kDailyRewardDays; ++day) {
+        Main().SetDailyRewardsServerDate(fmt::format("2027-01-{:02} 10:00:00", 15 + day), false);
+        Main().ClaimDailyReward();
+    }
+    Main().SetDailyRewardsServerDate("2027-01-28 10:00:00", false);
+    Open();
+    Layer().OnDailyRewardClaim();
+    EXPECT_FALSE(Layer().GetClaimButton()->IsVisible());
+    const auto stars = [] {
+        int count = 0;
+        for (const auto& child : Layer().GetChildren()) {
+            const auto* sprite = dynamic_cast<const engine::Sprite*>(child.get());
+            count += sprite && sprite->GetPictureName() == "star.png";
+        }
+        return count;
+    };
+    game_->Wait(2.0);
+    EXPECT_GT(stars(), 0);
+    // A star lives one second and a new one comes every 0.1 to 0.2 s: spent stars leave the calendar.
+    game_->Wait(10.0);
+    EXPECT_LE(stars(), 12);
 }
 
 TEST_F(CalendarGame, AFeaturedZombieAlreadyOwnedRanksUpAndCountsForItsAchievementOnly) {

@@ -74,6 +74,12 @@ TEST_F(InfectionMapGame, CellsOnEuropeReachTheVillageAndPayItsGold) {
     EXPECT_TRUE(Shows("7.471.516.607"));
     EXPECT_TRUE(Shows("Village"));
     EXPECT_TRUE(Shows("No infectious cells"));
+
+    // The levels' gold flies out of the popup after 2.75 s, at twice the pace of a pick-up: gone within a second.
+    game_->Wait(2.8);
+    EXPECT_TRUE(Shows("+6"));
+    game_->Wait(1.2);
+    EXPECT_FALSE(Shows("+6"));
 }
 
 TEST_F(InfectionMapGame, TheBadgeOpensTheLevelListAndAnyTouchClosesIt) {

@@ -134,6 +134,27 @@ TEST_F(MemoryGame, TheClockRunsOutAndTheNextGameCostsGold) {
     EXPECT_EQ(Main().State().wallet.Gold, 0);
 }
 
+TEST_F(MemoryGame, AWatchedTrailerDealsOneMoreGameOncePerFreePeriod) {
+    Launch({{"NextFreeEpicMemGameTime", std::to_string(features_test::kNow + 3600.0)},
+            {"EpicMemoryGameCanPlayAgainWithVideoAd", "true"}});
+    Open(MENU_EPIC_MEMORY_GAME);
+    ASSERT_EQ(Layer().GetState(), Game::INTRO);
+    const long long score = Main().State().online.Score;
+    TapText("Watch a trailer and play again");
+    game_->Wait(6.0);  // the trailer
+    EXPECT_EQ(Layer().GetState(), Game::DEALT);
+    EXPECT_FALSE(Main().State().tickets.EpicMemoryGameCanPlayAgainWithVideoAd);
+    EXPECT_EQ(Main().State().online.Score, score + 30);
+
+    // The game is lost at its deal by closing; the next opening offers no trailer until the free game comes.
+    std::string error;
+    ASSERT_TRUE(game_->Show(MENU_CREDITS, &error)) << error;
+    Open(MENU_EPIC_MEMORY_GAME);
+    ASSERT_EQ(Layer().GetState(), Game::INTRO);
+    EXPECT_FALSE(Shows("Watch a trailer and play again"));
+    EXPECT_TRUE(Shows("Play now for 5"));
+}
+
 TEST_F(MemoryGame, HiddenInItsLastSecondsTheGameFallsSilentAndItsCoinsStillLand) {
     Launch();
     Open(MENU_EPIC_MEMORY_GAME);

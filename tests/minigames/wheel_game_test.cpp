@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <numbers>
+#include <optional>
 
 #include <unistd.h>
 
@@ -115,6 +116,34 @@ TEST_F(Wheel, AFastSwipeSpendsASpinAndTheTapPaysThePrizeUnderThePointer) {
     game_->Wait(1.4);  // 1.2 s of icons popping in
     EXPECT_EQ(Layer().GetState(), SpinAndWinLayer::READY);
     EXPECT_EQ(PrizeIcons(), 9);
+}
+
+TEST_F(Wheel, WithNoSpinLeftTheFreeSpinIsClaimedWithATrailer) {
+    State().tickets.SpinAndWinSpinsCount = 0;
+    State().timers.NextFreeSpinAndWinTime = 0.0;
+    GameApp::sharedGameManager()->GetMenuScene()->HideOverlayMenu(false);
+    std::string error;
+    ASSERT_TRUE(game_->Show(MENU_SPIN_AND_WIN, &error)) << error;
+    game_->Wait(3.0);
+    EXPECT_TRUE(Shows("0 spins"));
+    EXPECT_TRUE(Shows("Claim your spin!"));
+    EXPECT_TRUE(Shows("Watch a trailer to claim your free spin"));
+    std::optional<engine::DumpEntry> claim;
+    for (const engine::DumpEntry& entry : game_->Dump())
+        if (entry.text == "Claim") claim = entry;
+    ASSERT_TRUE(claim);
+    game_->Tap({claim->box.origin.x + claim->box.size.width / 2, claim->box.origin.y + claim->box.size.height / 2});
+    game_->Wait(6.0);  // the trailer
+    EXPECT_EQ(State().tickets.SpinAndWinSpinsCount, 1);
+    EXPECT_TRUE(Shows("1 spin"));
+    EXPECT_TRUE(Shows("FREE SPIN IN"));
+    bool countdown = false;
+    for (const engine::DumpEntry& entry : game_->Dump()) countdown |= entry.text.starts_with("11h 59m ");
+    EXPECT_TRUE(countdown);
+    // The next free spin is half a day away; the spin itself can be used at once.
+    Swipe(0.3);
+    EXPECT_EQ(Layer().GetState(), SpinAndWinLayer::SPINNING);
+    EXPECT_EQ(State().tickets.SpinAndWinSpinsCount, 0);
 }
 
 TEST_F(Wheel, ASlowSwipeSpendsNothing) {

@@ -41,6 +41,23 @@ TEST(WheelLanding, ThePointerShowsThePrizeThatIsPaid) {
     EXPECT_EQ(GetLandedSlot(-90.0f), 8);
 }
 
+TEST(WheelPointer, TicksWhenASlotBorderPassesTheTop) {
+    // Borders stand under the pointer at rotations of 30, 70, 110 ... degrees (a = 270 - r a multiple of 40).
+    struct Case {
+        float r0, r1, tick;
+    };
+    const Case cases[] = {
+        {25.0f, 35.0f, -10.0f},      // clockwise over the border at 30
+        {35.0f, 25.0f, 10.0f},       // counter-clockwise over it
+        {31.0f, 69.0f, 0.0f},        // within one slot
+        {-1.0f, 1.0f, 0.0f},         // the start line is no border under the pointer
+        {265.0f, 275.0f, -10.0f},    // the border at 270 (slot 8 to slot 0)
+        {1069.0f, 1071.0f, -10.0f},  // many turns into a spin
+        {-45.0f, -55.0f, 10.0f},     // a finger turning the wheel back over the border at -50
+    };
+    for (const Case& c : cases) EXPECT_FLOAT_EQ(GetPointerTick(c.r0, c.r1), c.tick) << c.r0 << " to " << c.r1;
+}
+
 TEST(WheelSpin, EaseAndRotationBounds) {
     EXPECT_FLOAT_EQ(BezierBlend(0.0f), 0.0f);
     EXPECT_FLOAT_EQ(BezierBlend(1.0f), 1.0f);

@@ -122,10 +122,14 @@ TEST(DataBuffer, CapacityGrowsByDoubling) {
     }
     EXPECT_EQ(capacities, (std::vector<int>{2, 4, 8, 16}));
 
-    // A text is appended as its bytes one by one would be.
+    // A text or a block of bytes is appended as its bytes one by one would be.
     DataBuffer text;
     text.StoreString("abcdefghi");
     EXPECT_EQ(text.GetCapacity(), 16);
+    DataBuffer block;
+    const std::uint8_t ten[10] = {};
+    block.StoreBuffer(ten, 10);
+    EXPECT_EQ(block.GetCapacity(), 16);
 }
 
 TEST(DataBuffer, Strings) {

@@ -60,6 +60,8 @@ void RankUpCellsExtractorLayer::OnShow() {
     auto body = engine::Label::CreateWithBMFont(
         "Rank up the extractor to get more cells from your zombies! More cells mean more infected humans!", "font.fnt",
         0.0f, engine::TextAlign::Center);
+    // It hangs from its top line, as the body texts of the dialogs do.
+    body->SetAnchorPoint({0.5f, 1.0f});
     body->SetPosition(At(kBodyText));
     body->SetScale(kBodyScale);
     body->SetMaxLineWidth(kBodyWidth * S() / kBodyScale);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/console.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "engine/clock.h"
@@ -141,6 +142,8 @@ void Ham::CheckSlice(engine::Vec2 start, engine::Vec2 end, engine::Vec2 began) {
         if (IsInside(end) && !(IsInside(start) && IsInside(began))) {
             entered_ = true;
             entryTime_ = now;
+            ConsolePrint("Slice Entry, start (%i, %i), end (%i, %i), began (%i, %i)\n", int(start.x), int(start.y),
+                         int(end.x), int(end.y), int(began.x), int(began.y));
         }
     } else if (!exited_ && IsInside(start) && !IsInside(end)) {
         exited_ = true;

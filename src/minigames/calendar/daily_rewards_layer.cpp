@@ -330,7 +330,7 @@ void DailyRewardsLayer::UpdateSparkles(float dt) {
     // One finished star a frame goes.
     for (auto it = sparkles_.begin(); it != sparkles_.end(); ++it) {
         if (!(*it)->IsVisible()) {
-            (*it)->SetVisible(false);
+            (*it)->RemoveFromParent();
             sparkles_.erase(it);
             break;
         }

@@ -428,6 +428,8 @@ void InfectionMapLayer::update(float dt) {
     levelUpCountdown_ -= dt;
     if (levelUpCountdown_ > 0.0f) return;
     levelUpCountdown_ = 0.0f;
-    GetMainLayer()->SpawnItemCollect(this, Centre(), fmt::format("+{}", levelUpGold_), "icon_gold.png");
+    // The level's gold rises twice as fast as the other pick-ups.
+    GetMainLayer()->SpawnItemCollect(this, Centre(), fmt::format("+{}", levelUpGold_), "icon_gold.png",
+                                     engine::Color3B::White(), 1.0f, 2.0f, 1.0f, {0.0f, 1.0f});
     Play("collect_gold");
 }

@@ -352,10 +352,8 @@ void SpinAndWinLayer::UpdatePointer(float r0, float dt) {
     float tilt = pointer_->GetRotation();
     if (tilt > 0.0f) tilt = std::max(0.0f, tilt - kPointerSwingBack * dt);
     if (tilt < 0.0f) tilt = std::min(0.0f, tilt + kPointerSwingBack * dt);
-    const float r1 = wheel_->GetRotation();
-    const auto border = [](float r) { return static_cast<int>(std::floor(r / wheel::kSlotDegrees)); };
-    if (border(r0) != border(r1)) {
-        tilt = r1 > r0 ? -10.0f : 10.0f;
+    if (const float tick = wheel::GetPointerTick(r0, wheel_->GetRotation()); tick != 0.0f) {
+        tilt = tick;
         Play("spinthewheel_click");
     }
     pointer_->SetRotation(tilt);

@@ -144,6 +144,14 @@ int GetLandedSlot(float rotation) {
 
 float GetSlotMiddle(int slot) { return kSlotDegrees * static_cast<float>(slot) + kSlotDegrees / 2.0f; }
 
+float GetPointerTick(float r0, float r1) {
+    // The pointer stands at the top, 270 degrees clockwise from the start line: a border is under it when the
+    // rotation plus 90 is a whole number of slots.
+    const auto border = [](float r) { return std::floor((r + 90.0f) / kSlotDegrees); };
+    if (border(r0) == border(r1)) return 0.0f;
+    return r1 > r0 ? -10.0f : 10.0f;
+}
+
 float GetSweepDegrees(float a0, float a1) {
     if (a1 > 270.0f && a0 < 90.0f) return a1 - (a0 + 360.0f);
     if (a1 < 90.0f && a0 > 270.0f) return a1 - (a0 - 360.0f);

@@ -77,6 +77,9 @@ float NormalizeRotation(float degrees);
 int GetLandedSlot(float rotation);
 // The angle (degrees, clockwise from the wheel's start line) of a slot's middle.
 float GetSlotMiddle(int slot);
+// The pointer's tilt when a border between two slots passed under it as the wheel turned from r0 to r1 (degrees,
+// clockwise): −10 turning clockwise, +10 counter-clockwise, 0 when no border passed.
+float GetPointerTick(float r0, float r1);
 // The finger's sweep from angle a0 to a1 (degrees in [0, 360), counter-clockwise), across the 0/360 line too.
 float GetSweepDegrees(float a0, float a1);
 // Turns a second of a swipe; 0 when no time passed.
