@@ -91,5 +91,6 @@ void StatsLayer::UpdatePlayTimeLabel() {
     MainLayer* main = GetMainLayer();
     if (!values_[0] || !main) return;
     const double now = GameManagerBase::GetTimeIntervalSinceOSRefDate();
-    values_[0]->SetString(FormatTimeText3(now - main->State().progress.PlayTimeStartTime));
+    const double played = now - main->State().progress.PlayTimeStartTime;
+    playTimeClock_.Show(*values_[0], played, [played] { return FormatTimeText3(played); });
 }

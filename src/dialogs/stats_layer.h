@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "app/clock_text.h"
 #include "app/message_window_layer.h"
 
 class StatsLayer : public MessageWindowLayer {
@@ -22,4 +23,5 @@ public:
 
 private:
     std::array<engine::Label*, kRows> values_{};
+    ClockText playTimeClock_;
 };

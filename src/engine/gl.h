@@ -9,5 +9,7 @@ namespace engine::gl {
 // makes it again instead of using, or deleting, a stale name.
 unsigned ContextGeneration();
 void NoteContextChanged();
+// The longest side of a texture that the current context takes.
+int MaxTextureSize();
 
 }  // namespace engine::gl

@@ -168,6 +168,13 @@ bool Texture::Upload(const Decoded& decoded) {
     if (!pending_ && width_ > 0 && (pixels.width != width_ || pixels.height != height_))
         Log("picture %s is %dx%d, not the %dx%d its atlas says", path_.c_str(), pixels.width, pixels.height, width_,
             height_);
+    // A picture larger than the graphics card takes (a text of thousands of letters) would draw as a black box.
+    if (const int largest = gl::MaxTextureSize(); largest > 0 && std::max(pixels.width, pixels.height) > largest) {
+        failed_ = true;
+        Log("picture %s is %dx%d, larger than the %d the graphics card takes",
+            path_.empty() ? "(in memory)" : path_.c_str(), pixels.width, pixels.height, largest);
+        return false;
+    }
     width_ = pixels.width;
     height_ = pixels.height;
     opaque_ = decoded.opaque;

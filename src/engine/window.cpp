@@ -29,6 +29,17 @@ SDL_Surface* SurfaceOver(const Image& image) {
 namespace gl {
 unsigned ContextGeneration() { return g_contextGeneration; }
 void NoteContextChanged() { ++g_contextGeneration; }
+
+int MaxTextureSize() {
+    static unsigned askedIn = 0;
+    static GLint largest = 0;
+    if (askedIn != g_contextGeneration || largest <= 0) {
+        largest = 0;
+        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+        askedIn = g_contextGeneration;
+    }
+    return largest;
+}
 }  // namespace gl
 
 Size DesignSizeForWindow(int windowWidth, int windowHeight) {

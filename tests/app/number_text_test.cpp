@@ -4,7 +4,10 @@
 #include <string>
 
 #include "app/big_number_text.h"
+#include "app/clock_text.h"
 #include "app/number_text.h"
+#include "engine/label.h"
+#include "engine/node.h"
 
 namespace {
 
@@ -164,3 +167,37 @@ TEST(TimeText, SecondsInTheShortForms) {
 }
 
 }  // namespace
+
+// A countdown asked every frame formats its text once a second, and gives a label whose text was changed behind
+// its back that second's text again.
+TEST(ClockText, FormatsOnlyWhenTheWholeSecondChanges) {
+    const auto label = engine::Node::Make<engine::Label>();
+    ClockText clock;
+    int formatted = 0;
+    const auto show = [&](int ms) {
+        return clock.Show(*label, ms / 1000.0, [&formatted, ms] {
+            ++formatted;
+            return FormatTimeText(ms);
+        });
+    };
+    struct Step {
+        int ms;
+        bool changed;
+        const char* text;
+    };
+    const Step steps[] = {
+        {61'500, true, "1m 1s"},      {61'483, false, "1m 1s"},     {61'000, true, "1m 1s"},       {60'983, true, "1m"},
+        {60'000, true, "60 seconds"}, {59'983, true, "59 seconds"}, {59'001, false, "59 seconds"},
+    };
+    int expectedFormats = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.ms);
+        EXPECT_EQ(show(step.ms), step.changed);
+        expectedFormats += step.changed ? 1 : 0;
+        EXPECT_EQ(formatted, expectedFormats);
+        EXPECT_EQ(label->GetString(), step.text);
+    }
+    label->SetString("");
+    EXPECT_TRUE(show(59'000));
+    EXPECT_EQ(label->GetString(), "59 seconds");
+}

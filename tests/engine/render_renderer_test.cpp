@@ -85,6 +85,21 @@ TEST_F(RendererDraws, ARedQuadLandsWhereItShould) {
     EXPECT_EQ(At(frame, 20, 26), kBlack) << "y is up: the quad lies in the lower half";
 }
 
+// A text of thousands of letters makes a picture wider than the graphics card takes: it draws nothing, not a
+// black box over what lies beneath, and is not offered to the card again.
+TEST_F(RendererDraws, APictureLargerThanTheCardTakesDrawsNothing) {
+    const int largest = gl::MaxTextureSize();
+    ASSERT_GT(largest, 0);
+    const TexturePtr tooWide = Solid({255, 255, 255, 255}, largest + 1, 1);
+    for (int frame = 0; frame < 2; ++frame) {
+        Begin();
+        renderer_->DrawQuad(nullptr, Square(0, 0, 32, kRed));
+        renderer_->DrawQuad(tooWide.get(), Square(0, 0, 32));
+        EXPECT_EQ(At(End(), 16, 16), kRed) << frame;
+        EXPECT_FALSE(tooWide->IsLoaded());
+    }
+}
+
 TEST_F(RendererDraws, StraightAlphaPicturesBlendOverWithTheirOpacity) {
     const TexturePtr halfClear = Solid({255, 255, 255, 128}), white = Solid({255, 255, 255, 255});
     Begin();

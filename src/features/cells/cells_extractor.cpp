@@ -268,7 +268,8 @@ void CellsExtractor::update(float dt) {
     const int state = State();
     if (IsTiming(state)) {
         const double remaining = hooks_->GetExtraction().CellsExtractionRemainingTime;
-        time_->SetString(FormatTimeText(economy::WaitMilliseconds(remaining)));
+        const int ms = economy::WaitMilliseconds(remaining);
+        timeClock_.Show(*time_, ms / 1000.0, [ms] { return FormatTimeText(ms); });
         UpdateMenuItem();
         UpdateFluid();
     }

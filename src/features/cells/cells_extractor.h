@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/clock_text.h"
 #include "engine/geometry.h"
 #include "engine/node.h"
 #include "mainscreen/economy/side_features.h"
@@ -119,6 +120,7 @@ private:
     std::vector<engine::Sprite*> stars_;
     engine::Label* status_ = nullptr;
     engine::Label* time_ = nullptr;
+    ClockText timeClock_;
     MyMenuItem* button_ = nullptr;
     engine::Sprite* goldIcon_ = nullptr;
     engine::Sprite* cellsIcon_ = nullptr;

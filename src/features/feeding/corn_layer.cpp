@@ -167,10 +167,9 @@ void CornLayer::update(float dt) {
     FollowPress(goldButton_, goldIcon_, goldCorn_);
     FollowPress(videoButton_, nullptr, videoCorn_);
     if (const MainLayer* main = GetMainLayer(); main && timer_->IsVisible()) {
-        timerText_.assign("next free corn in: ")
-            .append(FormatTimeText(
-                economy::WaitMilliseconds(main->GetCornProduceTime() - main->State().feeding.CornProduceProgress)));
-        timer_->SetString(timerText_);
+        const int ms =
+            economy::WaitMilliseconds(main->GetCornProduceTime() - main->State().feeding.CornProduceProgress);
+        timerClock_.Show(*timer_, ms / 1000.0, [ms] { return "next free corn in: " + FormatTimeText(ms); });
     }
 }
 

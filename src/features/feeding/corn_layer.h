@@ -2,8 +2,7 @@
 // more corn for 1 gold or a short video.
 #pragma once
 
-#include <string>
-
+#include "app/clock_text.h"
 #include "features/dialog_layout.h"
 #include "toolkit/game_object.h"
 
@@ -34,8 +33,7 @@ private:
     MyMenuItem* goldButton_ = nullptr;
     MyMenuItem* videoButton_ = nullptr;
     engine::Label* timer_ = nullptr;
-    // The timer's text, formatted every frame into the same buffer: it changes once a second.
-    std::string timerText_;
+    ClockText timerClock_;
     engine::Sprite* goldIcon_ = nullptr;
     float goldIconFromButton_ = 0.0f;  // the coin stands in the gap of spaces between "Pay 1" and "for 1"
     engine::Sprite* goldCorn_ = nullptr;

@@ -172,7 +172,10 @@ void PopcornStand::update(float dt) {
 }
 
 void PopcornStand::UpdateServing(float dt) {
-    if (hooks_) timerLabel_->SetString(FormatTimeText(economy::WaitMilliseconds(hooks_->GetPopcornRemainingTime())));
+    if (hooks_) {
+        const int ms = economy::WaitMilliseconds(hooks_->GetPopcornRemainingTime());
+        timerClock_.Show(*timerLabel_, ms / 1000.0, [ms] { return FormatTimeText(ms); });
+    }
     if (top_->GetNumberOfRunningActions() == 0) {
         const float x = top_->GetPosition().x;
         top_->Run(engine::RepeatForever(engine::Sequence(engine::MoveTo(kWobbleSeconds, {x, kTopLowered * S()}),

@@ -2,6 +2,7 @@
 // and while popcorn is served it wobbles, throws kernels and counts the boost down under an "X4".
 #pragma once
 
+#include "app/clock_text.h"
 #include "engine/geometry.h"
 #include "engine/node.h"
 
@@ -56,5 +57,6 @@ private:
     engine::Sprite* baseFront_ = nullptr;
     engine::Sprite* timerPlate_ = nullptr;
     engine::Label* timerLabel_ = nullptr;
+    ClockText timerClock_;
     engine::Label* badge_ = nullptr;
 };

@@ -143,7 +143,8 @@ void SacrificeLayer::UpdateWaiting() {
         videoButton_->SetEnabled(false);
     else if (videoButton_->IsVisible() && !videoButton_->IsEnabled() && GameApp::sharedGameManager()->CanShowVideoAd())
         videoButton_->SetEnabled(true);
-    timeLabel_->SetString(FormatTimeText(economy::WaitMilliseconds(main->GetNextSacrificeWaitTime())));
+    const int ms = economy::WaitMilliseconds(main->GetNextSacrificeWaitTime());
+    waitClock_.Show(*timeLabel_, ms / 1000.0, [ms] { return FormatTimeText(ms); });
 }
 
 void SacrificeLayer::SwayPointer(float dt) {

@@ -2,6 +2,7 @@
 // ("SACRIFICE? NO NO!"), and the heads won.
 #pragma once
 
+#include "app/clock_text.h"
 #include "app/message_window_layer.h"
 #include "engine/big_number.h"
 #include "features/dialog_layout.h"
@@ -40,6 +41,7 @@ private:
     engine::Node* plate_ = nullptr;
     engine::Node* caption_ = nullptr;
     engine::Label* timeLabel_ = nullptr;
+    ClockText waitClock_;
     engine::BigNumber yield_;
     bool allowed_ = false;
     float pointerDirection_ = 1.0f;

@@ -679,9 +679,10 @@ void BrainCocktailsLayer::UpdateIngredientInfo(int ingredient, bool label, bool 
         const bool full = stock >= kCocktailStockMax;
         column.timerIcon->SetVisible(!full);
         column.timerLabel->SetVisible(!full);
-        if (!full) {
-            const double left = economy::kIngredientRegrowSeconds - Bar().IngredientProgress[i];
-            column.timerLabel->SetString(FormatTimeTextHM(static_cast<float>(left)) + " to +1");
+        const double left = economy::kIngredientRegrowSeconds - Bar().IngredientProgress[i];
+        const auto text = [left] { return FormatTimeTextHM(static_cast<float>(left)) + " to +1"; };
+        // The icon and the text stand centred together over the column, placed again when the text changes.
+        if (!full && column.timerClock.Show(*column.timerLabel, left, text)) {
             const float c = column.timerIcon->GetContentSize().width + 10 * S() +
                             column.timerLabel->GetContentSize().width * column.timerLabel->GetScaleX();
             const float x = column.place->GetPosition().x;

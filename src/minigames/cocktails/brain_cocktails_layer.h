@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/clock_text.h"
 #include "app/message_window_layer.h"
 #include "app/overlay_layer.h"
 
@@ -71,6 +72,7 @@ private:
         engine::Sprite* goldIcon = nullptr;
         engine::Sprite* timerIcon = nullptr;     // ingredients only
         engine::Label* timerLabel = nullptr;     // ingredients only
+        ClockText timerClock;                    // ingredients only
         engine::Sprite* required = nullptr;      // ingredients only
         engine::Label* requiredLabel = nullptr;  // ingredients only
         MyMenuItem* buy = nullptr;

@@ -607,8 +607,8 @@ void EpicMemoryGameLayer::update(float dt) {
 
     const double nextFree = main->State().timers.NextFreeEpicMemGameTime;
     const double now = Now();
-    if (now < nextFree)
-        nextFreeLabel_->SetString(nextFreeText_.assign("Next free play in: ").append(FormatTimeText3(nextFree - now)));
+    if (const double left = nextFree - now; left > 0.0)
+        nextFreeClock_.Show(*nextFreeLabel_, left, [left] { return "Next free play in: " + FormatTimeText3(left); });
     for (engine::Sprite** flash : {&pairRing_, &pairGlow_})
         if (*flash && !(*flash)->IsVisible()) Remove(*flash);
     if (mismatchTimeLeft_ > 0.0f) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/clock_text.h"
 #include "app/message_window_layer.h"
 #include "app/overlay_layer.h"
 #include "engine/geometry.h"
@@ -129,8 +130,7 @@ private:
     engine::Label* shuffleLabel_ = nullptr;
     engine::Label* titleLabel_ = nullptr;
     engine::Label* nextFreeLabel_ = nullptr;
-    // The next free play's countdown, formatted every frame into the same buffer: it changes once a second.
-    std::string nextFreeText_;
+    ClockText nextFreeClock_;
     engine::Label* introLabel_ = nullptr;
     std::vector<engine::Node*> example_;
     engine::Label* collectedLabel_ = nullptr;

@@ -635,7 +635,8 @@ void SpinAndWinLayer::UpdateFreeSpinTimeLabel() {
     if (!countdownLabel_ || !GetMainLayer()) return;
     const double left = GetMainLayer()->State().timers.NextFreeSpinAndWinTime - Now();
     const double ms = std::clamp(left * 1000.0, 0.0, static_cast<double>(kFreeSpinSeconds) * 1000.0 * 2.0);
-    countdownLabel_->SetString(FormatTimeText(static_cast<int>(ms)));
+    const int whole = static_cast<int>(ms);
+    countdownClock_.Show(*countdownLabel_, whole / 1000.0, [whole] { return FormatTimeText(whole); });
 }
 
 void SpinAndWinLayer::UpdateClaimSpinMenuItem() {

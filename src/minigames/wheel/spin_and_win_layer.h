@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "app/clock_text.h"
 #include "app/overlay_layer.h"
 #include "engine/big_number.h"
 #include "engine/sprite.h"
@@ -102,6 +103,7 @@ private:
     engine::Label* trailerLabel_ = nullptr;
     engine::Label* freeSpinInLabel_ = nullptr;
     engine::Label* countdownLabel_ = nullptr;
+    ClockText countdownClock_;
     engine::Label* message_ = nullptr;
     engine::Sprite* eyes_ = nullptr;
     std::array<engine::Sprite*, wheel::kSlots> icons_{};

@@ -247,9 +247,7 @@ bool MultiplayerLayer::IsSeasonRunning() const {
     return seasonEnd_ > 0.0 && seasonEnd_ >= Now() && main && main->Profile().WarSeason >= 1;
 }
 
-const std::string& MultiplayerLayer::SeasonEndsInText() {
-    return seasonEndsText_.assign("ends in: ").append(FormatTimeText3(seasonEnd_ - Now()));
-}
+std::string MultiplayerLayer::SeasonEndsInText(double left) { return "ends in: " + FormatTimeText3(left); }
 
 void MultiplayerLayer::OnTabSelectChanged(TabMultiplayer* tab) {
     if (currentTab_ != MP_TAB_WAR || !tab) return;
@@ -257,7 +255,7 @@ void MultiplayerLayer::OnTabSelectChanged(TabMultiplayer* tab) {
         case 0:
             if (IsSeasonRunning()) {
                 SetTitle("WAR SEASON #" + std::to_string(GetMainLayer()->Profile().WarSeason), true,
-                         SeasonEndsInText());
+                         SeasonEndsInText(seasonEnd_ - Now()));
             } else {
                 SetTitle("WAR", true, "");
             }
@@ -276,8 +274,10 @@ void MultiplayerLayer::OnTabSelectChanged(TabMultiplayer* tab) {
 void MultiplayerLayer::update(float dt) {
     OverlayLayer::update(dt);
     gear_->SetRotation(gear_->GetRotation() + kGearTurn * dt);
-    if (currentTab_ == MP_TAB_WAR && IsSeasonRunning() && tabs_[MP_TAB_WAR]->GetTabSelected() == 0)
-        subtitle_->SetString(SeasonEndsInText());
+    if (currentTab_ == MP_TAB_WAR && IsSeasonRunning() && tabs_[MP_TAB_WAR]->GetTabSelected() == 0) {
+        const double left = seasonEnd_ - Now();
+        seasonEndsClock_.Show(*subtitle_, left, [left] { return SeasonEndsInText(left); });
+    }
 }
 
 void MultiplayerLayer::MenuCallback(engine::Node* sender) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/clock_text.h"
 #include "app/overlay_layer.h"
 #include "engine/geometry.h"
 
@@ -77,9 +78,7 @@ private:
     void SetTitle(const std::string& title, bool withSubtitle, const std::string& subtitle);
     // The season runs: it has an end, not yet passed.
     bool IsSeasonRunning() const;
-    // Formatted into the same buffer each time: the war tab's subtitle asks every frame, the text changes once a
-    // second.
-    const std::string& SeasonEndsInText();
+    static std::string SeasonEndsInText(double left);
 
     int currentTab_ = -1;
     int tabToOpen_ = -1;
@@ -88,7 +87,7 @@ private:
     engine::Sprite* header_ = nullptr;
     engine::Label* title_ = nullptr;
     engine::Label* subtitle_ = nullptr;
-    std::string seasonEndsText_;
+    ClockText seasonEndsClock_;  // the war tab's subtitle
     std::array<engine::Sprite*, 3> tabButtons_{};
     engine::Sprite* settingsButton_ = nullptr;
     engine::Sprite* gear_ = nullptr;

@@ -464,7 +464,10 @@ void TabMPWar::UpdateCampTotals() {
 void TabMPWar::update(float dt) {
     TabMultiplayer::update(dt);
     if (!leaderboardPage_) return;
-    if (countdown_->IsVisible()) countdown_->SetString(FormatTimeText3(nextSeasonStart_ - Now()));
+    if (countdown_->IsVisible()) {
+        const double left = nextSeasonStart_ - Now();
+        countdownClock_.Show(*countdown_, left, [left] { return FormatTimeText3(left); });
+    }
     UpdateCampTotals();
 }
 

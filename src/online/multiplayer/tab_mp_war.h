@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 
+#include "app/clock_text.h"
 #include "online/multiplayer/tab_multiplayer.h"
 
 class MyMenuItem;
@@ -77,6 +78,7 @@ private:
     engine::Node* rewardsPage_ = nullptr;
     engine::Label* nextSeasonCaption_ = nullptr;
     engine::Label* countdown_ = nullptr;
+    ClockText countdownClock_;
     engine::Label* emptyNotice_ = nullptr;
     engine::Label* prompt_ = nullptr;
     MyMenuItem* connectButton_ = nullptr;
