@@ -27,7 +27,7 @@ constexpr float kRewardsApart = 270.0f;
 constexpr float kPlusAt = 136.0f;
 // An amount sits on its icon's lower right, high enough to stay clear of the brag button's megaphone, which
 // comes in under the left reward once the rewards are collected.
-constexpr engine::Vec2 kAmountOffset{100.0f, -20.0f};
+constexpr engine::Vec2 kAmountOffset{100.0f, -10.0f};
 
 struct RewardLook {
     const char* icon;
