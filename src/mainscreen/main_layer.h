@@ -202,6 +202,8 @@ private:
     void OfferFeedingOnReturn();
     void UpdateCollectorFlights(float dt);
     void UpdateTimeSkipCollection(float dt);
+    // At once, without the flights: what a time skip left on the plots and has not yet flown to the counter.
+    void PayTimeSkipStacks();
     void UpdateStarFlights(float dt);
     void UpdateMessageTimers(float dt);
     void UpdateSpawnMode();

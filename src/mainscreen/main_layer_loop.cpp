@@ -285,6 +285,17 @@ void MainLayer::UpdateTimeSkipCollection(float dt) {
     GameApp::sharedGameManager()->PlayAudio("collect_virus", false, 1.0f, false);
 }
 
+void MainLayer::PayTimeSkipStacks() {
+    bool paid = false;
+    for (const auto& plot : zombiePlots_) {
+        if (!plot || plot->GetVirusesWithTimeSkip().IsZero()) continue;
+        AddViruses(plot->GetVirusesWithTimeSkip());
+        plot->ClearVirusesWithTimeSkip();
+        paid = true;
+    }
+    if (paid) OnVirusesChanged();
+}
+
 void MainLayer::UpdateMessageTimers(float dt) {
     UpdatePetPlace(dt);
     UpdateHUDMessageTimers(dt);

@@ -53,6 +53,8 @@ void MainLayer::SaveState(bool toCloud) {
     if (!manager) return;
     // A zombox opened and not yet paid out is paid before the save, so that it is never lost.
     if (HasZomboxClaimPending()) AwardZomboxClaim();
+    // So are the plots' viruses of a time skip still flying in one by one, which the save does not hold.
+    PayTimeSkipStacks();
     manager->ClearUserStoreStats();
     UserStoreAdapter store(*manager, toCloud);
     SaveMainScreenState(store, toCloud);

@@ -123,6 +123,7 @@ void MainLayer::ShowFarmLocks() {
         sign->SetVisible(state_.cocktails.BrainCocktailState == 0);
     if (engine::Sprite* arcade = scene_.ArcadeEpicCoinIcon) {
         const bool coins = state_.progress.ZombiePlotsUnlocked >= kArcadeEpicCoinFromPlots;
+        arcade->StopAllActions();  // a pop running now would grow the lock to the coin's size
         arcade->SetPicture(coins ? "icon_epic_coin.png" : "hud_braincocktails_locked.png");
         arcade->SetScale(coins ? kArcadeEpicCoinScale : kArcadeLockedScale);
     }

@@ -344,7 +344,8 @@ void TabItem::ShowBragMenuItem(bool startTimer) {
     if (bragRewardIcon_) bragRewardIcon_->SetVisible(true);
     bragIcon_->StopAllActions();
     bragIcon_->SetScale(0.0f);
-    bragIcon_->Run(engine::EaseBackOut(engine::ScaleTo(0.5f, kBragIconScale)));
+    // The compact button's icon grows only to its small size, on the button's corner, clear of the description.
+    bragIcon_->Run(engine::EaseBackOut(engine::ScaleTo(0.5f, isBragCompact_ ? kBragCompactIconScale : kBragIconScale)));
     if (startTimer) bragTimer_ = kBragSeconds;
 }
 

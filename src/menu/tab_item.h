@@ -77,6 +77,7 @@ public:
     MyMenuItem* GetMenuItem() const { return menuItem_; }
     engine::Sprite* GetMenuItemIcon() const { return menuItemIcon_; }
     MyMenuItem* GetBragMenuItem() const { return bragMenuItem_; }
+    engine::Sprite* GetBragIcon() const { return bragIcon_; }
     engine::Label* GetDescriptionLabel() const { return descriptionLabel_; }
     engine::Sprite* GetItemIcon() const { return itemIcon_; }
     engine::Sprite* GetHolder() const { return holder_; }

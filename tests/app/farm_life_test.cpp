@@ -638,6 +638,29 @@ TEST_F(FarmWithPlots, AFiveHourTimeSkipPaysWhatFiveHoursOfTheSecondPlotMake) {
     EXPECT_TRUE(Main().GetZombiePlot(1)->GetVirusesWithTimeSkip().IsZero());
 }
 
+// The viruses of a time skip fly in plot by plot, a tenth of a second apart; a save in between pays the rest at
+// once, since the plots' share of a time skip is not saved.
+TEST_F(FarmWithPlots, AGameClosedWhileATimeSkipsVirusesFlyInKeepsThemAll) {
+    auto values = Plot(0, 5);
+    for (auto& value : Plot(1, 5)) values.push_back(value);
+    values.push_back({"ZombiePlotsUnlocked", "2"});
+    values.push_back({"Gold", "10"});
+    harness::Harness& game = LaunchWith(values);
+    game.Wait(0.1);
+    GameState& state = Main().State();
+    const engine::BigNumber before = state.wallet.Viruses;
+    const engine::BigNumber skipped =
+        (Main().GetZombiePlot(0)->GetVirusProductionPerSec() + Main().GetZombiePlot(1)->GetVirusProductionPerSec()) *
+        engine::BigNumber(5 * 3600);
+    ASSERT_TRUE(Main().BuyPurchasable(&state.catalogue.GoldUpgrades[0], {}));
+    game.Wait(0.15);  // the first plot is paid, the second is still to come
+    game.Quit();
+    game_.reset();
+    LaunchWith({});
+    EXPECT_EQ(GameManager::FormatBigNumberTextShortWithPostfix(Main().State().wallet.Viruses - before, false, true),
+              GameManager::FormatBigNumberTextShortWithPostfix(skipped, false, true));
+}
+
 TEST_F(FarmWithPlots, LevelStarsFlyTwoAtATimeToTheLevelCounter) {
     harness::Harness& game = LaunchWith({{"PlayerLevelCollectStarsRemaining", "3"}, {"PlayerLevelCounter", "10"}});
     game.Wait(0.05);

@@ -458,6 +458,18 @@ TEST_F(Hud, TheLastAnimalPieceLocksTheCocktailBar) {
     EXPECT_TRUE(sign->IsVisible());
 }
 
+// A reset while the arcade's coin pops leaves the lock over the machine at its small size, not at the coin's.
+TEST_F(Hud, AResetDuringTheArcadeCoinsPopLeavesTheLockSmall) {
+    harness::Harness& game = Launch(13, 4);
+    const engine::Sprite* icon = Main().FarmScene().ArcadeEpicCoinIcon;
+    for (int frame = 0; frame < 600 && icon->GetNumberOfRunningActions() == 0; ++frame) game.Wait(1.0 / 60.0);
+    ASSERT_GT(icon->GetNumberOfRunningActions(), 0) << "the coin pops every one to three seconds";
+    Main().ResetGame();
+    game.Wait(1.0);
+    EXPECT_EQ(icon->GetPictureName(), "hud_braincocktails_locked.png");
+    EXPECT_FLOAT_EQ(icon->GetScale(), 0.6f);
+}
+
 // The war score comes back whole with the multiplayer HUD: a pop cut short by a dialog leaves no label too large.
 TEST_F(Hud, TheWarScoreComesBackAtRestWithTheMultiplayerHud) {
     Launch(13, 3);

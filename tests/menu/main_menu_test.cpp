@@ -327,6 +327,23 @@ TEST_F(MainMenu, ABragsGoldFliesOnTheWindowAndOutlivesItsRow) {
     EXPECT_EQ(pickUps.front()->GetLabel()->GetString(), "+3");
 }
 
+TEST_F(MainMenu, ABoughtPetsBragIconSitsOnItsButtonClearOfTheDescription) {
+    Launch(6);
+    Main().State().catalogue.PetItems[0].rank = 0;
+    MainMenuLayer& menu = OpenMenu();
+    menu.SelectTab(MAIN_MENU_TAB_PETS);
+    menu.OnBuyPurchasable(&Main().State().catalogue.PetItems[0]);
+    TabItem* chicken = Page(MAIN_MENU_TAB_PETS).GetItem(0);
+    ASSERT_NE(chicken->GetBragIcon(), nullptr);
+    game_->Wait(0.6);
+    // The owned pet's four lines of description stay readable above the small brag button.
+    const engine::Rect icon = WorldBox(*chicken->GetBragIcon());
+    EXPECT_FALSE(icon.Intersects(WorldBox(*chicken->GetDescriptionLabel())));
+    const engine::Rect card = WorldBox(*chicken->GetHolder());
+    EXPECT_TRUE(card.Contains(icon.origin) && card.Contains({icon.MaxX(), icon.MaxY()}));
+    EXPECT_TRUE(icon.Intersects(WorldBox(*chicken->GetBragMenuItem())));
+}
+
 TEST_F(MainMenu, OnlyTheRowsNearTheWindowAreDrawn) {
     Launch(4);
     MainMenuLayer& menu = OpenMenu();
