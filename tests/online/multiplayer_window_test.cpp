@@ -166,6 +166,30 @@ TEST_F(MultiplayerGame, ANamedPlayerSeesTheSeasonsLeaderboardWithTheOwnRowBehind
     EXPECT_NE(war.GetAndroidTotal()->GetString(), "--");
 }
 
+TEST_F(MultiplayerGame, ALongNameIsDrawnSmallerToKeepClearOfItsScoreAndOfTheEditIcon) {
+    const std::string longest(32, 'W');
+    Launch({{"PlayerNameTemp", longest}});
+    game_->Wait(61.0);
+    ASSERT_EQ(Main().Profile().PlayerName, longest);
+    EarnWarPoints(1234);
+    OtherPlayer("other-1", "Shorty", 123456789);
+
+    Open();
+    auto& war = *Window().GetWarTab();
+    ASSERT_EQ(war.GetRowCount(), 2);
+    EXPECT_EQ(war.GetRow(0).name->GetString(), "Shorty");
+    EXPECT_FLOAT_EQ(war.GetRow(0).name->GetScale(), S()) << "a short name keeps its size";
+    for (int i = 0; i < 2; ++i) {
+        const auto& row = war.GetRow(i);
+        EXPECT_LT(row.name->GetBoundingBox().MaxX(), row.score->GetBoundingBox().MinX()) << row.name->GetString();
+    }
+
+    TapNode(Window().GetChildByTag(MultiplayerLayer::kSettingsTag));
+    auto& settings = static_cast<TabMPSettings&>(*Window().GetTab(MP_TAB_SETTINGS));
+    EXPECT_EQ(settings.GetNameLabel()->GetString(), longest);
+    EXPECT_FALSE(settings.GetNameLabel()->GetBoundingBox().Intersects(settings.GetEditIcon()->GetBoundingBox()));
+}
+
 TEST_F(MultiplayerGame, ANameThatIsTakenIsRefusedForThreeSecondsAndTheFieldKeeps32Characters) {
     Launch();
     OtherPlayer("other-1", "Taken", 0);

@@ -1,7 +1,9 @@
 // War seasons in the game against its own server: the final position of a season is paid once, by the season-end
 // dialog, whatever is restarted in between; the own rank and the other requests of the loop keep their pauses.
+#include <algorithm>
 #include <string>
 
+#include "engine/dump.h"
 #include "engine/label.h"
 #include "multiplayer_game.h"
 #include "online/multiplayer/tab_mp_awards.h"
@@ -67,6 +69,15 @@ TEST_F(MultiplayerGame, ASeasonsRewardIsPaidOnceByItsDialogWhateverIsRestarted) 
     EXPECT_FALSE(ended.GetCollectButton()->IsVisible());
     EXPECT_TRUE(ended.GetCloseSprite()->IsVisible());
     EXPECT_EQ(game_->Get("EndedSeasonRank"), "-1");
+    // The brag button comes in under the rewards; every amount reads clear of its megaphone.
+    const auto dump = game_->Dump();
+    const auto megaphone = std::find_if(dump.begin(), dump.end(),
+                                        [](const engine::DumpEntry& e) { return e.image == "icon_big_brag.png"; });
+    ASSERT_NE(megaphone, dump.end());
+    for (const engine::DumpEntry& entry : dump) {
+        const bool amount = entry.text == "x5" || entry.text == "24h";
+        EXPECT_FALSE(amount && entry.box.Intersects(megaphone->box)) << entry.text;
+    }
 
     // Paid: neither a restart nor another session brings it back.
     TapNode(ended.GetCloseSprite());

@@ -42,6 +42,11 @@ engine::Label* AddWrappedText(engine::Node& parent, const std::string& text, eng
     return parent.Add(std::move(label), z);
 }
 
+void FitToWidth(engine::Label& label, float scale, float width) {
+    const float textWidth = label.GetContentSize().width;
+    label.SetScale(textWidth * scale > width ? width / textWidth : scale);
+}
+
 engine::Sprite* AddPicture(engine::Node& parent, const std::string& name, engine::Vec2 position, int z, int tag) {
     auto sprite = engine::Sprite::Create(name);
     sprite->SetPosition(position);

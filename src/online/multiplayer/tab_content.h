@@ -38,6 +38,9 @@ engine::Label* AddText(engine::Node& parent, const std::string& text, engine::Ve
 // Centred lines hanging from their top centre, wrapped so that they keep `width` units on screen.
 engine::Label* AddWrappedText(engine::Node& parent, const std::string& text, engine::Vec2 position, float scale,
                               float width, int z);
+// Gives a label `scale`, or less when its text would reach wider than `width` units on screen: a long player
+// name is drawn smaller instead of running out of its place.
+void FitToWidth(engine::Label& label, float scale, float width);
 engine::Sprite* AddPicture(engine::Node& parent, const std::string& name, engine::Vec2 position, int z, int tag = -1);
 // A button of a tab: `pictures` + "_normal.png" and "_selected.png", its label in font.fnt, calling the tab's
 // MenuCallback on release and MenuOnSelectedCallback on the press.

@@ -23,6 +23,8 @@ constexpr const char* kNoNameText = "you need to set profile name";
 constexpr float kPortraitWidth = 160.0f;
 constexpr float kFrameAboveChange = 160.0f;
 constexpr int kFacebookPictureSize = 100;
+// How far the name keeps from each end of its box, clear of the edit icon at the right end.
+constexpr float kNameInsideBox = 90.0f;
 
 GameManager* Manager() { return GameApp::sharedGameManager(); }
 void PlaySound(const char* name) { Manager()->PlayAudio(name, false, 1.0f, false); }
@@ -31,6 +33,12 @@ template <typename T>
 void Remove(T*& node) {
     if (node) node->RemoveFromParent();
     node = nullptr;
+}
+
+// A name too long for its box is drawn smaller.
+void WriteName(engine::Label& label, const engine::Sprite& box, const std::string& text) {
+    label.SetString(text);
+    mp_tabs::FitToWidth(label, 1.0f, box.GetContentSize().width - 2.0f * kNameInsideBox * S());
 }
 
 }  // namespace
@@ -91,6 +99,7 @@ void TabMPSettings::Setup() {
     auto name = engine::Label::CreateWithTTF(ShownName(), mp_tabs::kNameFont, mp_tabs::kNameFontSize * s);
     name->SetPosition(box);
     nameLabel_ = content.Add(std::move(name), 94);
+    WriteName(*nameLabel_, *nameBox_, ShownName());
     editIcon_ = mp_tabs::AddPicture(content, "icon_edit.png",
                                     box + engine::Vec2{nameBox_->GetContentSize().width / 2.0f - 40.0f * s, 4.0f * s},
                                     95, kEditTag);
@@ -158,7 +167,7 @@ void TabMPSettings::ShowNameView() {
     for (engine::Node* node : {static_cast<engine::Node*>(nameLabel_), static_cast<engine::Node*>(editIcon_),
                                static_cast<engine::Node*>(hint_)})
         node->SetVisible(true);
-    nameLabel_->SetString(ShownName());
+    WriteName(*nameLabel_, *nameBox_, ShownName());
 }
 
 void TabMPSettings::ShowWaiting(const std::string& text) {
@@ -191,7 +200,7 @@ void TabMPSettings::Show() {
     else
         ShowNameView();
     CloseEditor();
-    nameLabel_->SetString(ShownName());
+    WriteName(*nameLabel_, *nameBox_, ShownName());
 }
 
 void TabMPSettings::update(float dt) {
@@ -298,6 +307,6 @@ void TabMPSettings::FBUserLogIn() {
 void TabMPSettings::FBUserLogOut() {
     TabMultiplayer::FBUserLogOut();
     if (!built_ || !GetMainLayer()) return;
-    if (!GetMainLayer()->MPIsPlayerNameValid()) nameLabel_->SetString(kNoNameText);
+    if (!GetMainLayer()->MPIsPlayerNameValid()) WriteName(*nameLabel_, *nameBox_, kNoNameText);
     if (GetMainLayer()->Profile().AvatarId == 0) ShowPortrait();
 }

@@ -35,6 +35,8 @@ constexpr float kRankX = -510.0f;
 constexpr float kFrameX = -390.0f;
 constexpr float kNameX = -320.0f;
 constexpr float kScoreX = 450.0f;
+// The least gap between a name and the score at the end of its row.
+constexpr float kNameBeforeScore = 30.0f;
 constexpr float kCampX = 530.0f;
 
 GameManager* Manager() { return GameApp::sharedGameManager(); }
@@ -390,6 +392,8 @@ void TabMPWar::SetupLeaderboard() {
         row.rank->SetString(std::to_string(entry.rank));
         row.name->SetString(entry.name);
         row.score->SetString(economy::FormatScore(entry.score));
+        const float scoreWidth = row.score->GetContentSize().width * row.score->GetScaleX();
+        mp_tabs::FitToWidth(*row.name, S(), (kScoreX - kNameX - kNameBeforeScore) * S() - scoreWidth);
         if (const char* camp = CampIcon(entry.os)) campIcons_[i]->SetPicture(camp);
         row.background->SetColor(entry.me ? mp_tabs::kOwnRowColor : mp_tabs::kRowColor);
     }

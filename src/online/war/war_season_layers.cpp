@@ -25,7 +25,9 @@ constexpr engine::Color3B kGlowColor{244, 255, 171};
 constexpr float kGlowTurn = 90.0f;  // degrees a second
 constexpr float kRewardsApart = 270.0f;
 constexpr float kPlusAt = 136.0f;
-constexpr engine::Vec2 kAmountOffset{100.0f, -50.0f};
+// An amount sits on its icon's lower right, high enough to stay clear of the brag button's megaphone, which
+// comes in under the left reward once the rewards are collected.
+constexpr engine::Vec2 kAmountOffset{100.0f, -10.0f};
 
 struct RewardLook {
     const char* icon;
