@@ -84,6 +84,8 @@ public:
     virtual void OnClose() {}
     virtual engine::Node* GetMenuParent() { return this; }
     virtual std::string GetVideoAdWatchLogParam() { return {}; }
+    // A game the player paid for is under way: a dialog that comes by itself waits until it closes.
+    virtual bool HoldsPlayUnderWay() const { return false; }
 
     void ShowCloseButton();
     void ShowVideoAd();

@@ -200,6 +200,9 @@ private:
     void OfferFeeding();
     // The hungry zombies' dialog after a return, unless a sacrifice under way has its results to show first.
     void OfferFeedingOnReturn();
+    // The welcome back of a return that came while a paid game held the screen, once the screen is free.
+    void OfferWaitingWelcomeBack();
+    void ShowWelcomeBack(double away);
     void UpdateCollectorFlights(float dt);
     void UpdateTimeSkipCollection(float dt);
     // At once, without the flights: what a time skip left on the plots and has not yet flown to the counter.
@@ -367,6 +370,8 @@ public:
     bool CanShowOverlayMenu() const;
     void ShowReviveMenuIfNeeded();
     bool IsOverlayVisible() const;
+    // The dialog up holds a paid game under way, which a dialog coming by itself must not replace.
+    bool IsPlayUnderWay() const;
     // The tutorial hand is drawn in `parent`: the main screen, or the main menu at the first purchase.
     void MoveTutorialHand(engine::Node* parent);
     // The HUD's tagged sprites and the plots' buttons.
@@ -994,6 +999,8 @@ private:
     std::shared_ptr<PopcornStand> popcornStand_;
     // The pools of the short-lived objects, made with the screen.
     std::shared_ptr<FarmPools> pools_ = MakeFarmPools();
+    // The time away of returns whose welcome back waits for a paid game to end; 0 when none waits.
+    double welcomeBackWaitingAway_ = 0.0;
     // Side features.
     engine::BigNumber sacrificeGainedHeads_;
     std::shared_ptr<SideFeatureParts> sideFeatures_;

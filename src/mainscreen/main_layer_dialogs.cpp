@@ -9,6 +9,7 @@
 #include "app/menu_scene.h"
 #include "app/menu_table.h"
 #include "app/message_window_layer.h"
+#include "app/overlay_layer.h"
 #include "dialogs/revive_layer.h"
 #include "engine/director.h"
 #include "farm/zombie_plot.h"
@@ -86,6 +87,12 @@ void PlaySound(const char* name) {
 bool MainLayer::IsOverlayVisible() const {
     const MenuScene* scene = Scene();
     return scene && scene->IsOverlayMenuVisible(-1);
+}
+
+bool MainLayer::IsPlayUnderWay() const {
+    const MenuScene* scene = Scene();
+    const auto* overlay = scene ? dynamic_cast<const OverlayLayer*>(scene->GetVisibleOverlayMenu()) : nullptr;
+    return overlay && overlay->HoldsPlayUnderWay();
 }
 
 bool MainLayer::CanShowOverlayMenu() const { return !IsOverlayVisible() && !IsOpeningCatGiftBox(); }

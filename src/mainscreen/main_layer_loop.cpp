@@ -71,6 +71,7 @@ void MainLayer::update(float dt) {
     UpdateServerSession();
     UpdateHUDCounters();
     UpdateHUDBadges(dt);
+    OfferWaitingWelcomeBack();
     OfferFeeding();
     UpdateCollectorFlights(dt);
     UpdateMessageTimers(dt);

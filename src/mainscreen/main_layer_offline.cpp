@@ -1,6 +1,7 @@
 // The time away: the replay of production, the offer to double it, and the reminders of the free games.
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "app/game_app.h"
 #include "app/game_manager.h"
@@ -105,15 +106,31 @@ void MainLayer::CalcDeltaState() {
         }
         return;
     }
+    // A paid game under way keeps the screen: the welcome back waits for it (OfferWaitingWelcomeBack), and the
+    // loop offers the food on the plain farm.
+    if (IsPlayUnderWay()) {
+        welcomeBackWaitingAway_ += elapsed;
+        return;
+    }
     if (session.OfflineVirusesSum.IsZero()) {
         OfferFeedingOnReturn();
         return;
     }
+    ShowWelcomeBack(elapsed + std::exchange(welcomeBackWaitingAway_, 0.0));
+}
+
+void MainLayer::ShowWelcomeBack(double away) {
     // The dialog reports the whole time away, also when hunger stopped production earlier.
     MenuScene* scene = GameApp::sharedGameManager()->GetMenuScene();
     if (auto* welcome = scene ? dynamic_cast<WelcomeBackLayer*>(scene->GetMenuLayer(MENU_WELCOME_BACK)) : nullptr)
-        welcome->SetDeltaTimeAndViruses(elapsed, session.OfflineVirusesSum);
+        welcome->SetDeltaTimeAndViruses(away, state_.session.OfflineVirusesSum);
     ShowOverlayMenu(MENU_WELCOME_BACK, -1, -1);
+}
+
+void MainLayer::OfferWaitingWelcomeBack() {
+    if (welcomeBackWaitingAway_ <= 0.0 || IsOverlayVisible()) return;
+    const double away = std::exchange(welcomeBackWaitingAway_, 0.0);
+    if (!state_.session.OfflineVirusesSum.IsZero()) ShowWelcomeBack(away);
 }
 
 engine::BigNumber MainLayer::GetOfflineVirusesSum() const {

@@ -176,6 +176,27 @@ TEST_F(MemoryGame, HiddenInItsLastSecondsTheGameFallsSilentAndItsCoinsStillLand)
     EXPECT_EQ(Coins(), coins + 1);
 }
 
+// Back from the background in the middle of a game: the game runs on to its end, and the welcome back of the
+// time away comes when it closes.
+TEST_F(MemoryGame, AGameUnderWayKeepsTheScreenAndTheWelcomeBackWaitsForIt) {
+    // An automated plot, to make something while the game is away.
+    Launch(With(Plots(1, 5), {{"PurchasedPlotVirusUpgrades0", "0"}, {"ZombiePlot0_VirusProductionTimeLeft", "0.5"}}));
+    game_->Wait(1.0);
+    Open(MENU_EPIC_MEMORY_GAME);
+    TapCard(0);
+    ASSERT_EQ(Layer().GetState(), Game::PLAYING);
+    game_->Away(3600.0);
+    EXPECT_EQ(game_->Overlay(), MENU_EPIC_MEMORY_GAME);
+    EXPECT_EQ(Layer().GetState(), Game::PLAYING);
+    game_->Wait(Game::kGameSeconds + 1.0);
+    ASSERT_EQ(Layer().GetState(), Game::FINISHED);
+    EXPECT_EQ(game_->Overlay(), MENU_EPIC_MEMORY_GAME);
+    GameApp::sharedGameManager()->GetMenuScene()->HideOverlayMenu(false);
+    game_->Wait(0.1);
+    EXPECT_EQ(game_->Overlay(), MENU_WELCOME_BACK);
+    EXPECT_TRUE(Shows("0 days, 1 hours, 0 mins, 0 secs"));
+}
+
 TEST(MemoryRules, TheDealHoldsTwelvePairsAndShufflesMoveEveryCard) {
     std::mt19937 generator(7);
     const memory::RandomSource next = [&generator] { return static_cast<int>(generator() & 0x7fffffff); };

@@ -223,6 +223,10 @@ void EpicMemoryGameLayer::PlaceButtons() {
     videoButton_->SetVisible(GetMainLayer()->State().tickets.EpicMemoryGameCanPlayAgainWithVideoAd);
 }
 
+bool EpicMemoryGameLayer::HoldsPlayUnderWay() const {
+    return IsVisible() && (state_ == DEALT || state_ == PLAYING || state_ == PAIR_FOUND || state_ == SHUFFLING);
+}
+
 void EpicMemoryGameLayer::OnHide() {
     OverlayLayer::OnHide();
     // A game hidden in its last seconds would otherwise tick on for the rest of the run.

@@ -33,6 +33,8 @@ public:
     void CreateMenuItems(MenuItems& items) override;
     void HandleVideoAdDidHide() override;
     std::string GetVideoAdWatchLogParam() override { return "memory_game"; }
+    // From the deal to the last pair: the game was paid for and runs to its end.
+    bool HoldsPlayUnderWay() const override;
 
     void SetState(int state);
     void SetupCards();
