@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <numbers>
 #include <optional>
+#include <string>
 
 #include <unistd.h>
 
@@ -13,7 +14,10 @@
 #include "app/game_manager.h"
 #include "app/menu_scene.h"
 #include "app/menu_table.h"
+#include "engine/label.h"
+#include "farm/item_collect.h"
 #include "harness/harness.h"
+#include "mainscreen/farm_pools.h"
 #include "mainscreen/main_layer.h"
 #include "minigames/wheel/spin_and_win_layer.h"
 
@@ -107,6 +111,11 @@ TEST_F(Wheel, AFastSwipeSpendsASpinAndTheTapPaysThePrizeUnderThePointer) {
                       State().progress.UnclaimedZomboxCount > 0 || State().feeding.Corn > 0 ||
                       State().cocktails.ExtrasOnStack != decltype(State().cocktails.ExtrasOnStack){};
     EXPECT_TRUE(paid || wheel::GetPrize(prize)->payout == wheel::Payout::Viruses) << prize;
+    // The pick-up tells the amount: a count with "+", viruses as the amount alone.
+    const auto& pickUps = GameApp::sharedGameManager()->GetMainLayer()->GetPools().itemCollects.Active();
+    ASSERT_FALSE(pickUps.empty());
+    const std::string text = pickUps.back()->GetLabel()->GetString();
+    EXPECT_EQ(text.rfind('+', 0) == 0, wheel::GetPrize(prize)->payout != wheel::Payout::Viruses) << text;
     if (wheel::GetPrize(prize)->payout == wheel::Payout::Gold) {
         EXPECT_EQ(after.Gold - before.Gold, wheel::GetPrize(prize)->amount);
     }

@@ -531,7 +531,7 @@ void SpinAndWinLayer::PayPrize(Vec2 from) {
     switch (prize->payout) {
         case Viruses:
             prizeAmount_ = main->GetVirusProductionPerTime(prize->amount, true);
-            rise("+" + GameManager::FormatBigNumberTextShortWithPostfix(prizeAmount_, false, true));
+            rise(GameManager::FormatBigNumberTextShortWithPostfix(prizeAmount_, false, true));
             main->AddViruses(prizeAmount_);
             main->OnVirusesChanged();
             break;
