@@ -3,6 +3,7 @@
 // shop's prices.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -641,6 +642,7 @@ TEST_F(FarmWithPlots, AFiveHourTimeSkipPaysWhatFiveHoursOfTheSecondPlotMake) {
 // The viruses of a time skip fly in plot by plot, a tenth of a second apart; a save in between pays the rest at
 // once, since the plots' share of a time skip is not saved.
 TEST_F(FarmWithPlots, AGameClosedWhileATimeSkipsVirusesFlyInKeepsThemAll) {
+    constexpr std::uint64_t kFiveHours = 5ULL * 3600ULL;  // the first gold time skip
     auto values = Plot(0, 5);
     for (auto& value : Plot(1, 5)) values.push_back(value);
     values.push_back({"ZombiePlotsUnlocked", "2"});
@@ -651,7 +653,7 @@ TEST_F(FarmWithPlots, AGameClosedWhileATimeSkipsVirusesFlyInKeepsThemAll) {
     const engine::BigNumber before = state.wallet.Viruses;
     const engine::BigNumber skipped =
         (Main().GetZombiePlot(0)->GetVirusProductionPerSec() + Main().GetZombiePlot(1)->GetVirusProductionPerSec()) *
-        engine::BigNumber(5 * 3600);
+        engine::BigNumber(kFiveHours);
     ASSERT_TRUE(Main().BuyPurchasable(&state.catalogue.GoldUpgrades[0], {}));
     game.Wait(0.15);  // the first plot is paid, the second is still to come
     game.Quit();
