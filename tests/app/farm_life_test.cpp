@@ -512,6 +512,16 @@ protected:
         if (automated) values.push_back({"PurchasedPlotVirusUpgrades" + std::to_string(plot), "0"});
         return values;
     }
+    // Two plots bought and the 10 gold of the first time skip.
+    harness::Harness& LaunchWithGoldForATimeSkip(std::vector<std::pair<std::string, std::string>> first,
+                                                 const std::vector<std::pair<std::string, std::string>>& second) {
+        first.insert(first.end(), second.begin(), second.end());
+        first.push_back({"ZombiePlotsUnlocked", "2"});
+        first.push_back({"Gold", "10"});
+        harness::Harness& game = LaunchWith(first);
+        game.Wait(0.1);
+        return game;
+    }
     static std::string WelcomeBackAmount() {
         return dynamic_cast<WelcomeBackLayer&>(Dialog(MENU_WELCOME_BACK)).GetAmountLabel()->GetString();
     }
@@ -624,12 +634,7 @@ TEST_F(FarmWithPlots, ATapOnTheFirstPlotForSaleOpensThePicker) {
 }
 
 TEST_F(FarmWithPlots, AFiveHourTimeSkipPaysWhatFiveHoursOfTheSecondPlotMake) {
-    auto values = Plot(1, 5);
-    for (auto& value : Plot(0, 0, false)) values.push_back(value);
-    values.push_back({"ZombiePlotsUnlocked", "2"});
-    values.push_back({"Gold", "10"});
-    harness::Harness& game = LaunchWith(values);
-    game.Wait(0.1);
+    harness::Harness& game = LaunchWithGoldForATimeSkip(Plot(0, 0, false), Plot(1, 5));
     GameState& state = Main().State();
     const engine::BigNumber before = state.wallet.Viruses;
     ASSERT_TRUE(Main().BuyPurchasable(&state.catalogue.GoldUpgrades[0], {}));
@@ -643,12 +648,7 @@ TEST_F(FarmWithPlots, AFiveHourTimeSkipPaysWhatFiveHoursOfTheSecondPlotMake) {
 // once, since the plots' share of a time skip is not saved.
 TEST_F(FarmWithPlots, AGameClosedWhileATimeSkipsVirusesFlyInKeepsThemAll) {
     constexpr std::uint64_t kFiveHours = 5ULL * 3600ULL;  // the first gold time skip
-    auto values = Plot(0, 5);
-    for (auto& value : Plot(1, 5)) values.push_back(value);
-    values.push_back({"ZombiePlotsUnlocked", "2"});
-    values.push_back({"Gold", "10"});
-    harness::Harness& game = LaunchWith(values);
-    game.Wait(0.1);
+    harness::Harness& game = LaunchWithGoldForATimeSkip(Plot(0, 5), Plot(1, 5));
     GameState& state = Main().State();
     const engine::BigNumber before = state.wallet.Viruses;
     const engine::BigNumber skipped =
