@@ -1,5 +1,7 @@
 #include "app/user_store.h"
 
+#include <array>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 
@@ -9,6 +11,27 @@
 namespace {
 engine::Settings& Stored() { return engine::Settings::Get(); }
 CloudStoreManager& Cloud() { return *CloudStoreManager::Get(); }
+
+// The text that a write of the value stores, as the stored settings write it.
+std::string StoredText(bool value) { return value ? "true" : "false"; }
+template <typename T>
+std::string StoredText(T value) {
+    std::array<char, 64> buffer{};
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return error == std::errc() ? std::string(buffer.data(), end) : std::string();
+}
+std::string StoredText(double value) {
+    char text[512];
+    std::snprintf(text, sizeof text, "%f", value);
+    return text;
+}
+
+// A stored text that a write of the value read would not store (no number, another spelling) is not what the
+// game holds: the next save must write it, so the read is not remembered.
+bool StoredAs(const std::string& key, const std::string& text) {
+    const std::optional<std::string> raw = Stored().GetRaw(key);
+    return !raw || *raw == text;
+}
 }  // namespace
 
 template <typename T>
@@ -67,21 +90,30 @@ void UserStore::SetString(const std::string& key, const std::string& value, bool
 bool UserStore::GetBool(const std::string& key, bool fallback, bool cloud) {
     if (cloud) return Cloud().GetBoolForKey(key, fallback);
     const bool value = Stored().GetBool(key, fallback);
-    Remember(key, USER_STORE_BOOL, &UserStoreValue::boolean, value);
+    if (StoredAs(key, StoredText(value)))
+        Remember(key, USER_STORE_BOOL, &UserStoreValue::boolean, value);
+    else
+        cache_.erase(key);
     return value;
 }
 
 int UserStore::GetInteger(const std::string& key, int fallback, bool cloud) {
     if (cloud) return Cloud().GetIntegerForKey(key, fallback);
     const int value = Stored().GetInteger(key, fallback);
-    Remember(key, USER_STORE_INTEGER, &UserStoreValue::integer, value);
+    if (StoredAs(key, StoredText(value)))
+        Remember(key, USER_STORE_INTEGER, &UserStoreValue::integer, value);
+    else
+        cache_.erase(key);
     return value;
 }
 
 float UserStore::GetFloat(const std::string& key, float fallback, bool cloud) {
     if (cloud) return Cloud().GetFloatForKey(key, fallback);
     const float value = Stored().GetFloat(key, fallback);
-    Remember(key, USER_STORE_FLOAT, &UserStoreValue::real, value);
+    if (StoredAs(key, StoredText(value)))
+        Remember(key, USER_STORE_FLOAT, &UserStoreValue::real, value);
+    else
+        cache_.erase(key);
     return value;
 }
 
@@ -91,7 +123,10 @@ double UserStore::GetDouble(const std::string& key, double fallback, bool cloud)
     char text[64];
     std::snprintf(text, sizeof text, "%f", fallback);
     const double value = Stored().GetDouble(key, std::strtod(text, nullptr));
-    Remember(key, USER_STORE_DOUBLE, &UserStoreValue::doubleReal, value);
+    if (StoredAs(key, StoredText(value)))
+        Remember(key, USER_STORE_DOUBLE, &UserStoreValue::doubleReal, value);
+    else
+        cache_.erase(key);
     return value;
 }
 

@@ -96,6 +96,11 @@ public:
     // The keys of the main screen alone, through any store (the plots and visitors save themselves).
     void SaveMainScreenState(SaveStore& store, bool toCloud);
     void LoadMainScreenState(SaveStore& store, bool fromCloud);
+    // What the stored settings found: a farm restored or begun afresh in a message window once, when no other
+    // dialog is up; a save that failed on the HUD's message line after each save.
+    void TellSaveOutcome(bool afterSave);
+    // The sacrifice's plots are being cut and its results have not begun (main_layer_sacrifice.cpp).
+    bool IsCuttingForSacrifice() const;
 
     // --- Currencies, score and production (main_layer_economy.cpp) -------------------------------------------
     void AddViruses(const engine::BigNumber& amount);
@@ -966,6 +971,7 @@ private:
 
     GameState state_;
     bool shownOnce_ = false;
+    bool saveOutcomeTold_ = false;
     void UpdateRoseOffers(float dt);
 
     float dancerHintPulseTimer_ = 0.0f;

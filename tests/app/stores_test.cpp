@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include <unistd.h>
@@ -42,6 +43,38 @@ protected:
     }
     fs::path dir_;
 };
+
+// A stored text that a write would not store (no number, another spelling) is not taken for the value read:
+// the next save writes the value the game holds in its place.
+TEST_F(Stores, TextThatIsNoValueIsWrittenOverByTheNextSave) {
+    engine::Settings& stored = engine::Settings::Get();
+    UserStore store;
+    const struct {
+        const char* key;
+        const char* text;
+        std::function<void()> readAndWrite;
+        const char* written;
+    } cases[] = {
+        {"Gold", "abc", [&store] { store.SetInteger("Gold", store.GetInteger("Gold", 0, false), false); }, "0"},
+        {"Gold", "NaN", [&store] { store.SetInteger("Gold", store.GetInteger("Gold", 0, false), false); }, "0"},
+        {"Gold", "+7", [&store] { store.SetInteger("Gold", store.GetInteger("Gold", 0, false), false); }, "0"},
+        {"MusicOn", "yes", [&store] { store.SetBool("MusicOn", store.GetBool("MusicOn", true, false), false); },
+         "true"},
+        {"Fed", "1.5", [&store] { store.SetDouble("Fed", store.GetDouble("Fed", 1.0, false), false); }, "1.500000"},
+        {"Speed", "0.50", [&store] { store.SetFloat("Speed", store.GetFloat("Speed", 0.0f, false), false); }, "0.5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        stored.SetString(c.key, c.text);
+        c.readAndWrite();
+        EXPECT_EQ(stored.GetRaw(c.key), c.written);
+    }
+    // A value stored as it is written is remembered, and not written again.
+    stored.SetInteger("Gold", 12);
+    store.ClearStats();
+    store.SetInteger("Gold", store.GetInteger("Gold", 0, false), false);
+    EXPECT_EQ(store.GetStats().unchanged, 1);
+}
 
 TEST_F(Stores, AValueEqualToTheLastOneIsNotWrittenAgain) {
     engine::Settings& stored = engine::Settings::Get();
