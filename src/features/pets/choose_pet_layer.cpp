@@ -5,6 +5,7 @@
 
 #include "app/game_app.h"
 #include "app/game_manager.h"
+#include "dialogs/dialog_content.h"
 #include "engine/clock.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
@@ -50,15 +51,9 @@ float CentreY() { return Window().height / 2.0f; }
 }  // namespace
 
 bool ChoosePetLayer::init() {
-    auto banner = engine::Sprite::Create("empty_texture.png");
-    banner->SetTextureRect({0.0f, 0.0f, Window().width, kBannerHeight * S()});
-    banner->SetColor(kBannerColour);
-    banner->SetPosition(CentreX(), CentreY() + kBannerAbove * S());
-    Add(std::move(banner), kZWindow);
-    auto title = engine::Label::CreateWithBMFont("CHOOSE A PET", "font.fnt");
-    title->SetScale(kTitleScale);
-    title->SetPosition(CentreX(), CentreY() + kBannerAbove * S());
-    title_ = Add(std::move(title), kZContent);
+    const engine::Vec2 centre{CentreX(), CentreY() + kBannerAbove * S()};
+    Add(dialogs::Banner(centre, Window().width, kBannerHeight * S(), kBannerColour), kZWindow);
+    title_ = Add(dialogs::RibbonTitle("CHOOSE A PET", centre, kTitleScale), kZContent);
     return OverlayLayer::init();
 }
 
