@@ -4,9 +4,9 @@
 
 #include <fmt/format.h>
 
+#include "app/dialog_builders.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
-#include "dialogs/dialog_content.h"
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
@@ -79,8 +79,8 @@ bool ChooseZombieLayer::init() {
     if (!OverlayLayer::init()) return false;
     const engine::Size screen = Window();
     const engine::Vec2 centre{screen.width / 2.0f, screen.height / 2.0f + kBannerAboveCentre * S()};
-    Add(dialogs::Banner(centre, screen.width, kBannerHeight * S(), kBannerColor), kZBack);
-    Add(dialogs::RibbonTitle(kTitle, centre, kTitleScale), kZFigure);
+    AddForGood(ui::Banner(centre, screen.width, kBannerHeight * S(), kBannerColor), kZBack);
+    AddForGood(ui::RibbonTitle(kTitle, centre, kTitleScale), kZFigure);
     return true;
 }
 
