@@ -7,7 +7,7 @@
 #include "engine/settings.h"
 #include "features/cells/cells_extractor.h"
 #include "mainscreen/main_layer.h"
-#include "mainscreen/state/archive.h"
+#include "model/state/archive.h"
 
 namespace {
 

@@ -9,14 +9,14 @@
 #include "engine/clock.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "farm/purchasable.h"
-#include "mainscreen/catalogue/achievement_table.h"
-#include "mainscreen/economy/upgrades.h"
 #include "mainscreen/main_layer.h"
 #include "menu/main_menu_layer.h"
 #include "menu/menu_queries.h"
 #include "menu/tab_item.h"
 #include "menu/tab_item_settings.h"
+#include "model/catalogue/achievement_table.h"
+#include "model/catalogue/purchasable.h"
+#include "model/economy/upgrades.h"
 
 namespace {
 
@@ -424,7 +424,7 @@ void MainMenuLayer::OnBuyPurchasable(Purchasable* item) {
 void MainMenuLayer::SetTitle(const std::string& text) {
     // A long title is drawn smaller, so that it stays on the ribbon.
     constexpr float kTitleScale = 0.5f;
-    constexpr float kRibbonWidth = 570.0f;
+    constexpr float kRibbonWidth = 740.0f;
     titleLabel_->SetString(text);
     const float width = titleLabel_->GetContentSize().width;
     const float fit = width > 0.0f ? kRibbonWidth * S() / width : kTitleScale;
