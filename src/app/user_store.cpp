@@ -1,7 +1,6 @@
 #include "app/user_store.h"
 
-#include <array>
-#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -12,25 +11,12 @@ namespace {
 engine::Settings& Stored() { return engine::Settings::Get(); }
 CloudStoreManager& Cloud() { return *CloudStoreManager::Get(); }
 
-// The text that a write of the value stores, as the stored settings write it.
-std::string StoredText(bool value) { return value ? "true" : "false"; }
+// Whether the stored text of `key` reads as a value of the type at all. One that does not ("abc" for a number,
+// "yes" for a bool) gives the default whatever it is, and is not taken for the value the game holds: the read is
+// not remembered, so that the next save writes the held value in its place.
 template <typename T>
-std::string StoredText(T value) {
-    std::array<char, 64> buffer{};
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return error == std::errc() ? std::string(buffer.data(), end) : std::string();
-}
-std::string StoredText(double value) {
-    char text[512];
-    std::snprintf(text, sizeof text, "%f", value);
-    return text;
-}
-
-// A stored text that a write of the value read would not store (no number, another spelling) is not what the
-// game holds: the next save must write it, so the read is not remembered.
-bool StoredAs(const std::string& key, const std::string& text) {
-    const std::optional<std::string> raw = Stored().GetRaw(key);
-    return !raw || *raw == text;
+bool ReadsAsValue(const std::string& key, T (engine::Settings::*get)(const std::string&, T) const, T one, T other) {
+    return !Stored().Has(key) || (Stored().*get)(key, one) == (Stored().*get)(key, other);
 }
 }  // namespace
 
@@ -90,7 +76,7 @@ void UserStore::SetString(const std::string& key, const std::string& value, bool
 bool UserStore::GetBool(const std::string& key, bool fallback, bool cloud) {
     if (cloud) return Cloud().GetBoolForKey(key, fallback);
     const bool value = Stored().GetBool(key, fallback);
-    if (StoredAs(key, StoredText(value)))
+    if (ReadsAsValue(key, &engine::Settings::GetBool, true, false))
         Remember(key, USER_STORE_BOOL, &UserStoreValue::boolean, value);
     else
         cache_.erase(key);
@@ -100,7 +86,7 @@ bool UserStore::GetBool(const std::string& key, bool fallback, bool cloud) {
 int UserStore::GetInteger(const std::string& key, int fallback, bool cloud) {
     if (cloud) return Cloud().GetIntegerForKey(key, fallback);
     const int value = Stored().GetInteger(key, fallback);
-    if (StoredAs(key, StoredText(value)))
+    if (ReadsAsValue<std::int32_t>(key, &engine::Settings::GetInteger, 0, 1))
         Remember(key, USER_STORE_INTEGER, &UserStoreValue::integer, value);
     else
         cache_.erase(key);
@@ -110,7 +96,7 @@ int UserStore::GetInteger(const std::string& key, int fallback, bool cloud) {
 float UserStore::GetFloat(const std::string& key, float fallback, bool cloud) {
     if (cloud) return Cloud().GetFloatForKey(key, fallback);
     const float value = Stored().GetFloat(key, fallback);
-    if (StoredAs(key, StoredText(value)))
+    if (ReadsAsValue(key, &engine::Settings::GetFloat, 0.0f, 1.0f))
         Remember(key, USER_STORE_FLOAT, &UserStoreValue::real, value);
     else
         cache_.erase(key);
@@ -123,7 +109,7 @@ double UserStore::GetDouble(const std::string& key, double fallback, bool cloud)
     char text[64];
     std::snprintf(text, sizeof text, "%f", fallback);
     const double value = Stored().GetDouble(key, std::strtod(text, nullptr));
-    if (StoredAs(key, StoredText(value)))
+    if (ReadsAsValue(key, &engine::Settings::GetDouble, 0.0, 1.0))
         Remember(key, USER_STORE_DOUBLE, &UserStoreValue::doubleReal, value);
     else
         cache_.erase(key);

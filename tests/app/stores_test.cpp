@@ -44,8 +44,8 @@ protected:
     fs::path dir_;
 };
 
-// A stored text that a write would not store (no number, another spelling) is not taken for the value read:
-// the next save writes the value the game holds in its place.
+// A stored text that reads as no value of its type is not taken for the value read: the next save writes the
+// value the game holds in its place.
 TEST_F(Stores, TextThatIsNoValueIsWrittenOverByTheNextSave) {
     engine::Settings& stored = engine::Settings::Get();
     UserStore store;
@@ -60,8 +60,8 @@ TEST_F(Stores, TextThatIsNoValueIsWrittenOverByTheNextSave) {
         {"Gold", "+7", [&store] { store.SetInteger("Gold", store.GetInteger("Gold", 0, false), false); }, "0"},
         {"MusicOn", "yes", [&store] { store.SetBool("MusicOn", store.GetBool("MusicOn", true, false), false); },
          "true"},
-        {"Fed", "1.5", [&store] { store.SetDouble("Fed", store.GetDouble("Fed", 1.0, false), false); }, "1.500000"},
-        {"Speed", "0.50", [&store] { store.SetFloat("Speed", store.GetFloat("Speed", 0.0f, false), false); }, "0.5"},
+        {"Fed", "1.5x", [&store] { store.SetDouble("Fed", store.GetDouble("Fed", 1.0, false), false); }, "1.000000"},
+        {"Speed", "fast", [&store] { store.SetFloat("Speed", store.GetFloat("Speed", 0.5f, false), false); }, "0.5"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -69,7 +69,10 @@ TEST_F(Stores, TextThatIsNoValueIsWrittenOverByTheNextSave) {
         c.readAndWrite();
         EXPECT_EQ(stored.GetRaw(c.key), c.written);
     }
-    // A value stored as it is written is remembered, and not written again.
+    // A value that reads, in whatever spelling, is remembered and not written again.
+    stored.SetString("Fed", "1.5");
+    store.SetDouble("Fed", store.GetDouble("Fed", 1.0, false), false);
+    EXPECT_EQ(stored.GetRaw("Fed"), "1.5");
     stored.SetInteger("Gold", 12);
     store.ClearStats();
     store.SetInteger("Gold", store.GetInteger("Gold", 0, false), false);
