@@ -90,7 +90,9 @@ public:
     // --- Saving and loading (main_layer_saving.cpp) ----------------------------------------------------------
     void SaveState(bool toCloud) override;
     void LoadState(bool fromCloud) override;
-    void Autosave() { SaveState(false); }
+    // The save of the main loop, once a minute: the state as it stands, committed to disk. A sacrifice under way
+    // goes on; only leaving the game finishes it first.
+    void Autosave();
     // Starting over and restoring the cloud copy (main_layer_reset.cpp): both rebuild the farm in place.
     void ResetGame();
     void SetupFromCloud();
