@@ -110,6 +110,10 @@ void MainLayer::UpdateAutosave() {
     if (now <= state_.timers.ShowTimestamp + kAutosaveInterval) return;
     // The autosave waits for a sacrifice's results (see SaveState).
     if (IsCuttingForSacrifice()) return;
+    Autosave();
+}
+
+void MainLayer::Autosave() {
     SaveState(false);
     engine::Settings::Get().Flush();
     TellSaveOutcome(true);
