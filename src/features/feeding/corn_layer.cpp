@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/dialog_builders.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/menu_table.h"
@@ -44,7 +45,7 @@ float CentreY() { return Window().height / 2.0f; }
 
 engine::Label* AddText(OverlayLayer& layer, const std::string& text, const char* font, engine::Vec2 at, float scale,
                        engine::Vec2 anchor, engine::Color3B colour, int z = OverlayLayer::kZContent) {
-    engine::Label* label = features::AddShownLabel(layer, text, font, at, scale, z);
+    engine::Label* label = layer.AddForShow(ui::Text(text, at, scale, font), z);
     label->SetAnchorPoint(anchor);
     label->SetColor(colour);
     return label;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/dialog_builders.h"
 #include "app/game_app.h"
 #include "app/menu_table.h"
 #include "engine/clock.h"
@@ -76,7 +77,7 @@ void FeedLayer::OnShow() {
         {CentreX(), y + kDescriptionAbove * S()});
     description->SetScale(kDescriptionScale);
     description->SetMaxLineWidth(800.0f * S() / kDescriptionScale);
-    features::AddShownPicture(*this, "ui_feed.png", {CentreX(), y + kPictureAbove * S()}, kZWindow);
+    AddForShow(ui::Picture("ui_feed.png", {CentreX(), y + kPictureAbove * S()}), kZWindow);
     auto video = engine::Sprite::Create("btn_icon_videoad.png");
     video->SetAnchorPoint({1.0f, 0.5f});
     videoIcon_ = AddForShow(std::move(video), kZIcons);
