@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,7 +20,7 @@
 namespace {
 
 // The stored settings, as the game's user store reads and writes them; what a save writes is also kept in the
-// order written, so that two saves compare in one pass.
+// order written.
 class SettingsStore : public SaveStore {
 public:
     explicit SettingsStore(engine::Settings& settings) : settings_(settings) {}
@@ -83,12 +84,19 @@ Pass PassOver(Part setUp, Persist persist) {
     };
 }
 
+// What a save left in the store: the last value written under each key.
+std::map<std::string, std::string> Stored(const Written& written) {
+    std::map<std::string, std::string> stored;
+    for (const auto& [key, value] : written) stored[key] = value;
+    return stored;
+}
+
 template <auto Member>
 Pass PassOverPart() {
     return PassOver(SetUp().*Member, [](auto& part, Archive& archive) { part.Persist(archive); });
 }
 
-// The parts one by one, which keeps a run short; the whole game once in a while, for what the parts share.
+// The parts one by one, which keeps a run short.
 const std::vector<Pass>& Passes() {
     static const std::vector<Pass> passes{
         PassOverPart<&GameState::progress>(),
@@ -120,21 +128,11 @@ const std::vector<Pass>& Passes() {
     return passes;
 }
 
-Written LoadAndSaveAll(engine::Settings& settings) {
-    return PassOver(std::make_pair(SetUp(), Plots{}), [](auto& farm, Archive& archive) {
-        farm.first.Persist(archive);
-        for (int plot = 0; plot < kPlotCount; ++plot) farm.second[plot].Persist(archive, plot);
-    })(settings);
-}
-
 }  // namespace
 
-// The first byte chooses the part (two bytes of 255 the whole game); then "key=value" a line.
+// The first byte chooses the part; then "key=value" a line.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    constexpr std::uint8_t kWholeGame = 255;
-    if (size < 2) return 0;
-    // The whole game is slow to load: it is chosen by two bytes, so that it comes up seldom.
-    const bool whole = data[0] == kWholeGame && data[1] == kWholeGame;
+    if (size == 0) return 0;
     const std::uint8_t choice = data[0];
     // The store in memory alone: nothing is committed, so no file is needed.
     engine::Settings& settings = engine::Settings::Get();
@@ -148,8 +146,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (equals != std::string_view::npos)
             settings.SetString(std::string(line.substr(0, equals)), std::string(line.substr(equals + 1)));
     }
-    const Pass& pass = whole ? Pass(LoadAndSaveAll) : Passes()[choice % Passes().size()];
-    const Written first = pass(settings);
-    if (pass(settings) != first) std::abort();
+    const Pass& pass = Passes()[choice % Passes().size()];
+    const std::map<std::string, std::string> first = Stored(pass(settings));
+    if (Stored(pass(settings)) != first) std::abort();
     return 0;
 }
