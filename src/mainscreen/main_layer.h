@@ -137,6 +137,8 @@ public:
     double GetNextSacrificeWaitTime() const;
     engine::BigNumber GetZombiePlotPurchasePrice(int plot) const;
     engine::BigNumber GetExchangeVirusForZomboxPrice();
+    // One zombox for the viruses' exchange, counted so that the next costs more; the offer's price is paid apart.
+    void ExchangeVirusForZombox();
     void ResetUpgrades();
     int GetBragRewardCount(int reward) const override;
     void VideoAdWatchedNow(const std::string& placement) override;

@@ -163,6 +163,18 @@ TEST_F(Zomboxes, OpeningAnUnclaimedZomboxUsesItUp) {
     EXPECT_EQ(Main().State().progress.UnclaimedZomboxCount, 2);
 }
 
+// An exchange gives one zombox, takes no viruses, and makes the next exchange a thousand times dearer.
+TEST_F(Zomboxes, AnExchangeGivesAZomboxAndRaisesTheNextPrice) {
+    Launch(4);
+    Main().State().wallet.Viruses = engine::BigNumber(7);
+    const engine::BigNumber first = Main().GetExchangeVirusForZomboxPrice();
+    Main().ExchangeVirusForZombox();
+    EXPECT_EQ(Main().State().progress.UnclaimedZomboxCount, 1);
+    EXPECT_EQ(Main().State().progress.ExchangeVirusForZomboxCount, 1);
+    EXPECT_EQ(Main().State().wallet.Viruses, engine::BigNumber(7));
+    EXPECT_EQ(Main().GetExchangeVirusForZomboxPrice(), first * engine::BigNumber(1000));
+}
+
 TEST_F(Zomboxes, AWonZomboxDropsFliesToTheCornerAndIsKeptForTheNext) {
     Launch(4);
     const int score = Main().State().online.Score;
