@@ -757,6 +757,8 @@ private:
 
 public:
     // --- Tickets, time skips and videos (main_layer_tickets.cpp) ---------------------------------------------
+    // The next time-skip offer: in 15 s when `soon`, else in an hour.
+    void SetNextTimeSkipWithVideoAdTime(bool soon);
     void UpdateRuruzivuraTickets(double seconds);
     bool IsRuruzivuraOpen() const { return state_.tickets.RuruzivuraTickets > 0; }
     int GetRuruzivuraMaxTickets() const { return kRuruzivuraMaxTickets; }

@@ -95,6 +95,11 @@ void MainLayer::SlideInTimeSkipOffer() {
     ShowHUDElement(hud_.HUDTimeSkip, L.H / 2 + kTimeSkipOfferAboveCentre * L.s, true, false);
 }
 
+void MainLayer::SetNextTimeSkipWithVideoAdTime(bool soon) {
+    state_.timers.NextTimeSkipWithVideoAdTime =
+        Now() + (soon ? economy::kFirstTimeSkipOfferDelay : economy::kTimeSkipOfferInterval);
+}
+
 void MainLayer::UpdateTimeSkipOffer() {
     Timers& timers = state_.timers;
     engine::Node* offer = hud_.HUDTimeSkip;
@@ -104,7 +109,7 @@ void MainLayer::UpdateTimeSkipOffer() {
     if (timers.NextTimeSkipWithVideoAdTime != 0.0 && now > timers.NextTimeSkipWithVideoAdTime) {
         timers.TimeSkipWithVideoAdStartTime = now;
         UpdateTimeSkipWithVideoAdViruses();
-        timers.NextTimeSkipWithVideoAdTime = now + economy::kTimeSkipOfferInterval;
+        SetNextTimeSkipWithVideoAdTime(false);
         if (farmInView && HasTimeSkipWithVideoAd(false)) SlideInTimeSkipOffer();
     }
     if (timers.TimeSkipWithVideoAdStartTime != 0.0 && !HasTimeSkipWithVideoAd(true)) {
