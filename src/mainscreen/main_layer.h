@@ -107,6 +107,8 @@ public:
     void AcquireZombieHeads(const engine::BigNumber& heads);
     void SubZombieHeads(const engine::BigNumber& heads, bool countAsSpent);
     void AddGold(int gold, bool logEvent) override;
+    // With `animate` the HUD's gold icon pops.
+    void OnGoldChanged(bool animate);
     void SubGold(int gold, const std::string& reason);
     void AddEpicCoins(int coins) override;
     void SubEpicCoins(int coins);

@@ -2,6 +2,9 @@
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/store_build.h"
+#include "engine/actions.h"
+#include "engine/ease.h"
+#include "engine/sprite.h"
 #include "farm/zombie_plot.h"
 #include "mainscreen/main_layer.h"
 #include "model/economy/plots.h"
@@ -14,6 +17,10 @@
 namespace {
 
 constexpr int kScorePerGoldSpent = 15;
+// The gold icon's pop when gold comes in.
+constexpr float kGoldIconPop = 1.2f;
+constexpr float kGoldIconPopSeconds = 0.5f;
+constexpr float kGoldIconPopPeriod = 0.3f;
 constexpr int kScorePerLevel = 100;
 // The percent of a step that is complete.
 constexpr float kAchievementComplete = 100.0f;
@@ -80,6 +87,14 @@ void MainLayer::AddGold(int gold, bool logEvent) {
     if (auto& analytics = platform::Services().analytics; analytics && logEvent)
         analytics->LogEvent("earn_virtual_currency",
                             {{"virtual_currency_name", "gold"}, {"value", std::to_string(gold)}});
+}
+
+void MainLayer::OnGoldChanged(bool animate) {
+    engine::Sprite* icon = hud_.HUDGoldIcon;
+    if (!animate || !icon) return;
+    icon->StopAllActions();
+    icon->SetScale(kGoldIconPop);
+    icon->Run(engine::EaseElasticOut(engine::ScaleTo(kGoldIconPopSeconds, 1.0f), kGoldIconPopPeriod));
 }
 
 void MainLayer::SubGold(int gold, const std::string& reason) {

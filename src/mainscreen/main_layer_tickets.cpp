@@ -18,10 +18,6 @@
 
 namespace {
 
-constexpr float kGoldIconPop = 1.2f;
-constexpr float kGoldIconPopSeconds = 0.5f;
-constexpr float kGoldIconPopPeriod = 0.3f;
-
 // The time-skip offer stands this far above the screen's middle and bobs this far up and down.
 constexpr float kTimeSkipOfferAboveCentre = 444.0f;
 constexpr float kTimeSkipBob = 40.0f;
@@ -55,11 +51,7 @@ void MainLayer::OnRuruzivuraWatchAd() {
     economy::UseTicket(tickets.RuruzivuraTickets, tickets.RuruzivuraAddTicketTimeLeft, kRuruzivuraMaxTickets);
     AddGold(economy::kCinemaVideoGold, true);
     if (engine::Random::Next() % 100 < economy::kCinemaZomboxChance) AcquireZombox(false, "ruruzivura");
-    if (engine::Sprite* icon = hud_.HUDGoldIcon) {
-        icon->StopAllActions();
-        icon->SetScale(kGoldIconPop);
-        icon->Run(engine::EaseElasticOut(engine::ScaleTo(kGoldIconPopSeconds, 1.0f), kGoldIconPopPeriod));
-    }
+    OnGoldChanged(true);
     IncrementAchievement(ACHIEVEMENT_WATCH_ADS_FOR_GOLD, std::uint64_t{1});
     Manager()->PlayAudio("collect_gold", false, 1.0f, false);
 }

@@ -474,6 +474,19 @@ TEST_F(Hud, TheNextRaidNoticeCountsDownInHoursAndMinutes) {
     }
 }
 
+// Gold coming in pops the HUD's gold icon, which settles back to its size; without the animation nothing moves.
+TEST_F(Hud, TheGoldIconPopsWhenAsked) {
+    harness::Harness& game = Launch(13, 2);
+    engine::Sprite* icon = Nodes().HUDGoldIcon;
+    Main().OnGoldChanged(false);
+    EXPECT_FLOAT_EQ(icon->GetScale(), 1.0f);
+    EXPECT_EQ(icon->GetNumberOfRunningActions(), 0);
+    Main().OnGoldChanged(true);
+    EXPECT_FLOAT_EQ(icon->GetScale(), 1.2f);
+    game.Wait(1.0);
+    EXPECT_FLOAT_EQ(icon->GetScale(), 1.0f);
+}
+
 // The raid's due time passes and no raid starts: neither the raid timer's step nor the frames send commandos, and
 // readying the trash leaves the pools as they are.
 TEST_F(Hud, APassedRaidTimeStartsNoRaid) {
