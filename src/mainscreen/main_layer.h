@@ -328,6 +328,7 @@ public:
     void UpdateHUDNextCommandoAttackTimer();
     void ResetHUDScoreActions();
     void ShowMultiplayerRankMessage(bool withSound);
+    void HideMultiplayerRankMessage();
     void MPOnGetMeRank(int rank);
     // Steps of the per-frame update: the badges come and go with their reasons, the rate's flash runs its 3 s,
     // the war-rank bubble its 10 s of visible multiplayer button.

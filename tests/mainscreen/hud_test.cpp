@@ -351,9 +351,10 @@ TEST_F(Hud, TheWarRankBubbleShowsTheChangeInItsColourBesideTheRank) {
             const float right = h.HUDWarRankChangeArrow->GetPosition().x;
             EXPECT_NEAR((left + right) / 2.0f, bubble - 20.0f, 0.01f);
         }
+        Main().HideMultiplayerRankMessage();
         for (engine::Node* node : hud::NodeList{h.HUDWarRankBubble, h.HUDWarRankTitleLabel, h.HUDWarRankLabel,
                                                 h.HUDWarRankChangeLabel, h.HUDWarRankChangeArrow})
-            node->SetVisible(false);
+            EXPECT_FALSE(node->IsVisible());
     }
 }
 
