@@ -647,6 +647,8 @@ public:
     void ServePopcorn();
     void StartFeed();
     void EndFeed();
+    // While plot 0 is bought the zombies get hungry: a full stomach lasts a day.
+    void UpdateFedLevel(float dt);
     // Feed mode: a ham every 2 to 2.5 s, ten in all, then back to the farm.
     void UpdateFeedMode(float dt);
     void SpawnHam(int sequence);
@@ -747,8 +749,6 @@ private:
     void FlyOneSacrificeHead(int onGround);
     void RemoveSpentSacrificeEffects();
     void OnHeadCollectorDone();
-    // While plot 0 is bought the zombies get hungry: a full stomach lasts a day.
-    void UpdateHunger(float dt);
     // The popcorn time runs down while served; the stand comes out, goes idle and leaves with it.
     void UpdatePopcornStand(float dt);
     // The pen's glows turn while they show.
