@@ -52,7 +52,7 @@ void MainLayer::OnRuruzivuraWatchAd() {
     AddGold(economy::kCinemaVideoGold, true);
     if (engine::Random::Next() % 100 < economy::kCinemaZomboxChance) AcquireZombox(false, "ruruzivura");
     OnGoldChanged(true);
-    IncrementAchievement(ACHIEVEMENT_WATCH_ADS_FOR_GOLD, std::uint64_t{1});
+    model_->IncrementAchievement(ACHIEVEMENT_WATCH_ADS_FOR_GOLD, std::uint64_t{1});
     Manager()->PlayAudio("collect_gold", false, 1.0f, false);
 }
 
@@ -158,7 +158,7 @@ void MainLayer::OnVideoAdDidHide() {
 
 void MainLayer::PayTimeSkipVideo() {
     if (FacebookManager::Get()->IsLoggedIn()) FacebookManager::Get()->OnAppEvent("Time Skip");
-    IncrementAchievement(ACHIEVEMENT_SKIP_TIME_WITH_VIDEO, std::uint64_t{1});
+    model_->IncrementAchievement(ACHIEVEMENT_SKIP_TIME_WITH_VIDEO, std::uint64_t{1});
     VideoAdWatchedNow("timeskip");
     for (const auto& plot : zombiePlots_)
         if (plot) plot->OnTimeSkip(static_cast<float>(economy::kTimeSkipProductionSeconds));
