@@ -15,8 +15,6 @@ namespace {
 constexpr std::int64_t kSchemaVersion = 1;
 constexpr int kMaxConnections = 64;
 constexpr int kBucketBits = 8;
-constexpr std::int64_t kCampStripes = 16;  // a camp's total is split in rows, so that scores written at once rarely
-                                           // wait for the same row
 constexpr std::int64_t kSchemaLock = 0x6d6f6c64;  // one server at a time makes the tables
 constexpr const char* kUniqueViolation = "23505";
 

@@ -39,6 +39,10 @@ private:
     int open_ = 0;  // connections made and not closed, idle or in use
 };
 
+// A camp's total is kept in this many rows, by player, so that scores written at once rarely wait for one row (a
+// row stays locked until its transaction is on disk).
+constexpr std::int64_t kCampStripes = 256;
+
 // The bucket of ranked players that a war score above 0 counts in, and the first score above that bucket. Buckets
 // are exact below 256 and then split each power of two in 128, so a bucket holds a narrow band of scores.
 std::int64_t ScoreBucket(std::int64_t score);

@@ -6,6 +6,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -350,7 +351,7 @@ SqliteStore::SqliteStore(const std::string& path) {
             RankingOf(season->number);
         }
     }
-    syncer_ = std::thread([this] { SyncLoop(); });
+    for (std::thread& syncer : syncers_) syncer = std::thread([this] { SyncLoop(); });
     checkpointer_ = std::thread([this] { CheckpointLoop(); });
 }
 
@@ -362,7 +363,8 @@ SqliteStore::~SqliteStore() {
     syncWanted_.notify_all();
     syncDone_.notify_all();
     checkpointWake_.notify_all();
-    if (syncer_.joinable()) syncer_.join();
+    for (std::thread& syncer : syncers_)
+        if (syncer.joinable()) syncer.join();
     if (checkpointer_.joinable()) checkpointer_.join();
     statements_.clear();
     checkpointDb_.reset();
@@ -460,18 +462,21 @@ void SqliteStore::WaitDurable(std::uint64_t commit) {
     if (synced_ < commit) throw StoreError("the database's log cannot be written to disk");
 }
 
-// One sync of the log makes every commit before it durable, however many requests are waiting for it.
+// One sync of the log makes every commit before it durable, however many requests are waiting for it. Two syncers
+// take turns, so a commit that comes while a sync runs starts the next one at once rather than after it.
 void SqliteStore::SyncLoop() {
     std::unique_lock lock(syncMutex_);
     for (;;) {
-        syncWanted_.wait(lock, [this] { return stopping_ || committed_ > synced_; });
-        if (committed_ <= synced_) return;  // stopping, with nothing left to sync
+        syncWanted_.wait(lock, [this] { return stopping_ || committed_ > started_; });
+        if (committed_ <= started_) return;  // stopping, with nothing left to sync
         const std::uint64_t target = committed_;
+        started_ = target;
         lock.unlock();
         const bool synced = ::fdatasync(logFd_) == 0;
         lock.lock();
         syncFailing_ = !synced;
-        if (synced) synced_ = target;
+        if (synced) synced_ = std::max(synced_, target);
+        if (!synced) started_ = synced_;  // the commits after the last good sync are synced again
         syncDone_.notify_all();
         if (!synced) syncWanted_.wait_for(lock, kCheckpointPause);  // a failing disk is tried again a little later
     }

@@ -4,6 +4,7 @@
 // wait for it. The rankings live in memory, rebuilt from the file when first needed.
 #pragma once
 
+#include <array>
 #include <condition_variable>
 #include <cstdint>
 #include <map>
@@ -66,10 +67,11 @@ private:
     std::condition_variable syncDone_;
     std::condition_variable checkpointWake_;
     std::uint64_t committed_ = 0;  // commits counted in order
+    std::uint64_t started_ = 0;    // the last commit that a sync has begun on
     std::uint64_t synced_ = 0;     // the last commit known to be on disk
     bool syncFailing_ = false;
     bool stopping_ = false;
-    std::thread syncer_;
+    std::array<std::thread, 2> syncers_;
     std::thread checkpointer_;
 };
 
