@@ -19,10 +19,10 @@
 #include "engine/sprite.h"
 #include "farm/zombie_plot.h"
 #include "features/popcorn/popcorn_stand.h"
-#include "mainscreen/economy/offline.h"
-#include "mainscreen/economy/tickets.h"
 #include "mainscreen/hud/hud_layout.h"
 #include "mainscreen/main_layer.h"
+#include "model/economy/offline.h"
+#include "model/economy/tickets.h"
 #include "online/ads/ad_manager.h"
 #include "online/facebook_manager.h"
 #include "toolkit/my_menu_item.h"
@@ -106,6 +106,10 @@ void MainLayer::UpdateAutosave() {
     const double now = Now();
     if (now <= state_.timers.LastSaveTimestamp + kAutosaveInterval) return;
     if (now <= state_.timers.ShowTimestamp + kAutosaveInterval) return;
+    Autosave();
+}
+
+void MainLayer::Autosave() {
     SaveState(false);
     engine::Settings::Get().Flush();
 }
