@@ -102,8 +102,9 @@ private:
         event.data.u64 = i;
         ::epoll_ctl(epoll_, EPOLL_CTL_ADD, players_[i].fd, &event);
     }
-    void Ask(std::size_t i, double due) {
+    void Ask(std::size_t i, double due, double now) {
         players_[i].due = due;
+        result_.lateMs.push_back((now - due) * 1000.0);
         SendAll(players_[i].fd, make_(random_));
     }
     void Reconnect(std::size_t i) {
@@ -130,13 +131,13 @@ void Worker::Answered(std::size_t i, double now, bool refused) {
     result_.ms.push_back((now - players_[i].due) * 1000.0);
     players_[i].due = -1;
     if (plan_.perSecond <= 0) {
-        if (now < plan_.seconds) return Ask(i, now);
+        if (now < plan_.seconds) return Ask(i, now, now);
         return idle_.push_back(i);
     }
     if (!owed_.empty()) {
         const double due = owed_.front();
         owed_.pop_front();
-        return Ask(i, due);
+        return Ask(i, due, now);
     }
     idle_.push_back(i);
 }
@@ -149,7 +150,7 @@ void Worker::Read(std::size_t i, double now) {
         const bool asking = players_[i].due >= 0;
         if (asking) ++result_.errors;
         Reconnect(i);
-        if (asking) Ask(i, players_[i].due);
+        if (asking) Ask(i, players_[i].due, now);
         return;
     }
     Player& player = players_[i];
@@ -165,7 +166,7 @@ LoadResult Worker::Run(Clock::time_point start) {
     const double interval = plan_.perSecond > 0 ? plan_.threads / plan_.perSecond : 0;
     double next = Since(start) + interval * std::uniform_real_distribution<double>(0, 1)(random_);
     if (plan_.perSecond <= 0) {
-        for (const std::size_t i : idle_) Ask(i, Since(start));
+        for (const std::size_t i : idle_) Ask(i, Since(start), Since(start));
         idle_.clear();
     }
     epoll_event events[kMaxEvents];
@@ -179,7 +180,7 @@ LoadResult Worker::Run(Clock::time_point start) {
             }
             const std::size_t i = idle_.front();
             idle_.pop_front();
-            Ask(i, next);
+            Ask(i, next, now);
         }
         const double wait = interval > 0 && next < plan_.seconds ? std::max(0.0, next - Since(start)) : 0.01;
         const int ready = ::epoll_wait(epoll_, events, kMaxEvents, static_cast<int>(std::ceil(wait * 1000)));
@@ -194,9 +195,13 @@ LoadResult Worker::Run(Clock::time_point start) {
 
 }  // namespace
 
-double LoadResult::Percentile(double fraction) const {
-    if (ms.empty()) return 0;
-    std::vector<double> sorted = ms;
+double LoadResult::Percentile(double fraction) const { return PercentileOf(ms, fraction); }
+
+double LoadResult::LatePercentile(double fraction) const { return PercentileOf(lateMs, fraction); }
+
+double PercentileOf(const std::vector<double>& values, double fraction) {
+    if (values.empty()) return 0;
+    std::vector<double> sorted = values;
     const auto at = static_cast<std::size_t>(std::lround(fraction * static_cast<double>(sorted.size() - 1)));
     std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(at), sorted.end());
     return sorted[at];
@@ -217,6 +222,7 @@ LoadResult RunLoad(const LoadPlan& plan, const RequestMaker& make) {
     all.seconds = plan.seconds;
     for (const LoadResult& result : results) {
         all.ms.insert(all.ms.end(), result.ms.begin(), result.ms.end());
+        all.lateMs.insert(all.lateMs.end(), result.lateMs.begin(), result.lateMs.end());
         all.errors += result.errors;
     }
     return all;

@@ -14,11 +14,13 @@ namespace bench {
 using RequestMaker = std::function<std::string(std::mt19937& random)>;
 
 struct LoadResult {
-    std::vector<double> ms;  // every answered request's time
-    std::size_t errors = 0;  // refused, failed or unanswered requests
+    std::vector<double> ms;      // every answered request's time
+    std::vector<double> lateMs;  // how late each request left the generator: its own delay, not the server's
+    std::size_t errors = 0;      // refused, failed or unanswered requests
     double seconds = 0;
     double PerSecond() const { return static_cast<double>(ms.size()) / seconds; }
     double Percentile(double fraction) const;
+    double LatePercentile(double fraction) const;
     double Worst() const;
 };
 
@@ -31,6 +33,8 @@ struct LoadPlan {
 };
 
 LoadResult RunLoad(const LoadPlan& plan, const RequestMaker& make);
+
+double PercentileOf(const std::vector<double>& values, double fraction);
 
 // Connections that are opened, ask once, and then stay idle; closed when the value goes.
 class IdlePlayers {

@@ -259,11 +259,34 @@ bool RunPhase(const Row& row, const std::vector<int>& ports, double floor) {
     const bench::LoadResult result =
         bench::RunLoad({ports, kConnectedPlayers, row.asked, kPhaseSeconds, 4}, MixOf(row.players));
     const bool within = Within(result, row.asked);
-    fmt::print("{:<10} {:>9} {:>7} {:>8.0f} {:>8.0f} {:>7.2f} {:>7.2f} {:>8.1f} {:>6} {:>7.3f} {:>6}  {}\n", row.store,
-               row.players, row.servers, row.asked, result.PerSecond(), result.Percentile(0.5), result.Percentile(0.99),
-               result.Worst(), result.errors, result.PerSecond() / floor, load, within ? "yes" : "NO");
+    fmt::print("{:<10} {:>9} {:>7} {:>8.0f} {:>8.0f} {:>7.2f} {:>7.2f} {:>8.1f} {:>6} {:>7.3f} {:>6} {:>7.2f}  {}\n",
+               row.store, row.players, row.servers, row.asked, result.PerSecond(), result.Percentile(0.5),
+               result.Percentile(0.99), result.Worst(), result.errors, result.PerSecond() / floor, load,
+               result.LatePercentile(0.99), within ? "yes" : "NO");
     std::fflush(stdout);
     return within;
+}
+
+// The disk's own floor for a durable write: a page appended and synced, again and again, for a moment.
+void DiskSyncs(const fs::path& folder) {
+    const fs::path file = folder / "syncs";
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    std::vector<double> ms;
+    const std::string page(4096, 'x');
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < std::chrono::seconds(3)) {
+        if (::write(fd, page.data(), page.size()) < 0) break;
+        const auto before = std::chrono::steady_clock::now();
+        ::fdatasync(fd);
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count());
+    }
+    ::close(fd);
+    fs::remove(file);
+    fmt::print(
+        "the disk: {} syncs of an appended page in 3 s, p50 {:.2f} ms, p99 {:.2f} ms, p99.9 {:.2f} ms, worst "
+        "{:.2f} ms\n",
+        ms.size(), bench::PercentileOf(ms, 0.5), bench::PercentileOf(ms, 0.99), bench::PercentileOf(ms, 0.999),
+        bench::PercentileOf(ms, 1.0));
 }
 
 // The HTTP layer answering "OK" to players who ask again as soon as they are answered.
@@ -328,12 +351,14 @@ int main() {
             "reads, {} top-{} reads and {} session starts in 200\n",
             kConnectedPlayers, kMix[0].second, kMix[1].second, kMix[2].second, kTop, kMix[3].second);
         const double floor = HttpFloor();
+        DiskSyncs(folder);
         const std::string small = (folder / "idle.db").string();
         FillSqlite(small, kPlayerCounts.front());
         within = IdleAndOneMore(small, log) && within;
-        fmt::print("{:<10} {:>9} {:>7} {:>8} {:>8} {:>7} {:>7} {:>8} {:>6} {:>7} {:>6}  {}\n", "store", "players",
+        // "late" is how late the generator itself sent, at p99: on a busy machine it is part of every time above.
+        fmt::print("{:<10} {:>9} {:>7} {:>8} {:>8} {:>7} {:>7} {:>8} {:>6} {:>7} {:>6} {:>7}  {}\n", "store", "players",
                    "servers", "asked/s", "served/s", "p50 ms", "p99 ms", "max ms", "errors", "/floor", "load",
-                   "p99 within 20 ms");
+                   "late ms", "p99 within 20 ms");
         for (const int players : kPlayerCounts) {
             if (players > maxPlayers) break;
             const std::string file = (folder / fmt::format("server-{}.db", players)).string();

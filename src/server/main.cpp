@@ -18,7 +18,9 @@ namespace {
 
 constexpr int kExitUsage = 2;
 constexpr int kExitFailure = 1;
-constexpr int kThreads = 16;  // requests worked on at once; every thread holds any number of connections
+// Requests worked on at once; every thread holds any number of connections. A request waiting for the disk or the
+// database holds its thread, so there are enough for the writes of many players to share one sync.
+constexpr int kThreads = 64;
 constexpr int kMaxPort = 65535;
 
 struct Address {

@@ -13,7 +13,7 @@ namespace server {
 namespace {
 
 constexpr std::int64_t kSchemaVersion = 1;
-constexpr int kMaxConnections = 64;
+constexpr int kMaxConnections = 32;  // for each server; more requests wait for a free one
 constexpr int kBucketBits = 8;
 constexpr std::int64_t kSchemaLock = 0x6d6f6c64;  // one server at a time makes the tables
 constexpr const char* kUniqueViolation = "23505";

@@ -20,7 +20,8 @@ constexpr int kBusyTimeoutMs = 1000;
 constexpr auto kCheckpointPause = std::chrono::milliseconds(250);
 // A log that a steady stream of writes keeps from draining is begun anew once it holds this many pages.
 constexpr int kLogPagesToRestart = 4000;
-constexpr std::size_t kSeasonsKept = 2;  // the running season and the one before, whose final positions are told
+constexpr std::size_t kSeasonsKept = 2;
+constexpr int kSyncsAtOnce = 2;  // the running season and the one before, whose final positions are told
 
 // The whole schema. Names are unique by their folded key; the leaderboard index reads a season best first.
 constexpr const char* kSchema = R"sql(
@@ -351,7 +352,6 @@ SqliteStore::SqliteStore(const std::string& path) {
             RankingOf(season->number);
         }
     }
-    for (std::thread& syncer : syncers_) syncer = std::thread([this] { SyncLoop(); });
     checkpointer_ = std::thread([this] { CheckpointLoop(); });
 }
 
@@ -360,11 +360,7 @@ SqliteStore::~SqliteStore() {
         std::lock_guard lock(syncMutex_);
         stopping_ = true;
     }
-    syncWanted_.notify_all();
-    syncDone_.notify_all();
     checkpointWake_.notify_all();
-    for (std::thread& syncer : syncers_)
-        if (syncer.joinable()) syncer.join();
     if (checkpointer_.joinable()) checkpointer_.join();
     statements_.clear();
     checkpointDb_.reset();
@@ -455,30 +451,28 @@ std::uint64_t SqliteStore::NoteCommitted() {
     return ++committed_;
 }
 
+// One sync of the log makes every commit before it durable, however many requests wait for it. The first request
+// to wait syncs for all that committed before it began, and the others wait for it; a second sync may start while
+// one runs, so that a commit that comes meanwhile does not wait for two.
 void SqliteStore::WaitDurable(std::uint64_t commit) {
     std::unique_lock lock(syncMutex_);
-    syncWanted_.notify_one();
-    syncDone_.wait(lock, [&] { return synced_ >= commit || syncFailing_ || stopping_; });
-    if (synced_ < commit) throw StoreError("the database's log cannot be written to disk");
-}
-
-// One sync of the log makes every commit before it durable, however many requests are waiting for it. Two syncers
-// take turns, so a commit that comes while a sync runs starts the next one at once rather than after it.
-void SqliteStore::SyncLoop() {
-    std::unique_lock lock(syncMutex_);
-    for (;;) {
-        syncWanted_.wait(lock, [this] { return stopping_ || committed_ > started_; });
-        if (committed_ <= started_) return;  // stopping, with nothing left to sync
+    while (synced_ < commit) {
+        if (started_ >= commit || syncing_ >= kSyncsAtOnce) {
+            syncDone_.wait(lock);
+            continue;
+        }
         const std::uint64_t target = committed_;
         started_ = target;
+        ++syncing_;
         lock.unlock();
         const bool synced = ::fdatasync(logFd_) == 0;
         lock.lock();
-        syncFailing_ = !synced;
+        --syncing_;
         if (synced) synced_ = std::max(synced_, target);
-        if (!synced) started_ = synced_;  // the commits after the last good sync are synced again
+        if (!synced) started_ = synced_;  // whoever waits next tries again
         syncDone_.notify_all();
-        if (!synced) syncWanted_.wait_for(lock, kCheckpointPause);  // a failing disk is tried again a little later
+        if (!synced)
+            throw StoreError(fmt::format("the database's log cannot be written to disk: {}", std::strerror(errno)));
     }
 }
 

@@ -1,10 +1,9 @@
 // The server's data in one SQLite file, which this server alone holds open. A request's write is committed to the
-// file's log at once and reaches the disk in a sync shared by every request that committed meanwhile, on a thread of
-// its own; the log is copied into the file by another thread. So no request waits for a sync or a copy while others
-// wait for it. The rankings live in memory, rebuilt from the file when first needed.
+// file's log at once, and reaches the disk in a sync shared by every request that committed meanwhile, made outside
+// the store's lock; the log is copied into the file on a thread of its own. So no request waits for a sync or a copy
+// while others wait for it. The rankings live in memory, rebuilt from the file when first needed.
 #pragma once
 
-#include <array>
 #include <condition_variable>
 #include <cstdint>
 #include <map>
@@ -50,7 +49,6 @@ private:
     Ranking& RankingOf(std::int64_t season);
     std::uint64_t NoteCommitted();
     void WaitDurable(std::uint64_t commit);
-    void SyncLoop();
     void CheckpointLoop();
 
     FileLock lock_;  // first in, last out: it outlives every connection to the file
@@ -63,15 +61,13 @@ private:
 
     int logFd_ = -1;
     std::mutex syncMutex_;
-    std::condition_variable syncWanted_;
     std::condition_variable syncDone_;
     std::condition_variable checkpointWake_;
     std::uint64_t committed_ = 0;  // commits counted in order
     std::uint64_t started_ = 0;    // the last commit that a sync has begun on
     std::uint64_t synced_ = 0;     // the last commit known to be on disk
-    bool syncFailing_ = false;
+    int syncing_ = 0;              // syncs running now
     bool stopping_ = false;
-    std::array<std::thread, 2> syncers_;
     std::thread checkpointer_;
 };
 

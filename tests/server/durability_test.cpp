@@ -158,7 +158,10 @@ TEST_F(Program, AnAcknowledgedWriteSurvivesKillNine) {
 TEST_F(Program, ASecondServerOnATakenAddressIsRefused) {
     const int port = FreePort();
     auto server = Launch(port);
-    EXPECT_NE(Errors().find("ready, serving on 127.0.0.1:" + std::to_string(port)), std::string::npos) << Errors();
+    const std::string ready = "ready, serving on 127.0.0.1:" + std::to_string(port);
+    for (int i = 0; i < kReadyTries && Errors().find(ready) == std::string::npos; ++i)
+        std::this_thread::sleep_for(kReadyPause);  // the line may follow the first answer by a moment
+    EXPECT_NE(Errors().find(ready), std::string::npos) << Errors();
     ServerProcess second({"--listen", "127.0.0.1:" + std::to_string(port), "--db", (folder_ / "other.db").string()},
                          kTestSecret, folder_ / "second.txt");
     EXPECT_EQ(second.Wait(), 1);
