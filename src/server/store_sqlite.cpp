@@ -18,8 +18,9 @@ namespace {
 constexpr int kSchemaVersion = 1;
 constexpr int kBusyTimeoutMs = 1000;
 constexpr auto kCheckpointPause = std::chrono::milliseconds(250);
-// A log that a steady stream of writes keeps from draining is begun anew once it holds this many pages.
-constexpr int kLogPagesToRestart = 4000;
+// A log that a steady stream of writes keeps from draining is begun anew once it holds this many pages (128 MiB):
+// the few pages still to copy then are copied while requests wait, a few milliseconds every several seconds at most.
+constexpr int kLogPagesToRestart = 32768;
 constexpr std::size_t kSeasonsKept = 2;
 constexpr int kSyncsAtOnce = 2;  // the running season and the one before, whose final positions are told
 
@@ -403,7 +404,9 @@ void SqliteStore::Open(const std::string& path) {
     sqlite3* checkpoint = nullptr;
     const int second = sqlite3_open_v2(path.c_str(), &checkpoint, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     checkpointDb_.reset(checkpoint);
-    if (second != SQLITE_OK)
+    // A connection learns that the file keeps a log only once it has read it; until then it would copy nothing.
+    if (second != SQLITE_OK ||
+        sqlite3_exec(checkpoint, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
         throw StoreError(fmt::format("cannot open the database {} twice: {}", path, Failure(checkpoint)));
 }
 

@@ -171,6 +171,25 @@ TEST_F(Program, ASecondServerOnATakenAddressIsRefused) {
     server->Kill(SIGTERM);
 }
 
+TEST(SqliteLog, IsCopiedIntoTheFileWhileTheServerRuns) {
+    TestData data(StoreKind::Sqlite, "log-copy");
+    const std::string db = data.Db();
+    EmbeddedServer server;
+    ASSERT_GT(server.Start(db, kTestSecret, {}), 0) << server.Error();
+    const auto before = fs::file_size(db);
+    for (int i = 0; i < 200; ++i) {
+        const std::string user = "player" + std::to_string(i);
+        ASSERT_EQ(Post(server.Port(),
+                       SignedBody("updatefb", {{"userid", user}, {"fbid", user}, {"fbname", std::string(200, 'x')}}))
+                      .body,
+                  "OK");
+    }
+    // The writes went to the log; a moment later they are in the file itself, without a request having copied them.
+    for (int i = 0; i < kReadyTries && fs::file_size(db) < before + 32 * 1024; ++i)
+        std::this_thread::sleep_for(kReadyPause);
+    EXPECT_GE(fs::file_size(db), before + 32 * 1024);
+}
+
 std::string Send(int port, const std::string& command, const Fields& fields) {
     return Post(port, SignedBody(command, fields)).body;
 }
