@@ -14,6 +14,7 @@
 #include "farm/zombie_plot.h"
 #include "mainscreen/main_layer.h"
 #include "menu/menu_queries.h"
+#include "model/economy/collection.h"
 
 namespace {
 
@@ -47,6 +48,11 @@ constexpr float kAnimalHintWidth = 500.0f;
 constexpr float kScreenMargin = 16.0f;
 constexpr float kEpicHintBelowCentre = 400.0f;
 constexpr float kEpicHintWidth = 1200.0f;
+// Under a locked regular zombie, where its stars would stand, a word on where it comes from; low enough to pass
+// under the animal column's hint.
+constexpr float kWhereFromBelow = 130.0f;
+constexpr const char* kFromZomboxes = "Parts in zomboxes";
+constexpr const char* kFromDailyRewards = "In daily rewards";
 constexpr float kHintScale = 0.5f;
 constexpr int kZBack = 93;
 constexpr int kZFigure = 94;
@@ -105,8 +111,7 @@ void ChooseZombieLayer::SetupForPlot(int plot) {
         AddEpicColumn(k, screen.width / 2.0f + (k - 2.0f) * kColumnWidth * s, bottom);
 
     const MainLayer* main = GetMainLayer();
-    bool allEpics = main != nullptr;
-    for (int k = 0; main && k < kEpicColumns; ++k) allEpics &= main->IsNonRegularZombieUnlocked(2, k);
+    const bool allEpics = main && main->IsAllNonRegularZombiesUnlocked(economy::kZombieTypeEpic);
     const char* hint = allEpics ? "Epic zombies give extra score when the cat is playing with zombies!"
                                 : "Play the epic memory game to unlock epic zombies! Epic zombies give extra score "
                                   "when the cat is playing with zombies!";
@@ -131,7 +136,7 @@ Zombie* ChooseZombieLayer::AddFigure(int slot, ZombieType type, int index, engin
 void ChooseZombieLayer::AddRegularColumn(int column, float x, float y) {
     const MainLayer* main = GetMainLayer();
     const int zombie = plot_ + kRegularZombiesPerPlot * column;
-    const int rank = main ? main->GetZombieRank(zombie) : kLockedZombie;
+    const int rank = main ? main->Model().GetZombieRank(zombie) : kLockedZombie;
     const float s = S();
     if (rank != kLockedZombie) {
         const Zombie* figure = AddFigure(column, ZombieType::Regular, zombie, {x, y});
@@ -170,6 +175,12 @@ void ChooseZombieLayer::AddRegularColumn(int column, float x, float y) {
             picture->SetPosition(x, y);
             Show(std::move(picture), kPartPictures[part].z);
         }
+    }
+    if (rank == kLockedZombie) {
+        auto where = ui::Text(zombie >= kDailyRewardZombiesFrom ? kFromDailyRewards : kFromZomboxes,
+                              {x, y - kWhereFromBelow * s}, kHintScale);
+        where->SetAnchorPoint({0.5f, 1.0f});
+        Show(std::move(where), kZBack);
     }
     if (zombie >= kDailyRewardZombiesFrom) {
         auto badge = engine::Sprite::Create("ui_icon_dailyrewards.png");
