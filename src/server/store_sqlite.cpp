@@ -22,7 +22,9 @@ constexpr auto kCheckpointPause = std::chrono::milliseconds(250);
 // the few pages still to copy then are copied while requests wait, a few milliseconds every several seconds at most.
 constexpr int kLogPagesToRestart = 32768;
 constexpr std::size_t kSeasonsKept = 2;
-constexpr int kSyncsAtOnce = 2;  // the running season and the one before, whose final positions are told
+constexpr int kSyncsAtOnce = 2;
+constexpr const char* kInMemory = ":memory:";  // SQLite's name for a database that lives and dies with the server  //
+                                               // the running season and the one before, whose final positions are told
 
 // The whole schema. Names are unique by their folded key; the leaderboard index reads a season best first.
 constexpr const char* kSchema = R"sql(
@@ -334,15 +336,20 @@ Player SqliteStore::Work::LoadPlayer(PlayerId id) {
 }
 
 SqliteStore::SqliteStore(const std::string& path) {
-    // The lock is taken on the file itself, apart from the database's own locks, before anything is read.
-    lock_.fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (lock_.fd < 0) throw StoreError(fmt::format("cannot open the database {}: {}", path, std::strerror(errno)));
-    if (::flock(lock_.fd, LOCK_EX | LOCK_NB) != 0)
-        throw StoreError(fmt::format("the database {} is in use by another server", path));
-    Open(path);
-    logFd_ = ::open((path + "-wal").c_str(), O_RDONLY | O_CLOEXEC);
-    if (logFd_ < 0)
-        throw StoreError(fmt::format("cannot open the log of the database {}: {}", path, std::strerror(errno)));
+    const bool inMemory = path == kInMemory;
+    if (!inMemory) {
+        // The lock is taken on the file itself, apart from the database's own locks, before anything is read.
+        lock_.fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (lock_.fd < 0) throw StoreError(fmt::format("cannot open the database {}: {}", path, std::strerror(errno)));
+        if (::flock(lock_.fd, LOCK_EX | LOCK_NB) != 0)
+            throw StoreError(fmt::format("the database {} is in use by another server", path));
+    }
+    Open(path, inMemory);
+    if (!inMemory) {
+        logFd_ = ::open((path + "-wal").c_str(), O_RDONLY | O_CLOEXEC);
+        if (logFd_ < 0)
+            throw StoreError(fmt::format("cannot open the log of the database {}: {}", path, std::strerror(errno)));
+    }
     {
         // The rankings that requests will ask for first are rebuilt before the first request.
         Work work(*this, Access::Read);
@@ -353,7 +360,7 @@ SqliteStore::SqliteStore(const std::string& path) {
             RankingOf(season->number);
         }
     }
-    checkpointer_ = std::thread([this] { CheckpointLoop(); });
+    if (!inMemory) checkpointer_ = std::thread([this] { CheckpointLoop(); });
 }
 
 SqliteStore::~SqliteStore() {
@@ -369,7 +376,7 @@ SqliteStore::~SqliteStore() {
     if (logFd_ >= 0) ::close(logFd_);
 }
 
-void SqliteStore::Open(const std::string& path) {
+void SqliteStore::Open(const std::string& path, bool inMemory) {
     sqlite3* db = nullptr;
     const int opened =
         sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -401,6 +408,7 @@ void SqliteStore::Open(const std::string& path) {
     } catch (const StoreError& error) {
         throw StoreError(fmt::format("cannot use the database {}: {}", path, error.what()));
     }
+    if (inMemory) return;  // nothing to sync or copy
     sqlite3* checkpoint = nullptr;
     const int second = sqlite3_open_v2(path.c_str(), &checkpoint, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     checkpointDb_.reset(checkpoint);
@@ -458,6 +466,7 @@ std::uint64_t SqliteStore::NoteCommitted() {
 // to wait syncs for all that committed before it began, and the others wait for it; a second sync may start while
 // one runs, so that a commit that comes meanwhile does not wait for two.
 void SqliteStore::WaitDurable(std::uint64_t commit) {
+    if (logFd_ < 0) return;  // a database in memory
     std::unique_lock lock(syncMutex_);
     while (synced_ < commit) {
         if (started_ >= commit || syncing_ >= kSyncsAtOnce) {

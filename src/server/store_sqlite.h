@@ -22,6 +22,7 @@ namespace server {
 
 class SqliteStore final : public Store {
 public:
+    // `path` ":memory:" keeps the data in memory only, for tests.
     explicit SqliteStore(const std::string& path);
     ~SqliteStore() override;
     SqliteStore(const SqliteStore&) = delete;
@@ -43,7 +44,7 @@ private:
         ~FileLock();
     };
 
-    void Open(const std::string& path);
+    void Open(const std::string& path, bool inMemory);
     void Execute(const char* sql);
     Statement& Prepared(std::size_t which);
     Ranking& RankingOf(std::int64_t season);
