@@ -222,25 +222,6 @@ void OverlayLayer::HandleVideoAdDidHide() {
 
 // --- Builders ---------------------------------------------------------------------------------------------
 
-engine::Label* OverlayLayer::AddLabel(const std::string& text, engine::Vec2 position, float scale,
-                                      engine::Color3B color, const std::string& font, int z) {
-    auto label = engine::Label::CreateWithBMFont(text, font);
-    label->SetPosition(position);
-    label->SetScale(scale);
-    label->SetColor(color);
-    engine::Label* raw = label.get();
-    AddToContent(std::move(label), z);
-    return raw;
-}
-
-engine::Sprite* OverlayLayer::AddPicture(const std::string& name, engine::Vec2 position, int z) {
-    auto sprite = engine::Sprite::Create(name);
-    sprite->SetPosition(position);
-    engine::Sprite* raw = sprite.get();
-    AddToContent(std::move(sprite), z);
-    return raw;
-}
-
 MyMenuItem* OverlayLayer::AddButton(MenuItems& items, int tag, const std::string& label, engine::Vec2 position,
                                     const ButtonStyle& style) {
     const std::string& base = style.pictures;

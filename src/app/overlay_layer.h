@@ -1,8 +1,8 @@
 // The base of every dialog: a dim backdrop, a close sprite that slides in, the dialog's buttons in one menu, the
 // close and back flow, the rewarded-video gate, and the brag button that captures the screen and shares it.
 //
-// A dialog is a short file: it builds its texts, pictures and buttons with the builders below, and what it adds
-// for one showing with AddForShow goes away again when it is hidden.
+// A dialog is a short file: it makes its texts and pictures with the builders of app/dialog_builders.h and its
+// buttons with the builders below; what it adds for one showing with AddForShow goes away again when it is hidden.
 #pragma once
 
 #include <memory>
@@ -103,11 +103,15 @@ public:
     void OnScreenCaptured(bool succeeded, const std::string& file);
 
     // --- Builders -----------------------------------------------------------------------------------------
-    // In the dialog's content (the window of a message window), at the content's draw order unless given.
-    engine::Label* AddLabel(const std::string& text, engine::Vec2 position, float scale = 0.8f,
-                            engine::Color3B color = engine::Color3B::White(), const std::string& font = "font.fnt",
-                            int z = kZContent);
-    engine::Sprite* AddPicture(const std::string& name, engine::Vec2 position, int z = kZContent);
+    // Texts and pictures come from the builders of app/dialog_builders.h; these place them in the dialog's content
+    // (the window of a message window), at the content's draw order unless given.
+    // Adds a node for good: built once, it stays for every showing.
+    template <typename T>
+    T* AddForGood(std::shared_ptr<T> node, int z = kZContent) {
+        T* raw = node.get();
+        AddToContent(std::move(node), z);
+        return raw;
+    }
     // A button that calls MenuCallback with its tag, its label 6 units above the centre, dropping 8 when pressed.
     MyMenuItem* AddButton(MenuItems& items, int tag, const std::string& label, engine::Vec2 position,
                           const ButtonStyle& style = {});

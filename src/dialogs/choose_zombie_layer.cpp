@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "app/dialog_builders.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "engine/director.h"
@@ -81,7 +82,7 @@ bool ChooseZombieLayer::init() {
     banner->SetColor(kBannerColor);
     banner->SetPosition(screen.width / 2.0f, screen.height / 2.0f + kBannerAboveCentre * S());
     engine::Sprite* placed = Add(std::move(banner), kZBack);
-    AddLabel(kTitle, placed->GetPosition(), 0.7f);
+    AddForGood(ui::Text(kTitle, placed->GetPosition(), 0.7f));
     return true;
 }
 

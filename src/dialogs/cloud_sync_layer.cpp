@@ -1,6 +1,7 @@
 #include "dialogs/cloud_sync_layer.h"
 
 #include "app/cloud_store_manager.h"
+#include "app/dialog_builders.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/store_build.h"
@@ -50,30 +51,30 @@ bool CloudSyncLayer::init() {
 void CloudSyncLayer::OnShow() {
     MessageWindowLayer::OnShow();
     ScheduleUpdate();
-    AddForShow(dialogs::BodyText(Description(), dialogs::At(0.0f, 360.0f), kTextScale));
+    AddForShow(ui::BodyText(Description(), ui::At(0.0f, 360.0f), kTextScale));
     AddButtons();
     ShowCloudState();
 }
 
 void CloudSyncLayer::AddButtons() {
     auto button = [this](const char* picture, int tag, float x) {
-        auto sprite = dialogs::Picture(picture, dialogs::At(x, 0.0f));
+        auto sprite = ui::Picture(picture, ui::At(x, 0.0f));
         sprite->SetTag(tag);
         return AddForShow(std::move(sprite), kZWindow);
     };
     auto caption = [this](const char* text, float x) {
-        return AddForShow(dialogs::Text(text, dialogs::At(x, -kCaptionBelow), kTextScale));
+        return AddForShow(ui::Text(text, ui::At(x, -kCaptionBelow), kTextScale));
     };
     saveButton_ = button("ui_cloud_save.png", kSaveTag, -kButtonX);
     saveCaption_ = caption("SAVE", -kButtonX);
     loadButton_ = button("ui_cloud_load.png", kLoadTag, kButtonX);
     loadCaption_ = caption("LOAD", kButtonX);
 
-    auto status = dialogs::BodyText("", dialogs::At(0.0f, kStatusY), kTextScale);
-    status->SetColor(dialogs::kYellow);
+    auto status = ui::BodyText("", ui::At(0.0f, kStatusY), kTextScale);
+    status->SetColor(ui::kYellow);
     status_ = AddForShow(std::move(status));
-    auto date = dialogs::BodyText("", dialogs::At(0.0f, kStatusY - kDateBelow), kTextScale);
-    date->SetColor(dialogs::kYellow);
+    auto date = ui::BodyText("", ui::At(0.0f, kStatusY - kDateBelow), kTextScale);
+    date->SetColor(ui::kYellow);
     date_ = AddForShow(std::move(date));
 }
 
@@ -104,19 +105,19 @@ void CloudSyncLayer::ShowCloudState() {
 }
 
 void CloudSyncLayer::AddHelpRow() {
-    status_->SetPosition(dialogs::At(0.0f, kStatusYWithHelp));
-    date_->SetPosition(dialogs::At(0.0f, kStatusYWithHelp - kDateBelow));
+    status_->SetPosition(ui::At(0.0f, kStatusYWithHelp));
+    date_->SetPosition(ui::At(0.0f, kStatusYWithHelp - kDateBelow));
     const float titleY = kStatusYWithHelp - kDateBelow - kHelpTitleBelow;
     const float rowY = titleY - kHelpRowBelow;
-    AddForShow(dialogs::Text("How can I find cloud sync?", dialogs::At(0.0f, titleY), kTextScale));
-    AddForShow(dialogs::Picture("hud_menu.png", dialogs::At(-180.0f, rowY), 0.5f), kZWindow);
-    AddForShow(dialogs::Text(">>", dialogs::At(-90.0f, rowY), 0.7f, dialogs::kOutlinedFont));
+    AddForShow(ui::Text("How can I find cloud sync?", ui::At(0.0f, titleY), kTextScale));
+    AddForShow(ui::Picture("hud_menu.png", ui::At(-180.0f, rowY), 0.5f), kZWindow);
+    AddForShow(ui::Text(">>", ui::At(-90.0f, rowY), 0.7f, ui::kOutlinedFont));
     constexpr float kCircleScale = 0.45f;
-    AddForShow(dialogs::Picture("btn_circle.png", dialogs::At(0.0f, rowY), kCircleScale), kZWindow);
-    AddForShow(dialogs::Text(">>", dialogs::At(90.0f, rowY), 0.7f, dialogs::kOutlinedFont));
-    AddForShow(dialogs::Picture("ui_settings_cloud_sync.png", dialogs::At(180.0f, rowY), 0.4f), kZWindow);
+    AddForShow(ui::Picture("btn_circle.png", ui::At(0.0f, rowY), kCircleScale), kZWindow);
+    AddForShow(ui::Text(">>", ui::At(90.0f, rowY), 0.7f, ui::kOutlinedFont));
+    AddForShow(ui::Picture("ui_settings_cloud_sync.png", ui::At(180.0f, rowY), 0.4f), kZWindow);
     // The gear sits on the circle, a little raised, and does not slide with the window.
-    auto gear = dialogs::Picture("icon_settings.png", dialogs::At(0.0f, rowY + 5.0f * kCircleScale), kCircleScale);
+    auto gear = ui::Picture("icon_settings.png", ui::At(0.0f, rowY + 5.0f * kCircleScale), kCircleScale);
     gear->SetAnchorPoint({0.5f, 0.53f});
     settingsIcon_ = Add(std::move(gear), kZContent);
 }

@@ -1,8 +1,8 @@
 #include "dialogs/confirmation_layers.h"
 
+#include "app/dialog_builders.h"
 #include "app/menu_item_tags.h"
 #include "app/menu_table.h"
-#include "dialogs/dialog_content.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "mainscreen/main_layer.h"
@@ -26,16 +26,16 @@ bool ConfirmHeadUpgradeLayer::init() {
     if (!MessageWindowLayer::init()) return false;
     Title(*this, "BE SMART!", 0.8f);
     // Made once: the text never changes.
-    AddChildToMessageWindow(dialogs::BodyText("Hold on a second! This upgrade costs more than 50% of your current "
-                                              "zombie heads. Are you sure you want to spend so much? You won't get "
-                                              "these back!",
-                                              dialogs::At(0.0f, 300.0f), 0.7f),
+    AddChildToMessageWindow(ui::BodyText("Hold on a second! This upgrade costs more than 50% of your current "
+                                         "zombie heads. Are you sure you want to spend so much? You won't get "
+                                         "these back!",
+                                         ui::At(0.0f, 300.0f), 0.7f),
                             kZWindow);
     return true;
 }
 
 void ConfirmHeadUpgradeLayer::CreateMenuItems(MenuItems& items) {
-    AddButton(items, MENU_ITEM_YES, "Yeah, do it!", dialogs::At(0.0f, kButtonY), kConfirmButton);
+    AddButton(items, MENU_ITEM_YES, "Yeah, do it!", ui::At(0.0f, kButtonY), kConfirmButton);
 }
 
 void ConfirmHeadUpgradeLayer::MenuCallback(engine::Node* item) {
@@ -56,13 +56,13 @@ bool NotEnoughGoldLayer::init() {
 }
 
 void NotEnoughGoldLayer::CreateMenuItems(MenuItems& items) {
-    AddButton(items, MENU_ITEM_GET_GOLD, "Get more", dialogs::At(0.0f, kButtonY), kGetGoldButton);
+    AddButton(items, MENU_ITEM_GET_GOLD, "Get more", ui::At(0.0f, kButtonY), kGetGoldButton);
 }
 
 void NotEnoughGoldLayer::OnShow() {
-    AddForShow(dialogs::BodyText("You don't have enough gold for this. Do you want to get some?",
-                                 dialogs::At(0.0f, 378.0f), 0.6f));
-    AddForShow(dialogs::Picture("ui_notenoughgold.png", dialogs::At(0.0f, -62.0f)), kZWindow);
+    AddForShow(
+        ui::BodyText("You don't have enough gold for this. Do you want to get some?", ui::At(0.0f, 378.0f), 0.6f));
+    AddForShow(ui::Picture("ui_notenoughgold.png", ui::At(0.0f, -62.0f)), kZWindow);
     MessageWindowLayer::OnShow();
 }
 
@@ -86,9 +86,9 @@ bool NextCommandoAttackLayer::init() {
 
 void NextCommandoAttackLayer::OnShow() {
     AddForShow(
-        dialogs::BodyText("Our scouts are reporting that the commandos are organizing an attack against our "
-                          "zombies! Be prepared, boss. Many rewards can be obtained!",
-                          dialogs::At(0.0f, 360.0f), 0.6f));
-    AddForShow(dialogs::Picture("ui_next_commando_attack.png", dialogs::At(0.0f, -200.0f)), kZWindow);
+        ui::BodyText("Our scouts are reporting that the commandos are organizing an attack against our "
+                     "zombies! Be prepared, boss. Many rewards can be obtained!",
+                     ui::At(0.0f, 360.0f), 0.6f));
+    AddForShow(ui::Picture("ui_next_commando_attack.png", ui::At(0.0f, -200.0f)), kZWindow);
     MessageWindowLayer::OnShow();
 }

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "app/dialog_builders.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
-#include "dialogs/dialog_content.h"
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
@@ -39,29 +39,29 @@ bool ConnectToFacebookLayer::init() {
 void ConnectToFacebookLayer::CreateMenuItems(MenuItems& items) {
     ButtonStyle style;
     style.pictures = "btn3";
-    connectButton_ = AddButton(items, kConnectTag, "Connect", dialogs::At(kButton.x, kButton.y), style);
+    connectButton_ = AddButton(items, kConnectTag, "Connect", ui::At(kButton.x, kButton.y), style);
 }
 
 void ConnectToFacebookLayer::OnShow() {
     ScheduleUpdate();
-    AddForShow(dialogs::BodyText("Moldacre is more fun with friends! Get virus production boosts and compete with "
-                                 "friends!",
-                                 dialogs::At(kBodyText.x, kBodyText.y), 0.6f),
+    AddForShow(ui::BodyText("Moldacre is more fun with friends! Get virus production boosts and compete with "
+                            "friends!",
+                            ui::At(kBodyText.x, kBodyText.y), 0.6f),
                kZText);
-    auto icon = dialogs::Picture("btn_icon_facebook.png", connectButton_->GetPosition() + kSocialIconOffset * S());
+    auto icon = ui::Picture("btn_icon_facebook.png", connectButton_->GetPosition() + kSocialIconOffset * S());
     socialIcon_ = AddForShow(std::move(icon), kZSocialIcon);
     const MainLayer* main = GetMainLayer();
     if (main && !main->State().social.FacebookConnectRewardDone) AddRewardOffer();
-    AddForShow(dialogs::Picture("ui_fb_connect.png", dialogs::At(kPicture.x, kPicture.y)), kZWindow);
+    AddForShow(ui::Picture("ui_fb_connect.png", ui::At(kPicture.x, kPicture.y)), kZWindow);
     MessageWindowLayer::OnShow();
 }
 
 // "Connect and get 10 " and a coin, standing together in the middle of the window.
 void ConnectToFacebookLayer::AddRewardOffer() {
-    const engine::Vec2 at = dialogs::At(0.0f, kRewardY);
-    auto label = dialogs::Text("Connect and get " + std::to_string(kConnectReward) + " ", at, kRewardScale);
+    const engine::Vec2 at = ui::At(0.0f, kRewardY);
+    auto label = ui::Text("Connect and get " + std::to_string(kConnectReward) + " ", at, kRewardScale);
     label->SetAnchorPoint({0.0f, 0.6f});
-    auto coin = dialogs::Picture("btn_icon_gold.png", at);
+    auto coin = ui::Picture("btn_icon_gold.png", at);
     coin->SetAnchorPoint({1.0f, 0.6f});
     const float half = (label->GetContentSize().width * kRewardScale + coin->GetContentSize().width) / 2.0f;
     label->SetPositionX(at.x - half);

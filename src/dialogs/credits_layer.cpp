@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/dialog_builders.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "dialogs/dialog_content.h"
@@ -41,20 +42,20 @@ bool CreditsLayer::init() {
 }
 
 void CreditsLayer::OnShow() {
-    auto greeting = dialogs::Text("Greetings from the dev team!", dialogs::At(0.0f, 380.0f), kHeadingScale);
+    auto greeting = ui::Text("Greetings from the dev team!", ui::At(0.0f, 380.0f), kHeadingScale);
     greeting->SetAnchorPoint({0.5f, 1.0f});
     AddForShow(std::move(greeting));
     for (const Credit& credit : kCredits) {
-        AddForShow(dialogs::Text(credit.role, dialogs::At(0.0f, credit.headingY), kHeadingScale));
-        auto name = dialogs::Text(kTeam, dialogs::At(0.0f, credit.nameY), kNameScale);
-        name->SetColor(dialogs::kYellow);
+        AddForShow(ui::Text(credit.role, ui::At(0.0f, credit.headingY), kHeadingScale));
+        auto name = ui::Text(kTeam, ui::At(0.0f, credit.nameY), kNameScale);
+        name->SetColor(ui::kYellow);
         AddForShow(std::move(name));
     }
-    auto invitation = dialogs::Text("Want to try out other idle games too?", dialogs::At(0.0f, -120.0f), kHeadingScale);
+    auto invitation = ui::Text("Want to try out other idle games too?", ui::At(0.0f, -120.0f), kHeadingScale);
     invitation->SetAnchorPoint({0.5f, 1.0f});
     AddForShow(std::move(invitation));
     for (int game = 0; game < kGames; ++game) {
-        auto card = dialogs::Picture(kGameCards[game], dialogs::At(kGameX[game], kGameY));
+        auto card = ui::Picture(kGameCards[game], ui::At(kGameX[game], kGameY));
         card->SetTag(kFirstGameTag + game);
         AddForShow(std::move(card), kZWindow);
     }

@@ -1,39 +1,14 @@
-// What the small dialogs place in their window for one showing: positions from the window's centre in scale
-// units, one-line texts, wrapped body texts and pictures. Each is added with OverlayLayer::AddForShow, so the
-// dialog's OnHide takes it away again.
+// What the small dialogs share beside the builders of app/dialog_builders.h: the analytics of a player's choice
+// and the taps on the tagged sprites of their window.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "engine/geometry.h"
 
 class MessageWindowLayer;
 
-namespace engine {
-class Label;
-class Sprite;
-}  // namespace engine
-
 namespace dialogs {
-
-inline constexpr const char* kFont = "font.fnt";
-inline constexpr const char* kOutlinedFont = "font_outlined.fnt";
-inline constexpr engine::Color3B kYellow{244, 255, 0};
-
-// The place on screen (x, y) from the window's centre, which is the screen's once the window has slid in.
-engine::Vec2 At(float x, float y);
-inline engine::Vec2 At(engine::Vec2 offset) { return At(offset.x, offset.y); }
-
-// A one-line label.
-std::shared_ptr<engine::Label> Text(const std::string& text, engine::Vec2 position, float scale,
-                                    const std::string& font = kFont);
-inline constexpr float kBodyWrapWidth = 800.0f;
-
-// A centred text hanging from its top centre, wrapped so that its lines keep `wrapWidth` units on screen.
-std::shared_ptr<engine::Label> BodyText(const std::string& text, engine::Vec2 position, float scale,
-                                        float wrapWidth = kBodyWrapWidth);
-std::shared_ptr<engine::Sprite> Picture(const std::string& name, engine::Vec2 position, float scale = 1.0f);
 
 // An analytics event whose "item_name" is the player's choice.
 void LogChoice(const std::string& event, const std::string& item);

@@ -2,11 +2,11 @@
 
 #include <array>
 
+#include "app/dialog_builders.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/menu_scene.h"
 #include "app/menu_table.h"
-#include "dialogs/dialog_content.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "mainscreen/main_layer.h"
@@ -46,7 +46,7 @@ bool FeatureUnlockedLayer::init() {
 }
 
 void FeatureUnlockedLayer::CreateMenuItems(MenuItems& items) {
-    button_ = AddButton(items, kDiscoverTag, "Discover!", dialogs::At(0.0f, -402.0f), kDiscoverButton);
+    button_ = AddButton(items, kDiscoverTag, "Discover!", ui::At(0.0f, -402.0f), kDiscoverButton);
 }
 
 void FeatureUnlockedLayer::SetupForFeature(int kind) {
@@ -54,8 +54,8 @@ void FeatureUnlockedLayer::SetupForFeature(int kind) {
     button_->SetEnabled(true);
     button_->SetLabelText("Discover!");
     if (!IsFeature(kind)) return;
-    AddForShow(dialogs::BodyText(kFeatures[kind].text, dialogs::At(0.0f, 360.0f), kTextScale), kZWindow);
-    AddForShow(dialogs::Picture("ui_featureunlocked.png", dialogs::At(0.0f, -90.0f)), kZWindow);
+    AddForShow(ui::BodyText(kFeatures[kind].text, ui::At(0.0f, 360.0f), kTextScale), kZWindow);
+    AddForShow(ui::Picture("ui_featureunlocked.png", ui::At(0.0f, -90.0f)), kZWindow);
 }
 
 void FeatureUnlockedLayer::MenuCallback(engine::Node* item) {

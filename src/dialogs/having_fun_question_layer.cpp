@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/dialog_builders.h"
 #include "app/menu_item_tags.h"
 #include "app/menu_table.h"
 #include "dialogs/dialog_content.h"
@@ -36,15 +37,15 @@ bool HavingFunQuestionLayer::init() {
 }
 
 void HavingFunQuestionLayer::CreateMenuItems(MenuItems& items) {
-    AddButton(items, MENU_ITEM_NO, "No", dialogs::At(-200.0f, -402.0f), kSmallButton);
-    AddButton(items, MENU_ITEM_YES, "Yes", dialogs::At(200.0f, -402.0f), kSmallButton);
+    AddButton(items, MENU_ITEM_NO, "No", ui::At(-200.0f, -402.0f), kSmallButton);
+    AddButton(items, MENU_ITEM_YES, "Yes", ui::At(200.0f, -402.0f), kSmallButton);
 }
 
 void HavingFunQuestionLayer::OnShow() {
     ScheduleUpdate();
-    AddForShow(dialogs::Text("Your zombies love you!", dialogs::At(0.0f, 358.0f), kTextScale));
-    AddForShow(dialogs::Text("Are you enjoying the game?", dialogs::At(0.0f, -262.0f), kTextScale));
-    AddForShow(dialogs::Picture("ui_welcome_back.png", dialogs::At(kPicture.x, kPicture.y)), kZWindow);
+    AddForShow(ui::Text("Your zombies love you!", ui::At(0.0f, 358.0f), kTextScale));
+    AddForShow(ui::Text("Are you enjoying the game?", ui::At(0.0f, -262.0f), kTextScale));
+    AddForShow(ui::Picture("ui_welcome_back.png", ui::At(kPicture.x, kPicture.y)), kZWindow);
     MessageWindowLayer::OnShow();
     // The question has to be answered.
     GetCloseSprite()->SetVisible(false);
@@ -64,7 +65,7 @@ void HavingFunQuestionLayer::SpawnHeart() {
     const engine::Vec2 spot = kHeartSpots[engine::Random::Next() % kHeartSpots.size()];
     const auto jitter = [] { return static_cast<float>(engine::Random::Between(-kHeartJitter / 2.0, kHeartJitter)); };
     const engine::Vec2 at = kPicture + spot + engine::Vec2{jitter(), jitter()};
-    if (MainLayer* main = GetMainLayer()) main->SpawnHeartForMsgWnd(GetWindow(), dialogs::At(at.x, at.y));
+    if (MainLayer* main = GetMainLayer()) main->SpawnHeartForMsgWnd(GetWindow(), ui::At(at.x, at.y));
 }
 
 void HavingFunQuestionLayer::MenuCallback(engine::Node* item) {

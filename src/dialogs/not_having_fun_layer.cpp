@@ -1,8 +1,8 @@
 #include "dialogs/not_having_fun_layer.h"
 
+#include "app/dialog_builders.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
-#include "dialogs/dialog_content.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "mainscreen/main_layer.h"
@@ -22,15 +22,15 @@ bool NotHavingFunLayer::init() {
 }
 
 void NotHavingFunLayer::CreateMenuItems(MenuItems& items) {
-    AddButton(items, kTellUsTag, "Tell Us", dialogs::At(0.0f, -402.0f), kWideButton);
+    AddButton(items, kTellUsTag, "Tell Us", ui::At(0.0f, -402.0f), kWideButton);
 }
 
 void NotHavingFunLayer::OnShow() {
     AddForShow(
-        dialogs::BodyText("Please tell us what you don't like about this game. Any suggestions and ideas are "
-                          "welcome. We will do our best to make Moldacre a better game for you!",
-                          dialogs::At(0.0f, 358.0f), 0.6f));
-    AddForShow(dialogs::Picture("ui_zombie_crying.png", dialogs::At(0.0f, -122.0f)), kZWindow);
+        ui::BodyText("Please tell us what you don't like about this game. Any suggestions and ideas are "
+                     "welcome. We will do our best to make Moldacre a better game for you!",
+                     ui::At(0.0f, 358.0f), 0.6f));
+    AddForShow(ui::Picture("ui_zombie_crying.png", ui::At(0.0f, -122.0f)), kZWindow);
     MessageWindowLayer::OnShow();
 }
 

@@ -1,5 +1,6 @@
 #include "dialogs/rate_game_layer.h"
 
+#include "app/dialog_builders.h"
 #include "app/menu_item_tags.h"
 #include "dialogs/dialog_content.h"
 #include "engine/label.h"
@@ -20,15 +21,15 @@ bool RateGameLayer::init() {
 }
 
 void RateGameLayer::CreateMenuItems(MenuItems& items) {
-    AddButton(items, kRateTag, "Rate Us", dialogs::At(0.0f, -402.0f), kWideButton);
+    AddButton(items, kRateTag, "Rate Us", ui::At(0.0f, -402.0f), kWideButton);
 }
 
 void RateGameLayer::OnShow() {
     AddForShow(
-        dialogs::BodyText("Help making Moldacre even more awesome. Rate us 5 stars, spread the word, help others "
-                          "know Moldacre as well as you do!",
-                          dialogs::At(0.0f, 358.0f), 0.7f));
-    AddForShow(dialogs::Picture("ui_rategame_star.png", dialogs::At(0.0f, -122.0f)), kZWindow);
+        ui::BodyText("Help making Moldacre even more awesome. Rate us 5 stars, spread the word, help others "
+                     "know Moldacre as well as you do!",
+                     ui::At(0.0f, 358.0f), 0.7f));
+    AddForShow(ui::Picture("ui_rategame_star.png", ui::At(0.0f, -122.0f)), kZWindow);
     MessageWindowLayer::OnShow();
 }
 

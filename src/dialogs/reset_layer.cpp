@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "app/dialog_builders.h"
 #include "app/menu_item_tags.h"
-#include "dialogs/dialog_content.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "mainscreen/main_layer.h"
@@ -36,13 +36,13 @@ bool ResetLayer::init() {
 }
 
 void ResetLayer::CreateMenuItems(MenuItems& items) {
-    AddButton(items, MENU_ITEM_NO, "No", dialogs::At(-200.0f, -402.0f), kSmallButton);
-    AddButton(items, MENU_ITEM_YES, "Yes", dialogs::At(200.0f, -402.0f), kSmallButton);
+    AddButton(items, MENU_ITEM_NO, "No", ui::At(-200.0f, -402.0f), kSmallButton);
+    AddButton(items, MENU_ITEM_YES, "Yes", ui::At(200.0f, -402.0f), kSmallButton);
 }
 
 void ResetLayer::OnShow() {
     for (const Paragraph& paragraph : kParagraphs)
-        AddForShow(dialogs::BodyText(paragraph.text, dialogs::At(0.0f, paragraph.y), kTextScale));
+        AddForShow(ui::BodyText(paragraph.text, ui::At(0.0f, paragraph.y), kTextScale));
     MessageWindowLayer::OnShow();
     // A reset is answered, never dismissed.
     GetCloseSprite()->SetVisible(false);

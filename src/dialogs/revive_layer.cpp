@@ -3,12 +3,12 @@
 #include <string>
 
 #include "app/big_number_text.h"
+#include "app/dialog_builders.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/menu_scene.h"
 #include "app/menu_table.h"
 #include "dialogs/choose_zombie_layer.h"
-#include "dialogs/dialog_content.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "farm/zombie.h"
@@ -57,10 +57,9 @@ bool ReviveLayer::init() {
 void ReviveLayer::CreateMenuItems(MenuItems& items) {
     ButtonStyle style;
     style.labelScale = kButtonLabelScale;
-    reviveButton_ =
-        AddButton(items, kTagRevive, "Revive killed zombies for 2", dialogs::At(0.0f, -kReviveBelow), style);
+    reviveButton_ = AddButton(items, kTagRevive, "Revive killed zombies for 2", ui::At(0.0f, -kReviveBelow), style);
     startOverButton_ =
-        AddButton(items, kTagStartOver, "Start over from scratch for 0", dialogs::At(0.0f, -kStartOverBelow), style);
+        AddButton(items, kTagStartOver, "Start over from scratch for 0", ui::At(0.0f, -kStartOverBelow), style);
     for (MyMenuItem* button : {reviveButton_, startOverButton_}) button->SetLabelAnchorPoint({0.0f, 0.5f});
 }
 
@@ -86,7 +85,7 @@ void ReviveLayer::OnShow() {
     MainLayer* main = GetMainLayer();
     const ZombiePlot* plot = main ? main->GetZombiePlot(plot_) : nullptr;
     // Its top line, as the other dialogs' texts, stands under the title.
-    AddForShow(dialogs::BodyText(kText, dialogs::At(0.0f, kTextAbove), kTextScale), kZContent);
+    AddForShow(ui::BodyText(kText, ui::At(0.0f, kTextAbove), kTextScale), kZContent);
 
     reviveIcon_ = LayPriceOnButton(reviveButton_, "Revive killed zombies for " + std::to_string(kReviveGold),
                                    "btn_icon_gold.png");
@@ -97,15 +96,15 @@ void ReviveLayer::OnShow() {
         affordable ? "btn_icon_virus.png" : "icon_virus_disabled.png");
     startOverButton_->SetEnabled(affordable);
 
-    const Vec2 left = dialogs::At(kLeftShadow);
-    const Vec2 right = dialogs::At(kRightShadow);
+    const Vec2 left = ui::At(kLeftShadow);
+    const Vec2 right = ui::At(kRightShadow);
     AddForShow(engine::Sprite::Create("ui_element_shadow.png"), kZWindow)->SetPosition(left);
     engine::Sprite* grave = AddForShow(engine::Sprite::Create("plot_rip.png"), kZContent);
     grave->SetAnchorPoint({0.5f, 0.0f});
     grave->SetPosition(left + kGraveAboveShadow);
     AddForShow(engine::Sprite::Create("ui_element_shadow.png"), kZWindow)->SetPosition(right);
     pointer_ = AddForShow(engine::Sprite::Create("ui_harvest_pointer.png"), kZWindow);
-    pointer_->SetPosition(dialogs::At(kPointerAt));
+    pointer_->SetPosition(ui::At(kPointerAt));
     countLabel_ = AddForShow(engine::Label::CreateWithBMFont("+" + std::to_string(killedCount_), "font_outlined.fnt"),
                              kZContent + 1);
     countLabel_->SetScale(kCountScale);
@@ -132,7 +131,7 @@ void ReviveLayer::update(float dt) {
     if (!pointer_ || GetWindow()->GetNumberOfRunningActions() > 0) return;
     // Once the window is in, the pointer swings between the middle and 20 units right of it.
     const float s = S();
-    const float middle = dialogs::At(0.0f, 0.0f).x;
+    const float middle = ui::At(0.0f, 0.0f).x;
     const float right = middle + kPointerRight * s;
     float x = pointer_->GetPosition().x + kPointerSpeed * s * pointerDirection_ * dt;
     if (pointerDirection_ > 0.0f && x >= right) {

@@ -1,14 +1,14 @@
 #include "dialogs/ruruzivura_layer.h"
 
+#include "app/dialog_builders.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/menu_item_tags.h"
-#include "dialogs/dialog_content.h"
 #include "dialogs/zombox_chance_badge.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "mainscreen/economy/videos.h"
 #include "mainscreen/main_layer.h"
+#include "model/economy/videos.h"
 #include "toolkit/my_menu_item.h"
 
 namespace {
@@ -37,7 +37,7 @@ bool RuruzivuraLayer::init() {
 void RuruzivuraLayer::CreateMenuItems(MenuItems& items) {
     ButtonStyle style;
     style.labelScale = 0.8f;
-    playButton_ = AddButton(items, MENU_ITEM_WATCH_VIDEO, "Play trailer", dialogs::At(kButton), style);
+    playButton_ = AddButton(items, MENU_ITEM_WATCH_VIDEO, "Play trailer", ui::At(kButton), style);
 }
 
 bool RuruzivuraLayer::CanOffer() const {
@@ -50,13 +50,13 @@ bool RuruzivuraLayer::ShowsOffer() const { return playButton_ && playButton_->Is
 void RuruzivuraLayer::OnShow() {
     ScheduleUpdate();
     const float s = S();
-    const Vec2 centre = dialogs::At(0.0f, 0.0f);
-    auto text = [this](const std::string& line, Vec2 at, float scale, const char* font = dialogs::kFont) {
-        return AddForShow(dialogs::Text(line, dialogs::At(at), scale, font), kZContent);
+    const Vec2 centre = ui::At(0.0f, 0.0f);
+    auto text = [this](const std::string& line, Vec2 at, float scale, const char* font = ui::kFont) {
+        return AddForShow(ui::Text(line, ui::At(at), scale, font), kZContent);
     };
-    AddForShow(dialogs::Picture("ui_ruruzivura.png", dialogs::At(kHeader)), kZWindow);
+    AddForShow(ui::Picture("ui_ruruzivura.png", ui::At(kHeader)), kZWindow);
     offerText_ = text("Watch a trailer and get", kOffer, 0.6f);
-    rewardLabel_ = text("x" + std::to_string(economy::kCinemaVideoGold), kReward, 0.8f, dialogs::kOutlinedFont);
+    rewardLabel_ = text("x" + std::to_string(economy::kCinemaVideoGold), kReward, 0.8f, ui::kOutlinedFont);
     rewardLabel_->SetAnchorPoint({1.0f, 0.5f});
     auto gold = engine::Sprite::Create("icon_gold.png");
     gold->SetAnchorPoint({0.0f, 0.5f});
@@ -101,7 +101,7 @@ void RuruzivuraLayer::HandleVideoAdDidHide() {
     MainLayer* main = GetMainLayer();
     if (!main) return;
     main->OnRuruzivuraWatchAd();
-    const Vec2 centre = dialogs::At(0.0f, 0.0f);
+    const Vec2 centre = ui::At(0.0f, 0.0f);
     const float y = goldIcon_ ? goldIcon_->GetPosition().y : centre.y;
     main->SpawnItemCollect(GetWindow(), {centre.x, y}, "+" + std::to_string(economy::kCinemaVideoGold),
                            "icon_gold.png");

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string>
 
+#include "app/dialog_builders.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/number_text.h"
-#include "dialogs/dialog_content.h"
 #include "engine/label.h"
 #include "mainscreen/main_layer.h"
 
@@ -54,9 +54,7 @@ bool StatsLayer::init() {
     return true;
 }
 
-void StatsLayer::CreateMenuItems(MenuItems& items) {
-    CreateBragMenuItem(items, dialogs::At(kBragButton.x, kBragButton.y));
-}
+void StatsLayer::CreateMenuItems(MenuItems& items) { CreateBragMenuItem(items, ui::At(kBragButton.x, kBragButton.y)); }
 
 void StatsLayer::OnShow() {
     MainLayer* main = GetMainLayer();
@@ -66,13 +64,13 @@ void StatsLayer::OnShow() {
     const std::array<std::string, kRows> values = main ? RowValues(*main) : std::array<std::string, kRows>{};
     for (int row = 0; row < kRows; ++row) {
         const float y = kTopRowY - kRowSpacing * static_cast<float>(row);
-        auto name = dialogs::Text(kRowNames[row], dialogs::At(kNameX, y), kRowScale);
+        auto name = ui::Text(kRowNames[row], ui::At(kNameX, y), kRowScale);
         name->SetAnchorPoint({0.0f, 0.5f});
         AddForShow(std::move(name), kZWindow);
-        auto value = dialogs::Text(row == 0 ? "171d 13h 39m 38s" : values[row], dialogs::At(kValueX, y), kRowScale,
-                                   dialogs::kOutlinedFont);
+        auto value =
+            ui::Text(row == 0 ? "171d 13h 39m 38s" : values[row], ui::At(kValueX, y), kRowScale, ui::kOutlinedFont);
         value->SetAnchorPoint({1.0f, 0.5f});
-        value->SetColor(dialogs::kYellow);
+        value->SetColor(ui::kYellow);
         values_[row] = AddForShow(std::move(value), kZWindow);
     }
 }

@@ -1,7 +1,7 @@
 #include "dialogs/tell_a_friend_layer.h"
 
+#include "app/dialog_builders.h"
 #include "app/game_app.h"
-#include "dialogs/dialog_content.h"
 #include "engine/actions.h"
 #include "engine/ease.h"
 #include "engine/label.h"
@@ -27,18 +27,18 @@ bool TellAFriendLayer::init() {
 }
 
 void TellAFriendLayer::CreateMenuItems(MenuItems& items) {
-    shareButton_ = AddButton(items, kShareTag, "Tell a Friend", dialogs::At(kButton.x, kButton.y));
+    shareButton_ = AddButton(items, kShareTag, "Tell a Friend", ui::At(kButton.x, kButton.y));
     shareButton_->SetLabelDeltaPosition(kLabelOffset * S());
 }
 
 void TellAFriendLayer::OnShow() {
     ScheduleUpdate();
-    AddForShow(dialogs::Picture("ui_welcome_back.png", dialogs::At(0.0f, 158.0f)), kZWindow);
+    AddForShow(ui::Picture("ui_welcome_back.png", ui::At(0.0f, 158.0f)), kZWindow);
     AddForShow(
-        dialogs::BodyText("There are many zombies out there waiting for a new home. They will work for their "
-                          "boss and infect the whole world. Let's play!",
-                          dialogs::At(0.0f, -62.0f), 0.6f));
-    auto icon = dialogs::Picture("icon_big_tellafriend.png", shareButton_->GetPosition() + kIconOffset * S(), 0.0f);
+        ui::BodyText("There are many zombies out there waiting for a new home. They will work for their "
+                     "boss and infect the whole world. Let's play!",
+                     ui::At(0.0f, -62.0f), 0.6f));
+    auto icon = ui::Picture("icon_big_tellafriend.png", shareButton_->GetPosition() + kIconOffset * S(), 0.0f);
     icon->Run(engine::EaseBackOut(engine::ScaleTo(kIconPopSeconds, 1.0f)));
     shareIcon_ = Add(std::move(icon), kZBragIcons);
     // A share that ended while the dialog was closed, or a capture that failed, leaves nothing hidden.

@@ -1,6 +1,6 @@
 #include "dialogs/update_game_warning_layer.h"
 
-#include "dialogs/dialog_content.h"
+#include "app/dialog_builders.h"
 #include "engine/label.h"
 #include "online/links/maker_links.h"
 #include "online/links/url_helper.h"
@@ -12,15 +12,15 @@ bool UpdateGameWarningLayer::init() {
 }
 
 void UpdateGameWarningLayer::CreateMenuItems(MenuItems& items) {
-    AddButton(items, kStoreTag, "Open App Store", dialogs::At(0.0f, -402.0f));
+    AddButton(items, kStoreTag, "Open App Store", ui::At(0.0f, -402.0f));
 }
 
 void UpdateGameWarningLayer::OnShow() {
     MessageWindowLayer::OnShow();
     AddForShow(
-        dialogs::BodyText("You need to update the game to the latest version to take advantage of the game's "
-                          "newest features! Thank you!",
-                          dialogs::At(0.0f, 178.0f), 0.6f));
+        ui::BodyText("You need to update the game to the latest version to take advantage of the game's "
+                     "newest features! Thank you!",
+                     ui::At(0.0f, 178.0f), 0.6f));
 }
 
 void UpdateGameWarningLayer::MenuCallback(engine::Node* item) {

@@ -1,7 +1,6 @@
 #include "dialogs/welcome_back_layer.h"
 
-#include "dialogs/zombox_chance_badge.h"
-
+#include "app/dialog_builders.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/number_text.h"
@@ -51,14 +50,17 @@ bool WelcomeBackLayer::init() {
     SetTitle(kTitle);
     const engine::Vec2 center = GetWindowCenter();
     const float s = S();
-    AddLabel("You were gone for:", center + kGoneOffset * s, kTextScale);
-    time_ = AddLabel("0", center + kTimeOffset * s, kTextScale, kTimeColor);
-    AddLabel("and your zombies produced:", center + kProducedOffset * s, kTextScale);
-    amount_ = AddLabel("0", center + kAmountOffset * s, 1.0f, kAmountColor);
+    AddForGood(ui::Text("You were gone for:", center + kGoneOffset * s, kTextScale));
+    time_ = AddForGood(ui::Text("0", center + kTimeOffset * s, kTextScale));
+    time_->SetColor(kTimeColor);
+    AddForGood(ui::Text("and your zombies produced:", center + kProducedOffset * s, kTextScale));
+    amount_ = AddForGood(ui::Text("0", center + kAmountOffset * s, 1.0f));
+    amount_->SetColor(kAmountColor);
     amount_->SetAnchorPoint(kRightMiddle);
-    plus_ = AddLabel("0", center + kPlusOffset * s, 1.0f, kAmountColor);
+    plus_ = AddForGood(ui::Text("0", center + kPlusOffset * s, 1.0f));
+    plus_->SetColor(kAmountColor);
     plus_->SetAnchorPoint(kRightMiddle);
-    virusIcon_ = AddPicture("icon_virus.png", amount_->GetPosition());
+    virusIcon_ = AddForGood(ui::Picture("icon_virus.png", amount_->GetPosition()));
     virusIcon_->SetAnchorPoint({0.0f, 0.5f});
     return true;
 }

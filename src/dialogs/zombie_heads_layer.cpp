@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "app/dialog_builders.h"
 #include "app/game_manager.h"
-#include "dialogs/dialog_content.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "mainscreen/main_layer.h"
@@ -34,9 +34,9 @@ bool ZombieHeadsLayer::init() {
 }
 
 engine::Label* ZombieHeadsLayer::AddValue(engine::Vec2 position) {
-    auto value = dialogs::Text("2%", dialogs::At(position.x, position.y), kTextScale, dialogs::kOutlinedFont);
+    auto value = ui::Text("2%", ui::At(position.x, position.y), kTextScale, ui::kOutlinedFont);
     value->SetAnchorPoint({1.0f, 0.5f});
-    value->SetColor(dialogs::kYellow);
+    value->SetColor(ui::kYellow);
     return AddForShow(std::move(value), kZText);
 }
 
@@ -46,20 +46,19 @@ void ZombieHeadsLayer::OnShow() {
     pointerDirection_ = 1.0f;
     for (const auto& [text, y] :
          {std::pair{"Production Bonus per Head", kPerHeadY}, std::pair{"Total Production Bonus", kTotalY}}) {
-        auto name = dialogs::Text(text, dialogs::At(kNamesX, y), kTextScale);
+        auto name = ui::Text(text, ui::At(kNamesX, y), kTextScale);
         name->SetAnchorPoint({0.0f, 0.5f});
         AddForShow(std::move(name), kZText);
     }
     perHead_ = AddValue({kValuesX, kPerHeadY});
     total_ = AddValue({kValuesX, kTotalY});
-    auto plate = dialogs::Picture("label.png", dialogs::At(kHintPlate.x, kHintPlate.y));
+    auto plate = ui::Picture("label.png", ui::At(kHintPlate.x, kHintPlate.y));
     plate->SetColor(kHintPlateColour);
     AddForShow(std::move(plate), kZWindow);
-    AddForShow(dialogs::Text("Sacrifice zombies to get heads!", dialogs::At(kHintPlate.x, kHintPlate.y), kTextScale),
-               kZText);
-    AddForShow(dialogs::Picture("ui_harvest_zombie.png", dialogs::At(-240.0f, kPointerY)), kZWindow);
-    pointer_ = AddForShow(dialogs::Picture("ui_harvest_pointer.png", dialogs::At(kSwingLeft, kPointerY)), kZWindow);
-    AddForShow(dialogs::Picture("ui_harvest_heads.png", dialogs::At(240.0f, -110.0f)), kZWindow);
+    AddForShow(ui::Text("Sacrifice zombies to get heads!", ui::At(kHintPlate.x, kHintPlate.y), kTextScale), kZText);
+    AddForShow(ui::Picture("ui_harvest_zombie.png", ui::At(-240.0f, kPointerY)), kZWindow);
+    pointer_ = AddForShow(ui::Picture("ui_harvest_pointer.png", ui::At(kSwingLeft, kPointerY)), kZWindow);
+    AddForShow(ui::Picture("ui_harvest_heads.png", ui::At(240.0f, -110.0f)), kZWindow);
 
     MainLayer* main = GetMainLayer();
     if (!main) return;
@@ -72,8 +71,8 @@ void ZombieHeadsLayer::update(float dt) {
     MessageWindowLayer::update(dt);
     // Still while the window slides in.
     if (!pointer_ || !IsVisible() || GetWindow()->GetNumberOfRunningActions() > 0) return;
-    const float left = dialogs::At(kSwingLeft, 0.0f).x;
-    const float right = dialogs::At(kSwingRight, 0.0f).x;
+    const float left = ui::At(kSwingLeft, 0.0f).x;
+    const float right = ui::At(kSwingRight, 0.0f).x;
     float x = pointer_->GetPosition().x + pointerDirection_ * kSwingPerSecond * dt;
     if (pointerDirection_ > 0.0f && x >= right) {
         x = right;

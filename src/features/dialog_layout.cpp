@@ -1,8 +1,8 @@
 #include "features/dialog_layout.h"
 
+#include "app/dialog_builders.h"
 #include "app/game_app.h"
 #include "app/overlay_layer.h"
-#include "dialogs/dialog_content.h"
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
@@ -20,21 +20,12 @@ constexpr float kDescriptionScale = 0.6f;
 
 engine::Vec2 MainButtonPosition() { return {Window().width / 2.0f, Window().height / 2.0f - kButtonBelowCentre * S()}; }
 
-engine::Label* AddShownLabel(OverlayLayer& layer, const std::string& text, const std::string& font,
-                             engine::Vec2 position, float scale, int z) {
-    return layer.AddForShow(dialogs::Text(text, position, scale, font), z);
-}
-
-engine::Node* AddShownPicture(OverlayLayer& layer, const std::string& name, engine::Vec2 position, int z) {
-    return layer.AddForShow(dialogs::Picture(name, position), z);
-}
-
 engine::Label* AddDescription(OverlayLayer& layer, const std::string& text, float buttonY) {
     return AddWrappedText(layer, text, {Window().width / 2.0f, buttonY + kDescriptionAboveButton * S()});
 }
 
 engine::Label* AddWrappedText(OverlayLayer& layer, const std::string& text, engine::Vec2 top) {
-    return layer.AddForShow(dialogs::BodyText(text, top, kDescriptionScale), OverlayLayer::kZContent);
+    return layer.AddForShow(ui::BodyText(text, top, kDescriptionScale), OverlayLayer::kZContent);
 }
 
 // The same zombox badge as every other dialog's: it slides in from the right edge by itself.

@@ -21,12 +21,6 @@ engine::Vec2 MainButtonPosition();
 engine::Label* AddWrappedText(OverlayLayer& layer, const std::string& text, engine::Vec2 top);
 // The description above the button at `buttonY`.
 engine::Label* AddDescription(OverlayLayer& layer, const std::string& text, float buttonY);
-// A label for this showing only.
-engine::Label* AddShownLabel(OverlayLayer& layer, const std::string& text, const std::string& font,
-                             engine::Vec2 position, float scale, int z);
-// A picture for this showing only.
-engine::Node* AddShownPicture(OverlayLayer& layer, const std::string& name, engine::Vec2 position, int z);
-
 // The zombox a video may drop: a badge reading "<percent>% chance" beside the window. ReleaseZomboxChance
 // removes it; a badge already there is replaced.
 class ZomboxChance {

@@ -1,7 +1,7 @@
 #include "minigames/locked_notice.h"
 
+#include "app/dialog_builders.h"
 #include "app/overlay_layer.h"
-#include "dialogs/dialog_content.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
 
@@ -23,29 +23,28 @@ constexpr engine::Color3B kBandColour{0, 62, 109};
 
 void AddNoticeTexts(OverlayLayer& notice, const NoticeTexts& texts, bool finished) {
     const float headlineScale = finished ? kCongratulationsScale : kHeadlineScale;
-    notice.AddForShow(dialogs::BodyText(finished ? "CONGRATULATIONS!" : texts.locked, dialogs::At(0.0f, kHeadlineY),
-                                        headlineScale, kTextWidth),
-                      kNoticeZText);
-    notice.AddForShow(dialogs::BodyText(finished ? texts.finishedBelow : texts.lockedBelow,
-                                        dialogs::At(0.0f, texts.belowY), kBelowScale, kTextWidth),
+    notice.AddForShow(
+        ui::BodyText(finished ? "CONGRATULATIONS!" : texts.locked, ui::At(0.0f, kHeadlineY), headlineScale, kTextWidth),
+        kNoticeZText);
+    notice.AddForShow(ui::BodyText(finished ? texts.finishedBelow : texts.lockedBelow, ui::At(0.0f, texts.belowY),
+                                   kBelowScale, kTextWidth),
                       kNoticeZText);
 }
 
 void AddCollectedBand(OverlayLayer& notice, const std::string& icon, float iconScale, int count) {
-    engine::Sprite* band = notice.AddForShow(dialogs::Picture("label.png", dialogs::At(0.0f, kBandY)), kNoticeZPicture);
+    engine::Sprite* band = notice.AddForShow(ui::Picture("label.png", ui::At(0.0f, kBandY)), kNoticeZPicture);
     band->SetColor(kBandColour);
     engine::Label* collected = notice.AddForShow(
-        dialogs::Text("You collected:", dialogs::At(-kBandHalfWidth, kBandY), kBandTextScale, dialogs::kOutlinedFont),
-        kNoticeZText);
+        ui::Text("You collected:", ui::At(-kBandHalfWidth, kBandY), kBandTextScale, ui::kOutlinedFont), kNoticeZText);
     collected->SetAnchorPoint({0.0f, 0.5f});
     engine::Sprite* picture =
-        notice.AddForShow(dialogs::Picture(icon, dialogs::At(kBandHalfWidth, kBandY), iconScale), kNoticeZPicture);
+        notice.AddForShow(ui::Picture(icon, ui::At(kBandHalfWidth, kBandY), iconScale), kNoticeZPicture);
     picture->SetAnchorPoint({1.0f, 0.5f});
     // The count stands right of the icon, a gap apart.
-    const engine::Vec2 countRight = dialogs::At(kBandHalfWidth - kIconGap, kBandY) -
-                                    engine::Vec2{picture->GetContentSize().width * iconScale, 0.0f};
-    engine::Label* number = notice.AddForShow(
-        dialogs::Text(std::to_string(count), countRight, kBandTextScale, dialogs::kOutlinedFont), kNoticeZText);
+    const engine::Vec2 countRight =
+        ui::At(kBandHalfWidth - kIconGap, kBandY) - engine::Vec2{picture->GetContentSize().width * iconScale, 0.0f};
+    engine::Label* number =
+        notice.AddForShow(ui::Text(std::to_string(count), countRight, kBandTextScale, ui::kOutlinedFont), kNoticeZText);
     number->SetAnchorPoint({1.0f, 0.5f});
 }
 

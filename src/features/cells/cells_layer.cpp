@@ -1,5 +1,6 @@
 #include "features/cells/cells_layer.h"
 
+#include "app/dialog_builders.h"
 #include "app/game_app.h"
 #include "app/menu_table.h"
 #include "features/dialog_layout.h"
@@ -30,8 +31,7 @@ void CellsLayer::OnShow() {
                              "To infect the world you need infectious cells. You get cells by extracting them from "
                              "your zombies. Feed your zombies with pets to get bonus cells.",
                              buttonY);
-    features::AddShownPicture(*this, "ui_cells.png", {Window().width / 2.0f, buttonY + kPictureAboveButton * S()},
-                              kZWindow);
+    AddForShow(ui::Picture("ui_cells.png", {Window().width / 2.0f, buttonY + kPictureAboveButton * S()}), kZWindow);
     MessageWindowLayer::OnShow();
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/dialog_builders.h"
 #include "app/game_app.h"
 #include "app/menu_table.h"
 #include "engine/label.h"
@@ -34,9 +35,6 @@ constexpr engine::Color3B kLit{244, 255, 0};
 constexpr engine::Color3B kUnlit{128, 128, 128};
 constexpr std::uint8_t kUnlitOpacity = 150;
 
-engine::Vec2 Centre() { return {Window().width / 2.0f, Window().height / 2.0f}; }
-engine::Vec2 At(engine::Vec2 offset) { return Centre() + offset * S(); }
-
 }  // namespace
 
 bool RankUpCellsExtractorLayer::init() {
@@ -62,7 +60,7 @@ void RankUpCellsExtractorLayer::OnShow() {
         0.0f, engine::TextAlign::Center);
     // It hangs from its top line, as the body texts of the dialogs do.
     body->SetAnchorPoint({0.5f, 1.0f});
-    body->SetPosition(At(kBodyText));
+    body->SetPosition(ui::At(kBodyText));
     body->SetScale(kBodyScale);
     body->SetMaxLineWidth(kBodyWidth * S() / kBodyScale);
     AddForShow(std::move(body), kZContent);
@@ -70,14 +68,13 @@ void RankUpCellsExtractorLayer::OnShow() {
     gold->SetAnchorPoint({1.0f, 0.5f});
     goldIcon_ = AddForShow(std::move(gold), kZIcon);
     for (engine::Vec2 panel : {kBonusPanel, kStarPanel})
-        features::AddShownPicture(*this, "label.png", At(panel), kZWindow)->SetColor(kPanelColour);
-    bonusText_ = features::AddShownLabel(*this, "", "font.fnt", At(kBonusPanel), kTextScale, kZContent);
+        AddForShow(ui::Picture("label.png", ui::At(panel)), kZWindow)->SetColor(kPanelColour);
+    bonusText_ = AddForShow(ui::Text("", ui::At(kBonusPanel), kTextScale), kZContent);
     bonusText_->SetColor(kLit);
-    caption_ = features::AddShownLabel(*this, "next rank bonus", "font.fnt", At(kCaption), kTextScale, kZContent);
+    caption_ = AddForShow(ui::Text("next rank bonus", ui::At(kCaption), kTextScale), kZContent);
     for (int i = 0; i < kStars; ++i) {
-        const engine::Vec2 at = At({kFirstStarX + kStarStep * static_cast<float>(i), kStarPanel.y});
-        stars_[static_cast<std::size_t>(i)] =
-            static_cast<engine::Sprite*>(features::AddShownPicture(*this, "star.png", at, kZContent));
+        const engine::Vec2 at = ui::At({kFirstStarX + kStarStep * static_cast<float>(i), kStarPanel.y});
+        stars_[static_cast<std::size_t>(i)] = AddForShow(ui::Picture("star.png", at), kZContent);
         stars_[static_cast<std::size_t>(i)]->SetScale(kStarScale);
     }
     shownRank_ = -1;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/dialog_builders.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/menu_table.h"
@@ -9,8 +10,8 @@
 #include "engine/clock.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "mainscreen/economy/side_features.h"
 #include "mainscreen/main_layer.h"
+#include "model/economy/side_features.h"
 #include "online/facebook_manager.h"
 #include "toolkit/my_menu_item.h"
 
@@ -44,7 +45,7 @@ float CentreY() { return Window().height / 2.0f; }
 
 engine::Label* AddText(OverlayLayer& layer, const std::string& text, const char* font, engine::Vec2 at, float scale,
                        engine::Vec2 anchor, engine::Color3B colour, int z = OverlayLayer::kZContent) {
-    engine::Label* label = features::AddShownLabel(layer, text, font, at, scale, z);
+    engine::Label* label = layer.AddForShow(ui::Text(text, at, scale, font), z);
     label->SetAnchorPoint(anchor);
     label->SetColor(colour);
     return label;

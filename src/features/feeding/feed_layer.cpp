@@ -2,12 +2,13 @@
 
 #include <cmath>
 
+#include "app/dialog_builders.h"
 #include "app/game_app.h"
 #include "app/menu_table.h"
 #include "engine/clock.h"
 #include "engine/sprite.h"
-#include "mainscreen/economy/side_features.h"
 #include "mainscreen/main_layer.h"
+#include "model/economy/side_features.h"
 #include "online/ads/ad_manager.h"
 #include "online/facebook_manager.h"
 #include "toolkit/my_menu_item.h"
@@ -76,7 +77,7 @@ void FeedLayer::OnShow() {
         {CentreX(), y + kDescriptionAbove * S()});
     description->SetScale(kDescriptionScale);
     description->SetMaxLineWidth(800.0f * S() / kDescriptionScale);
-    features::AddShownPicture(*this, "ui_feed.png", {CentreX(), y + kPictureAbove * S()}, kZWindow);
+    AddForShow(ui::Picture("ui_feed.png", {CentreX(), y + kPictureAbove * S()}), kZWindow);
     auto video = engine::Sprite::Create("btn_icon_videoad.png");
     video->SetAnchorPoint({1.0f, 0.5f});
     videoIcon_ = AddForShow(std::move(video), kZIcons);

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "app/dialog_builders.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "engine/clock.h"
@@ -13,7 +14,7 @@
 #include "features/pets/pet.h"
 #include "features/pets/pet_layers.h"
 #include "mainscreen/main_layer.h"
-#include "mainscreen/state/collection.h"
+#include "model/state/collection.h"
 #include "toolkit/my_menu_item.h"
 
 namespace {
@@ -106,7 +107,7 @@ void ChoosePetLayer::AddExplanationLine(const std::vector<int>& owned) {
     const float base = main->GetContentDeltaY() + kLineAboveContent * s;
     const float signs = base + kSignsUp * s;
     const auto sign = [&](const char* text, float x, float scale = 1.0f, int z = kZWindow) {
-        return features::AddShownLabel(*this, text, "font_outlined.fnt", {x, signs}, scale, z);
+        return AddForShow(ui::Text(text, {x, signs}, scale, ui::kOutlinedFont), z);
     };
     const auto pet = [&](int level, float x) {
         auto figure = engine::Node::Make<Pet>();
@@ -151,7 +152,7 @@ void ChoosePetLayer::AddExplanationLine(const std::vector<int>& owned) {
     sign("=", equalsRight);
     engine::Sprite* cells = picture("icon_cells.png", equalsRight + 100.0f * s);
     const engine::Vec2 bonus = cells->GetPosition() + engine::Vec2{30.0f * s, 72.0f * s};
-    features::AddShownLabel(*this, "+", "font_outlined.fnt", bonus, 0.8f, kZContent)->SetColor(kBonusColour);
+    AddForShow(ui::Text("+", bonus, 0.8f, ui::kOutlinedFont), kZContent)->SetColor(kBonusColour);
 }
 
 void ChoosePetLayer::ChoosePet(int kind) {

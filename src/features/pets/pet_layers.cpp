@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/dialog_builders.h"
 #include "app/game_app.h"
 #include "engine/actions.h"
 #include "engine/clock.h"
@@ -11,7 +12,7 @@
 #include "features/dialog_layout.h"
 #include "features/pets/pet.h"
 #include "mainscreen/main_layer.h"
-#include "mainscreen/state/collection.h"
+#include "model/state/collection.h"
 #include "toolkit/my_menu_item.h"
 
 namespace {
@@ -50,8 +51,8 @@ void AddPreview(OverlayLayer& layer, int kind, int level, engine::Vec2 at) {
 }
 
 void AddSign(OverlayLayer& layer, const char* sign, engine::Vec2 at) {
-    features::AddShownLabel(layer, sign, "font_outlined.fnt", at + engine::Vec2{0.0f, kSignUp * S()}, 1.0f,
-                            OverlayLayer::kZWindow);
+    layer.AddForShow(ui::Text(sign, at + engine::Vec2{0.0f, kSignUp * S()}, 1.0f, ui::kOutlinedFont),
+                     OverlayLayer::kZWindow);
 }
 
 int ShownPetKind(const MainLayer* main) { return main ? std::max(main->GetPetType(), 0) : 0; }
@@ -83,15 +84,14 @@ void PetLayer::OnShow() {
     const engine::Vec2 plus = small + engine::Vec2{120.0f * S(), 0.0f};
     AddSign(*this, "+", plus);
     const engine::Vec2 corn = plus + engine::Vec2{120.0f * S(), 0.0f};
-    engine::Node* cornPicture = features::AddShownPicture(*this, "corn.png", corn, kZWindow);
+    engine::Node* cornPicture = AddForShow(ui::Picture("corn.png", corn), kZWindow);
     cornPicture->SetAnchorPoint({0.5f, 0.0f});
     cornPicture->SetScale(kPreviewScale);
     const engine::Vec2 equals = corn + engine::Vec2{120.0f * S(), 0.0f};
     AddSign(*this, "=", equals);
     AddPreview(*this, kind, kTopPetLevel, equals + engine::Vec2{160.0f * S(), 0.0f});
     // A hand taps the corn.
-    engine::Node* hand =
-        features::AddShownPicture(*this, "hand.png", corn + engine::Vec2{10.0f, 10.0f} * S(), kZContent);
+    engine::Node* hand = AddForShow(ui::Picture("hand.png", corn + engine::Vec2{10.0f, 10.0f} * S()), kZContent);
     hand->SetAnchorPoint({0.13f, 0.85f});
     hand->SetScale(0.7f);
     hand->Run(engine::RepeatForever(
@@ -145,10 +145,10 @@ void Pet2Layer::OnShow() {
     const engine::Vec2 equals = zombieAt + engine::Vec2{140.0f * S(), 0.0f};
     AddSign(*this, "=", equals);
     const engine::Vec2 cellsAt = equals + engine::Vec2{90.0f * S(), 0.0f};
-    features::AddShownPicture(*this, "icon_cells.png", cellsAt, kZWindow)->SetAnchorPoint({0.5f, 0.0f});
+    AddForShow(ui::Picture("icon_cells.png", cellsAt), kZWindow)->SetAnchorPoint({0.5f, 0.0f});
     const std::string bonus =
         level < 1 || !main ? "+0%" : "+" + std::to_string(static_cast<int>(main->GetPetCellBonusInPct())) + "%";
-    features::AddShownLabel(*this, bonus, "font_outlined.fnt", cellsAt + kBonusOffset * S(), kBonusScale, kZContent)
+    AddForShow(ui::Text(bonus, cellsAt + kBonusOffset * S(), kBonusScale, ui::kOutlinedFont), kZContent)
         ->SetColor(kBonusColor);
 
     const bool extracting = main && main->State().cells.CellsExtractionState == kExtracting;

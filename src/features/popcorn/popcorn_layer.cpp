@@ -1,5 +1,6 @@
 #include "features/popcorn/popcorn_layer.h"
 
+#include "app/dialog_builders.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/menu_item_tags.h"
@@ -44,13 +45,12 @@ void PopcornLayer::OnShow() {
                                        "32 hours!",
                              buttonY);
     const engine::Vec2 picture{Window().width / 2.0f, buttonY + kPictureAboveButton * S()};
-    features::AddShownPicture(*this, "ui_popcorn_stand.png", picture, kZWindow);
+    AddForShow(ui::Picture("ui_popcorn_stand.png", picture), kZWindow);
     const engine::Vec2 badge = picture + kHoursBadgeOffset * S();
-    features::AddShownPicture(*this, "ui_badge_label.png", badge, kZWindow);
-    features::AddShownLabel(*this, serving ? "+4" : "4", "font.fnt", badge + kHoursNumberOffset * S(), 1.0f, kZContent)
+    AddForShow(ui::Picture("ui_badge_label.png", badge), kZWindow);
+    AddForShow(ui::Text(serving ? "+4" : "4", badge + kHoursNumberOffset * S(), 1.0f), kZContent)
         ->SetColor(kHoursColor);
-    features::AddShownLabel(*this, "hours!", "font.fnt", badge + kHoursWordOffset * S(), kHoursWordScale, kZContent)
-        ->SetColor(kHoursColor);
+    AddForShow(ui::Text("hours!", badge + kHoursWordOffset * S(), kHoursWordScale), kZContent)->SetColor(kHoursColor);
     videoButton_->SetLabelText(OfferText());
     videoButton_->SetEnabled(true);
     zomboxChance_.Create(*this, kZomboxChancePercent);

@@ -3,6 +3,7 @@
 #include "engine/clock.h"
 
 #include "app/big_number_text.h"
+#include "app/dialog_builders.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/menu_item_tags.h"
@@ -11,8 +12,8 @@
 #include "engine/ease.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "mainscreen/economy/side_features.h"
 #include "mainscreen/main_layer.h"
+#include "model/economy/side_features.h"
 #include "toolkit/my_menu_item.h"
 
 namespace {
@@ -57,7 +58,7 @@ std::string HeadsText(const engine::BigNumber& heads) {
 
 engine::Label* AddWaitText(OverlayLayer& layer, const std::string& text, float x, float y, float anchorX) {
     engine::Label* label =
-        features::AddShownLabel(layer, text, "font_outlined.fnt", {x, y}, kWaitTextScale, OverlayLayer::kZContent);
+        layer.AddForShow(ui::Text(text, {x, y}, kWaitTextScale, ui::kOutlinedFont), OverlayLayer::kZContent);
     label->SetAnchorPoint({anchorX, 0.5f});
     return label;
 }
@@ -88,14 +89,13 @@ void SacrificeLayer::OnShow() {
     const float y = features::MainButtonPosition().y;
     features::AddDescription(
         *this, "More viruses = more heads! Zombie heads increase virus production and unlock new upgrades.", y);
-    features::AddShownPicture(*this, "ui_harvest_zombie.png",
-                              {CentreX() - kPicturesApart * S(), y + kPicturesAbove * S()}, kZWindow);
-    pointer_ =
-        features::AddShownPicture(*this, "ui_harvest_pointer.png", {CentreX(), y + kPicturesAbove * S()}, kZWindow);
+    AddForShow(ui::Picture("ui_harvest_zombie.png", {CentreX() - kPicturesApart * S(), y + kPicturesAbove * S()}),
+               kZWindow);
+    pointer_ = AddForShow(ui::Picture("ui_harvest_pointer.png", {CentreX(), y + kPicturesAbove * S()}), kZWindow);
     const engine::Vec2 heads{CentreX() + kPicturesApart * S(), y + kHeadsAbove * S()};
-    features::AddShownPicture(*this, "ui_harvest_heads.png", heads, kZWindow);
-    features::AddShownLabel(*this, HeadsText(yield_), "font_outlined.fnt", heads + kHeadsLabelOffset * S(),
-                            kHeadsLabelScale, kZContent);
+    AddForShow(ui::Picture("ui_harvest_heads.png", heads), kZWindow);
+    AddForShow(ui::Text(HeadsText(yield_), heads + kHeadsLabelOffset * S(), kHeadsLabelScale, ui::kOutlinedFont),
+               kZContent);
     const float plateY = y + kPlateAbove * S();
     auto plate = engine::Sprite::Create("label.png");
     plate->SetPosition(CentreX(), plateY);
@@ -208,16 +208,15 @@ void SacrificeNotAllowedLayer::OnShow() {
                              {CentreX(), middle + kRefusalTextAbove * S()});
     features::AddWrappedText(*this, "Revive killed zombies first!", {CentreX(), middle - kRefusalHintBelow * S()});
     const float zombieX = CentreX() - kRefusalZombieLeft * S();
-    features::AddShownPicture(*this, "ui_harvest_zombie.png", {zombieX, middle}, kZWindow)
-        ->SetScale(kRefusalZombieScale);
+    AddForShow(ui::Picture("ui_harvest_zombie.png", {zombieX, middle}), kZWindow)->SetScale(kRefusalZombieScale);
     const float plusX = zombieX + kRefusalStep * S();
-    features::AddShownLabel(*this, "+", "font_outlined.fnt", {plusX, middle}, kRefusalSignScale, kZWindow);
+    AddForShow(ui::Text("+", {plusX, middle}, kRefusalSignScale, ui::kOutlinedFont), kZWindow);
     const engine::Vec2 plot{plusX + kRefusalStep * S(), middle};
-    features::AddShownPicture(*this, "plot_rip.png", plot, kZContent);
-    features::AddShownPicture(*this, "ui_element_shadow.png", plot - engine::Vec2{0.0f, kShadowBelow * S()}, kZWindow);
+    AddForShow(ui::Picture("plot_rip.png", plot), kZContent);
+    AddForShow(ui::Picture("ui_element_shadow.png", plot - engine::Vec2{0.0f, kShadowBelow * S()}), kZWindow);
     const float equalsX = plot.x + kRefusalStep * S();
-    features::AddShownLabel(*this, "=", "font_outlined.fnt", {equalsX, middle}, kRefusalSignScale, kZContent);
-    features::AddShownPicture(*this, "ui_icon_stop.png", {equalsX + kRefusalStopStep * S(), middle}, kZContent);
+    AddForShow(ui::Text("=", {equalsX, middle}, kRefusalSignScale, ui::kOutlinedFont), kZContent);
+    AddForShow(ui::Picture("ui_icon_stop.png", {equalsX + kRefusalStopStep * S(), middle}), kZContent);
 }
 
 // --- SacrificeResultsLayer --------------------------------------------------------------------------------------
@@ -235,9 +234,10 @@ void SacrificeResultsLayer::OnShow() {
     SetTitle("SACRIFICE #" + std::to_string(season - 1) + " RESULTS");
     GetTitle()->SetScale(kResultsTitleScale);
     const engine::Vec2 heads{CentreX(), features::MainButtonPosition().y + kResultsHeadsAbove * S()};
-    features::AddShownPicture(*this, "ui_harvest_heads_big.png", heads, kZWindow);
-    features::AddShownLabel(*this, HeadsText(main ? main->GetSacrificeGainedHeads() : engine::BigNumber{}),
-                            "font_outlined.fnt", heads + kResultsLabelOffset * S(), kResultsLabelScale, kZContent);
+    AddForShow(ui::Picture("ui_harvest_heads_big.png", heads), kZWindow);
+    AddForShow(ui::Text(HeadsText(main ? main->GetSacrificeGainedHeads() : engine::BigNumber{}),
+                        heads + kResultsLabelOffset * S(), kResultsLabelScale, ui::kOutlinedFont),
+               kZContent);
     MessageWindowLayer::OnShow();
 }
 

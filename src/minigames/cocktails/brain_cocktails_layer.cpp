@@ -4,21 +4,21 @@
 
 #include <fmt/format.h>
 
+#include "app/dialog_builders.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/menu_item_tags.h"
 #include "app/menu_table.h"
 #include "app/number_text.h"
-#include "dialogs/dialog_content.h"
 #include "engine/actions.h"
 #include "engine/director.h"
 #include "engine/ease.h"
 #include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
-#include "mainscreen/economy/cocktails.h"
 #include "mainscreen/main_layer.h"
 #include "minigames/cocktails/cocktail_look.h"
+#include "model/economy/cocktails.h"
 #include "online/facebook_manager.h"
 #include "toolkit/my_menu_item.h"
 
@@ -166,23 +166,20 @@ void BrainCocktailsLayer::BuildScreen() {
 void BrainCocktailsLayer::BuildShelves(float shelfY) {
     const float s = S();
     const engine::Size w = Window();
-    cocktailPlace_ =
-        AddForShow(dialogs::Picture("ui_bc_cocktail_place.png", {w.width / 2, w.height - 306 * s}), kZShelf);
+    cocktailPlace_ = AddForShow(ui::Picture("ui_bc_cocktail_place.png", {w.width / 2, w.height - 306 * s}), kZShelf);
     makeButton_->SetPosition(cocktailPlace_->GetPosition());
-    shelfLeft_ = AddForShow(dialogs::Picture("ui_bc_shelf_left.png", {w.width / 2 - 630 * s, shelfY}), kZShelf);
-    shelfRight_ = AddForShow(dialogs::Picture("ui_bc_shelf_right.png", {w.width / 2 + 630 * s, shelfY}), kZShelf);
+    shelfLeft_ = AddForShow(ui::Picture("ui_bc_shelf_left.png", {w.width / 2 - 630 * s, shelfY}), kZShelf);
+    shelfRight_ = AddForShow(ui::Picture("ui_bc_shelf_right.png", {w.width / 2 + 630 * s, shelfY}), kZShelf);
     shelfLeft_->SetAnchorPoint({0.5f, 1.0f});
     shelfRight_->SetAnchorPoint({0.5f, 1.0f});
-    shaker_ =
-        AddForShow(dialogs::Picture("ui_bc_shaker.png", cocktailPlace_->GetPosition() + Vec2{0, -136 * s}), kZShaker);
+    shaker_ = AddForShow(ui::Picture("ui_bc_shaker.png", cocktailPlace_->GetPosition() + Vec2{0, -136 * s}), kZShaker);
     shaker_->SetAnchorPoint({0.5f, 0.0f});
     const float placeTop = cocktailPlace_->GetPosition().y + cocktailPlace_->GetContentSize().height / 2;
-    title_ = AddForShow(dialogs::Text("Select a cocktail", {w.width / 2, placeTop + 36 * s}, 0.6f, "font_outlined.fnt"),
+    title_ = AddForShow(ui::Text("Select a cocktail", {w.width / 2, placeTop + 36 * s}, 0.6f, "font_outlined.fnt"),
                         kZShaker);
     title_->SetColor(kTitleColour);
-    readyGlow_ = AddForShow(dialogs::Picture("fx_ready.png", cocktailPlace_->GetPosition()), kZOnShelf);
-    intro_ =
-        AddForShow(dialogs::Text(kIntroText, {w.width / 2, w.height / 2 - 50 * s}, 0.5f, "font_outlined.fnt"), kZShelf);
+    readyGlow_ = AddForShow(ui::Picture("fx_ready.png", cocktailPlace_->GetPosition()), kZOnShelf);
+    intro_ = AddForShow(ui::Text(kIntroText, {w.width / 2, w.height / 2 - 50 * s}, 0.5f, "font_outlined.fnt"), kZShelf);
     intro_->SetColor(kTextColour);
     intro_->SetAlignment(engine::TextAlign::Center);
     intro_->SetMaxLineWidth(static_cast<float>(static_cast<int>(0.85f * w.width)) / 0.5f);
@@ -196,10 +193,10 @@ void BrainCocktailsLayer::BuildRecipes(float shelfY) {
     for (int r = 0; r < kCocktailRecipes; ++r) {
         const cocktails::RecipeLook& look = kRecipeLooks[static_cast<std::size_t>(r)];
         const float x = w.width / 2 + look.plateX * s;
-        engine::Sprite* plate = AddForShow(dialogs::Picture(std::string(look.plateNormal), {x, plateY}), kZOnShelf);
+        engine::Sprite* plate = AddForShow(ui::Picture(std::string(look.plateNormal), {x, plateY}), kZOnShelf);
         plate->SetAnchorPoint(look.plateAnchor);
         plate->SetTag(kTagRecipe + r);
-        engine::Sprite* glass = AddForShow(dialogs::Picture(std::string(look.picture), {x, shelfY}), kZOnShelf);
+        engine::Sprite* glass = AddForShow(ui::Picture(std::string(look.picture), {x, shelfY}), kZOnShelf);
         glass->SetAnchorPoint(look.pictureAnchor);
         glass->SetTag(kTagRecipe + r);
         plates_[static_cast<std::size_t>(r)] = plate;
@@ -234,16 +231,15 @@ void BrainCocktailsLayer::BuildExtrasTexts() {
     const engine::Sprite* firstExtra = extras_[0].place;
     const float extraHeight = firstExtra->GetContentSize().height;
     const Vec2 infoAt{Window().width / 2 - 960 * s, firstExtra->GetPosition().y + extraHeight / 2};
-    extrasInfo_ = AddForShow(dialogs::Text(kExtrasText, infoAt, 0.5f, "font_outlined.fnt"), kZShelf);
+    extrasInfo_ = AddForShow(ui::Text(kExtrasText, infoAt, 0.5f, "font_outlined.fnt"), kZShelf);
     extrasInfo_->SetAnchorPoint({0.0f, 1.0f});
     extrasInfo_->SetColor(kTextColour);
     extrasInfo_->SetMaxLineWidth(920 * s / 0.5f);
     const Vec2 chanceAt{infoAt.x, firstExtra->GetPosition().y - 0.3f * extraHeight};
-    chanceTitle_ =
-        AddForShow(dialogs::Text("Chance to get 2 puzzle pieces:", chanceAt, 0.6f, "font_outlined.fnt"), kZShelf);
+    chanceTitle_ = AddForShow(ui::Text("Chance to get 2 puzzle pieces:", chanceAt, 0.6f, "font_outlined.fnt"), kZShelf);
     chanceTitle_->SetAnchorPoint({0.0f, 0.5f});
     const Vec2 percentAt{chanceAt.x + chanceTitle_->GetContentSize().width * 0.6f + 80 * s, chanceAt.y};
-    chance_ = AddForShow(dialogs::Text("0%", percentAt, 0.6f, "font_outlined.fnt"), kZShelf);
+    chance_ = AddForShow(ui::Text("0%", percentAt, 0.6f, "font_outlined.fnt"), kZShelf);
     chance_->SetColor(kChanceColour);
 }
 

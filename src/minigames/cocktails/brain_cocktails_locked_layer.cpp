@@ -1,7 +1,7 @@
 #include <array>
 
+#include "app/dialog_builders.h"
 #include "app/game_app.h"
-#include "dialogs/dialog_content.h"
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
@@ -63,17 +63,17 @@ void BrainCocktailsLockedLayer::OnShow() {
     figure->SetPosition(shadow);
     zombie_ = AddForShow(std::move(figure), kZText);
     auto sign = [&](const char* what, Vec2 at) {
-        engine::Label* label = AddForShow(dialogs::Text(what, at, kSignScale, dialogs::kOutlinedFont), kZPicture);
+        engine::Label* label = AddForShow(ui::Text(what, at, kSignScale, ui::kOutlinedFont), kZPicture);
         return label->GetPosition();
     };
     const Vec2 plus = sign("+", shadow + Vec2{140 * s, 120 * s});
-    auto cocktail = dialogs::Picture("ui_bc_corpsereviver.png", {plus.x + 130 * s, shadow.y}, kCocktailScale);
+    auto cocktail = ui::Picture("ui_bc_corpsereviver.png", {plus.x + 130 * s, shadow.y}, kCocktailScale);
     cocktail->SetAnchorPoint({0.5f, 0.0f});
     const Vec2 glass = AddForShow(std::move(cocktail), kZPicture)->GetPosition();
     const Vec2 equals = sign("=", {glass.x + 130 * s, shadow.y + 120 * s});
     const Vec2 heap = equals + Vec2{150 * s, 0};
     for (const HeapCard& card : kHeap)
-        AddForShow(dialogs::Picture("animal_card.png", heap + card.offset * s), kZPicture)->SetRotation(card.turn);
+        AddForShow(ui::Picture("animal_card.png", heap + card.offset * s), kZPicture)->SetRotation(card.turn);
 
     minigames::AddCollectedBand(*this, "animal_card.png", kBandCardScale, main->State().wallet.AnimalCards);
     MessageWindowLayer::OnShow();

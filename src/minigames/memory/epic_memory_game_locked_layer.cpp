@@ -1,7 +1,7 @@
 #include <string>
 
+#include "app/dialog_builders.h"
 #include "app/game_app.h"
-#include "dialogs/dialog_content.h"
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
@@ -42,15 +42,15 @@ void EpicMemoryGameLockedLayer::OnShow() {
     minigames::AddNoticeTexts(*this, kTexts, finished);
 
     const float m = w.height / 2 + 20 * s;
-    AddForShow(dialogs::Picture("ui_arcade_machine.png", {w.width / 2 - 320 * s, m}), kZPicture);
-    pointer_ = AddForShow(dialogs::Picture("ui_harvest_pointer.png", {w.width / 2 - 160 * s, m}), kZPicture);
+    AddForShow(ui::Picture("ui_arcade_machine.png", {w.width / 2 - 320 * s, m}), kZPicture);
+    pointer_ = AddForShow(ui::Picture("ui_harvest_pointer.png", {w.width / 2 - 160 * s, m}), kZPicture);
     for (const float x : {-10.0f, 170.0f}) {
-        AddForShow(dialogs::Picture("ui_memgame_card_front.png", {w.width / 2 + x * s, m}, kCardScale), kZPicture);
-        AddForShow(dialogs::Picture("ui_memgame_card_icon22.png", {w.width / 2 + x * s, m}, kCardScale), kZText);
+        AddForShow(ui::Picture("ui_memgame_card_front.png", {w.width / 2 + x * s, m}, kCardScale), kZPicture);
+        AddForShow(ui::Picture("ui_memgame_card_icon22.png", {w.width / 2 + x * s, m}, kCardScale), kZText);
     }
-    AddForShow(dialogs::Text("+", {w.width / 2 + 80 * s, m}, 1.0f, dialogs::kOutlinedFont), kZPicture);
-    AddForShow(dialogs::Text("=", {w.width / 2 + 260 * s, m}, 1.0f, dialogs::kOutlinedFont), kZPicture);
-    AddForShow(dialogs::Picture("icon_dailyreward_epic_coin.png", {w.width / 2 + 350 * s, m}), kZPicture);
+    AddForShow(ui::Text("+", {w.width / 2 + 80 * s, m}, 1.0f, ui::kOutlinedFont), kZPicture);
+    AddForShow(ui::Text("=", {w.width / 2 + 260 * s, m}, 1.0f, ui::kOutlinedFont), kZPicture);
+    AddForShow(ui::Picture("icon_dailyreward_epic_coin.png", {w.width / 2 + 350 * s, m}), kZPicture);
 
     minigames::AddCollectedBand(*this, "icon_epic_coin.png", 1.0f, main->State().wallet.EpicCoins);
     pointerDirection_ = 1.0f;

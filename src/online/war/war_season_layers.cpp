@@ -1,9 +1,9 @@
 #include "online/war/war_season_layers.h"
 
+#include "app/dialog_builders.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/menu_table.h"
-#include "dialogs/dialog_content.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "mainscreen/main_layer.h"
@@ -80,8 +80,8 @@ std::string WarSeasonEndedLayer::TitleFor(int runningSeason) {
 void WarSeasonEndedLayer::CreateMenuItems(MenuItems& items) {
     ButtonStyle style;
     style.pictures = "btn";
-    collectButton_ = AddButton(items, kCollectTag, "Collect", dialogs::At(kButton.x, kButton.y), style);
-    CreateBragMenuItem(items, dialogs::At(kButton.x, kButton.y));
+    collectButton_ = AddButton(items, kCollectTag, "Collect", ui::At(kButton.x, kButton.y), style);
+    CreateBragMenuItem(items, ui::At(kButton.x, kButton.y));
 }
 
 void WarSeasonEndedLayer::OnShow() {
@@ -97,17 +97,17 @@ void WarSeasonEndedLayer::OnShow() {
 
     const float s = S();
     const engine::Vec2 plateAt = collectButton_->GetPosition() + engine::Vec2{0.0f, kPlateAboveButton * s};
-    auto plate = dialogs::Picture("label.png", plateAt);
+    auto plate = ui::Picture("label.png", plateAt);
     plate->SetColor(kPlateColor);
     AddForShow(std::move(plate), 94);
-    auto caption = dialogs::Text("You finished in position:", plateAt - engine::Vec2{kCaptionsApart * s, 0.0f}, 0.5f,
-                                 dialogs::kOutlinedFont);
+    auto caption = ui::Text("You finished in position:", plateAt - engine::Vec2{kCaptionsApart * s, 0.0f}, 0.5f,
+                            ui::kOutlinedFont);
     caption->SetAnchorPoint({0.0f, 0.5f});
     AddForShow(std::move(caption), 95);
-    auto position = dialogs::Text("#" + std::to_string(rank_), plateAt + engine::Vec2{kCaptionsApart * s, 0.0f}, 0.6f,
-                                  dialogs::kOutlinedFont);
+    auto position = ui::Text("#" + std::to_string(rank_), plateAt + engine::Vec2{kCaptionsApart * s, 0.0f}, 0.6f,
+                             ui::kOutlinedFont);
     position->SetAnchorPoint({1.0f, 0.5f});
-    position->SetColor(dialogs::kYellow);
+    position->SetColor(ui::kYellow);
     position_ = AddForShow(std::move(position), 95);
 
     // Nothing else leaves the dialog until the rewards are collected.
@@ -118,7 +118,7 @@ void WarSeasonEndedLayer::OnShow() {
 
 void WarSeasonEndedLayer::ShowRewards(float plateY) {
     const float s = S();
-    const float centreX = dialogs::At(0.0f, 0.0f).x;
+    const float centreX = ui::At(0.0f, 0.0f).x;
     float captionY = plateY - kRewardCaptionBelow * s;
     float rowY = captionY - kRowBelowCaption * s;
     const int trophyKind = MainLayer::GetWarRewardType(group_, 0);
@@ -126,15 +126,15 @@ void WarSeasonEndedLayer::ShowRewards(float plateY) {
         captionY = plateY - kRewardCaptionBelowWithTrophy * s;
         rowY = captionY - kRowBelowCaptionWithTrophy * s;
         const engine::Vec2 at{centreX, captionY - kTrophyBelowCaption * s};
-        trophy_ = AddForShow(dialogs::Picture(TrophyPicture(trophyKind), at), 94);
+        trophy_ = AddForShow(ui::Picture(TrophyPicture(trophyKind), at), 94);
         for (int i = 0; i < 2; ++i) {
-            auto glow = dialogs::Picture("fx_ready.png", at, i == 0 ? 0.6f : 0.8f);
+            auto glow = ui::Picture("fx_ready.png", at, i == 0 ? 0.6f : 0.8f);
             glow->SetColor(kGlowColor);
             if (i == 1) glow->SetRotation(22.5f);
             glows_[i] = AddForShow(std::move(glow), 93);
         }
     }
-    AddForShow(dialogs::Text("YOUR REWARD", {centreX, captionY}, 0.7f, dialogs::kOutlinedFont), 94);
+    AddForShow(ui::Text("YOUR REWARD", {centreX, captionY}, 0.7f, ui::kOutlinedFont), 94);
 
     int paid = 0;
     for (int slot = 1; slot <= 3; ++slot) paid += MainLayer::GetWarRewardType(group_, slot) != war::WAR_REWARD_NONE;
@@ -143,19 +143,19 @@ void WarSeasonEndedLayer::ShowRewards(float plateY) {
         const int kind = MainLayer::GetWarRewardType(group_, slot);
         if (kind == war::WAR_REWARD_NONE) continue;
         const RewardLook look = LookOf(kind);
-        icons_[slot - 1] = AddForShow(dialogs::Picture(look.icon, {x, rowY}, look.scale), 94);
+        icons_[slot - 1] = AddForShow(ui::Picture(look.icon, {x, rowY}, look.scale), 94);
         const int count = MainLayer::GetWarRewardCount(group_, slot);
         const std::string amount =
             kind == war::WAR_REWARD_VIRUSES ? std::to_string(count) + "h" : "x" + std::to_string(count);
-        auto label = dialogs::Text(amount, engine::Vec2{x, rowY} + kAmountOffset * s, 0.9f, dialogs::kOutlinedFont);
+        auto label = ui::Text(amount, engine::Vec2{x, rowY} + kAmountOffset * s, 0.9f, ui::kOutlinedFont);
         label->SetAnchorPoint({1.0f, 0.5f});
         amounts_[slot - 1] = AddForShow(std::move(label), 95);
         x += kRewardsApart * s;
     }
     if (paid >= 2)
-        pluses_.push_back(AddForShow(
-            dialogs::Text("+", {centreX - (paid == 3 ? kPlusAt * s : 0.0f), rowY}, 1.0f, dialogs::kFont), 94));
-    if (paid == 3) pluses_.push_back(AddForShow(dialogs::Text("+", {centreX + kPlusAt * s, rowY}, 1.0f), 94));
+        pluses_.push_back(
+            AddForShow(ui::Text("+", {centreX - (paid == 3 ? kPlusAt * s : 0.0f), rowY}, 1.0f, ui::kFont), 94));
+    if (paid == 3) pluses_.push_back(AddForShow(ui::Text("+", {centreX + kPlusAt * s, rowY}, 1.0f), 94));
 }
 
 void WarSeasonEndedLayer::update(float dt) {
@@ -198,7 +198,7 @@ void WarSeasonEndedLayer::CollectReward() {
         const int kind = MainLayer::GetWarRewardType(group_, slot);
         const int count = MainLayer::GetWarRewardCount(group_, slot);
         engine::Sprite* icon = icons_[slot - 1];
-        const engine::Vec2 from = icon ? icon->GetPosition() : dialogs::At(0.0f, 0.0f);
+        const engine::Vec2 from = icon ? icon->GetPosition() : ui::At(0.0f, 0.0f);
         switch (kind) {
             case war::WAR_REWARD_GOLD:
                 main->AddGold(count, true);
@@ -238,16 +238,16 @@ bool WarSeasonMissedLayer::init() {
 }
 
 void WarSeasonMissedLayer::CreateMenuItems(MenuItems& items) {
-    AddButton(items, kLeaderboardTag, "Show Leaderboard", dialogs::At(kButton.x, kButton.y));
+    AddButton(items, kLeaderboardTag, "Show Leaderboard", ui::At(kButton.x, kButton.y));
 }
 
 void WarSeasonMissedLayer::OnShow() {
     MessageWindowLayer::OnShow();
     AddForShow(
-        dialogs::BodyText("You missed the last war season! Play the game to participate in wars, and collect "
-                          "rewards and trophies!",
-                          dialogs::At(0.0f, kButton.y + 720.0f), 0.6f));
-    AddForShow(dialogs::Picture("ui_war.png", dialogs::At(0.0f, kButton.y + 300.0f)), 93);
+        ui::BodyText("You missed the last war season! Play the game to participate in wars, and collect "
+                     "rewards and trophies!",
+                     ui::At(0.0f, kButton.y + 720.0f), 0.6f));
+    AddForShow(ui::Picture("ui_war.png", ui::At(0.0f, kButton.y + 300.0f)), 93);
 }
 
 void WarSeasonMissedLayer::MenuCallback(engine::Node* item) {
