@@ -43,7 +43,9 @@ public:
     virtual void AddGold(int gold, bool logEvent) = 0;
     virtual void AddEpicCoins(int coins) = 0;
     virtual void AddScore(int points, bool withSound) = 0;
-    // Zomboxes won: counted at once; one drops on the farm and flies to the corner.
+    // One zombox won: counted at once and, unless `quiet`, dropped on the farm to fly to the corner.
+    virtual void AcquireZombox(bool quiet, const std::string& source) = 0;
+    // Zomboxes won by the count, counted at once and not dropped.
     virtual void AcquireZombox(int count, const std::string& source) = 0;
     // The production of the plots with zombies (only the automated ones unless `allPlots`) over `seconds`.
     virtual engine::BigNumber GetVirusProductionPerTime(int seconds, bool allPlots) const = 0;

@@ -558,7 +558,7 @@ public:
     std::size_t CountIdlePooledNodes() const;
     // Zomboxes won: counted at once and kept unopened; 5 score whatever the count. Unless `quiet`, one drops on
     // the farm and flies to the corner.
-    void AcquireZombox(bool quiet, const std::string& source);
+    void AcquireZombox(bool quiet, const std::string& source) override;
     void AcquireZombox(int count, const std::string& source) override;
     // The menu button's badge tells of unopened zomboxes.
     void OnUnclaimedZomboxesChanged();
