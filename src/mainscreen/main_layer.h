@@ -672,6 +672,13 @@ public:
     // The pet in its pen.
     Pet* GetPet() const { return pet_.get(); }
     int GetPetType() const { return state_.feeding.PetType; }
+    int GetPetFedLevel() const { return state_.feeding.PetFedLevel; }
+    // A pet is owned: one of the six has a rank.
+    bool IsAPetUnlocked() const;
+    // The corn's stack and bar are on the farm.
+    bool IsCornAllowed() const { return state_.feeding.CornAllowed; }
+    // Pets may be won or fed: the tutorial is done and six plots are bought.
+    bool IsPetsAllowed() const;
     float GetPetCellBonusInPct() const;
     // A thrown corn reached the pet.
     void FeedPet();

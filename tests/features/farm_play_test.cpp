@@ -281,6 +281,22 @@ TEST_F(FarmPlay, TheFedLevelRunsDownOverADayOnlyOnceTheFirstPlotIsBought) {
     EXPECT_EQ(Main().State().feeding.ZombiesFedLevel, 0.5);
 }
 
+// What the farm tells of its pets: one owned and its level, the corn, and whether pets are in the game at all.
+TEST_F(FarmPlay, TheFarmTellsOfItsPetsAndCorn) {
+    Launch(
+        With(Plots(6, 1), {{"PetItem1_Rank", "2"}, {"PetType", "1"}, {"PetFedLevel", "2"}, {"CornAllowed", "true"}}));
+    EXPECT_TRUE(Main().IsAPetUnlocked());
+    EXPECT_EQ(Main().GetPetFedLevel(), 2);
+    EXPECT_TRUE(Main().IsCornAllowed());
+    EXPECT_TRUE(Main().IsPetsAllowed());
+    game_.reset();
+    Launch(With(Plots(5, 1), {{"ZombiePlotsUnlocked", "5"}}));
+    EXPECT_FALSE(Main().IsAPetUnlocked());
+    EXPECT_FALSE(Main().IsCornAllowed());
+    // Five plots are not enough.
+    EXPECT_FALSE(Main().IsPetsAllowed());
+}
+
 TEST_F(FarmPlay, TenCornThrownFromTheStackGrowANewPetToItsFullPulsingLevel) {
     Launch(With(Plots(6, 1), {{"PetItem0_Rank", "0"}, {"PetType", "0"}, {"CornAllowed", "true"}, {"Corn", "10"}}));
     const Pet& pet = *Main().GetPet();
