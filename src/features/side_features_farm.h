@@ -28,6 +28,7 @@ public:
     // The pet is catapulted into the zombies.
     virtual void FeedZombiesWithPet() = 0;
     virtual int GetPetType() const = 0;
+    virtual int GetPetFedLevel() const = 0;
     virtual float GetPetCellBonusInPct() const = 0;
 
     // --- Popcorn and sacrifice ----------------------------------------------------------------------------

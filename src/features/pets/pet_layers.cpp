@@ -125,7 +125,7 @@ void Pet2Layer::OnShow() {
             "Feed your zombies with pets to get more infectious cells. The bigger your pet the bigger is the bonus! "
             "So, rank your pets up and feed them with corn!",
             CentreY() + kTopTextAbove * S(), kTopTextScale, {0.5f, 1.0f});
-    const int level = Model().State().feeding.PetFedLevel;
+    const int level = Features().GetPetFedLevel();
     const float y = CentreY() - 180.0f * S();
     const engine::Vec2 pet{CentreX() - 260.0f * S(), y};
     AddPreview(*this, ShownPetKind(Features()), level, pet);
