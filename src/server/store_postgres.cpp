@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -54,6 +55,11 @@ CREATE TABLE IF NOT EXISTS score_buckets (
     bucket int8 NOT NULL,
     players int8 NOT NULL,
     PRIMARY KEY (season, bucket));
+CREATE TABLE IF NOT EXISTS score_counts (
+    season int8 NOT NULL,
+    score int8 NOT NULL,
+    players int8 NOT NULL,
+    PRIMARY KEY (season, score));
 CREATE TABLE IF NOT EXISTS camp_totals (
     season int8 NOT NULL,
     camp int8 NOT NULL,
@@ -86,6 +92,7 @@ enum Sql : std::size_t {
     kMarkFinalTold,
     kSetWarScore,
     kCountInBucket,
+    kCountAtScore,
     kAddToCamp,
     kAddToCampOf,
     kRankOf,
@@ -122,18 +129,21 @@ constexpr std::array<const char*, kSqlCount> kSql{
     "WHERE season = $1::int8 AND player = $2::int8",
     "INSERT INTO score_buckets (season, bucket, players) VALUES ($1::int8, $2::int8, $3::int8) "
     "ON CONFLICT (season, bucket) DO UPDATE SET players = score_buckets.players + EXCLUDED.players",
+    "INSERT INTO score_counts (season, score, players) VALUES ($1::int8, $2::int8, $3::int8) "
+    "ON CONFLICT (season, score) DO UPDATE SET players = score_counts.players + EXCLUDED.players",
     "INSERT INTO camp_totals (season, camp, stripe, total) VALUES ($1::int8, $2::int8, $3::int8, $4::int8) "
     "ON CONFLICT (season, camp, stripe) DO UPDATE SET total = camp_totals.total + EXCLUDED.total",
     "INSERT INTO camp_totals (season, camp, stripe, total) "
     "SELECT $1::int8, CASE WHEN os IN (2, 3) THEN 1 ELSE 0 END, $2::int8 % $3::int8, $4::int8 FROM players "
     "WHERE id = $2::int8 "
     "ON CONFLICT (season, camp, stripe) DO UPDATE SET total = camp_totals.total + EXCLUDED.total",
-    // Ranked above a player: everyone in a higher bucket, and those of the own bucket with a higher score or the
-    // same score reached earlier.
+    // Ranked above a player: everyone in a higher bucket, those of the own bucket with a higher score, and those of
+    // the same score who reached it earlier.
     "SELECT e.war_score, 1 + COALESCE((SELECT sum(b.players) FROM score_buckets b "
-    "WHERE b.season = $1::int8 AND b.bucket > $3::int8), 0)::int8 + (SELECT count(*) FROM entries o "
-    "WHERE o.season = $1::int8 AND o.war_score >= e.war_score AND o.war_score < $4::int8 "
-    "AND (o.war_score > e.war_score OR o.reached < e.reached)) "
+    "WHERE b.season = $1::int8 AND b.bucket > $3::int8), 0)::int8 + COALESCE((SELECT sum(c.players) "
+    "FROM score_counts c WHERE c.season = $1::int8 AND c.score > e.war_score AND c.score < $4::int8), 0)::int8 "
+    "+ (SELECT count(*) FROM entries o WHERE o.season = $1::int8 AND o.war_score = e.war_score "
+    "AND o.reached < e.reached) "
     "FROM entries e WHERE e.season = $1::int8 AND e.player = $2::int8 AND e.war_score = $5::int8",
     "SELECT e.player, COALESCE(p.name, p.fbname), p.fbid, e.war_score, p.avatar, p.os FROM entries e "
     "JOIN players p ON p.id = e.player WHERE e.season = $1::int8 AND e.war_score > 0 "
@@ -404,9 +414,8 @@ private:
         if (rows.Count() == 0) return std::nullopt;
         return Entry{rows.Text(0, 0), rows.Int(0, 1)};
     }
-    void AddToBucket(std::int64_t season, std::int64_t score, std::int64_t players) {
-        if (score > 0) Run(kCountInBucket, season, ScoreBucket(score), players);
-    }
+    void MoveCount(std::size_t which, std::int64_t season, std::optional<std::int64_t> from,
+                   std::optional<std::int64_t> to);
 
     PostgresStore& store_;
     std::unique_ptr<Connection> connection_;
@@ -460,19 +469,24 @@ bool PostgresStore::Work::SetName(PlayerId player, std::string_view name, std::s
     throw StoreError(fmt::format("a name could not be set ({})", failure));
 }
 
+// One ranked player fewer in the row of `from`, one more in that of `to`. The rows are changed lowest first, so two
+// writes never wait for each other's rows.
+void PostgresStore::Work::MoveCount(std::size_t which, std::int64_t season, std::optional<std::int64_t> from,
+                                    std::optional<std::int64_t> to) {
+    if (from == to) return;
+    std::vector<std::pair<std::int64_t, std::int64_t>> changes;
+    if (from) changes.emplace_back(*from, -1);
+    if (to) changes.emplace_back(*to, 1);
+    std::sort(changes.begin(), changes.end());
+    for (const auto& [key, players] : changes) Run(which, season, key, players);
+}
+
 void PostgresStore::Work::SetWarScore(std::int64_t season, PlayerId player, std::int64_t from, std::int64_t to) {
     Run(kSetWarScore, season, player, to);
-    // The buckets are changed lowest first, so two writes never wait for each other's rows.
-    const bool sameBucket = from > 0 && to > 0 && ScoreBucket(from) == ScoreBucket(to);
-    if (!sameBucket) {
-        if (ScoreBucket(from) < ScoreBucket(to)) {
-            AddToBucket(season, from, -1);
-            AddToBucket(season, to, 1);
-        } else {
-            AddToBucket(season, to, 1);
-            AddToBucket(season, from, -1);
-        }
-    }
+    auto bucket = [](std::int64_t score) { return score > 0 ? std::optional(ScoreBucket(score)) : std::nullopt; };
+    auto exact = [](std::int64_t score) { return score > 0 ? std::optional(score) : std::nullopt; };
+    MoveCount(kCountInBucket, season, bucket(from), bucket(to));
+    MoveCount(kCountAtScore, season, exact(from), exact(to));
     const std::int64_t change = std::max<std::int64_t>(to, 0) - std::max<std::int64_t>(from, 0);
     if (change != 0) Run(kAddToCampOf, season, player, kCampStripes, change);
 }
