@@ -48,9 +48,10 @@ constexpr float kAnimalHintWidth = 500.0f;
 constexpr float kScreenMargin = 16.0f;
 constexpr float kEpicHintBelowCentre = 400.0f;
 constexpr float kEpicHintWidth = 1200.0f;
-// Under a locked regular zombie, where its stars would stand, a word on where it comes from; low enough to pass
-// under the animal column's hint.
-constexpr float kWhereFromBelow = 130.0f;
+// Across the legs of a locked regular zombie's shadow, a word on where it comes from: there it belongs to its
+// column alone, clear of the epic covers below and of the animal column's hint.
+constexpr float kWhereFromAbove = 40.0f;
+constexpr float kWhereFromScale = 0.45f;
 constexpr const char* kFromZomboxes = "Parts in zomboxes";
 constexpr const char* kFromDailyRewards = "In daily rewards";
 constexpr float kHintScale = 0.5f;
@@ -70,13 +71,7 @@ float ScaledWidth(const engine::Node* node) { return node->GetContentSize().widt
 
 // The same zombie already stands on a bought plot that holds zombies.
 bool IsZombieAlreadySpawned(const MainLayer* main, ZombieType type, int index) {
-    for (int plot = 0; main && plot < kPlotCount; ++plot) {
-        const ZombiePlot* zombiePlot = main->GetZombiePlot(plot);
-        if (zombiePlot && zombiePlot->IsActive() && zombiePlot->GetNumberOfZombies() > 0 &&
-            zombiePlot->GetZombieType() == static_cast<int>(type) && zombiePlot->GetZombieIndex() == index)
-            return true;
-    }
-    return false;
+    return main && main->IsZombieAlreadySpawned(static_cast<int>(type), index);
 }
 
 }  // namespace
@@ -177,10 +172,9 @@ void ChooseZombieLayer::AddRegularColumn(int column, float x, float y) {
         }
     }
     if (rank == kLockedZombie) {
-        auto where = ui::Text(zombie >= kDailyRewardZombiesFrom ? kFromDailyRewards : kFromZomboxes,
-                              {x, y - kWhereFromBelow * s}, kHintScale);
-        where->SetAnchorPoint({0.5f, 1.0f});
-        Show(std::move(where), kZBack);
+        Show(ui::Text(zombie >= kDailyRewardZombiesFrom ? kFromDailyRewards : kFromZomboxes,
+                      {x, y + kWhereFromAbove * s}, kWhereFromScale, ui::kOutlinedFont),
+             kZBadge);
     }
     if (zombie >= kDailyRewardZombiesFrom) {
         auto badge = engine::Sprite::Create("ui_icon_dailyrewards.png");

@@ -132,7 +132,7 @@ void MainLayer::UpdateCorn(double seconds) {
                 for (int i = 0; i < run.grown; ++i) corn->OnCornAcquired({0.0f, 0.0f});
     }
     // The bar fills towards the next corn while the stack has room.
-    if (!feeding.CornAllowed || !scene_.CornBarFill) return;
+    if (!IsCornAllowed() || !scene_.CornBarFill) return;
     const bool growing = feeding.Corn < capacity;
     scene_.CornBarBack->SetVisible(growing);
     scene_.CornBarFill->SetVisible(growing);
@@ -166,7 +166,7 @@ void MainLayer::SpawnFeedCorn() {
     if (!sideFeatures_ || !scene_.CornSprite) return;
     if (FeedCorn* corn = sideFeatures_->feedCorn.Take()) {
         const engine::Vec2 stack = scene_.CornSprite->GetPosition();
-        corn->Setup(stack.y + kFeedCornLandsAbove * Manager().GetScaleUnitFactor());
+        corn->Setup(stack.y + kFeedCornLandsAbove * Manager().GetScaleUnitFactor(), *this);
         corn->SetPosition(stack, false);
         AddChild(corn->shared_from_this(), kFeedCornZ);
     }
