@@ -104,6 +104,10 @@ bool MainLayer::IsZombiePlotBought(int plot) const {
     return zombiePlot && zombiePlot->IsActive();
 }
 
+bool MainLayer::IsAllZombiePlotsUnlocked() const {
+    return economy::IsAllZombiePlotsUnlocked(state_.progress.ZombiePlotsUnlocked);
+}
+
 int MainLayer::GetZombiePlotZombieCount(int plot) const {
     const ZombiePlot* zombiePlot = GetZombiePlot(plot);
     return zombiePlot ? zombiePlot->GetNumberOfZombies() : 0;
