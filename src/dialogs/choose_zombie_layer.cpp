@@ -48,6 +48,11 @@ constexpr float kAnimalHintWidth = 500.0f;
 constexpr float kScreenMargin = 16.0f;
 constexpr float kEpicHintBelowCentre = 400.0f;
 constexpr float kEpicHintWidth = 1200.0f;
+// Under a locked regular zombie, where its stars would stand, a word on where it comes from; low enough to pass
+// under the animal column's hint.
+constexpr float kWhereFromBelow = 130.0f;
+constexpr const char* kFromZomboxes = "Parts in zomboxes";
+constexpr const char* kFromDailyRewards = "In daily rewards";
 constexpr float kHintScale = 0.5f;
 constexpr int kZBack = 93;
 constexpr int kZFigure = 94;
@@ -170,6 +175,12 @@ void ChooseZombieLayer::AddRegularColumn(int column, float x, float y) {
             picture->SetPosition(x, y);
             Show(std::move(picture), kPartPictures[part].z);
         }
+    }
+    if (rank == kLockedZombie) {
+        auto where = ui::Text(zombie >= kDailyRewardZombiesFrom ? kFromDailyRewards : kFromZomboxes,
+                              {x, y - kWhereFromBelow * s}, kHintScale);
+        where->SetAnchorPoint({0.5f, 1.0f});
+        Show(std::move(where), kZBack);
     }
     if (zombie >= kDailyRewardZombiesFrom) {
         auto badge = engine::Sprite::Create("ui_icon_dailyrewards.png");

@@ -40,6 +40,8 @@ constexpr float kStarStep = 50.0f;
 constexpr float kStarsBelow = 20.0f;
 constexpr float kLineAboveContent = 90.0f;
 constexpr float kSignsUp = 30.0f;
+constexpr float kCaptionBelowLine = 48.0f;
+constexpr float kCaptionScale = 0.5f;
 constexpr float kFigureScale = 0.7f;
 constexpr int kTopPetLevel = 6;
 constexpr int kPetsPage = 8;
@@ -147,6 +149,14 @@ void ChoosePetLayer::AddExplanationLine(const std::vector<int>& owned) {
     engine::Sprite* cells = picture("icon_cells.png", equalsRight + 100.0f * s);
     const engine::Vec2 bonus = cells->GetPosition() + engine::Vec2{30.0f * s, 72.0f * s};
     AddForShow(ui::Text("+", bonus, 0.8f, ui::kOutlinedFont), kZContent)->SetColor(kBonusColour);
+    // A word under each half, so that the pictures read as a recipe.
+    const float captions = base - kCaptionBelowLine * s;
+    AddForShow(
+        ui::Text("Corn makes your pet grow!", {(plusLeft - 100.0f * s + grownLeft) / 2.0f, captions}, kCaptionScale),
+        kZWindow);
+    AddForShow(ui::Text("Grown pets give bonus cells!", {(grownRight + cells->GetPosition().x) / 2.0f, captions},
+                        kCaptionScale),
+               kZWindow);
 }
 
 void ChoosePetLayer::ChoosePet(int kind) {
