@@ -136,7 +136,7 @@ Zombie* ChooseZombieLayer::AddFigure(int slot, ZombieType type, int index, engin
 void ChooseZombieLayer::AddRegularColumn(int column, float x, float y) {
     const MainLayer* main = GetMainLayer();
     const int zombie = plot_ + kRegularZombiesPerPlot * column;
-    const int rank = main ? main->GetZombieRank(zombie) : kLockedZombie;
+    const int rank = main ? main->Model().GetZombieRank(zombie) : kLockedZombie;
     const float s = S();
     if (rank != kLockedZombie) {
         const Zombie* figure = AddFigure(column, ZombieType::Regular, zombie, {x, y});

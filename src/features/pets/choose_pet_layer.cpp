@@ -69,7 +69,7 @@ void ChoosePetLayer::OnShow() {
     const MainLayer* main = GetMainLayer();
     std::vector<int> owned;
     for (int kind = 0; kind < kPetKindCount; ++kind) {
-        const int rank = main ? main->GetPetRank(kind) : -1;
+        const int rank = main ? main->Model().GetPetRank(kind) : -1;
         const float x = CentreX() + (static_cast<float>(kind % 3) - 1.0f) * kColumnStep * S();
         const float y = kind < 3 ? CentreY() + kFirstRowAbove * S() : CentreY() - kSecondRowBelow * S();
         const std::string name = std::string("ui_pet_") + kPetNames[static_cast<std::size_t>(kind)];
@@ -161,7 +161,7 @@ void ChoosePetLayer::AddExplanationLine(const std::vector<int>& owned) {
 
 void ChoosePetLayer::ChoosePet(int kind) {
     MainLayer* main = GetMainLayer();
-    if (!main || main->GetPetRank(kind) == -1) {
+    if (!main || main->Model().GetPetRank(kind) == -1) {
         Manager().PlayAudio("disabled", false, 1.0f, false);
         return;
     }
