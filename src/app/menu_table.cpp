@@ -33,6 +33,7 @@
 #include "dialogs/welcome_to_moldacre_layer.h"
 #include "dialogs/zombie_heads_layer.h"
 #include "engine/node.h"
+#include "farm/zombox.h"
 #include "features/cells/cells_layer.h"
 #include "features/cells/rank_up_layer.h"
 #include "features/feeding/corn_layer.h"
@@ -126,6 +127,14 @@ std::vector<Row> Rows(const std::shared_ptr<GameModel>& model) {
 }  // namespace
 
 std::vector<MenuLayerEntry> CreateMenuLayers() {
+    OverlayLayer::SetZomboxChanceMaker([](const ZomboxChanceText& chance) -> std::shared_ptr<engine::Node> {
+        auto badge = Zombox::create();
+        if (chance.text.empty())
+            badge->Setup(Zombox::kChanceBadge, chance.percent);
+        else
+            badge->Setup(Zombox::kChanceBadge, chance.text, chance.scale);
+        return badge;
+    });
     std::vector<MenuLayerEntry> layers;
     for (Row& row : Rows(std::make_shared<GameModel>()))
         if (auto layer = row.create()) layers.push_back({row.id, std::move(layer)});

@@ -22,8 +22,14 @@ constexpr double kDateRetrySeconds = 60.0;
 
 double Now() { return engine::Clock::Get().Now(); }
 
-// The status step of every reply: false when there is no usable answer.
-bool ProcessResponse(const engine::HttpResponse& response) {
+template <typename Callback, typename... Args>
+void Call(const Callback& callback, Args&&... args) {
+    if (callback) callback(std::forward<Args>(args)...);
+}
+
+}  // namespace
+
+bool MPServer::MPProcessResponse(const engine::HttpResponse& response) {
     engine::Log("response code: %li", response.responseCode);
     if (!response.succeeded) {
         engine::Log("http request failed, error buffer: %s", response.error.c_str());
@@ -31,13 +37,6 @@ bool ProcessResponse(const engine::HttpResponse& response) {
     }
     return true;
 }
-
-template <typename Callback, typename... Args>
-void Call(const Callback& callback, Args&&... args) {
-    if (callback) callback(std::forward<Args>(args)...);
-}
-
-}  // namespace
 
 MPServer::MPServer(std::unique_ptr<MPSurroundings> surroundings)
     : surroundings_(std::move(surroundings)), ownProfile_(std::make_unique<MPProfile>()), profile_(*ownProfile_) {}
@@ -257,7 +256,7 @@ void MPServer::OnDate(const engine::HttpResponse& response) {
     lastDateReply_ = Now();
     serverDate_.clear();
     serverTimeZone_.clear();
-    if (!ProcessResponse(response)) return;
+    if (!MPProcessResponse(response)) return;
     mp::DateReply reply = mp::ParseDateReply(response.data);
     serverDate_ = std::move(reply.date);
     serverTimeZone_ = std::move(reply.timeZone);
@@ -290,7 +289,7 @@ void MPServer::CheckWarScore() {
 
 void MPServer::OnStartSession(const engine::HttpResponse& response, const Callback& callback) {
     SetInProgress(MPRequest::Session, false);
-    const auto reply = ProcessResponse(response) ? mp::ParseSessionReply(response.data) : std::nullopt;
+    const auto reply = MPProcessResponse(response) ? mp::ParseSessionReply(response.data) : std::nullopt;
     if (!reply) {
         Call(callback, false);
         MPOnStartSessionFailed();
@@ -333,7 +332,7 @@ void MPServer::OnStartSession(const engine::HttpResponse& response, const Callba
 
 void MPServer::OnSubmitScore(const engine::HttpResponse& response, const Callback& callback) {
     SetInProgress(MPRequest::Score, false);
-    const auto reply = ProcessResponse(response) ? mp::ParseScoreReply(response.data) : std::nullopt;
+    const auto reply = MPProcessResponse(response) ? mp::ParseScoreReply(response.data) : std::nullopt;
     if (!reply) {
         Call(callback, false);
         return;
@@ -360,7 +359,7 @@ void MPServer::OnSubmitScore(const engine::HttpResponse& response, const Callbac
 
 void MPServer::OnFriendsScores(const engine::HttpResponse& response, const Callback& callback) {
     SetInProgress(MPRequest::FriendsScores, false);
-    if (!ProcessResponse(response)) {
+    if (!MPProcessResponse(response)) {
         Call(callback, false);
         return;
     }
@@ -391,7 +390,7 @@ MPUserDetails MPServer::MakeRow(const mp::WarSeasonRow& row) const {
 }
 
 void MPServer::OnWarSeasonScores(const engine::HttpResponse& response, const Callback& callback) {
-    const auto rows = ProcessResponse(response) ? mp::ParseWarSeasonScores(response.data) : std::nullopt;
+    const auto rows = MPProcessResponse(response) ? mp::ParseWarSeasonScores(response.data) : std::nullopt;
     if (rows) {
         for (const mp::WarSeasonRow& row : *rows) warSeasonRows_.push_back(MakeRow(row));
     }
@@ -402,7 +401,7 @@ void MPServer::OnWarSeasonScores(const engine::HttpResponse& response, const Cal
 
 void MPServer::OnCampWarScores(const engine::HttpResponse& response) {
     ForgetCampWarScores();
-    if (ProcessResponse(response)) {
+    if (MPProcessResponse(response)) {
         const mp::CampTotals totals = mp::ParseCampScores(response.data);
         iosCampTotal_ = totals.ios;
         androidCampTotal_ = totals.android;
@@ -412,7 +411,7 @@ void MPServer::OnCampWarScores(const engine::HttpResponse& response) {
 
 void MPServer::OnDailyRewards(const engine::HttpResponse& response, const Callback& callback) {
     SetInProgress(MPRequest::DailyRewards, false);
-    if (!ProcessResponse(response)) {
+    if (!MPProcessResponse(response)) {
         Call(callback, false);
         return;
     }
@@ -428,7 +427,7 @@ void MPServer::OnDailyRewards(const engine::HttpResponse& response, const Callba
 void MPServer::OnWarUserRank(const engine::HttpResponse& response, const std::string& userId,
                              const RankCallback& callback) {
     SetInProgress(MPRequest::WarRank, false);
-    const auto rank = ProcessResponse(response) ? mp::ParseWarUserRank(response.data) : std::nullopt;
+    const auto rank = MPProcessResponse(response) ? mp::ParseWarUserRank(response.data) : std::nullopt;
     // Also after a failure, so that the main screen asks again only after its pause.
     if (userId == profile_.UserId) profile_.MPLastGetMeRankTimestamp = Now();
     Call(callback, rank.value_or(-1));
@@ -437,7 +436,7 @@ void MPServer::OnWarUserRank(const engine::HttpResponse& response, const std::st
 void MPServer::OnUpdateName(const engine::HttpResponse& response, const std::string& sentName,
                             const NameCallback& callback) {
     SetInProgress(MPRequest::Name, false);
-    if (!ProcessResponse(response)) {
+    if (!MPProcessResponse(response)) {
         Call(callback, MPUpdateNameResult::Failed);
         return;
     }
@@ -455,7 +454,7 @@ void MPServer::OnUpdateName(const engine::HttpResponse& response, const std::str
 
 void MPServer::OnUpdateAvatar(const engine::HttpResponse& response, int sentAvatarId, const Callback& callback) {
     SetInProgress(MPRequest::Avatar, false);
-    if (!ProcessResponse(response)) {
+    if (!MPProcessResponse(response)) {
         Call(callback, false);
         return;
     }
@@ -472,7 +471,7 @@ void MPServer::OnUpdateAvatar(const engine::HttpResponse& response, int sentAvat
 
 void MPServer::OnUpdateFBDetails(const engine::HttpResponse& response, const std::string& sentName) {
     SetInProgress(MPRequest::FacebookDetails, false);
-    if (!ProcessResponse(response)) return;
+    if (!MPProcessResponse(response)) return;
     if (!mp::IsOkReply(response.data)) {
         engine::Log("Failed to update user facebook details on MP server.");
         return;

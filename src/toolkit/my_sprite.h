@@ -44,8 +44,10 @@ public:
     float GetCustomUniformValue(const std::string& name) const;
     // Looks up where the program keeps each uniform.
     virtual void BuildCustomUniforms();
-    // Sets each uniform to its value; the program calls it before it draws.
+    // Sets each uniform to its value.
     virtual void SetCustomUniforms(const engine::ShaderProgram& program);
+    // The renderer is about to draw the sprite with its own program: the uniforms get their values.
+    void OnCustomShaderDraw(const engine::ShaderProgram& program) { SetCustomUniforms(program); }
 
     void Visit(engine::Renderer& renderer, const engine::Affine& parentTransform) override;
 
