@@ -19,6 +19,8 @@ class Sprite;
 class Texture;
 }  // namespace engine
 
+class FarmScreen;
+class GameModel;
 class MultiplayerLayer;
 
 class TabMultiplayer : public Tab {
@@ -75,6 +77,9 @@ public:
     // The download's answer for the row being fetched: the file the picture was kept in, or empty.
     void OnFBProfilePictureResponse(const std::string& socialId, const std::string& path);
     MultiplayerLayer* GetMultiplayerLayer() const;
+    // What the window was handed when it was made: the game's model and the farm's face.
+    GameModel& Model() const;
+    FarmScreen& Farm() const;
 
     int GetLeaderboardKind() const { return kind_; }
     int GetFetchState() const { return fetchState_; }
