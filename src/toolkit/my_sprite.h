@@ -10,6 +10,9 @@
 #include "engine/sprite.h"
 #include "toolkit/matrix44.h"
 
+// A texture already made in GL, taken over by the engine's texture (initWithGLTexture).
+using TextureProxy = engine::Texture;
+
 class MySprite : public engine::Sprite {
 public:
     // Each turns the own transform on.
