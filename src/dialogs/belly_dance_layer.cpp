@@ -8,7 +8,7 @@
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "mainscreen/main_layer.h"
+#include "model/game_model.h"
 #include "platform/services.h"
 #include "toolkit/my_menu_item.h"
 
@@ -91,8 +91,7 @@ void BellyDanceLayer::OnShow() {
 }
 
 void BellyDanceLayer::LogFirstDance(const char* answer) {
-    const MainLayer* main = GetMainLayer();
-    if (!main || main->State().tutorial.CurrentTutorialStep != kIntroTutorialStep) return;
+    if (Model().State().tutorial.CurrentTutorialStep != kIntroTutorialStep) return;
     if (auto& analytics = platform::Services().analytics)
         analytics->LogEvent("first_bellydance", {{"item_name", answer}});
 }
@@ -110,7 +109,7 @@ void BellyDanceLayer::MenuCallback(engine::Node* item) {
 
 void BellyDanceLayer::HandleVideoAdDidHide() {
     MessageWindowLayer::HandleVideoAdDidHide();
-    if (MainLayer* main = GetMainLayer()) main->BellyDance();
+    Dialogs().BellyDance();
     OnBack(false);
     SetPendingAppEvent("VideoAd - belly dance");
 }
