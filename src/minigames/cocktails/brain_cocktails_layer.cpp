@@ -86,7 +86,7 @@ void ShowAll(std::initializer_list<T*> nodes, bool visible) {
 
 bool BrainCocktailsLayer::init() {
     if (!OverlayLayer::init()) return false;
-    GetBackdrop()->SetOpacity(kBackdropOpacity);
+    SetBackdropOpacity(kBackdropOpacity);
     const float dX = Farm().GetContentDeltaX();
     const float dY = Farm().GetContentDeltaY();
     GetCloseSprite()->SetPosition(140 * S() + dX, Window().height - (130 * S() + dY));
