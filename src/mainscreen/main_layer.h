@@ -19,6 +19,8 @@
 #include "engine/geometry.h"
 #include "farm/effects_farm.h"
 #include "farm/plots_farm.h"
+#include "features/feeding/hams_farm.h"
+#include "features/sacrifice/heads_farm.h"
 #include "features/side_features_farm.h"
 #include "mainscreen/hud/farm_scene.h"
 #include "mainscreen/hud/hud_layout.h"
@@ -70,6 +72,8 @@ class MainLayer : public MenuLayer,
                   public DialogsFarm,
                   public PlotsFarm,
                   public EffectsFarm,
+                  public HamsFarm,
+                  public HeadsFarm,
                   public GameModelListener {
 public:
     // --- Creation, set-up and the screen's life (main_layer.cpp) ---------------------------------------------
@@ -640,12 +644,12 @@ public:
     // Feed mode: a ham every 2 to 2.5 s, ten in all, then back to the farm.
     void UpdateFeedMode(float dt);
     void SpawnHam(int sequence);
-    void SpawnHamPiece(engine::Vec2 point, float side, int sequence);
-    void SpawnHamDrop(engine::Vec2 point, engine::Vec2 direction);
+    void SpawnHamPiece(engine::Vec2 point, float side, int sequence) override;
+    void SpawnHamDrop(engine::Vec2 point, engine::Vec2 direction) override;
     // A cut ham: its combo with the ham before, the count and the sound.
-    void OnHamSliced(Ham* ham);
+    void OnHamSliced(Ham* ham) override;
     // A half or a crumb landed.
-    void Feed(HamPiece* piece);
+    void Feed(HamPiece* piece) override;
     // The swipe of feed mode, from the main screen's touch handlers.
     void OnFeedTouchBegan(engine::Vec2 point);
     void OnFeedTouchMoved(engine::Vec2 point);
