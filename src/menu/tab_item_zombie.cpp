@@ -6,8 +6,8 @@
 #include "app/game_manager.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "mainscreen/main_layer.h"
 #include "menu/menu_queries.h"
+#include "model/game_model.h"
 
 namespace {
 
@@ -37,8 +37,6 @@ constexpr engine::Color3B kLitStar{244, 255, 0};
 constexpr engine::Color3B kEmptyStar{128, 128, 128};
 constexpr std::uint8_t kEmptyStarOpacity = 150;
 
-const GameState& State() { return GameApp::sharedGameManager()->GetMainLayer()->State(); }
-
 // The next star fills clockwise from its upper right, a quarter per part. Rectangles in halves of the picture.
 struct Quarter {
     engine::Vec2 anchor;
@@ -48,12 +46,15 @@ constexpr Quarter kQuarters[] = {{{0, 0}, 1, 0}, {{0, 1}, 1, 1}, {{1, 1}, 0, 1},
 
 }  // namespace
 
-std::shared_ptr<TabItemZombie> TabItemZombie::create(int index) {
+std::shared_ptr<TabItemZombie> TabItemZombie::create(const GameModel& model, int index) {
     auto row = std::make_shared<TabItemZombie>();
+    row->model_ = &model;
     return row->initWithParams(index) ? row : nullptr;
 }
 
-bool TabItemZombie::NeedsSilhouette(int index) { return !menu::HasZombieAllParts(State(), index); }
+const GameState& TabItemZombie::State() const { return model_->State(); }
+
+bool TabItemZombie::NeedsSilhouette(int index) const { return !menu::HasZombieAllParts(State(), index); }
 
 bool TabItemZombie::CanShowMenuItem() const { return menu::GetZombieRank(State(), zombieIndex_) < kTopZombieRank; }
 

@@ -6,13 +6,17 @@
 
 #include "menu/tab_item.h"
 
+class GameModel;
+struct GameState;
+
 class TabItemZombie : public TabItem {
 public:
-    static std::shared_ptr<TabItemZombie> create(int index);
+    // The row of zombie `index`, drawn from what `model` knows of its parts and rank.
+    static std::shared_ptr<TabItemZombie> create(const GameModel& model, int index);
     bool initWithParams(int index);
     using TabItem::initWithParams;
     bool CanShowMenuItem() const override;
-    static bool NeedsSilhouette(int index);
+    bool NeedsSilhouette(int index) const;
 
     int GetZombieIndex() const { return zombieIndex_; }
     engine::Sprite* GetSilhouette() const { return silhouette_; }
@@ -21,8 +25,10 @@ public:
     int GetPartStarCount() const;
 
 private:
+    const GameState& State() const;
     void AddStars(int rank, int parts, float y);
 
+    const GameModel* model_ = nullptr;
     engine::Sprite* shadow_ = nullptr;
     engine::Sprite* silhouette_ = nullptr;
     engine::Sprite* body_ = nullptr;

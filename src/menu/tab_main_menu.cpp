@@ -119,8 +119,9 @@ engine::Sprite* AddInfoPicture(TabItem* row, const char* name, engine::Vec2 posi
 
 }  // namespace
 
-std::shared_ptr<TabMainMenu> TabMainMenu::create(int page) {
+std::shared_ptr<TabMainMenu> TabMainMenu::create(GameModel& model, int page) {
     auto tab = std::make_shared<TabMainMenu>();
+    tab->model_ = &model;
     return tab->initWithParams(page) ? tab : nullptr;
 }
 
@@ -211,7 +212,8 @@ TabItem* TabMainMenu::AddItem(std::shared_ptr<TabItem> row, float x0, float pitc
 
 TabItem* TabMainMenu::AddItemZombie(int index) {
     const float s = S();
-    return AddItem(TabItemZombie::create(index), kZombieStart * kBaseStart * s, kZombiePitch * kBasePitch * s, kRowY);
+    return AddItem(TabItemZombie::create(*model_, index), kZombieStart * kBaseStart * s, kZombiePitch * kBasePitch * s,
+                   kRowY);
 }
 
 TabItem* TabMainMenu::AddItemNonRegularZombie(int type, int index) {

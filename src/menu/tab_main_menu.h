@@ -10,6 +10,7 @@
 #include "menu/tab.h"
 
 class BabeItem;
+class GameModel;
 class MainMenuLayer;
 class Purchasable;
 class TabItem;
@@ -47,7 +48,8 @@ public:
     static constexpr float kMaxOutDist = 140.0f;
     static constexpr float kScrollSpeed = 744.0f;
 
-    static std::shared_ptr<TabMainMenu> create(int page);
+    // The page of `page`, whose rows read the game from `model`.
+    static std::shared_ptr<TabMainMenu> create(GameModel& model, int page);
     bool initWithParams(int page) override;
 
     void Show() override;
@@ -85,6 +87,7 @@ public:
     void ShowRowsInWindow();
 
 private:
+    GameModel* model_ = nullptr;
     // The layout of the first row's kind.
     struct Layout {
         float pitchFactor;
