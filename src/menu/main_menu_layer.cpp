@@ -170,7 +170,7 @@ void MainMenuLayer::BuildPages() {
     const engine::Rect clip{centre.x - hw + kPagesLeft * k, centre.y - hh + kPagesBottom * k,
                             size.width - kPagesNarrower * k, size.height - kPagesLower * k};
     for (int page : kPageOrder) {
-        auto tab = TabMainMenu::create(Model(), page);
+        auto tab = TabMainMenu::create(Model(), Farm(), page);
         tab->SetClipRect(clip);
         if (page == MAIN_MENU_TAB_ACHIEVEMENTS) tab->SetScrollDirection(Tab::kVertical);
         pages_[page] = Add(std::move(tab), kZPages);

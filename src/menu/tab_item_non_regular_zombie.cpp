@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "app/farm_screen.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "engine/actions.h"
@@ -11,13 +12,12 @@
 #include "engine/ease.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "mainscreen/main_layer.h"
+#include "model/game_model.h"
 #include "toolkit/my_menu_item.h"
 
 namespace {
 
 GameManager* Manager() { return GameApp::sharedGameManager(); }
-const GameState& State() { return Manager()->GetMainLayer()->State(); }
 
 constexpr int kZShadow = 93;
 constexpr int kZPicture = 94;
@@ -77,10 +77,15 @@ void PlaySound(const char* name) { Manager()->PlayAudio(name, false, 1.0f, false
 
 }  // namespace
 
-std::shared_ptr<TabItemNonRegularZombie> TabItemNonRegularZombie::create(int type, int index) {
+std::shared_ptr<TabItemNonRegularZombie> TabItemNonRegularZombie::create(const GameModel& model, FarmScreen& farm,
+                                                                         int type, int index) {
     auto row = std::make_shared<TabItemNonRegularZombie>();
+    row->model_ = &model;
+    row->farm_ = &farm;
     return row->initWithParams(type, index) ? row : nullptr;
 }
+
+const GameState& TabItemNonRegularZombie::State() const { return model_->State(); }
 
 bool TabItemNonRegularZombie::IsComplete() const { return menu::IsNonRegularZombieUnlocked(State(), kind_, index_); }
 
@@ -176,7 +181,7 @@ void TabItemNonRegularZombie::UnlockPiece(int piece) {
         PlaySound("boss_card_remove");
     }
     if (!IsComplete()) return;
-    if (MainLayer* main = GetMainLayer()) main->AddScore(look.score, false);
+    farm_->AddScore(look.score, false);
     bragPending_ = true;
     HideMenuItem();
     if (cardIcon_) cardIcon_->SetVisible(false);

@@ -8,13 +8,19 @@
 #include "menu/menu_queries.h"
 #include "menu/tab_item.h"
 
+class FarmScreen;
+class GameModel;
+struct GameState;
+
 class TabItemNonRegularZombie : public TabItem {
 public:
     // The unlock button's tag.
     static constexpr int kUnlockTag = 63;
     static constexpr int kSparkles = 20;
 
-    static std::shared_ptr<TabItemNonRegularZombie> create(int type, int index);
+    // The row of the zombie `index` of kind `type`, drawn from `model`; a completed zombie scores on `farm`.
+    static std::shared_ptr<TabItemNonRegularZombie> create(const GameModel& model, FarmScreen& farm, int type,
+                                                           int index);
     bool initWithParams(int type, int index);
     using TabItem::initWithParams;
 
@@ -34,9 +40,12 @@ public:
     engine::Sprite* GetCardIcon() const { return cardIcon_; }
 
 private:
+    const GameState& State() const;
     bool IsComplete() const;
     void AddCardIcon(const char* card);
 
+    const GameModel* model_ = nullptr;
+    FarmScreen* farm_ = nullptr;
     menu::ZombieKind kind_ = menu::ZombieKind::Animal;
     int index_ = 0;
     engine::Sprite* picture_ = nullptr;

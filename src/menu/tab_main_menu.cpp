@@ -119,9 +119,10 @@ engine::Sprite* AddInfoPicture(TabItem* row, const char* name, engine::Vec2 posi
 
 }  // namespace
 
-std::shared_ptr<TabMainMenu> TabMainMenu::create(GameModel& model, int page) {
+std::shared_ptr<TabMainMenu> TabMainMenu::create(GameModel& model, FarmScreen& farm, int page) {
     auto tab = std::make_shared<TabMainMenu>();
     tab->model_ = &model;
+    tab->farm_ = &farm;
     return tab->initWithParams(page) ? tab : nullptr;
 }
 
@@ -218,7 +219,7 @@ TabItem* TabMainMenu::AddItemZombie(int index) {
 
 TabItem* TabMainMenu::AddItemNonRegularZombie(int type, int index) {
     const float s = S();
-    return AddItem(TabItemNonRegularZombie::create(type, index), kNonRegularStart * kBaseStart * s,
+    return AddItem(TabItemNonRegularZombie::create(*model_, *farm_, type, index), kNonRegularStart * kBaseStart * s,
                    kNonRegularPitch * kBasePitch * s, kRowY);
 }
 

@@ -10,6 +10,7 @@
 #include "menu/tab.h"
 
 class BabeItem;
+class FarmScreen;
 class GameModel;
 class MainMenuLayer;
 class Purchasable;
@@ -48,8 +49,8 @@ public:
     static constexpr float kMaxOutDist = 140.0f;
     static constexpr float kScrollSpeed = 744.0f;
 
-    // The page of `page`, whose rows read the game from `model`.
-    static std::shared_ptr<TabMainMenu> create(GameModel& model, int page);
+    // The page of `page`, whose rows read the game from `model` and show on `farm`.
+    static std::shared_ptr<TabMainMenu> create(GameModel& model, FarmScreen& farm, int page);
     bool initWithParams(int page) override;
 
     void Show() override;
@@ -88,6 +89,7 @@ public:
 
 private:
     GameModel* model_ = nullptr;
+    FarmScreen* farm_ = nullptr;
     // The layout of the first row's kind.
     struct Layout {
         float pitchFactor;
