@@ -4,6 +4,7 @@
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
+#include "toolkit/my_menu_item.h"
 
 namespace ui {
 
@@ -34,6 +35,34 @@ std::shared_ptr<engine::Sprite> Picture(const std::string& name, engine::Vec2 po
     sprite->SetPosition(position);
     sprite->SetScale(scale);
     return sprite;
+}
+
+RowEdges CentredRow(float centreX, float leftWidth, float rightWidth, float gap) {
+    const float half = (leftWidth + gap + rightWidth) / 2.0f;
+    return {centreX - half, centreX + half};
+}
+
+namespace {
+
+float DrawnWidth(const engine::Node& node) { return node.GetContentSize().width * node.GetScaleX(); }
+
+}  // namespace
+
+void LayRow(engine::Node& left, engine::Node& right, float centreX, float gap) {
+    const float leftWidth = DrawnWidth(left);
+    const float rightWidth = DrawnWidth(right);
+    const RowEdges edges = CentredRow(centreX, leftWidth, rightWidth, gap);
+    left.SetPositionX(edges.left + left.GetAnchorPoint().x * leftWidth);
+    right.SetPositionX(edges.right - (1.0f - right.GetAnchorPoint().x) * rightWidth);
+}
+
+void LayButtonRow(MyMenuItem& button, engine::Node& icon, float labelUp, float iconUp, float gap) {
+    const engine::Vec2 at = button.GetPosition();
+    const RowEdges edges = CentredRow(0.0f, button.GetLabelWidth(), DrawnWidth(icon), gap);
+    button.SetLabelAnchorPoint({0.0f, 0.5f});
+    button.SetLabelDeltaPosition({edges.left, labelUp});
+    icon.SetAnchorPoint({1.0f, 0.5f});
+    icon.SetPosition(at.x + edges.right, at.y + iconUp);
 }
 
 }  // namespace ui

@@ -1,6 +1,7 @@
 // The one set of builders from which every dialog, page and notice makes its texts and pictures: a place from the
-// window's centre in scale units, one-line texts, wrapped body texts and pictures. A builder only makes the node;
-// the dialog places it, for one showing (OverlayLayer::AddForShow) or for good (OverlayLayer::AddToContent).
+// window's centre in scale units, one-line texts, wrapped body texts, pictures, and the "amount and icon" row. A
+// builder only makes or lays out the node; the dialog places it, for one showing (OverlayLayer::AddForShow) or for
+// good (OverlayLayer::AddForGood).
 #pragma once
 
 #include <memory>
@@ -8,8 +9,11 @@
 
 #include "engine/geometry.h"
 
+class MyMenuItem;
+
 namespace engine {
 class Label;
+class Node;
 class Sprite;
 }  // namespace engine
 
@@ -32,5 +36,24 @@ inline constexpr float kBodyWrapWidth = 800.0f;
 std::shared_ptr<engine::Label> BodyText(const std::string& text, engine::Vec2 position, float scale,
                                         float wrapWidth = kBodyWrapWidth);
 std::shared_ptr<engine::Sprite> Picture(const std::string& name, engine::Vec2 position, float scale = 1.0f);
+
+// --- The "amount and icon" row ----------------------------------------------------------------------------------
+// An amount and its icon (a price and its coin, a count and its picture) stand side by side, this far apart in
+// design units, and are centred together.
+inline constexpr float kIconGap = 10.0f;
+
+// The outer edges of two parts `leftWidth` and `rightWidth` wide, `gap` apart, centred together on `centreX`.
+struct RowEdges {
+    float left;
+    float right;
+};
+RowEdges CentredRow(float centreX, float leftWidth, float rightWidth, float gap);
+
+// Lays two nodes out as one centred row at their drawn widths, whatever their anchors; y stays as it is.
+void LayRow(engine::Node& left, engine::Node& right, float centreX, float gap);
+
+// A button's label and an icon beside it (not its child) as one row centred on the button: the label is anchored
+// on its left and raised `labelUp`, the icon is anchored on its right and stands `iconUp` above the button's centre.
+void LayButtonRow(MyMenuItem& button, engine::Node& icon, float labelUp, float iconUp, float gap);
 
 }  // namespace ui

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/dialog_builders.h"
 #include "app/farm_screen.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
@@ -28,7 +29,6 @@ constexpr engine::Vec2 kCloseOffset{140.0f, 130.0f};
 constexpr float kCloseSlideSeconds = 0.2f;
 constexpr engine::Vec2 kLabelOffset{0.0f, 6.0f};
 constexpr float kLabelPressedDrop = 8.0f;
-constexpr float kIconGap = 10.0f;
 constexpr engine::Vec2 kBragLabelOffset{80.0f, 6.0f};
 constexpr float kBragIconLeft = 250.0f;
 constexpr float kBragIconUp = 56.0f;
@@ -252,9 +252,9 @@ MyMenuItem* OverlayLayer::AddPriceButton(MenuItems& items, int tag, const std::s
     const float iconWidth = picture->GetContentSize().width;
     // The label and the icon are centred together as one row.
     const float centre = button->GetContentSize().width / 2.0f;
-    const float left = centre - (labelWidth + kIconGap * S() + iconWidth) / 2.0f;
-    button->SetLabelDeltaPosition({left + labelWidth / 2.0f - centre, kLabelOffset.y * S()});
-    picture->SetPosition(left + labelWidth + kIconGap * S() + iconWidth / 2.0f, label->GetPosition().y);
+    const ui::RowEdges row = ui::CentredRow(centre, labelWidth, iconWidth, ui::kIconGap * S());
+    button->SetLabelDeltaPosition({row.left + labelWidth / 2.0f - centre, kLabelOffset.y * S()});
+    picture->SetPosition(row.right - iconWidth / 2.0f, label->GetPosition().y);
     picture->SetName("icon");
     button->AddChild(std::move(picture), 1);
     return button;
@@ -314,7 +314,7 @@ void OverlayLayer::UpdateBragMenuItem() {
     bragLabel_->SetString("Brag & earn +" + std::to_string(farm ? farm->GetBragRewardCount(bragReward_) : 0));
     const engine::Vec2 button = bragButton_->GetPosition();
     const float labelWidth = bragLabel_->GetContentSize().width * bragLabel_->GetScaleX();
-    rewardIcon_->SetPosition(button.x + kBragLabelOffset.x * S() + labelWidth / 2.0f + kIconGap * S() +
+    rewardIcon_->SetPosition(button.x + kBragLabelOffset.x * S() + labelWidth / 2.0f + ui::kIconGap * S() +
                                  rewardIcon_->GetContentSize().width * rewardIcon_->GetScaleX(),
                              button.y + kRewardIconUp * S());
 }

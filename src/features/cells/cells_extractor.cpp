@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/dialog_builders.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/number_text.h"
@@ -45,7 +46,6 @@ constexpr engine::Color3B kButtonLabelColor{84, 1, 104};
 constexpr engine::Color3B kButtonDisabledColor{75, 75, 75};
 constexpr float kButtonLabelUp = 8.0f;
 constexpr float kButtonLabelPressedDrop = 8.0f;
-constexpr float kIconGap = 10.0f;
 constexpr float kCellsGap = 40.0f;
 constexpr float kCellsIconScale = 0.7f;
 constexpr float kCellsLabelScale = 0.5f;
@@ -338,13 +338,9 @@ void CellsExtractor::UpdateMenuItem() {
     const double remaining = hooks_->GetExtraction().CellsExtractionRemainingTime;
     button_->SetEnabled(true);
     button_->SetLabelText("Finish for " + std::to_string(economy::GetCellsExtractionFinishPrice(remaining)));
-    button_->SetLabelAnchorPoint({0.0f, 0.5f});
-    // Label and icon are centred on the button as one group; the icon follows the label when pressed.
-    const float group = button_->GetLabelWidth() + kIconGap * s + goldIcon_->GetContentSize().width;
-    button_->SetLabelDeltaPosition({-group / 2.0f, kButtonLabelUp * s});
-    const engine::Vec2 centre = button_->GetPosition();
-    goldIcon_->SetPosition(centre.x + group / 2.0f,
-                           centre.y + (button_->IsSelected() ? -kButtonLabelPressedDrop : kButtonLabelUp) * s);
+    // The icon follows the label when pressed.
+    ui::LayButtonRow(*button_, *goldIcon_, kButtonLabelUp * s,
+                     (button_->IsSelected() ? -kButtonLabelPressedDrop : kButtonLabelUp) * s, ui::kIconGap * s);
 }
 
 void CellsExtractor::UpdateFluid() {

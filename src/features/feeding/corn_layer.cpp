@@ -28,7 +28,6 @@ constexpr float kCaptionScale = 0.7f;
 constexpr float kExplanationScale = 0.5f;
 constexpr float kTimerScale = 0.5f;
 constexpr float kCornIconScale = 0.8f;
-constexpr float kIconGap = 10.0f;
 constexpr float kLabelUp = 6.0f;
 // The gold button reads "Pay 1 (coin) for 1 (corn)": the coin stands between the words, in the eight spaces.
 constexpr const char* kGoldPrice = "Pay 1        for 1 ";
@@ -115,9 +114,7 @@ void CornLayer::OnShow() {
     goldIcon_ = AddIcon(*this, "btn_icon_gold.png", 1.0f, {0.5f, 0.5f});
     videoCorn_ = AddIcon(*this, "icon_corn.png", kCornIconScale, {1.0f, 0.5f});
     for (auto [button, corn] : {std::pair{goldButton_, goldCorn_}, std::pair{videoButton_, videoCorn_}}) {
-        const float group = button->GetLabelWidth() + kIconGap * S() + corn->GetContentSize().width * kCornIconScale;
-        button->SetLabelDeltaPosition({-group / 2.0f, kLabelUp * S()});
-        corn->SetPosition(button->GetPosition().x + group / 2.0f, button->GetPosition().y + kLabelUp * S());
+        ui::LayButtonRow(*button, *corn, kLabelUp * S(), kLabelUp * S(), ui::kIconGap * S());
     }
     goldIconFromButton_ =
         (goldButton_->GetLabelTextEndX(kBeforeCoin) + goldButton_->GetLabelTextEndX(kCoinGapEnd)) / 2.0f -
