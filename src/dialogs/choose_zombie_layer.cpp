@@ -11,6 +11,7 @@
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "farm/zombie.h"
+#include "farm/zombie_part_pictures.h"
 #include "farm/zombie_plot.h"
 #include "mainscreen/main_layer.h"
 #include "menu/menu_queries.h"
@@ -50,13 +51,6 @@ constexpr float kHintScale = 0.5f;
 constexpr int kZBack = 93;
 constexpr int kZFigure = 94;
 constexpr int kZBadge = 98;
-
-// The parts a locked regular zombie shows once collected, with their draw orders.
-struct PartPicture {
-    const char* suffix;
-    int z;
-};
-constexpr PartPicture kPartPictures[] = {{"_head.png", 97}, {"_body.png", 95}, {"_arm1.png", 96}, {"_arm2.png", 94}};
 
 GameManager& Manager() { return *GameApp::sharedGameManager(); }
 float ScaledWidth(const engine::Node* node) { return node->GetContentSize().width * node->GetScaleX(); }
@@ -162,15 +156,16 @@ void ChooseZombieLayer::AddRegularColumn(int column, float x, float y) {
         silhouette->SetPosition(x, y);
         Show(std::move(silhouette), kZBack);
         const ZombieCollection& parts = main->State().collection;
+        // The parts a locked regular zombie shows once collected.
         const bool collected[] = {parts.ZombiePartHead[zombie], parts.ZombiePartBody[zombie],
                                   parts.ZombiePartArm1[zombie], parts.ZombiePartArm2[zombie]};
-        for (int part = 0; part < 4; ++part) {
+        for (int part = 0; part < kZombieParts; ++part) {
             if (!collected[part]) continue;
-            auto picture = engine::Sprite::Create(base + kPartPictures[part].suffix);
+            auto picture = engine::Sprite::Create(base + kZombiePartPictures[part].suffix);
             picture->SetAnchorPoint(anchor);
             picture->SetScale(kPictureScale);
             picture->SetPosition(x, y);
-            Show(std::move(picture), kPartPictures[part].z);
+            Show(std::move(picture), ZombiePartZ(zombie, part));
         }
     }
     if (zombie >= kDailyRewardZombiesFrom) {
