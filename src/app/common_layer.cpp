@@ -6,6 +6,7 @@
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/localization_manager.h"
+#include "app/touch_listening.h"
 #include "engine/director.h"
 #include "engine/texture.h"
 
@@ -71,22 +72,9 @@ void CommonLayer::OnCloseQHGAd() {
 
 void CommonLayer::ShowQHGAd(int zOrder) { qhgAdShown_ = true; }
 
-void CommonLayer::registerTouchEventListener() {
-    unregisterTouchEventListener();
-    touchListener_ = engine::TouchListener::Create();
-    touchListener_->SetSwallowTouches(true);
-    touchListener_->onTouchBegan = [this](const engine::Touch& t) { return onTouchBegan(t); };
-    touchListener_->onTouchMoved = [this](const engine::Touch& t) { onTouchMoved(t); };
-    touchListener_->onTouchEnded = [this](const engine::Touch& t) { onTouchEnded(t); };
-    touchListener_->onTouchCancelled = [this](const engine::Touch& t) { onTouchCancelled(t); };
-    engine::Director::Get().GetTouchDispatcher().AddListener(touchListener_, this);
-}
+void CommonLayer::registerTouchEventListener() { ListenToTouches(*this, touchListener_); }
 
-void CommonLayer::unregisterTouchEventListener() {
-    if (!touchListener_) return;
-    engine::Director::Get().GetTouchDispatcher().RemoveListener(touchListener_.get());
-    touchListener_.reset();
-}
+void CommonLayer::unregisterTouchEventListener() { StopListeningToTouches(touchListener_); }
 
 std::string CommonLayer::GetFontNameForCurrentLanguage() const { return GetFontNameForLanguage(CurrentLanguage()); }
 std::string CommonLayer::GetFontNameForLanguage(int language) const {

@@ -5,6 +5,7 @@
 
 #include "app/game_app.h"
 #include "app/game_manager.h"
+#include "app/touch_listening.h"
 #include "engine/director.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
@@ -43,21 +44,13 @@ bool Tab::initWithParams(int tabId) {
     return true;
 }
 
-Tab::~Tab() {
-    if (touchListener_) engine::Director::Get().GetTouchDispatcher().RemoveListener(touchListener_.get());
-}
+Tab::~Tab() { StopListeningToTouches(touchListener_); }
 
 void Tab::Show() {
     if (IsVisible()) return;
     SetVisible(true);
     ScheduleUpdate();
-    touchListener_ = engine::TouchListener::Create();
-    touchListener_->SetSwallowTouches(true);
-    touchListener_->onTouchBegan = [this](const engine::Touch& t) { return onTouchBegan(t); };
-    touchListener_->onTouchMoved = [this](const engine::Touch& t) { onTouchMoved(t); };
-    touchListener_->onTouchEnded = [this](const engine::Touch& t) { onTouchEnded(t); };
-    touchListener_->onTouchCancelled = [this](const engine::Touch& t) { onTouchCancelled(t); };
-    engine::Director::Get().GetTouchDispatcher().AddListener(touchListener_, this);
+    ListenToTouches(*this, touchListener_);
 }
 
 void Tab::Hide() {
@@ -67,10 +60,7 @@ void Tab::Hide() {
     // The end of a drag that was under way never reaches a hidden panel; held on to, it would refuse every
     // later touch.
     dragTouch_.reset();
-    if (touchListener_) {
-        engine::Director::Get().GetTouchDispatcher().RemoveListener(touchListener_.get());
-        touchListener_.reset();
-    }
+    StopListeningToTouches(touchListener_);
 }
 
 // --- Scroll state -----------------------------------------------------------------------------------------
