@@ -37,6 +37,24 @@ std::shared_ptr<engine::Sprite> Picture(const std::string& name, engine::Vec2 po
     return sprite;
 }
 
+std::shared_ptr<MyMenuItem> Button(const ButtonStyle& style, int tag, const std::string& label, engine::Vec2 position,
+                                   float labelScale, ButtonCallback onRelease, ButtonCallback onPress) {
+    const std::string base = style.pictures;
+    auto button = MyMenuItem::create(
+        engine::Sprite::Create(base + "_normal.png"), engine::Sprite::Create(base + "_selected.png"),
+        style.disabledPicture ? engine::Sprite::Create(base + "_disabled.png") : nullptr, std::move(onRelease));
+    button->SetOnPressedCallback(std::move(onPress));
+    button->SetTag(tag);
+    button->SetPosition(position);
+    button->CreateLabelBMFont(label, style.font);
+    button->SetLabelScale(labelScale);
+    button->SetLabelColor(style.labelColor);
+    button->SetLabelDisabledColor(style.disabledColor);
+    button->SetLabelDeltaPosition(kButtonLabelOffset * S());
+    button->SetLabelSelectedDeltaPosition({0.0f, -kButtonLabelPressedDrop * S()});
+    return button;
+}
+
 RowEdges CentredRow(float centreX, float leftWidth, float rightWidth, float gap) {
     const float half = (leftWidth + gap + rightWidth) / 2.0f;
     return {centreX - half, centreX + half};

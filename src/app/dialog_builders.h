@@ -4,6 +4,7 @@
 // good (OverlayLayer::AddForGood).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,7 @@ class MyMenuItem;
 
 namespace engine {
 class Label;
+class MenuItem;
 class Node;
 class Sprite;
 }  // namespace engine
@@ -36,6 +38,31 @@ inline constexpr float kBodyWrapWidth = 800.0f;
 std::shared_ptr<engine::Label> BodyText(const std::string& text, engine::Vec2 position, float scale,
                                         float wrapWidth = kBodyWrapWidth);
 std::shared_ptr<engine::Sprite> Picture(const std::string& name, engine::Vec2 position, float scale = 1.0f);
+
+}  // namespace ui
+
+// --- Buttons ---------------------------------------------------------------------------------------------------
+// The look of a dialog button; its pictures are "<name>_normal.png", "_selected.png" and, unless it has none,
+// "_disabled.png".
+struct ButtonStyle {
+    const char* pictures = "btn_big";
+    const char* font = "font.fnt";
+    float labelScale = 0.7f;
+    engine::Color3B labelColor{59, 117, 36};
+    engine::Color3B disabledColor{75, 75, 75};
+    bool disabledPicture = true;
+};
+
+namespace ui {
+
+using ButtonCallback = std::function<void(engine::MenuItem*)>;
+inline constexpr engine::Vec2 kButtonLabelOffset{0.0f, 6.0f};
+inline constexpr float kButtonLabelPressedDrop = 8.0f;
+
+// A tagged button whose label, drawn at `labelScale`, stands 6 units above its centre and drops 8 when pressed.
+// `onPress` runs when it goes down (the click sound), `onRelease` when it is let go over it (the action).
+std::shared_ptr<MyMenuItem> Button(const ButtonStyle& style, int tag, const std::string& label, engine::Vec2 position,
+                                   float labelScale, ButtonCallback onRelease, ButtonCallback onPress);
 
 // --- The "amount and icon" row ----------------------------------------------------------------------------------
 // An amount and its icon (a price and its coin, a count and its picture) stand side by side, this far apart in

@@ -27,8 +27,6 @@ constexpr engine::Color3B kBackdropColor{9, 6, 25};
 constexpr std::uint8_t kBackdropOpacity = 237;
 constexpr engine::Vec2 kCloseOffset{140.0f, 130.0f};
 constexpr float kCloseSlideSeconds = 0.2f;
-constexpr engine::Vec2 kLabelOffset{0.0f, 6.0f};
-constexpr float kLabelPressedDrop = 8.0f;
 constexpr engine::Vec2 kBragLabelOffset{80.0f, 6.0f};
 constexpr float kBragIconLeft = 250.0f;
 constexpr float kBragIconUp = 56.0f;
@@ -59,8 +57,6 @@ constexpr std::array<std::pair<int, int>, 11> kTapSoundTags{{{5, 5},
 GameManager* Manager() { return GameApp::sharedGameManager(); }
 
 std::string WritablePath(const std::string& file) { return engine::Files::Get().DataDir() + "/" + file; }
-
-constexpr engine::Color3B kDisabledLabelColor{75, 75, 75};
 
 }  // namespace
 
@@ -224,20 +220,10 @@ void OverlayLayer::HandleVideoAdDidHide() {
 
 MyMenuItem* OverlayLayer::AddButton(MenuItems& items, int tag, const std::string& label, engine::Vec2 position,
                                     const ButtonStyle& style) {
-    const std::string& base = style.pictures;
-    auto button = MyMenuItem::create(
-        engine::Sprite::Create(base + "_normal.png"), engine::Sprite::Create(base + "_selected.png"),
-        engine::Sprite::Create(base + "_disabled.png"), [this](engine::MenuItem* item) { MenuCallback(item); });
     // The click sounds on the press itself, the action on the release.
-    button->SetOnPressedCallback([this](engine::MenuItem* item) { MenuOnSelectedCallback(item); });
-    button->SetTag(tag);
-    button->SetPosition(position);
-    button->CreateLabelBMFont(label, style.font);
-    button->SetLabelScale(style.labelScale * S());
-    button->SetLabelColor(style.labelColor);
-    button->SetLabelDisabledColor(kDisabledLabelColor);
-    button->SetLabelDeltaPosition(kLabelOffset * S());
-    button->SetLabelSelectedDeltaPosition({0.0f, -kLabelPressedDrop * S()});
+    auto button = ui::Button(
+        style, tag, label, position, style.labelScale * S(), [this](engine::MenuItem* item) { MenuCallback(item); },
+        [this](engine::MenuItem* item) { MenuOnSelectedCallback(item); });
     MyMenuItem* raw = button.get();
     items.push_back(std::move(button));
     return raw;
@@ -253,7 +239,7 @@ MyMenuItem* OverlayLayer::AddPriceButton(MenuItems& items, int tag, const std::s
     // The label and the icon are centred together as one row.
     const float centre = button->GetContentSize().width / 2.0f;
     const ui::RowEdges row = ui::CentredRow(centre, labelWidth, iconWidth, ui::kIconGap * S());
-    button->SetLabelDeltaPosition({row.left + labelWidth / 2.0f - centre, kLabelOffset.y * S()});
+    button->SetLabelDeltaPosition({row.left + labelWidth / 2.0f - centre, ui::kButtonLabelOffset.y * S()});
     picture->SetPosition(row.right - iconWidth / 2.0f, label->GetPosition().y);
     picture->SetName("icon");
     button->AddChild(std::move(picture), 1);
