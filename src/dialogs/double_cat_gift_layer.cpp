@@ -12,8 +12,8 @@
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "mainscreen/economy/visitors.h"
 #include "mainscreen/main_layer.h"
+#include "model/economy/visitors.h"
 #include "platform/services.h"
 #include "toolkit/my_menu_item.h"
 

@@ -7,8 +7,8 @@
 #include "dialogs/zombox_chance_badge.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "mainscreen/economy/videos.h"
 #include "mainscreen/main_layer.h"
+#include "model/economy/videos.h"
 #include "toolkit/my_menu_item.h"
 
 namespace {

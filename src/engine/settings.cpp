@@ -1,8 +1,10 @@
 #include "engine/settings.h"
 
 #include <fcntl.h>
+#include <mbedtls/sha256.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -11,6 +13,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
@@ -24,6 +27,7 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using Values = std::unordered_map<std::string, std::string>;
 
 constexpr const char* kBackupSuffix = ".bak";
 constexpr const char* kLockSuffix = ".lock";
@@ -35,12 +39,26 @@ constexpr std::array kCompanionSuffixes{"-wal", "-shm", "-journal"};
 constexpr int kBusyTimeoutMs = 2000;
 constexpr int kSynchronousFull = 2;
 constexpr int kDoubleDecimals = 6;
+// Owner read and write, which the game needs on what it makes whatever the save file's own bits.
+constexpr mode_t kOwnerReadWrite = S_IRUSR | S_IWUSR;
+constexpr mode_t kPermissionBits = 07777;
 
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID";
 constexpr const char* kSelectAll = "SELECT key, value FROM settings";
 constexpr const char* kUpsert = "INSERT OR REPLACE INTO settings (key, value) VALUES (?1, ?2)";
 constexpr const char* kDelete = "DELETE FROM settings WHERE key = ?1";
+// The digest of every row lives in a table of its own, which a build that does not know it never reads; the
+// header's user version says that the file carries one, so that a file whose digest table was lost is damaged.
+constexpr const char* kCreateDigestTable =
+    "CREATE TABLE IF NOT EXISTS settings_digest (id INTEGER PRIMARY KEY CHECK (id = 1), sha256 TEXT NOT NULL)";
+constexpr const char* kMarkDigested = "PRAGMA user_version = 1";
+constexpr const char* kUndigestedVersion = "0";
+constexpr const char* kUpsertDigest = "INSERT OR REPLACE INTO settings_digest (id, sha256) VALUES (1, ?1)";
+constexpr const char* kSelectDigest = "SELECT sha256 FROM settings_digest WHERE id = 1";
+constexpr const char* kFindDigestTable =
+    "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'settings_digest'";
+constexpr const char* kFindTable = "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'settings'";
 
 struct DbCloser {
     void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -55,7 +73,7 @@ using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 // What an existing file turned out to be.
 enum class Health {
     Good,
-    Damaged,   // not a database, failing its check, or without our table: set it aside
+    Damaged,   // not a database, failing its check or its digest, or without our table: set it aside
     Unusable,  // could not be read now (busy, no permission, out of memory): leave it alone
 };
 
@@ -101,25 +119,69 @@ Health HealthOf(int rc) { return IsDamage(rc) ? Health::Damaged : Health::Unusab
 // unsupported format, a broken schema): the file is damaged. Busy, locked, out of memory and I/O are for now.
 Health HealthOfRead(int rc) { return (rc & 0xff) == SQLITE_ERROR ? Health::Damaged : HealthOf(rc); }
 
-// Reads the whole table, after SQLite's own check of the file.
-Health Load(sqlite3* db, std::unordered_map<std::string, std::string>* values) {
-    int rc = SQLITE_OK;
-    const std::string check = QueryText(db, "PRAGMA quick_check", &rc);
-    if (rc != SQLITE_OK) return HealthOfRead(rc);
-    if (check != "ok") return Health::Damaged;
-    // A file without our table (an emptied file is a valid empty database) holds no save.
-    const std::string table =
-        QueryText(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'settings'", &rc);
-    if (rc != SQLITE_OK) return HealthOfRead(rc);
-    if (table.empty()) return Health::Damaged;
+using Row = std::pair<const std::string*, const std::string*>;
 
+std::string DigestOfRows(std::vector<Row>& rows) {
+    std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return *a.first < *b.first; });
+    mbedtls_sha256_context context;
+    mbedtls_sha256_init(&context);
+    mbedtls_sha256_starts_ret(&context, 0);
+    const auto feed = [&context](const std::string& text) {
+        // Each text is framed by its length, so that no two sets of rows feed the same bytes.
+        const std::string length = std::to_string(text.size()) + ":";
+        mbedtls_sha256_update_ret(&context, reinterpret_cast<const unsigned char*>(length.data()), length.size());
+        mbedtls_sha256_update_ret(&context, reinterpret_cast<const unsigned char*>(text.data()), text.size());
+    };
+    for (const Row& row : rows) {
+        feed(*row.first);
+        feed(*row.second);
+    }
+    std::array<unsigned char, 32> digest{};
+    mbedtls_sha256_finish_ret(&context, digest.data());
+    mbedtls_sha256_free(&context);
+    constexpr char kHex[] = "0123456789abcdef";
+    std::string hex;
+    for (const unsigned char byte : digest) {
+        hex += kHex[byte >> 4];
+        hex += kHex[byte & 0x0f];
+    }
+    return hex;
+}
+
+std::string DigestOf(const Values& values) {
+    std::vector<Row> rows;
+    rows.reserve(values.size());
+    for (const auto& [key, value] : values) rows.emplace_back(&key, &value);
+    return DigestOfRows(rows);
+}
+
+// The rows must match the digest stored with them. A file without a digest is one of an older build, unless
+// its header says that it had one.
+Health CheckDigest(sqlite3* db, const Values& values, bool* digested) {
+    int rc = SQLITE_OK;
+    const std::string table = QueryText(db, kFindDigestTable, &rc);
+    if (rc != SQLITE_OK) return HealthOfRead(rc);
+    const std::string version = QueryText(db, "PRAGMA user_version", &rc);
+    if (rc != SQLITE_OK) return HealthOfRead(rc);
+    if (table.empty()) {
+        *digested = false;
+        return version == kUndigestedVersion ? Health::Good : Health::Damaged;
+    }
+    const std::string stored = QueryText(db, kSelectDigest, &rc);
+    if (rc != SQLITE_OK) return HealthOfRead(rc);
+    *digested = true;
+    return stored == DigestOf(values) ? Health::Good : Health::Damaged;
+}
+
+Health ReadRows(sqlite3* db, Values* values) {
+    int rc = SQLITE_OK;
     Statement select = Prepare(db, kSelectAll, &rc);
     if (rc != SQLITE_OK) return HealthOfRead(rc);
     values->clear();
     while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
         const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
         const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 1));
-        if (!key || !value) continue;
+        if (!key || !value) return Health::Damaged;
         values->insert_or_assign(std::string(key, static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 0))),
                                  std::string(value, static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 1))));
     }
@@ -128,6 +190,34 @@ Health Load(sqlite3* db, std::unordered_map<std::string, std::string>* values) {
         return HealthOfRead(rc);
     }
     return Health::Good;
+}
+
+// Reads the whole table, after SQLite's own check of the file and before the check of the rows' digest.
+Health Load(sqlite3* db, Values* values, bool* digested) {
+    int rc = SQLITE_OK;
+    const std::string check = QueryText(db, "PRAGMA quick_check", &rc);
+    if (rc != SQLITE_OK) return HealthOfRead(rc);
+    if (check != "ok") return Health::Damaged;
+    // A file without our table (an emptied file is a valid empty database) holds no save.
+    const std::string table = QueryText(db, kFindTable, &rc);
+    if (rc != SQLITE_OK) return HealthOfRead(rc);
+    if (table.empty()) return Health::Damaged;
+    const Health rows = ReadRows(db, values);
+    if (rows != Health::Good) return rows;
+    const Health digest = CheckDigest(db, *values, digested);
+    if (digest != Health::Good) values->clear();
+    return digest;
+}
+
+// Stores the digest of `values`, which are the rows once the open transaction commits.
+bool WriteDigest(sqlite3* db, const Values& values, bool digested) {
+    if (!digested && (!Exec(db, kCreateDigestTable) || !Exec(db, kMarkDigested))) return false;
+    int rc = SQLITE_OK;
+    Statement upsert = Prepare(db, kUpsertDigest, &rc);
+    if (rc != SQLITE_OK) return false;
+    const std::string digest = DigestOf(values);
+    sqlite3_bind_text(upsert.get(), 1, digest.data(), static_cast<int>(digest.size()), SQLITE_STATIC);
+    return sqlite3_step(upsert.get()) == SQLITE_DONE;
 }
 
 // WAL with full syncs: each commit is one fsync'd append, and a killed process leaves the old or the new.
@@ -150,14 +240,45 @@ void SyncDirectory(const fs::path& dir) {
     ::close(fd);
 }
 
+// What lies under a name: nothing, a regular file the game can read, one it may not read, or anything else (a
+// FIFO, a folder, a link where a copy should be), which is never opened, since that could block or mislead.
+enum class Entry { Absent, Readable, Unreadable, Odd };
+
+Entry Inspect(const std::string& path, bool followLink) {
+    struct stat st {};
+    const int found = followLink ? ::stat(path.c_str(), &st) : ::lstat(path.c_str(), &st);
+    if (found != 0) return errno == ENOENT ? Entry::Absent : Entry::Odd;
+    if (!S_ISREG(st.st_mode)) return Entry::Odd;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW));
+    if (fd < 0) return Entry::Unreadable;
+    ::close(fd);
+    return Entry::Readable;
+}
+
+bool Exists(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+std::optional<mode_t> ModeOf(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return st.st_mode & kPermissionBits;
+}
+
+// What a new file gets when there is no save file to follow: the process's default.
+mode_t DefaultMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
 // Moves `from` to `to` unless `to` exists: a damaged save is never written over.
 bool MoveWithoutReplacing(const std::string& from, const std::string& to) {
     if (::link(from.c_str(), to.c_str()) == 0) return ::unlink(from.c_str()) == 0;
     if (errno == EEXIST) return false;
-    std::error_code ec;
-    if (fs::exists(to, ec)) return false;
-    fs::rename(from, to, ec);  // a file system without hard links
-    return !ec;
+    if (Exists(to)) return false;
+    return ::rename(from.c_str(), to.c_str()) == 0;  // a folder, or a file system without hard links
 }
 
 std::string DamagedName(const std::string& file, int attempt) {
@@ -171,22 +292,32 @@ std::string DamagedName(const std::string& file, int attempt) {
     return name;
 }
 
-// Sets a damaged file aside, with SQLite's files beside it, under a new name; that name, or "" when it could not.
+bool AnyUnder(const std::string& base) {
+    if (Exists(base)) return true;
+    return std::any_of(kCompanionSuffixes.begin(), kCompanionSuffixes.end(),
+                       [&base](const char* suffix) { return Exists(base + suffix); });
+}
+
+// Sets a file aside, with SQLite's files beside it, under a new name; that name, or "" when it could not. A
+// companion whose file is missing is set aside alone, so that it is never read into the next file of the name.
 std::string SetAside(const std::string& file) {
     constexpr int kAttempts = 100;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         std::string aside = DamagedName(file, attempt);
-        std::error_code ec;
-        if (fs::exists(aside, ec) || fs::exists(aside + kCompanionSuffixes[0], ec)) continue;
-        if (!MoveWithoutReplacing(file, aside)) continue;
+        if (AnyUnder(aside)) continue;
+        if (Exists(file) && !MoveWithoutReplacing(file, aside)) continue;
         for (const char* suffix : kCompanionSuffixes) {
-            // A companion left behind would be read into the next file of this name.
-            if (fs::exists(file + suffix, ec) && !MoveWithoutReplacing(file + suffix, aside + suffix)) return {};
+            if (Exists(file + suffix) && !MoveWithoutReplacing(file + suffix, aside + suffix)) return {};
         }
         SyncDirectory(fs::path(file).parent_path());
         return aside;
     }
     return {};
+}
+
+bool HasCompanions(const std::string& file) {
+    return std::any_of(kCompanionSuffixes.begin(), kCompanionSuffixes.end(),
+                       [&file](const char* suffix) { return Exists(file + suffix); });
 }
 
 void RemoveWithCompanions(const std::string& file) {
@@ -195,8 +326,19 @@ void RemoveWithCompanions(const std::string& file) {
     for (const char* suffix : kCompanionSuffixes) fs::remove(file + suffix, ec);
 }
 
-// Writes a copy of `source` to `target` through a temporary name, so `target` is the old copy or the new.
-bool CopyDatabase(sqlite3* source, const std::string& target, const char* journalMode) {
+// Puts a finished file in place under `target` with the permissions given.
+bool Publish(const std::string& temp, const std::string& target, mode_t mode) {
+    if (::chmod(temp.c_str(), mode) != 0 || ::rename(temp.c_str(), target.c_str()) != 0) {
+        RemoveWithCompanions(temp);
+        return false;
+    }
+    SyncDirectory(fs::path(target).parent_path());
+    return true;
+}
+
+// Writes a copy of `source` to `target` through a temporary name, so `target` is the old copy or the new. The
+// copy must pass the same checks as a file being opened, its digest included.
+bool CopyDatabase(sqlite3* source, const std::string& target, const char* journalMode, mode_t mode) {
     const std::string temp = target + kBuildSuffix;
     RemoveWithCompanions(temp);
     {
@@ -207,30 +349,44 @@ bool CopyDatabase(sqlite3* source, const std::string& target, const char* journa
         if (!backup) return false;
         rc = sqlite3_backup_step(backup, -1);
         sqlite3_backup_finish(backup);
-        if (rc != SQLITE_DONE) {
-            copy.reset();
-            RemoveWithCompanions(temp);
-            return false;
+        bool good = rc == SQLITE_DONE;
+        if (good) {
+            QueryText(copy.get(), journalMode, &rc);
+            Values scratch;
+            bool digested = false;
+            good = rc == SQLITE_OK && Load(copy.get(), &scratch, &digested) == Health::Good;
         }
-        std::string mode = QueryText(copy.get(), journalMode, &rc);
-        std::unordered_map<std::string, std::string> scratch;
-        if (rc != SQLITE_OK || Load(copy.get(), &scratch) != Health::Good) {
+        if (!good) {
             copy.reset();
             RemoveWithCompanions(temp);
             return false;
         }
     }
-    std::error_code ec;
-    fs::rename(temp, target, ec);
-    if (ec) {
-        RemoveWithCompanions(temp);
-        return false;
-    }
-    SyncDirectory(fs::path(target).parent_path());
-    return true;
+    return Publish(temp, target, mode);
 }
 
-// A held lock on the folder's lock file; released when the process ends, however it ends.
+// An empty store, with its digest, built under a temporary name and put in place.
+bool CreateEmpty(const std::string& file, mode_t mode) {
+    const std::string temp = file + kBuildSuffix;
+    RemoveWithCompanions(temp);
+    {
+        int rc = SQLITE_OK;
+        Db fresh = OpenDatabase(temp, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &rc);
+        const bool made = fresh && MakeDurable(fresh.get()) && Exec(fresh.get(), "BEGIN IMMEDIATE") &&
+                          Exec(fresh.get(), kCreateTable) && WriteDigest(fresh.get(), {}, false) &&
+                          Exec(fresh.get(), "COMMIT");
+        if (!made) {
+            fresh.reset();
+            RemoveWithCompanions(temp);
+            return false;
+        }
+    }
+    return Publish(temp, file, mode);
+}
+
+// A held lock on the folder itself and on its lock file; released when the process ends, however it ends. The
+// folder's own lock keeps a second game off even when the lock file was deleted; the file's lock is the one
+// that older builds look for.
 class FolderLock {
 public:
     enum class Result { Held, Busy, Unavailable };
@@ -239,23 +395,41 @@ public:
     FolderLock& operator=(const FolderLock&) = delete;
     ~FolderLock() { Release(); }
 
-    Result Acquire(const std::string& path) {
+    Result Acquire(const std::string& folder, const std::string& lockFile) {
         Release();
-        fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-        if (fd_ < 0) fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);  // a read-only folder
-        if (fd_ < 0) return Result::Unavailable;
-        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return Result::Held;
-        const bool busy = errno == EWOULDBLOCK;
-        Release();
-        return busy ? Result::Busy : Result::Unavailable;
+        const Result onFolder = Take(folderFd_, ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (onFolder == Result::Busy) return Busy();
+        int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0) fd = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);  // a read-only folder
+        const Result onFile = Take(fileFd_, fd);
+        if (onFile == Result::Busy) return Busy();
+        return onFolder == Result::Held || onFile == Result::Held ? Result::Held : Result::Unavailable;
     }
     void Release() {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = -1;
+        for (int* fd : {&folderFd_, &fileFd_}) {
+            if (*fd >= 0) ::close(*fd);
+            *fd = -1;
+        }
     }
 
 private:
-    int fd_ = -1;
+    static Result Take(int& slot, int fd) {
+        if (fd < 0) return Result::Unavailable;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            slot = fd;
+            return Result::Held;
+        }
+        const bool busy = errno == EWOULDBLOCK;
+        ::close(fd);
+        return busy ? Result::Busy : Result::Unavailable;
+    }
+    Result Busy() {
+        Release();
+        return Result::Busy;
+    }
+
+    int folderFd_ = -1;
+    int fileFd_ = -1;
 };
 
 template <typename T>
@@ -274,6 +448,56 @@ std::string FormatNumber(T value, Format... format) {
     return ec == std::errc() ? std::string(buffer.data(), end) : std::string("0");
 }
 
+std::string FormatDate(double seconds) {
+    const auto time = static_cast<std::time_t>(seconds);
+    std::tm utc{};
+    gmtime_r(&time, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &utc);
+    return text;
+}
+
+// The report in one line for the log.
+std::string Describe(const SettingsReport& report, const std::string& file) {
+    const std::string retry = " The game could not be saved in " + report.folder + "; it will try again.";
+    const std::string copy = " the last good copy, of " + FormatDate(report.copyTime) + " UTC, was loaded.";
+    switch (report.problem) {
+        case SettingsProblem::None:
+            return {};
+        case SettingsProblem::MissingRestored:
+            return "The save file was missing;" + copy;
+        case SettingsProblem::DamagedRestored:
+            return "The save file was damaged. It was kept as " + report.damagedFile + " and" + copy;
+        case SettingsProblem::MissingAfresh:
+            return "The save file was missing and its copy could not be read. The copy was kept as " +
+                   report.damagedCopy + "; the game starts afresh.";
+        case SettingsProblem::DamagedAfresh:
+            return "The save file was damaged and no good copy was found. It was kept as " + report.damagedFile +
+                   "; the game starts afresh.";
+        case SettingsProblem::SecondInstance:
+            return "Another copy of the game is already running with the save folder " + report.folder + ".";
+        case SettingsProblem::FolderUnusable:
+            return "The save folder " + report.folder + " cannot be used: " + report.detail + ".";
+        case SettingsProblem::FileUnreadable:
+            return "The save file " + file + " cannot be read: its permissions forbid it.";
+        case SettingsProblem::CannotCreate:
+            return "The save file " + file + " cannot be created: " + report.detail + ".";
+        case SettingsProblem::DiskFull:
+            return "The disk is full." + retry;
+        case SettingsProblem::FileReadOnly:
+            return "The save file " + file + " is read-only." + retry;
+        case SettingsProblem::FolderReadOnly:
+            return "The save folder " + report.folder + " is read-only." + retry;
+        case SettingsProblem::DiskReadOnly:
+            return "The disk that holds " + report.folder + " is read-only." + retry;
+        case SettingsProblem::DiskRefused:
+            return "The disk refused the save (" + report.detail + ")." + retry;
+        case SettingsProblem::CopyNotRefreshed:
+            return "The copy of the save in " + report.folder + " could not be refreshed.";
+    }
+    return {};
+}
+
 }  // namespace
 
 struct Settings::Impl {
@@ -282,11 +506,15 @@ struct Settings::Impl {
     Db db;
     Statement upsert;
     Statement erase;
-    std::unordered_map<std::string, std::string> values;
+    Values values;
     std::unordered_set<std::string> pending;
+    bool digested = false;  // the open file carries its digest (an older build's does not, until the next commit)
+    SettingsReport report;
     std::string problem;
-    bool problemFromCommit = false;
-    std::string refusal;  // why the file could not be opened
+    std::optional<mode_t> savedMode;  // the save file's permissions as found at the open
+    bool copyHeld = false;            // a copy that could not be read or set aside is never replaced
+    int refusalRc = SQLITE_OK;        // why the file could not be opened
+    int refusalErrno = 0;
 
     std::string Backup() const { return file + kBackupSuffix; }
     std::string Folder() const {
@@ -294,10 +522,20 @@ struct Settings::Impl {
         return parent.empty() ? std::string(".") : parent.string();
     }
 
-    void SetProblem(std::string text, bool fromCommit) {
+    void SetProblem(SettingsProblem what, bool fromCommit, std::string detail = {}) {
+        report.problem = what;
+        report.fromCommit = fromCommit;
+        report.detail = std::move(detail);
+        std::string text = Describe(report, file);
         if (text != problem) Log("settings: %s", text.c_str());
         problem = std::move(text);
-        problemFromCommit = fromCommit;
+    }
+    void ClearCommitProblem() {
+        if (!report.fromCommit) return;
+        report.problem = SettingsProblem::None;
+        report.fromCommit = false;
+        report.detail.clear();
+        problem.clear();
     }
 
     void Disconnect() {
@@ -306,144 +544,212 @@ struct Settings::Impl {
         db.reset();
     }
 
+    // SQLite gives its log and index the file's permissions when it makes them, but keeps them when the file's
+    // change: a file made writable again would stay unsaveable behind a read-only index.
+    void MatchCompanionModes() const {
+        const std::optional<mode_t> mode = ModeOf(file);
+        if (!mode) return;
+        const bool writable = ::access(file.c_str(), W_OK) == 0;
+        for (const std::string suffix : {"-wal", "-shm"}) {
+            const std::string companion = file + suffix;
+            const std::optional<mode_t> own = ModeOf(companion);
+            if (!own || *own == *mode) continue;
+            ::chmod(companion.c_str(), *mode);
+            // The index is rebuilt from the log; with the folder locked nobody else has it open.
+            if (writable && suffix == "-shm" && ::access(companion.c_str(), W_OK) != 0) ::unlink(companion.c_str());
+        }
+    }
+
     // Opens the file in place and reads it into `into`; the connection replaces the old one only when it works.
-    Health Connect(std::unordered_map<std::string, std::string>* into) {
+    Health Connect(Values* into) {
+        if (!db) MatchCompanionModes();
         int rc = SQLITE_OK;
         Db opened = OpenDatabase(file, SQLITE_OPEN_READWRITE, &rc);
-        if (!opened) return Refused(rc);
-        const Health health = Load(opened.get(), into);
-        if (health != Health::Good) return health == Health::Damaged ? health : Refused(ErrorOf(opened.get()));
+        if (!opened) return Refused(nullptr, rc);
+        bool fileDigested = false;
+        const Health health = Load(opened.get(), into, &fileDigested);
+        if (health != Health::Good)
+            return health == Health::Damaged ? health : Refused(opened.get(), sqlite3_extended_errcode(opened.get()));
+        if (WritableYetRefused(opened.get())) return Health::Damaged;
         if (!MakeDurable(opened.get())) Log("settings: could not make %s durable", file.c_str());
         Statement newUpsert = Prepare(opened.get(), kUpsert, &rc);
-        if (rc != SQLITE_OK) return Refused(rc);
+        if (rc != SQLITE_OK) return Refused(opened.get(), rc);
         Statement newErase = Prepare(opened.get(), kDelete, &rc);
-        if (rc != SQLITE_OK) return Refused(rc);
+        if (rc != SQLITE_OK) return Refused(opened.get(), rc);
         Disconnect();
         db = std::move(opened);
         upsert = std::move(newUpsert);
         erase = std::move(newErase);
+        digested = fileDigested;
         return Health::Good;
     }
 
-    static int ErrorOf(sqlite3* connection) { return sqlite3_extended_errcode(connection); }
-    Health Refused(int rc) {
-        refusal = sqlite3_errstr(rc);
+    // A header that forbids writing (a version from the future) on a file, folder and disk that allow it.
+    bool WritableYetRefused(sqlite3* connection) const {
+        if (sqlite3_db_readonly(connection, "main") != 1) return false;
+        struct statvfs disk {};
+        const bool readOnlyDisk = ::statvfs(Folder().c_str(), &disk) == 0 && (disk.f_flag & ST_RDONLY);
+        return !readOnlyDisk && ::access(file.c_str(), W_OK) == 0 && ::access(Folder().c_str(), W_OK) == 0;
+    }
+
+    Health Refused(sqlite3* connection, int rc) {
+        refusalRc = rc;
+        refusalErrno = connection ? sqlite3_system_errno(connection) : errno;
         return HealthOf(rc);
     }
 
-    // Puts a new file in place, empty or copied from the last good copy.
-    bool Install(sqlite3* source) {
-        const std::string temp = file + kBuildSuffix;
-        if (source) {
-            if (!CopyDatabase(source, file, "PRAGMA journal_mode = WAL")) return false;
-        } else {
-            RemoveWithCompanions(temp);
-            {
-                int rc = SQLITE_OK;
-                Db fresh = OpenDatabase(temp, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &rc);
-                if (!fresh || !MakeDurable(fresh.get()) || !Exec(fresh.get(), kCreateTable)) {
-                    fresh.reset();
-                    RemoveWithCompanions(temp);
-                    return false;
-                }
-            }
-            std::error_code ec;
-            fs::rename(temp, file, ec);
-            if (ec) return false;
-            SyncDirectory(Folder());
-        }
-        return Connect(&values) == Health::Good;
+    // SQLite's code says little about the disk itself, so the disk, the folder and the file are asked as well.
+    SettingsProblem DiskProblemOf(int rc, int error) const {
+        struct statvfs disk {};
+        const bool known = ::statvfs(Folder().c_str(), &disk) == 0;
+        if ((rc & 0xff) == SQLITE_FULL || error == ENOSPC || error == EDQUOT || (known && disk.f_bavail == 0))
+            return SettingsProblem::DiskFull;
+        if (error == EROFS || (known && (disk.f_flag & ST_RDONLY))) return SettingsProblem::DiskReadOnly;
+        if (Exists(file) && ::access(file.c_str(), W_OK) != 0) return SettingsProblem::FileReadOnly;
+        if (::access(Folder().c_str(), W_OK) != 0) return SettingsProblem::FolderReadOnly;
+        if ((rc & 0xff) == SQLITE_READONLY || error == EACCES || error == EPERM) return SettingsProblem::FileReadOnly;
+        return SettingsProblem::DiskRefused;
     }
 
-    // The last good copy, checked; set aside too when it is itself damaged.
+    // Why a file that is there could not be opened.
+    SettingsProblem OpenProblem() const {
+        if (Exists(file) && ::access(file.c_str(), R_OK) != 0) return SettingsProblem::FileUnreadable;
+        return DiskProblemOf(refusalRc, refusalErrno);
+    }
+
+    // Puts a new file in place, empty or copied from the last good copy, with the permissions of the one it
+    // replaces.
+    bool Install(sqlite3* source) {
+        const mode_t mode = savedMode.value_or(DefaultMode()) | kOwnerReadWrite;
+        const bool put =
+            source ? CopyDatabase(source, file, "PRAGMA journal_mode = WAL", mode) : CreateEmpty(file, mode);
+        return put && Connect(&values) == Health::Good;
+    }
+
+    // A copy that cannot be read is kept like a damaged file; one that cannot even be moved is left alone.
+    void SetCopyAside() {
+        report.damagedCopy = SetAside(Backup());
+        if (report.damagedCopy.empty()) {
+            copyHeld = true;
+            Log("settings: the copy %s cannot be used or moved; it is left as it is", Backup().c_str());
+        }
+    }
+
+    // The last good copy, checked; set aside when it is damaged or odd.
     bool RestoreFromBackup() {
-        std::error_code ec;
-        if (!fs::exists(Backup(), ec)) return false;
+        switch (Inspect(Backup(), false)) {
+            case Entry::Absent:
+                return false;
+            case Entry::Odd:
+            case Entry::Unreadable:
+                SetCopyAside();
+                return false;
+            case Entry::Readable:
+                break;
+        }
+        struct stat st {};
+        const double copyTime = ::stat(Backup().c_str(), &st) == 0 ? static_cast<double>(st.st_mtime) : 0.0;
         int rc = SQLITE_OK;
         Db backup = OpenDatabase(Backup(), SQLITE_OPEN_READONLY, &rc);
-        std::unordered_map<std::string, std::string> scratch;
-        const Health health = backup ? Load(backup.get(), &scratch) : HealthOf(rc);
+        Values scratch;
+        bool copyDigested = false;
+        const Health health = backup ? Load(backup.get(), &scratch, &copyDigested) : HealthOf(rc);
         if (health != Health::Good) {
             backup.reset();
-            if (health == Health::Damaged) SetAside(Backup());
+            if (health == Health::Damaged)
+                SetCopyAside();
+            else
+                copyHeld = true;
             return false;
         }
-        return Install(backup.get());
+        if (!Install(backup.get())) return false;
+        report.copyTime = copyTime;
+        return true;
     }
 
-    SettingsOpenResult Fail(std::string text) {
+    SettingsOpenResult Fail(SettingsProblem what, std::string detail = {}) {
         Disconnect();
-        SetProblem(std::move(text), false);
+        values.clear();
+        SetProblem(what, false, std::move(detail));
         return SettingsOpenResult::Failed;
     }
 
     SettingsOpenResult Open(const std::string& path) {
         file = path;
+        report = SettingsReport{};
+        report.folder = Folder();
         std::error_code ec;
         fs::create_directories(Folder(), ec);
-        if (!fs::is_directory(Folder(), ec)) return Fail("The save folder " + Folder() + " cannot be created.");
-
-        switch (lock.Acquire(file + kLockSuffix)) {
+        if (!fs::is_directory(Folder(), ec) || ::access(Folder().c_str(), R_OK | X_OK) != 0)
+            return Fail(SettingsProblem::FolderUnusable, ec ? ec.message() : std::string(std::strerror(errno)));
+        switch (lock.Acquire(Folder(), file + kLockSuffix)) {
             case FolderLock::Result::Held:
                 break;
             case FolderLock::Result::Busy:
-                SetProblem("Another copy of the game is already running with the save folder " + Folder() + ".", false);
+                SetProblem(SettingsProblem::SecondInstance, false);
                 return SettingsOpenResult::Locked;
             case FolderLock::Result::Unavailable:
-                Log("settings: cannot lock %s%s; a second copy would not be noticed", file.c_str(), kLockSuffix);
+                Log("settings: cannot lock %s; a second copy would not be noticed", Folder().c_str());
                 break;
         }
-
-        if (!fs::exists(file, ec)) {
-            // Only an interrupted restore leaves the copy without the file.
-            if (RestoreFromBackup()) {
-                SetProblem("The save file was missing; the last good copy was loaded.", false);
-                return SettingsOpenResult::RestoredFromBackup;
-            }
-            if (!Install(nullptr)) return Fail("The save file " + file + " cannot be created.");
-            return SettingsOpenResult::Fresh;
+        savedMode = ModeOf(file);
+        switch (Inspect(file, true)) {
+            case Entry::Absent:
+                return OpenMissing();
+            case Entry::Unreadable:
+                return Fail(SettingsProblem::FileUnreadable);
+            case Entry::Odd:
+                return OpenDamaged();
+            case Entry::Readable:
+                break;
         }
-
         switch (Connect(&values)) {
             case Health::Good:
-                if (!fs::exists(Backup(), ec)) RefreshBackup();
+                AfterLoad();
                 return SettingsOpenResult::Loaded;
             case Health::Unusable:
-                return Fail("The save file " + file + " cannot be read: " + refusal + ".");
+                return Fail(OpenProblem(), sqlite3_errstr(refusalRc));
             case Health::Damaged:
                 break;
         }
+        return OpenDamaged();
+    }
 
-        Disconnect();
-        values.clear();
-        const std::string aside = SetAside(file);
-        if (aside.empty()) return Fail("The save file " + file + " is damaged and cannot be set aside.");
+    void AfterLoad() {
+        if (!Exists(Backup())) RefreshBackup();
+        // A file that opened read-only is loaded, and the player told that it will not be saved.
+        if (sqlite3_db_readonly(db.get(), "main") == 1) SetProblem(DiskProblemOf(SQLITE_READONLY, 0), true);
+    }
+
+    SettingsOpenResult OpenMissing() {
+        // The log and index of a missing file belong to it: read into the copy, they would mix two saves.
+        if (HasCompanions(file) && SetAside(file).empty())
+            return Fail(DiskProblemOf(SQLITE_OK, errno), "the files of a missing save cannot be moved");
         if (RestoreFromBackup()) {
-            SetProblem("The save file was damaged. It was kept as " + aside + " and the last good copy was loaded.",
-                       false);
+            SetProblem(SettingsProblem::MissingRestored, false);
             return SettingsOpenResult::RestoredFromBackup;
         }
         values.clear();
-        if (!Install(nullptr)) return Fail("The save file " + file + " is damaged and a new one cannot be created.");
-        SetProblem("The save file was damaged and no good copy was found. It was kept as " + aside +
-                       "; the game starts afresh.",
-                   false);
+        if (!Install(nullptr)) return Fail(SettingsProblem::CannotCreate, sqlite3_errstr(refusalRc));
+        if (report.damagedCopy.empty()) return SettingsOpenResult::Fresh;
+        SetProblem(SettingsProblem::MissingAfresh, false);
         return SettingsOpenResult::DamagedNoBackup;
     }
 
-    // SQLite's code says little about the disk itself, so the folder is asked as well.
-    std::string DiskProblem() const {
-        const int rc = sqlite3_extended_errcode(db.get()) & 0xff;
-        const int error = sqlite3_system_errno(db.get());
-        struct statvfs disk {};
-        const bool known = ::statvfs(Folder().c_str(), &disk) == 0;
-        const std::string retry = " The game could not be saved in " + Folder() + "; it will try again.";
-        if (rc == SQLITE_FULL || error == ENOSPC || error == EDQUOT || (known && disk.f_bavail == 0))
-            return "The disk is full." + retry;
-        if (rc == SQLITE_READONLY || error == EROFS || error == EACCES || (known && (disk.f_flag & ST_RDONLY)) ||
-            ::access(file.c_str(), W_OK) != 0)
-            return "The save folder is read-only." + retry;
-        return "The disk refused the save (" + std::string(sqlite3_errmsg(db.get())) + ")." + retry;
+    SettingsOpenResult OpenDamaged() {
+        Disconnect();
+        values.clear();
+        report.damagedFile = SetAside(file);
+        if (report.damagedFile.empty())
+            return Fail(DiskProblemOf(SQLITE_OK, errno), "the damaged save file cannot be set aside");
+        if (RestoreFromBackup()) {
+            SetProblem(SettingsProblem::DamagedRestored, false);
+            return SettingsOpenResult::RestoredFromBackup;
+        }
+        values.clear();
+        if (!Install(nullptr)) return Fail(SettingsProblem::CannotCreate, sqlite3_errstr(refusalRc));
+        SetProblem(SettingsProblem::DamagedAfresh, false);
+        return SettingsOpenResult::DamagedNoBackup;
     }
 
     bool Write(const std::string& key) {
@@ -462,34 +768,50 @@ struct Settings::Impl {
     bool Commit() {
         if (pending.empty()) return true;
         if (!db) {
-            SetProblem("The game could not be saved: no save file is open.", true);
+            SetProblem(SettingsProblem::DiskRefused, true, "no save file is open");
             return false;
-        }
-        // A connection that opened read-only is opened again, in case the disk was made writable.
-        if (sqlite3_db_readonly(db.get(), "main") == 1) {
-            std::unordered_map<std::string, std::string> stored;
-            Connect(&stored);
         }
         bool written = Exec(db.get(), "BEGIN IMMEDIATE");
         for (auto key = pending.begin(); written && key != pending.end(); ++key) written = Write(*key);
-        written = written && Exec(db.get(), "COMMIT");
+        written = written && WriteDigest(db.get(), values, digested) && Exec(db.get(), "COMMIT");
         if (!written) {
-            SetProblem(DiskProblem(), true);
+            const int rc = sqlite3_extended_errcode(db.get());
+            SetProblem(DiskProblemOf(rc, sqlite3_system_errno(db.get())), true, sqlite3_errmsg(db.get()));
             if (!sqlite3_get_autocommit(db.get())) Exec(db.get(), "ROLLBACK");
             return false;
         }
         pending.clear();
-        if (problemFromCommit) problem.clear();
+        digested = true;
+        ClearCommitProblem();
         return true;
     }
 
+    // A connection that could not write is opened again once the file is writable, so that the next save
+    // reaches it.
+    void ReconnectIfWritableAgain() {
+        if (!db || ::access(file.c_str(), W_OK) != 0) return;
+        const bool refusedWrites = report.fromCommit && (report.problem == SettingsProblem::FileReadOnly ||
+                                                         report.problem == SettingsProblem::FolderReadOnly ||
+                                                         report.problem == SettingsProblem::DiskReadOnly);
+        if (sqlite3_db_readonly(db.get(), "main") != 1 && !refusedWrites) return;
+        Disconnect();
+        Values stored;
+        if (Connect(&stored) != Health::Good) Log("settings: %s cannot be opened again", file.c_str());
+    }
+
     bool RefreshBackup() {
-        if (!db) return false;
-        if (!CopyDatabase(db.get(), Backup(), "PRAGMA journal_mode = DELETE")) {
-            SetProblem("The copy of the save in " + Folder() + " could not be refreshed.", true);
+        if (!db || copyHeld) return false;
+        const Entry entry = Inspect(Backup(), false);
+        if (entry == Entry::Odd || entry == Entry::Unreadable) {
+            SetCopyAside();
+            if (copyHeld) return false;
+        }
+        const mode_t mode = ModeOf(file).value_or(DefaultMode()) | S_IRUSR;
+        if (!CopyDatabase(db.get(), Backup(), "PRAGMA journal_mode = DELETE", mode)) {
+            SetProblem(SettingsProblem::CopyNotRefreshed, true);
             return false;
         }
-        if (problemFromCommit) problem.clear();
+        ClearCommitProblem();
         return true;
     }
 
@@ -499,8 +821,11 @@ struct Settings::Impl {
         lock.Release();
         values.clear();
         pending.clear();
+        report = SettingsReport{};
         problem.clear();
-        problemFromCommit = false;
+        digested = false;
+        copyHeld = false;
+        savedMode.reset();
         file.clear();
     }
 
@@ -539,6 +864,7 @@ SettingsOpenResult Settings::Open(const std::string& file) {
 
 void Settings::Close() { impl_->Close(); }
 bool Settings::IsOpen() const { return impl_->db != nullptr; }
+const SettingsReport& Settings::Report() const { return impl_->report; }
 const std::string& Settings::Problem() const { return impl_->problem; }
 
 bool Settings::GetBool(const std::string& key, bool fallback) const {
@@ -594,6 +920,16 @@ std::vector<std::string> Settings::Keys() const {
 
 bool Settings::Commit() { return impl_->Commit(); }
 
-bool Settings::Flush() { return impl_->Commit() && impl_->RefreshBackup(); }
+bool Settings::Flush() {
+    impl_->ReconnectIfWritableAgain();
+    return impl_->Commit() && impl_->RefreshBackup();
+}
+
+std::string SettingsDigest(std::vector<std::pair<std::string, std::string>> rows) {
+    std::vector<Row> pointers;
+    pointers.reserve(rows.size());
+    for (const auto& [key, value] : rows) pointers.emplace_back(&key, &value);
+    return DigestOfRows(pointers);
+}
 
 }  // namespace engine

@@ -10,7 +10,7 @@
 #include "engine/ease.h"
 #include "engine/log.h"
 #include "engine/sprite.h"
-#include "mainscreen/state/archive.h"
+#include "model/state/archive.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/clock.h"
 #include "engine/ease.h"
 #include "engine/sprite.h"
-#include "mainscreen/state/archive.h"
+#include "model/state/archive.h"
 
 namespace {
 

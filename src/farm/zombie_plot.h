@@ -15,8 +15,8 @@
 #include "engine/big_number.h"
 #include "engine/geometry.h"
 #include "engine/node.h"
-#include "mainscreen/economy/production.h"
-#include "mainscreen/state/zombie_plot_record.h"
+#include "model/economy/production.h"
+#include "model/state/zombie_plot_record.h"
 
 namespace engine {
 class Label;

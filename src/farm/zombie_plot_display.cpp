@@ -15,7 +15,7 @@
 #include "farm/zombie_plot.h"
 #include "farm/zombie_plot_look.h"
 #include "mainscreen/main_layer.h"
-#include "mainscreen/state/archive.h"
+#include "model/state/archive.h"
 
 using namespace zombie_plot_look;
 

@@ -13,12 +13,12 @@
 #include "engine/ease.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "farm/purchasable.h"
 #include "farm/zombie.h"
 #include "farm/zombie_plot.h"
 #include "farm/zombie_plot_look.h"
-#include "mainscreen/economy/spawning.h"
 #include "mainscreen/main_layer.h"
+#include "model/catalogue/purchasable.h"
+#include "model/economy/spawning.h"
 
 using namespace zombie_plot_look;
 

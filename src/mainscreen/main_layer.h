@@ -16,11 +16,11 @@
 #include "app/menu_layer.h"
 #include "engine/big_number.h"
 #include "engine/geometry.h"
-#include "mainscreen/economy/videos.h"
 #include "mainscreen/hud/farm_scene.h"
 #include "mainscreen/hud/hud_layout.h"
 #include "mainscreen/hud/hud_nodes.h"
-#include "mainscreen/state/game_state.h"
+#include "model/economy/videos.h"
+#include "model/state/game_state.h"
 #include "online/mp_server.h"
 
 namespace engine {

@@ -7,8 +7,8 @@
 #include "app/game_manager.h"
 #include "app/menu_table.h"
 #include "farm/zombie_plot.h"
-#include "mainscreen/economy/daily_rewards.h"
 #include "mainscreen/main_layer.h"
+#include "model/economy/daily_rewards.h"
 
 namespace {
 

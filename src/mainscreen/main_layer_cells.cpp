@@ -8,9 +8,9 @@
 #include "engine/sprite.h"
 #include "farm/zombie_figures.h"
 #include "farm/zombie_plot.h"
-#include "mainscreen/economy/side_features.h"
 #include "mainscreen/main_layer.h"
 #include "mainscreen/side_feature_parts.h"
+#include "model/economy/side_features.h"
 #include "online/ads/ad_manager.h"
 
 namespace {

@@ -12,12 +12,12 @@
 #include "engine/ease.h"
 #include "engine/sprite.h"
 #include "farm/zombie_plot.h"
-#include "mainscreen/economy/cocktails.h"
 #include "mainscreen/main_layer.h"
 #include "menu/main_menu_layer.h"
 #include "menu/tab_main_menu.h"
 #include "minigames/cocktails/brain_cocktails_layer.h"
 #include "minigames/cocktails/cocktail_look.h"
+#include "model/economy/cocktails.h"
 
 namespace {
 

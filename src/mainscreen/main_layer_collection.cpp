@@ -5,8 +5,8 @@
 #include "app/menu_table.h"
 #include "dialogs/claim_zombie_part_layer.h"
 #include "engine/clock.h"
-#include "mainscreen/economy/zomboxes.h"
 #include "mainscreen/main_layer.h"
+#include "model/economy/zomboxes.h"
 
 bool MainLayer::IsNonRegularZombiePieceUnlocked(int type, int index, int piece) const {
     if (piece < 0 || piece >= kPiecesPerZombie) return false;

@@ -14,8 +14,8 @@
 #include "engine/director.h"
 #include "farm/zombie_plot.h"
 #include "mainscreen/main_layer.h"
-#include "mainscreen/state/tutorial.h"
 #include "menu/main_menu_layer.h"
+#include "model/state/tutorial.h"
 #include "online/multiplayer/multiplayer_layer.h"
 #include "toolkit/my_menu_item.h"
 

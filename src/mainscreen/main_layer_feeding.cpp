@@ -15,9 +15,9 @@
 #include "farm/zombie_plot.h"
 #include "features/feeding/corn_layer.h"
 #include "features/feeding/ham.h"
-#include "mainscreen/economy/side_features.h"
 #include "mainscreen/main_layer.h"
 #include "mainscreen/side_feature_parts.h"
+#include "model/economy/side_features.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "engine/actions.h"
 #include "engine/director.h"
 #include "engine/ease.h"
-#include "mainscreen/economy/score.h"
 #include "mainscreen/main_layer.h"
-#include "mainscreen/state/tutorial.h"
+#include "model/economy/score.h"
+#include "model/state/tutorial.h"
 #include "online/facebook_manager.h"
 #include "toolkit/my_menu_item.h"
 

@@ -1,6 +1,6 @@
 // The world infection: the player's infectious cells spent on a continent.
-#include "mainscreen/economy/infection.h"
 #include "mainscreen/main_layer.h"
+#include "model/economy/infection.h"
 
 void MainLayer::InfectContinent(int continent) {
     const economy::InfectionResult result =

@@ -8,7 +8,7 @@
 #include "features/pets/pet.h"
 #include "features/popcorn/popcorn_stand.h"
 #include "mainscreen/main_layer.h"
-#include "mainscreen/state/tutorial.h"
+#include "model/state/tutorial.h"
 #include "toolkit/my_menu_item.h"
 
 namespace {

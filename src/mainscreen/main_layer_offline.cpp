@@ -9,8 +9,8 @@
 #include "app/menu_table.h"
 #include "dialogs/welcome_back_layer.h"
 #include "farm/zombie_plot.h"
-#include "mainscreen/economy/offline.h"
 #include "mainscreen/main_layer.h"
+#include "model/economy/offline.h"
 #include "online/local_push_notification_manager.h"
 #include "online/multiplayer/multiplayer_layer.h"
 

@@ -12,11 +12,11 @@
 #include "farm/belly_dancer.h"
 #include "farm/hud_collector.h"
 #include "farm/zombie_plot.h"
-#include "mainscreen/economy/plots.h"
-#include "mainscreen/economy/spawning.h"
 #include "mainscreen/main_layer.h"
-#include "mainscreen/state/archive.h"
 #include "minigames/memory/epic_memory_game_layer.h"
+#include "model/economy/plots.h"
+#include "model/economy/spawning.h"
+#include "model/state/archive.h"
 #include "toolkit/my_menu_item.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include "features/popcorn/popcorn.h"
 
 #include "features/popcorn/popcorn_stand.h"
-#include "mainscreen/economy/side_features.h"
 #include "mainscreen/main_layer.h"
 #include "mainscreen/side_feature_parts.h"
+#include "model/economy/side_features.h"
 
 namespace {
 

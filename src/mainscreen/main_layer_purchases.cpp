@@ -5,12 +5,12 @@
 #include "app/game_manager.h"
 #include "app/menu_scene.h"
 #include "app/menu_table.h"
-#include "farm/purchasable.h"
 #include "farm/zombie_plot.h"
 #include "farm/zombie_plot_look.h"
 #include "features/pets/pet.h"
 #include "mainscreen/main_layer.h"
 #include "menu/main_menu_layer.h"
+#include "model/catalogue/purchasable.h"
 #include "online/facebook_manager.h"
 #include "platform/services.h"
 

@@ -12,7 +12,7 @@
 #include "features/pets/pet.h"
 #include "features/popcorn/popcorn_stand.h"
 #include "mainscreen/main_layer.h"
-#include "mainscreen/state/new_game.h"
+#include "model/state/new_game.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "app/game_manager.h"
 #include "features/cells/cells_extractor.h"
 #include "mainscreen/main_layer.h"
-#include "mainscreen/state/archive.h"
+#include "model/state/archive.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "farm/zombie_plot.h"
-#include "mainscreen/economy/tickets.h"
-#include "mainscreen/economy/videos.h"
 #include "mainscreen/hud/farm_scene.h"
 #include "mainscreen/main_layer.h"
+#include "model/economy/tickets.h"
+#include "model/economy/videos.h"
 #include "online/facebook_manager.h"
 
 namespace {

@@ -25,8 +25,8 @@
 #include "features/cells/cells_extractor.h"
 #include "features/pets/pet.h"
 #include "features/popcorn/popcorn_stand.h"
-#include "mainscreen/economy/visitors.h"
 #include "mainscreen/main_layer.h"
+#include "model/economy/visitors.h"
 #include "platform/services.h"
 
 namespace {

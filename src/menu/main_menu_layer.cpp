@@ -13,10 +13,10 @@
 #include "engine/ease.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "farm/achievement_group.h"
 #include "mainscreen/main_layer.h"
 #include "menu/menu_queries.h"
 #include "menu/tab_item.h"
+#include "model/state/achievement_group.h"
 #include "toolkit/my_menu_item.h"
 
 namespace {

@@ -9,14 +9,14 @@
 #include "engine/clock.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "farm/purchasable.h"
-#include "mainscreen/catalogue/achievement_table.h"
-#include "mainscreen/economy/upgrades.h"
 #include "mainscreen/main_layer.h"
 #include "menu/main_menu_layer.h"
 #include "menu/menu_queries.h"
 #include "menu/tab_item.h"
 #include "menu/tab_item_settings.h"
+#include "model/catalogue/achievement_table.h"
+#include "model/catalogue/purchasable.h"
+#include "model/economy/upgrades.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/clock.h"
-#include "mainscreen/economy/zomboxes.h"
-#include "mainscreen/state/game_state.h"
+#include "model/economy/zomboxes.h"
+#include "model/state/game_state.h"
 
 namespace menu {
 

@@ -8,10 +8,10 @@
 #include "engine/ease.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "farm/purchasable.h"
 #include "mainscreen/main_layer.h"
 #include "menu/main_menu_layer.h"
 #include "menu/menu_queries.h"
+#include "model/catalogue/purchasable.h"
 #include "toolkit/my_menu_item.h"
 
 namespace {

@@ -11,10 +11,10 @@
 #include "engine/ease.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "farm/achievement_group.h"
-#include "mainscreen/catalogue/achievement_table.h"
 #include "mainscreen/main_layer.h"
 #include "menu/main_menu_layer.h"
+#include "model/catalogue/achievement_table.h"
+#include "model/state/achievement_group.h"
 
 namespace {
 

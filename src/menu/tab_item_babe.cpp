@@ -7,7 +7,7 @@
 #include "engine/ease.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "farm/purchasable.h"
+#include "model/catalogue/purchasable.h"
 #include "toolkit/my_menu_item.h"
 
 namespace {

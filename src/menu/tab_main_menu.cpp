@@ -7,7 +7,6 @@
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "farm/purchasable.h"
 #include "mainscreen/main_layer.h"
 #include "menu/main_menu_layer.h"
 #include "menu/menu_queries.h"
@@ -17,6 +16,7 @@
 #include "menu/tab_item_non_regular_zombie.h"
 #include "menu/tab_item_settings.h"
 #include "menu/tab_item_zombie.h"
+#include "model/catalogue/purchasable.h"
 #include "toolkit/my_menu_item.h"
 
 namespace {

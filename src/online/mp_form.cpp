@@ -1,6 +1,6 @@
 #include "online/mp_form.h"
 
-#include "online/hash_string.h"
+#include "model/state/hash_string.h"
 
 namespace {
 

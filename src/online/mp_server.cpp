@@ -6,8 +6,8 @@
 #include "engine/clock.h"
 #include "engine/http.h"
 #include "engine/log.h"
+#include "model/state/hash_string.h"
 #include "online/game_server_link.h"
-#include "online/hash_string.h"
 #include "online/mp_form.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "online/mp_profile.h"
+#include "model/state/mp_profile.h"
 #include "online/mp_replies.h"
 #include "online/mp_server_hooks.h"
 #include "online/mp_surroundings.h"

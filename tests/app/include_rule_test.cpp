@@ -1,5 +1,7 @@
 // Includes point down: engine < platform < the game < desktop, and within the game app/ and toolkit/ stand below
-// the screens (only app/menu_table.cpp names them). The native libraries stay in the folders that wrap them.
+// the screens (only app/menu_table.cpp names them). The game's model stands below the screens too, and sees of the
+// engine only its values: no node, picture, text, menu or sound. The native libraries stay in the folders that wrap
+// them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,14 +25,16 @@ struct FolderRule {
 };
 
 const std::vector<std::string> kBelowTheScreens = {"engine", "platform", "app", "toolkit"};
-const std::vector<std::string> kTheGame = {"engine",   "platform",  "app",  "toolkit", "mainscreen", "farm",
-                                           "features", "minigames", "menu", "dialogs", "online"};
+const std::vector<std::string> kTheModel = {"engine", "app", "model"};
+const std::vector<std::string> kTheGame = {"engine", "platform", "app",       "toolkit", "model",   "mainscreen",
+                                           "farm",   "features", "minigames", "menu",    "dialogs", "online"};
 
 const std::vector<FolderRule> kRules = {
     {"engine", {"engine"}},
     {"platform", {"engine", "platform"}},
     {"app", kBelowTheScreens, {"app/menu_table.cpp"}},
     {"toolkit", kBelowTheScreens},
+    {"model", kTheModel},
     {"mainscreen", kTheGame},
     {"farm", kTheGame},
     {"features", kTheGame},
@@ -40,6 +44,12 @@ const std::vector<FolderRule> kRules = {
     {"online", kTheGame},
     {"server", {"server"}},
 };
+
+// Beside itself, the model includes only these: the engine's values and the number texts.
+const std::vector<std::string> kModelMayInclude = {"engine/big_number.h",  "engine/clock.h", "engine/settings.h",
+                                                   "engine/log.h",         "engine/utf8.h",  "engine/geometry.h",
+                                                   "app/big_number_text.h"};
+const std::regex kQuotedHeader(R"re(^\s*#\s*include\s*"([a-z_]+/[a-z_/]+\.h)")re");
 
 // Only these folders include the native libraries' headers.
 const std::vector<std::string> kNativeFolders = {"engine/", "platform/desktop/", "desktop/", "server/"};
@@ -92,5 +102,18 @@ TEST(IncludeRule, NativeLibrariesStayInTheFoldersThatWrapThem) {
         std::string line;
         for (int number = 1; std::getline(in, line); ++number)
             EXPECT_FALSE(std::regex_search(line, kNativeInclude)) << name << ":" << number << ": " << line;
+    }
+}
+
+TEST(IncludeRule, TheModelIncludesNothingThatIsShownHeardOrTouched) {
+    for (const fs::path& file : SourcesOf(kSources / "model")) {
+        const std::string name = Relative(file);
+        std::ifstream in(file);
+        std::string line;
+        for (int number = 1; std::getline(in, line); ++number) {
+            std::smatch match;
+            if (!std::regex_search(line, match, kQuotedHeader) || match[1].str().starts_with("model/")) continue;
+            EXPECT_TRUE(Contains(kModelMayInclude, match[1].str())) << name << ":" << number << ": " << line;
+        }
     }
 }

@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
-#include "mainscreen/state/archive.h"
-#include "mainscreen/state/game_state.h"
+#include "model/state/archive.h"
+#include "model/state/game_state.h"
 
 // Saved values as text, by key.
 class MapStore : public SaveStore {

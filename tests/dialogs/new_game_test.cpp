@@ -6,10 +6,10 @@
 #include <set>
 #include <string>
 
-#include "mainscreen/state/archive.h"
-#include "mainscreen/state/game_state.h"
-#include "mainscreen/state/new_game.h"
 #include "map_store.h"
+#include "model/state/archive.h"
+#include "model/state/game_state.h"
+#include "model/state/new_game.h"
 
 namespace {
 

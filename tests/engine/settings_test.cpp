@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <map>
 #include <random>
@@ -439,6 +441,297 @@ TEST_F(SettingsTest, AFullOrReadOnlyDiskIsReportedAndRetried) {
         EXPECT_EQ(OnDisk().at("c"), std::string(3000, 'n'));
         S().Close();
     }
+}
+
+// A farm whose file and last good copy differ: the copy holds the farm as it was at the last flush, the file the
+// farm of a later commit. Each damage must load one of the two whole, and say which.
+class DamagedFarmTest : public SettingsTest {
+protected:
+    static constexpr int kKeys = 200;
+
+    static std::map<std::string, std::string> Farm(const std::string& generation) {
+        std::map<std::string, std::string> farm;
+        for (int key = 0; key < kKeys; ++key) farm["key" + std::to_string(key)] = generation + std::string(60, 'z');
+        farm["Gold"] = generation;
+        return farm;
+    }
+    static std::map<std::string, std::string> Loaded() {
+        std::map<std::string, std::string> loaded;
+        for (const std::string& key : S().Keys()) loaded[key] = S().GetString(key, "");
+        return loaded;
+    }
+    static void Store(const std::map<std::string, std::string>& farm) {
+        for (const auto& [key, value] : farm) S().SetString(key, value);
+    }
+
+    // The file holds the later farm, the copy the earlier; both closed, so that the file is whole on the disk.
+    void MakeFarm() {
+        fs::remove_all(fs::path(file_).parent_path());
+        ASSERT_EQ(S().Open(file_), SettingsOpenResult::Fresh);
+        Store(Farm("copy"));
+        ASSERT_TRUE(S().Flush());
+        Store(Farm("file"));
+        ASSERT_TRUE(S().Commit());
+        S().Close();
+    }
+
+    std::string Read(const std::string& path) const {
+        std::ifstream in(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    void Write(const std::string& path, const std::string& bytes) const {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    }
+
+    // A writer killed after a commit: its log and index stay beside the file.
+    void LeaveALogOf(const std::map<std::string, std::string>& farm) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (S().Open(file_) != SettingsOpenResult::Loaded) ::_exit(1);
+            Store(farm);
+            ::_exit(S().Commit() ? 0 : 1);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        ASSERT_TRUE(fs::exists(file_ + "-wal"));
+    }
+};
+
+TEST_F(DamagedFarmTest, AnyChangedByteLoadsTheFileUnchangedOrTheCopyWithAMessage) {
+    MakeFarm();
+    const std::string pristine = Read(file_);
+    const std::string copy = Read(file_ + ".bak");
+    std::mt19937 random(22);
+    constexpr int kFlips = 600;
+    constexpr std::size_t kHeader = 100;
+    int found = 0;
+    for (int flip = 0; flip < kFlips; ++flip) {
+        // Every byte of the header, then bytes anywhere.
+        const std::size_t at = flip < static_cast<int>(kHeader) ? flip : random() % pristine.size();
+        std::string damaged = pristine;
+        damaged[at] = static_cast<char>(damaged[at] ^ (1 << (random() % 8)));
+        Write(file_, damaged);
+        Write(file_ + ".bak", copy);
+        for (const std::string& aside : SetAsideFiles()) fs::remove(aside);
+
+        SCOPED_TRACE(testing::Message() << "bit flip at byte " << at);
+        const SettingsOpenResult opened = S().Open(file_);
+        if (opened == SettingsOpenResult::Loaded) {
+            EXPECT_EQ(Loaded(), Farm("file"));
+            EXPECT_EQ(S().Report().problem, SettingsProblem::None);
+        } else {
+            ASSERT_EQ(opened, SettingsOpenResult::RestoredFromBackup);
+            ++found;
+            EXPECT_EQ(Loaded(), Farm("copy"));
+            EXPECT_EQ(S().Report().problem, SettingsProblem::DamagedRestored);
+            EXPECT_GT(S().Report().copyTime, 0.0);
+            EXPECT_EQ(Read(S().Report().damagedFile), damaged) << "the damaged file is kept as it was";
+        }
+        S().Close();
+    }
+    EXPECT_GT(found, kFlips / 10);
+}
+
+TEST_F(DamagedFarmTest, EachDamageLoadsAWholeFarmAndSaysWhich) {
+    enum class Damage { Truncated, Missing, MissingWithItsLog, CopyFifo, CopyFolder, CopyLink, LegacyFile };
+    const struct {
+        const char* name;
+        Damage damage;
+        bool fileDamaged;
+        SettingsOpenResult opens;
+        SettingsProblem told;
+        const char* farm;  // "" for a new farm
+    } cases[] = {
+        {"half the file", Damage::Truncated, true, SettingsOpenResult::RestoredFromBackup,
+         SettingsProblem::DamagedRestored, "copy"},
+        {"no file", Damage::Missing, false, SettingsOpenResult::RestoredFromBackup, SettingsProblem::MissingRestored,
+         "copy"},
+        {"no file, its log left", Damage::MissingWithItsLog, false, SettingsOpenResult::RestoredFromBackup,
+         SettingsProblem::MissingRestored, "copy"},
+        {"a FIFO for a copy, file damaged", Damage::CopyFifo, true, SettingsOpenResult::DamagedNoBackup,
+         SettingsProblem::DamagedAfresh, ""},
+        {"a FIFO for a copy, no file", Damage::CopyFifo, false, SettingsOpenResult::DamagedNoBackup,
+         SettingsProblem::MissingAfresh, ""},
+        {"a folder for a copy, file damaged", Damage::CopyFolder, true, SettingsOpenResult::DamagedNoBackup,
+         SettingsProblem::DamagedAfresh, ""},
+        {"a link for a copy, no file", Damage::CopyLink, false, SettingsOpenResult::DamagedNoBackup,
+         SettingsProblem::MissingAfresh, ""},
+        {"a file of an older build", Damage::LegacyFile, false, SettingsOpenResult::Loaded, SettingsProblem::None,
+         "file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeFarm();
+        switch (c.damage) {
+            case Damage::MissingWithItsLog:
+                LeaveALogOf(Farm("log"));
+                break;
+            case Damage::CopyFifo:
+                fs::remove(file_ + ".bak");
+                ASSERT_EQ(::mkfifo((file_ + ".bak").c_str(), 0600), 0);
+                break;
+            case Damage::CopyFolder:
+                fs::remove(file_ + ".bak");
+                fs::create_directory(file_ + ".bak");
+                break;
+            case Damage::CopyLink:
+                fs::rename(file_ + ".bak", file_ + ".elsewhere");
+                fs::create_symlink(file_ + ".elsewhere", file_ + ".bak");
+                break;
+            case Damage::LegacyFile: {
+                // Without its digest and its mark, as an older build wrote it.
+                sqlite3* db = nullptr;
+                ASSERT_EQ(sqlite3_open(file_.c_str(), &db), SQLITE_OK);
+                ASSERT_EQ(
+                    sqlite3_exec(db, "DROP TABLE settings_digest; PRAGMA user_version = 0", nullptr, nullptr, nullptr),
+                    SQLITE_OK);
+                sqlite3_close(db);
+                break;
+            }
+            default:
+                break;
+        }
+        const std::string kept = c.fileDamaged ? std::string("rubbish") : std::string();
+        if (c.fileDamaged)
+            Write(file_, kept);
+        else if (c.damage != Damage::LegacyFile)
+            fs::remove(file_);
+
+        ASSERT_EQ(S().Open(file_), c.opens) << S().Problem();
+        EXPECT_EQ(S().Report().problem, c.told);
+        const std::map<std::string, std::string> none;
+        EXPECT_EQ(Loaded(), *c.farm ? Farm(c.farm) : none);
+        if (c.fileDamaged) {
+            EXPECT_EQ(Read(S().Report().damagedFile), kept);
+        }
+        // A copy that could not be used is kept aside, not replaced by the next flush.
+        const bool oddCopy =
+            c.damage == Damage::CopyFifo || c.damage == Damage::CopyFolder || c.damage == Damage::CopyLink;
+        if (oddCopy) {
+            EXPECT_TRUE(fs::exists(fs::symlink_status(S().Report().damagedCopy)));
+            EXPECT_NE(fs::symlink_status(S().Report().damagedCopy).type(), fs::file_type::regular);
+        }
+        S().SetString("Gold", "after");
+        ASSERT_TRUE(S().Flush());
+        S().Close();
+        ASSERT_EQ(S().Open(file_), SettingsOpenResult::Loaded) << S().Problem();
+        EXPECT_EQ(S().GetString("Gold", ""), "after");
+        S().Close();
+        if (c.damage == Damage::LegacyFile) {
+            // The next commit gave it its digest; a changed value is now found.
+            EXPECT_EQ(Read(file_).find("settings_digest") != std::string::npos, true);
+        }
+    }
+}
+
+TEST_F(SettingsTest, WhatTheGameMakesTakesTheSaveFilesPermissions) {
+    ASSERT_EQ(S().Open(file_), SettingsOpenResult::Fresh);
+    S().SetString("Gold", "1");
+    ASSERT_TRUE(S().Commit());
+    ASSERT_EQ(::chmod(file_.c_str(), 0600), 0);
+    ASSERT_TRUE(S().Flush());
+    S().Close();
+    EXPECT_EQ(fs::status(file_ + ".bak").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    // Restored from that copy, the new file is the player's alone too.
+    std::ofstream(file_, std::ios::trunc) << "rubbish";
+    ASSERT_EQ(::chmod(file_.c_str(), 0640), 0);
+    ASSERT_EQ(S().Open(file_), SettingsOpenResult::RestoredFromBackup);
+    EXPECT_EQ(fs::status(file_).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(SettingsTest, ASecondInstanceIsRefusedEvenWithoutItsLockFile) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        const char byte = Settings::Get().Open(file_) == SettingsOpenResult::Fresh ? 1 : 0;
+        if (::write(ready[1], &byte, 1) != 1) ::_exit(1);
+        ::pause();
+        ::_exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ASSERT_EQ(byte, 1);
+    fs::remove(file_ + ".lock");
+    EXPECT_EQ(S().Open(file_), SettingsOpenResult::Locked);
+    EXPECT_EQ(S().Report().problem, SettingsProblem::SecondInstance);
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+}
+
+// Runs `scenario` in a child process as a user without privileges (the tests may run as root, who may read and
+// write anything), in a folder of that user's; the failures it reports come back as this test's.
+void AsAPlayer(const fs::path& folder, const std::function<std::string()>& scenario) {
+    constexpr uid_t kNobody = 65534;
+    fs::create_directories(folder);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(folder.c_str(), kNobody, kNobody), 0);
+        ASSERT_EQ(::chmod(folder.parent_path().c_str(), 0711), 0);
+    }
+    int report[2];
+    ASSERT_EQ(::pipe(report), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(report[0]);
+        if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(3);
+        const std::string failure = scenario();
+        if (!failure.empty() && ::write(report[1], failure.data(), failure.size()) < 0) ::_exit(2);
+        ::_exit(0);
+    }
+    ::close(report[1]);
+    std::string failure;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;)
+        failure.append(buffer, static_cast<std::size_t>(n));
+    ::close(report[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(failure, "");
+}
+
+TEST_F(SettingsTest, AnUnreadableCopyIsKeptAsideAndAReadOnlyFileSavesOnceWritable) {
+    const std::string file = file_;
+    AsAPlayer(fs::path(file).parent_path(), [&file]() -> std::string {
+        Settings& s = Settings::Get();
+        if (s.Open(file) != SettingsOpenResult::Fresh) return "no fresh start";
+        s.SetString("Gold", "copy");
+        if (!s.Flush()) return "no first flush";
+        s.Close();
+        // The copy unreadable and the file gone: a new farm, and the copy kept, never replaced.
+        ::chmod((file + ".bak").c_str(), 0);
+        fs::remove(file);
+        if (s.Open(file) != SettingsOpenResult::DamagedNoBackup) return "the unreadable copy was not noticed";
+        if (s.Report().problem != SettingsProblem::MissingAfresh) return "not told of the copy";
+        const std::string copy = s.Report().damagedCopy;
+        if (copy.empty() || fs::exists(file + ".bak")) return "the copy was not set aside";
+        s.SetString("Gold", "new");
+        if (!s.Flush()) return "no flush on the new farm";
+        if (fs::status(copy).permissions() != fs::perms::none) return "the kept copy was touched";
+        s.Close();
+
+        // A read-only file loads and says so; once writable again, the next flush saves.
+        ::chmod(file.c_str(), 0444);
+        if (s.Open(file) != SettingsOpenResult::Loaded) return "the read-only file did not load";
+        if (s.Report().problem != SettingsProblem::FileReadOnly) return "not told that the file is read-only";
+        s.SetString("Gold", "later");
+        if (s.Flush() || s.Report().problem != SettingsProblem::FileReadOnly) return "a read-only save succeeded";
+        ::chmod(file.c_str(), 0644);
+        if (!s.Flush()) return "the writable file was not saved to: " + s.Problem();
+        if (s.Report().problem != SettingsProblem::None) return "the problem stayed";
+        s.Close();
+        if (s.Open(file) != SettingsOpenResult::Loaded || s.GetString("Gold", "") != "later") return "lost";
+        s.Close();
+        return {};
+    });
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "engine/clock.h"
 #include "engine/sprite.h"
 #include "engine/stage.h"
-#include "mainscreen/state/archive.h"
+#include "model/state/archive.h"
 
 namespace {
 

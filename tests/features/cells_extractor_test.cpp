@@ -10,7 +10,7 @@
 #include "features/cells/cells_extractor.h"
 #include "features/feature_game.h"
 #include "mainscreen/main_layer.h"
-#include "mainscreen/state/side_features.h"
+#include "model/state/side_features.h"
 #include "toolkit/my_menu_item.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "engine/settings.h"
-#include "mainscreen/state/archive.h"
-#include "mainscreen/state/game_state.h"
-#include "mainscreen/state/zombie_plot_record.h"
+#include "model/state/archive.h"
+#include "model/state/game_state.h"
+#include "model/state/zombie_plot_record.h"
 
 namespace {
 

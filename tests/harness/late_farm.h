@@ -4,7 +4,7 @@
 #include <string>
 
 #include "harness/harness.h"
-#include "mainscreen/catalogue/catalogue.h"
+#include "model/catalogue/catalogue.h"
 
 namespace harness {
 

@@ -20,7 +20,7 @@
 #include "farm/zombie.h"
 #include "farm/zombie_plot.h"
 #include "features/feature_game.h"
-#include "mainscreen/economy/visitors.h"
+#include "model/economy/visitors.h"
 #include "toolkit/my_menu_item.h"
 
 namespace {

@@ -8,7 +8,6 @@
 
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "farm/purchasable.h"
 #include "mainscreen/farm_pools.h"
 #include "menu/tab_item.h"
 #include "menu/tab_item_achievement.h"
@@ -17,6 +16,7 @@
 #include "menu/tab_item_settings.h"
 #include "menu/tab_item_zombie.h"
 #include "menu_fixture.h"
+#include "model/catalogue/purchasable.h"
 #include "toolkit/my_menu_item.h"
 
 namespace {

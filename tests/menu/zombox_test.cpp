@@ -16,11 +16,11 @@
 #include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
-#include "farm/purchasable.h"
 #include "farm/zombox.h"
 #include "mainscreen/farm_pools.h"
 #include "menu/tab_item.h"
 #include "menu_fixture.h"
+#include "model/catalogue/purchasable.h"
 #include "toolkit/my_menu_item.h"
 
 namespace {

@@ -16,10 +16,10 @@
 #include "engine/sprite.h"
 #include "farm/zombie_plot.h"
 #include "harness/harness.h"
-#include "mainscreen/economy/daily_rewards.h"
 #include "mainscreen/main_layer.h"
 #include "menu/main_menu_layer.h"
 #include "minigames/calendar/daily_rewards_layer.h"
+#include "model/economy/daily_rewards.h"
 #include "toolkit/my_menu_item.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "online/hash_string.h"
+#include "model/state/hash_string.h"
 #include "online/mp_form.h"
 #include "online/mp_replies.h"
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "model/state/hash_string.h"
 #include "mp_fixture.h"
-#include "online/hash_string.h"
 #include "server/wire.h"
 
 namespace mptest {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "mainscreen/economy/score.h"
 #include "mainscreen/main_layer.h"
+#include "model/economy/score.h"
 #include "online/multiplayer/profile_picture.h"
 #include "online/multiplayer/tab_mp_settings.h"
 #include "online/war/war_rewards.h"

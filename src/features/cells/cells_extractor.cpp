@@ -15,7 +15,7 @@
 #include "engine/menu.h"
 #include "engine/sprite.h"
 #include "farm/zombie.h"
-#include "mainscreen/state/side_features.h"
+#include "model/state/side_features.h"
 #include "toolkit/my_menu_item.h"
 
 namespace {

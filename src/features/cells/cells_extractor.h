@@ -11,7 +11,7 @@
 #include "app/clock_text.h"
 #include "engine/geometry.h"
 #include "engine/node.h"
-#include "mainscreen/economy/side_features.h"
+#include "model/economy/side_features.h"
 
 class MyMenuItem;
 class Zombie;

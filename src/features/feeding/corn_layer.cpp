@@ -10,8 +10,8 @@
 #include "engine/clock.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "mainscreen/economy/side_features.h"
 #include "mainscreen/main_layer.h"
+#include "model/economy/side_features.h"
 #include "online/facebook_manager.h"
 #include "toolkit/my_menu_item.h"
 

@@ -14,7 +14,7 @@
 #include "features/pets/pet.h"
 #include "features/pets/pet_layers.h"
 #include "mainscreen/main_layer.h"
-#include "mainscreen/state/collection.h"
+#include "model/state/collection.h"
 #include "toolkit/my_menu_item.h"
 
 namespace {

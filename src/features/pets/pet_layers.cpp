@@ -12,7 +12,7 @@
 #include "features/dialog_layout.h"
 #include "features/pets/pet.h"
 #include "mainscreen/main_layer.h"
-#include "mainscreen/state/collection.h"
+#include "model/state/collection.h"
 #include "toolkit/my_menu_item.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/ease.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "mainscreen/economy/side_features.h"
+#include "model/economy/side_features.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "engine/ease.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "mainscreen/economy/side_features.h"
 #include "mainscreen/main_layer.h"
+#include "model/economy/side_features.h"
 #include "toolkit/my_menu_item.h"
 
 namespace {

@@ -14,9 +14,9 @@
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "farm/zombie.h"
-#include "mainscreen/economy/daily_rewards.h"
 #include "mainscreen/main_layer.h"
 #include "menu/menu_queries.h"
+#include "model/economy/daily_rewards.h"
 #include "toolkit/my_menu_item.h"
 
 namespace {

@@ -16,9 +16,9 @@
 #include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
-#include "mainscreen/economy/cocktails.h"
 #include "mainscreen/main_layer.h"
 #include "minigames/cocktails/cocktail_look.h"
+#include "model/economy/cocktails.h"
 #include "online/facebook_manager.h"
 #include "toolkit/my_menu_item.h"
 

@@ -13,9 +13,9 @@
 #include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
-#include "mainscreen/economy/infection.h"
 #include "mainscreen/main_layer.h"
 #include "minigames/map/infection_rules.h"
+#include "model/economy/infection.h"
 #include "toolkit/my_menu_item.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/overlay_layer.h"
-#include "mainscreen/state/side_features.h"
+#include "model/state/side_features.h"
 
 class MyMenuItem;
 

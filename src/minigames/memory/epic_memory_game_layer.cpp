@@ -15,8 +15,8 @@
 #include "engine/ease.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "mainscreen/catalogue/achievement_table.h"
 #include "mainscreen/main_layer.h"
+#include "model/catalogue/achievement_table.h"
 #include "platform/services.h"
 #include "toolkit/my_menu_item.h"
 
