@@ -151,8 +151,7 @@ void OverlayLayer::ShowCloseButton() {
 }
 
 void OverlayLayer::MenuOnSelectedCallback(engine::Node* item) {
-    if (dynamic_cast<engine::MenuItem*>(item) && TagPlaysTapSound(item->GetTag()))
-        Manager()->PlayAudio("tap_button", false, 1.0f, false);
+    if (dynamic_cast<engine::MenuItem*>(item) && TagPlaysTapSound(item->GetTag())) PlaySound("tap_button");
 }
 
 void OverlayLayer::MenuCallback(engine::Node* item) {
@@ -165,7 +164,7 @@ void OverlayLayer::MenuCallback(engine::Node* item) {
         case MENU_ITEM_CLOSE:
             OnClose();
             OnBack(true);
-            Manager()->PlayAudio("tap_hud", false, 1.0f, false);
+            PlaySound("tap_hud");
             break;
         default:
             break;
@@ -411,7 +410,7 @@ void OverlayLayer::OnSocialShareDone(EShareResult result) {
             farm->AddGold(count, true);
         farm->SpawnItemCollect(this, bragButton_ ? bragButton_->GetPosition() : engine::Vec2{},
                                "+" + std::to_string(count), epic ? "icon_epic_coin.png" : "icon_gold.png");
-        Manager()->PlayAudio("collect_gold", false, 1.0f, false);
+        PlaySound("collect_gold");
     }
     if (farm && bragKind_ == BRAG_STATS && bragReward_ != BRAG_REWARD_GOLD) farm->OnRewardStatsBragNow();
     if (OnlineHooks& online = Manager()->Online(); online.IsSocialNetworkLoggedIn()) online.LogSocialAppEvent("Brag");

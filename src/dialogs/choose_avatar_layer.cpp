@@ -149,10 +149,10 @@ void ChooseAvatarLayer::onTouchEnded(const engine::Touch& touch) {
     const int id = PortraitBelow(touch.GetLocation());
     if (id == -1) return;
     if (IsAvatarLocked(id)) {
-        Manager()->PlayAudio("disabled", false, 1.0f, false);
+        PlaySound("disabled");
         return;
     }
-    Manager()->PlayAudio("tap_select", false, 1.0f, false);
+    PlaySound("tap_select");
     MainLayer* main = GetMainLayer();
     if (main) {
         main->MPSetAvatarId(id, [](bool ok) {

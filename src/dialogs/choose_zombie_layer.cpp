@@ -52,7 +52,6 @@ constexpr int kZBack = 93;
 constexpr int kZFigure = 94;
 constexpr int kZBadge = 98;
 
-GameManager& Manager() { return *GameApp::sharedGameManager(); }
 float ScaledWidth(const engine::Node* node) { return node->GetContentSize().width * node->GetScaleX(); }
 
 // The same zombie already stands on a bought plot that holds zombies.
@@ -267,12 +266,12 @@ bool ChooseZombieLayer::onTouchBegan(const engine::Touch& touch) {
             continue;
         MainLayer* main = GetMainLayer();
         if (IsZombieAlreadySpawned(main, slot.type, slot.index)) {
-            Manager().PlayAudio("disabled", false, 1.0f, false);
+            PlaySound("disabled");
             return true;
         }
         if (main) main->OnChooseZombieForPlot(plot_, static_cast<int>(slot.type), slot.index);
         OnBack(true);
-        Manager().PlayAudio("tap_select", false, 1.0f, false);
+        PlaySound("tap_select");
         return true;
     }
     return OverlayLayer::onTouchBegan(touch);
@@ -280,7 +279,7 @@ bool ChooseZombieLayer::onTouchBegan(const engine::Touch& touch) {
 
 void ChooseZombieLayer::MenuCallback(engine::Node* item) {
     OverlayLayer::MenuCallback(item);
-    if (item->GetTag() == kTagLocked) Manager().PlayAudio("disabled", false, 1.0f, false);
+    if (item->GetTag() == kTagLocked) PlaySound("disabled");
 }
 
 void ChooseZombieLayer::OnHide() {

@@ -90,8 +90,6 @@ constexpr std::array<Quarter, 4> kQuarters{{{{0.0f, 0.0f}, {1.0f, 0.0f}},
 // What the next star tells, by the number of parts collected towards it.
 constexpr std::array<const char*, 4> kProgressMessages{"", "A new start.", "Halfway there!", "Only one more!"};
 
-GameManager* Manager() { return GameApp::sharedGameManager(); }
-void PlaySound(const char* name) { Manager()->PlayAudio(name, false, 1.0f, false); }
 float Unit() { return static_cast<float>(engine::Random::Unit()); }
 engine::Vec2 Centre() { return {Window().width / 2.0f, Window().height / 2.0f}; }
 engine::Vec2 FigureAt() { return Centre() - engine::Vec2{0.0f, kFigureDown}; }

@@ -26,7 +26,6 @@ constexpr const char* kLastSaveTimestampKey = "LastSaveTimestamp";
 
 GameManager* Manager() { return GameApp::sharedGameManager(); }
 CloudStoreManager* Cloud() { return CloudStoreManager::Get(); }
-void Play(const char* sound) { Manager()->PlayAudio(sound, false, 1.0f, false); }
 bool IsAmazon() { return Manager()->GetAndroidPlatform() == ANDROID_PLATFORM_AMAZON; }
 
 std::string Description() {
@@ -165,10 +164,10 @@ void CloudSyncLayer::MenuCallback(engine::Node* item) {
 void CloudSyncLayer::Load() {
     MainLayer* main = GetMainLayer();
     if (!main || !Cloud()->IsAvailable() || !Manager()->HasStateStoredOnCloud()) {
-        Play("disabled");
+        PlaySound("disabled");
         return;
     }
-    Play("tap_select");
+    PlaySound("tap_select");
     loadButton_->SetScale(kPressedScale);
     status_->SetString("Game progress loaded from the cloud.");
     date_->SetVisible(false);
@@ -178,17 +177,17 @@ void CloudSyncLayer::Load() {
 void CloudSyncLayer::Save() {
     MainLayer* main = GetMainLayer();
     if (!Cloud()->IsAvailable() || !GameHasBegun(main)) {
-        Play("disabled");
+        PlaySound("disabled");
         return;
     }
     Manager()->SaveState(true, true);
     // Success is claimed only for a cloud copy that reads back as this very save.
     const double saved = main->State().timers.LastSaveTimestamp;
     if (!Manager()->HasStateStoredOnCloud() || Cloud()->GetDoubleForKey(kLastSaveTimestampKey, 0.0) != saved) {
-        Play("disabled");
+        PlaySound("disabled");
         return;
     }
-    Play("tap_select");
+    PlaySound("tap_select");
     saveButton_->SetScale(kPressedScale);
     status_->SetString("Game progress saved to the cloud.");
     date_->SetVisible(false);

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kSettingsPage = 10;
 constexpr float kTextScale = 0.6f;
 constexpr ButtonStyle kSmallButton{.pictures = "btn"};
 
@@ -57,7 +56,7 @@ void ResetLayer::MenuCallback(engine::Node* item) {
             if (main) main->ResetGame();
             return;
         case MENU_ITEM_NO:
-            if (main) main->ShowMainMenu(kSettingsPage);
+            if (main) main->ShowMainMenu(MAIN_MENU_TAB_SETTINGS);
             break;
         default:
             break;

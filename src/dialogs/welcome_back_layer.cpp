@@ -126,5 +126,5 @@ void WelcomeBackLayer::HandleVideoAdDidHide() {
     plus_->SetPositionX(GetWindowCenter().x + kPlusStartX * S());
     plus_->Run(
         engine::EaseElasticOut(engine::MoveBy(kPlusSlide, {target - plus_->GetPosition().x, 0.0f}), kElasticPeriod));
-    Manager().PlayAudio("dailydouble", false, 1.0f, false);
+    PlaySound("dailydouble");
 }

@@ -24,10 +24,6 @@ using namespace zombie_plot_look;
 
 namespace {
 
-void PlaySound(const char* name) {
-    if (GameManager* manager = GameApp::sharedGameManager()) manager->PlayAudio(name, false, 1.0f, false);
-}
-
 engine::BigNumber Times(const engine::BigNumber& amount, std::uint64_t factor) {
     return amount * engine::BigNumber(factor);
 }

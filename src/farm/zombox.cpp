@@ -181,7 +181,7 @@ void Zombox::StepFlight() {
     state_ = kShrinking;
     stateTime_ = 0.0f;
     if (Manager()) {
-        Manager()->PlayAudio("zombox_acquire", false, 1.0f, false);
+        PlaySound("zombox_acquire");
         if (MainLayer* main = Manager()->GetMainLayer())
             main->SpawnItemCollect(main, engine::Node::GetPosition(), "+1", "icon_zombox.png");
     }

@@ -201,7 +201,7 @@ void MainLayer::OnAppStoreClosed() {
     const int returnPage = session.PleaseWaitParam2;
     session.PleaseWaitParam1 = session.PleaseWaitParam2 = -1;
     if (returnMenu == MENU_MAIN_MENU)
-        ShowMainMenu(returnPage);
+        ShowMainMenu(static_cast<MainMenuTab>(returnPage));
     else if (returnMenu != -1)
         ShowOverlayMenu(returnMenu, -1, -1);
 }

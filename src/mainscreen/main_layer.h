@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/farm_screen.h"
+#include "app/main_menu_page.h"
 #include "app/menu_layer.h"
 #include "engine/big_number.h"
 #include "engine/geometry.h"
@@ -147,7 +148,7 @@ public:
     void OnBuyBabeItem(BabeItem& item);
     // 1 when an upgrade just became affordable, -1 when one no longer is, 0 when nothing changed.
     int HasEnoughVirusForANewUpgrade();
-    void ShowConfirmHeadUpgradePurchase(Purchasable* item, int page, engine::Vec2 point);
+    void ShowConfirmHeadUpgradePurchase(Purchasable* item, MainMenuTab page, engine::Vec2 point);
     void ConfirmHeadUpgradePurchase();
 
 private:
@@ -160,7 +161,7 @@ private:
     void ShowUpgradePickup(const Upgrade& upgrade, engine::Vec2 point);
     // The costly head upgrade that waits for the player's yes, and where its buy button stood.
     Purchasable* confirmItem_ = nullptr;
-    int confirmPage_ = -1;
+    MainMenuTab confirmPage_ = MAIN_MENU_TAB_KEEP;
     engine::Vec2 confirmPoint_;
     // Counted down after a time skip; then one plot's time-skip stack is paid every 0.1 s.
     float timeSkipCollectTimer_ = 0.0f;
@@ -362,7 +363,7 @@ public:
     void ShowOverlayMenu(int menuId, int returnMenuId, int returnTab);
     void OnOverlayMenuHide(int menuId) override;
     void ShowMessageBox(const std::string& title, const std::string& text, int returnMenuId, int returnTab) override;
-    void ShowMainMenu(int page);
+    void ShowMainMenu(MainMenuTab page);
     void ShowNotEnoughGold(int returnMenuId, int returnTab);
     void ShowPleaseWait(int returnMenuId, int returnTab);
     // The HUD comes back for the mode the farm is in.

@@ -28,9 +28,6 @@ constexpr std::uint8_t kClaimZombiePartDimOpacity = 237;
 // A tutorial hint shown this recently comes back with the HUD.
 constexpr double kHintRepeatSeconds = 15.0;
 constexpr int kRaidNoticeStaysUnder = MENU_NEXT_COMMANDO_ATTACK;
-constexpr int kGoldUpgradesPage = 3;
-constexpr int kZomboxesPage = 4;
-constexpr int kSettingsPage = 10;
 // The tutorial step that teaches the first purchase in the main menu, and where its hand is drawn.
 constexpr int kZTutorialHand = 102;
 // While the commandos attack, the killed plots wait for the raid to end before they offer a revival.
@@ -75,10 +72,6 @@ constexpr std::array<HUDDialogButton, 7> kHUDDialogButtons{{
 MenuScene* Scene() {
     GameManager* manager = GameApp::sharedGameManager();
     return manager ? manager->GetMenuScene() : nullptr;
-}
-
-void PlaySound(const char* name) {
-    if (GameManager* manager = GameApp::sharedGameManager()) manager->PlayAudio(name, false, 1.0f, false);
 }
 
 }  // namespace
@@ -137,7 +130,7 @@ void MainLayer::MoveTutorialHand(engine::Node* parent) {
     parent->AddChild(hand, kZTutorialHand);
 }
 
-void MainLayer::ShowMainMenu(int page) {
+void MainLayer::ShowMainMenu(MainMenuTab page) {
     ShowStatsButtons(false);
     // The first purchase is taught inside the window: the hand goes with it, over the window, until it closes.
     if (state_.tutorial.CurrentTutorialStep == TutorialStep::AutomateFirstPlot) {
@@ -271,7 +264,7 @@ void MainLayer::ReturnFromNotEnoughGold() {
     const int returnPage = session.NotEnoughGoldParam2;
     session.NotEnoughGoldParam1 = session.NotEnoughGoldParam2 = -1;
     if (returnMenu == MENU_MAIN_MENU)
-        ShowMainMenu(returnPage);
+        ShowMainMenu(static_cast<MainMenuTab>(returnPage));
     else
         ShowOverlayMenu(returnMenu, -1, -1);
 }
@@ -280,7 +273,7 @@ void MainLayer::AfterFirstSpin() { state_.tickets.FirstSpinAndWinDone = true; }
 
 void MainLayer::AfterZombiePartClaimed() {
     OnUnclaimedZomboxesChanged();
-    ShowMainMenu(kZomboxesPage);
+    ShowMainMenu(MAIN_MENU_TAB_ZOMBOXES);
 }
 
 void MainLayer::AfterHeadUpgradeConfirmed() {
@@ -293,7 +286,7 @@ void MainLayer::ReturnToSettings() {
     if (state_.session.OverlayMenuParam1 != -1)
         ShowOverlayMenu(state_.session.OverlayMenuParam1, -1, -1);
     else
-        ShowMainMenu(kSettingsPage);
+        ShowMainMenu(MAIN_MENU_TAB_SETTINGS);
 }
 
 // The cloud dialog opens the game for a new player, and the settings page for everyone else after the first time.
@@ -302,7 +295,7 @@ void MainLayer::AfterCloudSyncClosed() {
     if (tutorial.CurrentTutorialStep == TutorialStep::NotStarted)
         ShowOverlayMenu(MENU_WELCOME_TO_MOLDACRE, -1, -1);
     else if (tutorial.CloudSyncIntroDone)
-        ShowMainMenu(kSettingsPage);
+        ShowMainMenu(MAIN_MENU_TAB_SETTINGS);
     else
         tutorial.CloudSyncIntroDone = true;
 }
@@ -322,7 +315,7 @@ void MainLayer::ReturnToOpener() {
     const int returnPage = session.OverlayMenuParam2;
     session.OverlayMenuParam1 = session.OverlayMenuParam2 = -1;
     if (returnMenu == MENU_MAIN_MENU && returnPage != -1)
-        ShowMainMenu(returnPage);
+        ShowMainMenu(static_cast<MainMenuTab>(returnPage));
     else
         ShowOverlayMenu(returnMenu, -1, -1);
 }
@@ -350,7 +343,7 @@ const char* MainLayer::OnHUDButton(int tag) {
     }
     switch (tag) {
         case hud::HUD_TAG_MENU:
-            ShowMainMenu(-1);
+            ShowMainMenu(MAIN_MENU_TAB_KEEP);
             state_.session.MenuNews.fill(false);
             hudMenuWarnShown_ = false;
             return kHUDTap;
@@ -372,7 +365,7 @@ const char* MainLayer::OnHUDButton(int tag) {
             HandleCellsExtractorAction();
             return kButtonTap;
         case hud::HUD_TAG_ADD_VIRUSES:
-            ShowMainMenu(kGoldUpgradesPage);
+            ShowMainMenu(MAIN_MENU_TAB_GOLD_UPGRADES);
             return kInfoTap;
         case hud::HUD_TAG_CLOSE:
             if (GetGameMode() == GameMode::Spawn || GetGameMode() == GameMode::Extract) SetGameMode(GameMode::Normal);

@@ -23,10 +23,6 @@ constexpr double kStatsBragWait = 86400.0;
 
 double Now() { return GameManagerBase::GetTimeIntervalSinceOSRefDate(); }
 
-void PlaySound(const char* name) {
-    if (GameManager* manager = GameApp::sharedGameManager()) manager->PlayAudio(name, false, 1.0f, false);
-}
-
 }  // namespace
 
 engine::BigNumber MainLayer::GetVirusProductionPerTime(int seconds, bool allPlots) const {

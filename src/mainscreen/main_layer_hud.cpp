@@ -411,7 +411,7 @@ void MainLayer::ShowMultiplayerRankMessage(bool withSound) {
         node->SetOpacity(0);
         node->Run(engine::FadeIn(0.4f));
     }
-    if (withSound) GameApp::sharedGameManager()->PlayAudio("war_rank_message", false, 1.0f, false);
+    if (withSound) PlaySound("war_rank_message");
 }
 
 void MainLayer::MPOnGetMeRank(int rank) {

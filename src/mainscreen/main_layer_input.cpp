@@ -32,7 +32,6 @@ constexpr float kTapLength = 24.0f;
 constexpr int kCollectsPerScorePoint = 10;
 // The popcorn stand's tutorial step, when a tap on it puts the hand away.
 // The main menu's page of pets, for a pen tapped with none owned.
-constexpr int kPetsPage = 8;
 // A corn thrown: the stack squashes and springs back.
 constexpr float kCornSquash = 0.8f;
 constexpr float kCornSpringBack = 0.5f;
@@ -40,7 +39,6 @@ constexpr float kCornSpringBack = 0.5f;
 constexpr float kSpawnAmountButtonHalfWidth = 47.0f;
 
 GameManager& Manager() { return *GameApp::sharedGameManager(); }
-void PlaySound(const char* name) { Manager().PlayAudio(name, false, 1.0f, false); }
 
 }  // namespace
 
@@ -217,7 +215,7 @@ bool MainLayer::OnPetAndCornTapped(engine::Vec2 point, GameMode mode) {
         if (owned)
             ShowOverlayMenu(MENU_CHOOSE_PET, -1, -1);
         else
-            ShowMainMenu(kPetsPage);
+            ShowMainMenu(MAIN_MENU_TAB_PETS);
         PlaySound("tap_tab");
         return true;
     }

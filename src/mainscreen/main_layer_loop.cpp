@@ -281,7 +281,7 @@ void MainLayer::UpdateTimeSkipCollection(float dt) {
     const float s = GetLayout().s;
     SpawnVirusCollector(GetZombiePlotPosition(index) - engine::Vec2{0.0f, kCollectFromBelowPlot * s},
                         GetCollectorTarget(hud_.HUDVirusIcon), false);
-    GameApp::sharedGameManager()->PlayAudio("collect_virus", false, 1.0f, false);
+    PlaySound("collect_virus");
 }
 
 void MainLayer::PayTimeSkipStacks() {
@@ -431,7 +431,7 @@ void MainLayer::OfferFeatureAnnouncement(float dt) {
             scene ? dynamic_cast<FeatureUnlockedLayer*>(scene->GetMenuLayer(MENU_FEATURE_UNLOCKED)) : nullptr)
         dialog->SetupForFeature(feature);
     ShowOverlayMenu(MENU_FEATURE_UNLOCKED, -1, -1);
-    GameApp::sharedGameManager()->PlayAudio("feature_unlocked", false, 1.0f, false);
+    PlaySound("feature_unlocked");
 }
 
 void MainLayer::UpdateTutorial(float dt) {

@@ -38,10 +38,6 @@ constexpr int kZCollectBonusBubble = 76;
 constexpr float kLevelUpMessageSeconds = 5.0f;
 constexpr float kLevelUpGoldBelowMessage = 60.0f;
 
-void PlaySound(const char* name) {
-    if (GameManager* manager = GameApp::sharedGameManager()) manager->PlayAudio(name, false, 1.0f, false);
-}
-
 ZombiePlot::Prices SetupPrices(int plot) {
     const economy::PlotSetup& setup = economy::GetPlotSetup(plot);
     ZombiePlot::Prices prices;

@@ -61,7 +61,7 @@ void MainLayer::OnRuruzivuraWatchAd() {
         icon->Run(engine::EaseElasticOut(engine::ScaleTo(kGoldIconPopSeconds, 1.0f), kGoldIconPopPeriod));
     }
     IncrementAchievement(ACHIEVEMENT_WATCH_ADS_FOR_GOLD, std::uint64_t{1});
-    Manager()->PlayAudio("collect_gold", false, 1.0f, false);
+    PlaySound("collect_gold");
 }
 
 void MainLayer::OnVideoForZomboxWatchAd() {
@@ -133,7 +133,7 @@ bool MainLayer::OnTimeSkipTouched(engine::Vec2 point) {
     if (!hud_.HUDTimeSkip || !hud_.HUDTimeSkip->IsVisible() || !dial ||
         !Manager()->IsPointInSprite(point, dial, true, true) || !Manager()->CanShowVideoAd())
         return false;
-    Manager()->PlayAudio("tap_select", false, 1.0f, false);
+    PlaySound("tap_select");
     RequestMainVideo(VideoPurpose::TimeSkip);
     return true;
 }
@@ -169,12 +169,12 @@ void MainLayer::PayTimeSkipVideo() {
     state_.timers.TimeSkipWithVideoAdStartTime = 0.0;
     // The plots' new stacks fly to the counter one by one.
     timeSkipCollectTimer_ = kTimeSkipCollectDelay;
-    Manager()->PlayAudio("timeskip", false, 1.0f, false);
+    PlaySound("timeskip");
 }
 
 void MainLayer::PayCellsExtractorVideo() {
     if (FacebookManager::Get()->IsLoggedIn()) FacebookManager::Get()->OnAppEvent("VideoAd - cell extractor");
     VideoAdWatchedNow("cellextractor");
     UpdateCellsExtraction(kCellsExtractorVideoSeconds);
-    Manager()->PlayAudio("cellextractor_speedup", false, 1.0f, false);
+    PlaySound("cellextractor_speedup");
 }

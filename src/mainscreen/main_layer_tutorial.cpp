@@ -148,7 +148,7 @@ void MainLayer::SetupTutorialStep(bool advance, bool resetTime) {
     if (advance) {
         const TutorialStep before = tutorial.CurrentTutorialStep;
         tutorial.CurrentTutorialStep = NextTutorialStep(before);
-        if (before != TutorialStep::NotStarted) Manager().PlayAudio("tutorial_step_done", false, 1.0f, false);
+        if (before != TutorialStep::NotStarted) PlaySound("tutorial_step_done");
     }
     if (resetTime) tutorial.TutorialMessageTime = 0.0;
     const TutorialStep step = tutorial.CurrentTutorialStep;

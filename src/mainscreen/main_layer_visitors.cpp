@@ -112,7 +112,7 @@ void LogEvent(const std::string& name) {
 
 // The visitors' sounds go straight to the game's audio.
 void HookVisitorsToSounds(VisitorHooks& hooks) {
-    hooks.playAudio = [](const std::string& name) { return Manager()->PlayAudio(name, false, 1.0f, false); };
+    hooks.playAudio = [](const std::string& name) { return PlaySound(name); };
     hooks.playRandomAudio = [](const std::string& prefix, int count) {
         return Manager()->PlayRandomAudio(prefix, count, "");
     };
@@ -287,7 +287,7 @@ void MainLayer::UpdateCats(float dt) {
             } else if (auto* dialog = DoubleCatGiftDialog()) {
                 dialog->SetGift(catGifts_.offeredKind, catGifts_.offeredCount, catGifts_.offeredViruses);
                 ShowOverlayMenu(MENU_DOUBLE_CAT_GIFT, -1, -1);
-                Manager()->PlayAudio("reward_ready", false, 1.0f, false);
+                PlaySound("reward_ready");
             }
         }
     }
@@ -483,7 +483,7 @@ void MainLayer::EndBellyDance() {
     if (bellyDancer_->CanCollectVirusesFromStack()) ShowDancerCollectHint();
     SetGameMode(GameMode::Normal);
     Manager()->PlayMusic();
-    Manager()->PlayAudio("bellydance_readytocollect", false, 1.0f, false);
+    PlaySound("bellydance_readytocollect");
 }
 
 void MainLayer::ShowDancerCollectHint() {
@@ -563,7 +563,7 @@ void MainLayer::UpdateDancerCollectors(float dt) {
     dancerCollectTimer_ = kDancerCollectorInterval;
     if (hud_.HUDCollectVirusIcon)
         SpawnVirusCollector(hud_.HUDCollectVirusIcon->GetPosition(), GetCollectorTarget(hud_.HUDVirusIcon), false);
-    Manager()->PlayAudio("collect_virus", false, 1.0f, false);
+    PlaySound("collect_virus");
     const TutorialStep step = state_.tutorial.CurrentTutorialStep;
     if (step == TutorialStep::Done) return;
     if (dancerCollectors_ == 0)
@@ -638,7 +638,7 @@ bool MainLayer::OnBellyDancerTouched(Vec2 point) {
     if (!bellyDancer_ || !bellyDancer_->CanActivate() || !bellyDancer_->IsPointInside(point)) return false;
     if (state_.tutorial.CurrentTutorialStep == TutorialStep::WatchBellyDance) HideTutorialHand();
     ShowOverlayMenu(MENU_BELLY_DANCE, -1, -1);
-    Manager()->PlayAudio("tap_tab", false, 1.0f, false);
+    PlaySound("tap_tab");
     return true;
 }
 
@@ -654,7 +654,7 @@ bool MainLayer::OnVisitorsTapped(Vec2 point) {
     for (const engine::Sprite* cinema : {scene_.RuruzivuraIcon, scene_.RuruzivuraSign}) {
         if (cinema && manager->IsPointInSprite(point, cinema, true, false)) {
             ShowOverlayMenu(MENU_RURUZIVURA, -1, -1);
-            manager->PlayAudio("tap_tab", false, 1.0f, false);
+            PlaySound("tap_tab");
             return true;
         }
     }
@@ -718,17 +718,17 @@ void MainLayer::PayCommandoPunch(Vec2 point) {
         CollectCommandoAttackViruses(viruses);
         SpawnItemCollect(this, point, "+" + FormatBigNumberTextShortWithPostfix(viruses, false, true),
                          "icon_virus.png");
-        Manager()->PlayAudio("collect_virus", false, 1.0f, false);
+        PlaySound("collect_virus");
     } else if (reward.cells > 0) {
         AddInfectiousCells(static_cast<std::uint64_t>(reward.cells));
         CollectCommandoAttackCells(reward.cells);
         SpawnItemCollect(this, point, "+" + std::to_string(reward.cells), "icon_cells.png");
-        Manager()->PlayAudio("collect_cell", false, 1.0f, false);
+        PlaySound("collect_cell");
     } else if (reward.warPoints > 0) {
         AddScore(reward.warPoints, false);
         CollectCommandoAttackWarPoints(reward.warPoints);
         SpawnItemCollect(this, point, "+" + std::to_string(reward.warPoints), "icon_war_point.png");
-        Manager()->PlayAudio("collect_war_points", false, 1.0f, false);
+        PlaySound("collect_war_points");
     }
 }
 

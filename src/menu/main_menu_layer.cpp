@@ -22,7 +22,6 @@
 namespace {
 
 GameManager* Manager() { return GameApp::sharedGameManager(); }
-void PlaySound(const char* name) { Manager()->PlayAudio(name, false, 1.0f, false); }
 
 constexpr int kZTabs = 90;
 constexpr int kZTabIcons = 94;

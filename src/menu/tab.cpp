@@ -242,7 +242,7 @@ void Tab::MenuOnSelectedCallback(engine::Node* sender) {
     auto* button = dynamic_cast<MyMenuItem*>(sender);
     if (!button) return;
     for (int tag : kClickingTags)
-        if (button->GetTag() == tag) Manager()->PlayAudio("tap_button", false, 1.0f, false);
+        if (button->GetTag() == tag) PlaySound("tap_button");
 }
 
 // --- Children ---------------------------------------------------------------------------------------------
@@ -290,7 +290,7 @@ bool Tab::OnTouchBeganForChildren(const engine::Touch& touch, const std::vector<
         auto* button = dynamic_cast<MyMenuItem*>(node.get());
         if (button && button->IsEnabled() && button->IsVisible() && IsPointInNode(point, button, false)) {
             button->Selected();
-            Manager()->PlayAudio("tap_button", false, 1.0f, false);
+            PlaySound("tap_button");
             return true;
         }
     }

@@ -73,8 +73,6 @@ const KindLook& LookOf(menu::ZombieKind kind) {
     return kind == menu::ZombieKind::Epic ? epic : animal;
 }
 
-void PlaySound(const char* name) { Manager()->PlayAudio(name, false, 1.0f, false); }
-
 }  // namespace
 
 std::shared_ptr<TabItemNonRegularZombie> TabItemNonRegularZombie::create(int type, int index) {

@@ -32,7 +32,6 @@
 namespace {
 
 GameManager* Manager() { return GameApp::sharedGameManager(); }
-void PlaySound(const char* name) { Manager()->PlayAudio(name, false, 1.0f, false); }
 
 constexpr int kEpicCoinsPerPiece = 10;
 constexpr engine::Vec2 kCollectPickupOffset{112.0f, 72.0f};
@@ -192,7 +191,7 @@ void TabMainMenu::Buy(TabItem* row, engine::Vec2 point) {
         // Costly head upgrades, above half the heads owned, ask first.
         halfHeads_ = state.wallet.ZombieHeads / engine::BigNumber(2);
         if (item->price > halfHeads_)
-            main->ShowConfirmHeadUpgradePurchase(item, GetTabId(), point);
+            main->ShowConfirmHeadUpgradePurchase(item, static_cast<MainMenuTab>(GetTabId()), point);
         else
             main->BuyPurchasable(item, point);
         return;

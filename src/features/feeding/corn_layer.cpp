@@ -57,8 +57,6 @@ engine::Sprite* AddIcon(OverlayLayer& layer, const char* name, float scale, engi
     return layer.AddForShow(std::move(sprite), kZIcons);
 }
 
-void Play(const char* sound) { GameApp::sharedGameManager()->PlayAudio(sound, false, 1.0f, false); }
-
 }  // namespace
 
 bool CornLayer::init() {
@@ -192,7 +190,7 @@ void CornLayer::MenuCallback(engine::Node* item) {
             OnCornAcquired({CentreX(), goldButton_->GetPosition().y});
             if (FacebookManager* facebook = FacebookManager::Get(); facebook && facebook->IsLoggedIn())
                 facebook->OnAppEvent("Corn buy");
-            Play("collect_reward");
+            PlaySound("collect_reward");
         }
     }
     MessageWindowLayer::MenuCallback(item);
@@ -206,7 +204,7 @@ void CornLayer::HandleVideoAdDidHide() {
     OnCornAcquired({CentreX(), videoButton_->GetPosition().y});
     SetPendingAppEvent("VideoAd - corn");
     if (economy::WinsZomboxDraw(engine::Random::Next() % 100, kCornZomboxDraws)) main->AcquireZombox(false, "corn");
-    Play("collect_reward");
+    PlaySound("collect_reward");
 }
 
 // --- FeedCorn ----------------------------------------------------------------------------------------------------

@@ -42,9 +42,7 @@ constexpr float kLineAboveContent = 90.0f;
 constexpr float kSignsUp = 30.0f;
 constexpr float kFigureScale = 0.7f;
 constexpr int kTopPetLevel = 6;
-constexpr int kPetsPage = 8;
 
-GameManager& Manager() { return *GameApp::sharedGameManager(); }
 float CentreX() { return Window().width / 2.0f; }
 float CentreY() { return Window().height / 2.0f; }
 
@@ -158,12 +156,12 @@ void ChoosePetLayer::AddExplanationLine(const std::vector<int>& owned) {
 void ChoosePetLayer::ChoosePet(int kind) {
     MainLayer* main = GetMainLayer();
     if (!main || main->GetPetRank(kind) == -1) {
-        Manager().PlayAudio("disabled", false, 1.0f, false);
+        PlaySound("disabled");
         return;
     }
     main->OnChoosePet(kind);
     OnBack(true);
-    Manager().PlayAudio("tap_select", false, 1.0f, false);
+    PlaySound("tap_select");
 }
 
 void ChoosePetLayer::MenuCallback(engine::Node* item) {
@@ -174,6 +172,6 @@ void ChoosePetLayer::MenuCallback(engine::Node* item) {
         ChoosePet(tag - kFirstPetTag);
     } else if (tag == kUnlockTag) {
         OnBack(false);
-        if (MainLayer* main = GetMainLayer()) main->ShowMainMenu(kPetsPage);
+        if (MainLayer* main = GetMainLayer()) main->ShowMainMenu(MAIN_MENU_TAB_PETS);
     }
 }

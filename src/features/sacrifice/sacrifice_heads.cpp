@@ -165,7 +165,7 @@ void SacrificeZombieHead::Burst(engine::Vec2 at) {
             main->SpawnFleshDrop(at + scatter, angle, kFleshScale);
         }
     }
-    GameApp::sharedGameManager()->PlayAudio("zombie_head_explode", false, 1.0f, false);
+    PlaySound("zombie_head_explode");
 }
 
 void SacrificeZombieHead::Cleanup() {

@@ -64,7 +64,6 @@ void WrapCentred(engine::Label* node, float width) {
     node->SetAlignment(engine::TextAlign::Center);
     node->SetMaxLineWidth(width * S() / node->GetScaleX());
 }
-void Play(const char* sound) { Manager()->PlayAudio(sound, false, 1.0f, false); }
 double Now() { return GameManagerBase::GetTimeIntervalSinceOSRefDate(); }
 int Rand() { return engine::Random::Next(); }
 
@@ -376,7 +375,7 @@ void EpicMemoryGameLayer::EnterFinished() {
             node->StopAllActions();
             node->Run(engine::EaseElasticOut(engine::MoveBy(1.1f, {g / 2 + w.width / 2, 0}), 0.3f));
         }
-        Play("memory_game_finished");
+        PlaySound("memory_game_finished");
     } else {
         titleLabel_->SetString("GAME OVER!");
     }
@@ -513,7 +512,7 @@ void EpicMemoryGameLayer::ShuffleCards() {
     const std::array<int, kCells> targets = memory::ShuffleTargets(lying, Rand);
     for (int cell = 0; cell < kCells; ++cell)
         cards_[static_cast<std::size_t>(cell)].target = targets[static_cast<std::size_t>(cell)];
-    Play("shuffle");
+    PlaySound("shuffle");
 }
 
 // --- Touches and buttons --------------------------------------------------------------------------------------
@@ -537,7 +536,7 @@ void EpicMemoryGameLayer::TapCard(int cell) {
     if (state_ == DEALT) StartGame();
     Card& card = cards_[static_cast<std::size_t>(cell)];
     if (card.state != FACE_DOWN) {
-        Play("disabled");
+        PlaySound("disabled");
         return;
     }
     ToggleCardFlipState(cell / kColumns, cell % kColumns);
@@ -550,7 +549,7 @@ void EpicMemoryGameLayer::TapCard(int cell) {
             pairStreak_ = 0;
         }
     }
-    Play("tap_card");
+    PlaySound("tap_card");
 }
 
 void EpicMemoryGameLayer::MenuCallback(engine::Node* item) {
@@ -637,7 +636,7 @@ void EpicMemoryGameLayer::UpdateClock(float dt) {
         timeLeft_ = 0.0f;
         StopTickTockSound();
         if (state_ == PLAYING) {
-            Play("timeout");
+            PlaySound("timeout");
             SetState(FINISHED);
         }
     } else if (timeLeft_ <= kTickTockFrom && tickTockAudioId_ == kNoAudio) {
@@ -681,7 +680,7 @@ void EpicMemoryGameLayer::UpdatePair(float dt) {
             };
             flash("fx_ring.png", 1.1f, kRingColour, kZRing);
             flash("particle.png", 8.0f, kGlowColour, kZGlow);
-            Play("card_match");
+            PlaySound("card_match");
         }
     }
     int removed = 0;
@@ -709,7 +708,7 @@ void EpicMemoryGameLayer::UpdatePair(float dt) {
     if (allGone || timeLeft_ <= 0.0f) {
         StopTickTockSound();
         SetState(FINISHED);
-        if (timeLeft_ <= 0.0f) Play("timeout");
+        if (timeLeft_ <= 0.0f) PlaySound("timeout");
     } else if (shufflePending_) {
         StopTickTockSound();
         SetState(SHUFFLING);
