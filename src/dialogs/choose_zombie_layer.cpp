@@ -22,6 +22,7 @@ constexpr const char* kTitle = "CHOOSE A ZOMBIE";
 constexpr engine::Color3B kBannerColor{17, 141, 240};
 constexpr float kBannerHeight = 154.0f;
 constexpr float kBannerAboveCentre = 500.0f;
+constexpr float kTitleScale = 0.7f;
 constexpr float kColumnWidth = 330.0f;
 constexpr float kTopRowAboveCentre = 110.0f;
 constexpr float kBottomRowBelowCentre = 360.0f;
@@ -71,12 +72,9 @@ bool IsZombieAlreadySpawned(const MainLayer* main, ZombieType type, int index) {
 bool ChooseZombieLayer::init() {
     if (!OverlayLayer::init()) return false;
     const engine::Size screen = Window();
-    auto banner = engine::Sprite::Create("empty_texture.png");
-    banner->SetTextureRect({0.0f, 0.0f, screen.width, kBannerHeight * S()});
-    banner->SetColor(kBannerColor);
-    banner->SetPosition(screen.width / 2.0f, screen.height / 2.0f + kBannerAboveCentre * S());
-    engine::Sprite* placed = Add(std::move(banner), kZBack);
-    AddForGood(ui::Text(kTitle, placed->GetPosition(), 0.7f));
+    const engine::Vec2 centre{screen.width / 2.0f, screen.height / 2.0f + kBannerAboveCentre * S()};
+    AddForGood(ui::Banner(centre, screen.width, kBannerHeight * S(), kBannerColor), kZBack);
+    AddForGood(ui::RibbonTitle(kTitle, centre, kTitleScale), kZFigure);
     return true;
 }
 

@@ -424,7 +424,7 @@ void MainMenuLayer::OnBuyPurchasable(Purchasable* item) {
 void MainMenuLayer::SetTitle(const std::string& text) {
     // A long title is drawn smaller, so that it stays on the ribbon.
     constexpr float kTitleScale = 0.5f;
-    constexpr float kRibbonWidth = 570.0f;
+    constexpr float kRibbonWidth = 740.0f;
     titleLabel_->SetString(text);
     const float width = titleLabel_->GetContentSize().width;
     const float fit = width > 0.0f ? kRibbonWidth * S() / width : kTitleScale;

@@ -505,7 +505,7 @@ TEST_F(FirstPurchaseHand, EveryTitleStaysOnItsRibbon) {
     for (int page : MainMenuLayer::kPageOrder) {
         menu.SelectTab(page);
         const engine::Label* title = menu.GetTitleLabel();
-        EXPECT_LE(title->GetContentSize().width * title->GetScale(), 570.0f) << title->GetString();
+        EXPECT_LE(title->GetContentSize().width * title->GetScale(), 740.0f) << title->GetString();
         EXPECT_LE(title->GetScale(), 0.5f);
     }
 }

@@ -51,15 +51,9 @@ float CentreY() { return Window().height / 2.0f; }
 }  // namespace
 
 bool ChoosePetLayer::init() {
-    auto banner = engine::Sprite::Create("empty_texture.png");
-    banner->SetTextureRect({0.0f, 0.0f, Window().width, kBannerHeight * S()});
-    banner->SetColor(kBannerColour);
-    banner->SetPosition(CentreX(), CentreY() + kBannerAbove * S());
-    Add(std::move(banner), kZWindow);
-    auto title = engine::Label::CreateWithBMFont("CHOOSE A PET", "font.fnt");
-    title->SetScale(kTitleScale);
-    title->SetPosition(CentreX(), CentreY() + kBannerAbove * S());
-    title_ = Add(std::move(title), kZContent);
+    const engine::Vec2 centre{CentreX(), CentreY() + kBannerAbove * S()};
+    AddForGood(ui::Banner(centre, Window().width, kBannerHeight * S(), kBannerColour), kZWindow);
+    title_ = AddForGood(ui::RibbonTitle("CHOOSE A PET", centre, kTitleScale), kZContent);
     return OverlayLayer::init();
 }
 
