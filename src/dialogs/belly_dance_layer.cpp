@@ -92,7 +92,7 @@ void BellyDanceLayer::OnShow() {
 
 void BellyDanceLayer::LogFirstDance(const char* answer) {
     const MainLayer* main = GetMainLayer();
-    if (!main || main->State().tutorial.CurrentTutorialStep != kIntroTutorialStep) return;
+    if (!main || main->State().tutorial.CurrentTutorialStep != TutorialStep::WatchBellyDance) return;
     if (auto& analytics = platform::Services().analytics)
         analytics->LogEvent("first_bellydance", {{"item_name", answer}});
 }

@@ -37,7 +37,9 @@ std::string Description() {
 }
 
 // The game has not begun: an empty new game must not overwrite the cloud copy.
-bool GameHasBegun(const MainLayer* main) { return main && main->State().tutorial.CurrentTutorialStep != 0; }
+bool GameHasBegun(const MainLayer* main) {
+    return main && main->State().tutorial.CurrentTutorialStep != TutorialStep::NotStarted;
+}
 
 }  // namespace
 

@@ -44,7 +44,6 @@ constexpr int kFirstRareRegularZombie = 9;
 constexpr double kSpawnFlyOutInterval = 0.05;
 constexpr int kCollectBonusFirstThreshold = 5;
 constexpr int kCollectBonusThresholdSpread = 6;
-constexpr int kCollectBonusTutorialStep = 3;
 constexpr int kWarPointsCollectors = 5;
 
 // A step consumed in whole periods of a timer that always restarts; returns the periods that ended.
@@ -444,7 +443,7 @@ void ZombiePlot::CollectViruses() {
     saved_.VirusesOnStack = engine::BigNumber();
     OnStackChanged();
     main_->OnCollectViruses(plotIndex_);
-    if (main_->State().tutorial.CurrentTutorialStep < kCollectBonusTutorialStep) return;
+    if (main_->State().tutorial.CurrentTutorialStep < TutorialStep::SpawnMoreZombies) return;
 
     ++saved_.VirusCollectBonusCounter;
     engine::BigNumber bonus = economy::GetCollectBonusBase(main_->State().progress.PlayerLevel);

@@ -425,7 +425,7 @@ private:
 public:
     // --- The tutorial and hints (main_layer_tutorial.cpp) ----------------------------------------------------
     void SetupTutorialStep(bool advance, bool showMessage);
-    static bool HasTutorialStepProgressInfo(int step);
+    static bool HasTutorialStepProgressInfo(TutorialStep step);
     void ShowTutorialProgress();
     void UpdateTutorialProgress();
     void HideTutorialProgress();
@@ -456,10 +456,10 @@ private:
     // Built hidden while the tutorial runs.
     void CreateTutorialNodes();
     // SetupTutorialStep's part for each step: where the hand points and what the step opens.
-    bool StageTutorialStep(int step, bool advance);
+    bool StageTutorialStep(TutorialStep step, bool advance);
     void PointTutorialAtSpawnButton();
     void PointTutorialAtMenuButton(bool advance);
-    bool PointTutorialAtVideoOffer(int step);
+    bool PointTutorialAtVideoOffer(TutorialStep step);
     void FinishTutorial();
     // The cinema's first six tickets, once: the tutorial opens the cinema at step 11, or later if that step was
     // passed during a dance.
@@ -527,7 +527,7 @@ private:
     void OnStarsCollected(int stars);
     void ShowVirusCollectBonusBubble(int plot);
     // What a zombie chosen for a plot opens (main_layer_unlocks.cpp); `step` is the tutorial's step before.
-    void OpenPlotFeatures(int plot, bool firstPurchase, int step);
+    void OpenPlotFeatures(int plot, bool firstPurchase, TutorialStep step);
     void OnPlotUnlocked(int plot);
 
     // Made at the first collect bonus that explains itself.

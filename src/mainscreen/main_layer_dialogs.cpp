@@ -2,6 +2,7 @@
 // HUD of the mode the farm is in, and may advance the tutorial, open a follow-up or return to the main menu.
 // Also the HUD's buttons, which open most of them.
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "app/game_app.h"
@@ -31,7 +32,6 @@ constexpr int kGoldUpgradesPage = 3;
 constexpr int kZomboxesPage = 4;
 constexpr int kSettingsPage = 10;
 // The tutorial step that teaches the first purchase in the main menu, and where its hand is drawn.
-constexpr int kFirstPurchaseStep = 7;
 constexpr int kZTutorialHand = 102;
 // While the commandos attack, the killed plots wait for the raid to end before they offer a revival.
 constexpr int kRaidAttackPhase = 3;
@@ -45,12 +45,11 @@ constexpr std::array<std::pair<int, int>, 3> kHintHandOfDialog{{
     {MENU_RURUZIVURA, kHandAtCinema},
     {MENU_BRAIN_COCKTAILS, kHandAtCocktailBar},
 }};
-// The dialogs whose closing moves the tutorial on, and the step at which they do.
-constexpr int kAtAnyStep = -1;
-constexpr std::array<std::pair<int, int>, 3> kTutorialStepOfDialog{{
-    {MENU_POPCORN, 8},
-    {MENU_BELLY_DANCE, 10},
-    {MENU_WELCOME_TO_MOLDACRE, kAtAnyStep},
+// The dialogs whose closing moves the tutorial on, and the step at which they do; the welcome at any step.
+constexpr std::array<std::pair<int, std::optional<TutorialStep>>, 3> kTutorialStepOfDialog{{
+    {MENU_POPCORN, TutorialStep::ServePopcorn},
+    {MENU_BELLY_DANCE, TutorialStep::WatchBellyDance},
+    {MENU_WELCOME_TO_MOLDACRE, std::nullopt},
 }};
 
 // The big HUD buttons and the counters' little info buttons each sound their own tap.
@@ -141,7 +140,7 @@ void MainLayer::MoveTutorialHand(engine::Node* parent) {
 void MainLayer::ShowMainMenu(int page) {
     ShowStatsButtons(false);
     // The first purchase is taught inside the window: the hand goes with it, over the window, until it closes.
-    if (state_.tutorial.CurrentTutorialStep == kFirstPurchaseStep) {
+    if (state_.tutorial.CurrentTutorialStep == TutorialStep::AutomateFirstPlot) {
         CreateTutorialNodes();
         tutorialHand_->SetVisible(false);
         MoveTutorialHand(GameApp::sharedGameManager()->GetMainMenuLayer());
@@ -180,7 +179,7 @@ void MainLayer::ShowReviveMenuIfNeeded() {
 
 void MainLayer::OnHideOverlayMenu() {
     const GameMode mode = GetGameMode();
-    const int step = state_.tutorial.CurrentTutorialStep;
+    const TutorialStep step = state_.tutorial.CurrentTutorialStep;
     hud_.ScreenDim->SetVisible(false);
     if (mode == GameMode::Normal && !DancerHasStackToCollect() && IsHUDLinksAllowed()) ShowStatsButtons(true);
     for (engine::Node* node : hud::NodeList{hud_.HUDTopStrip, hud_.HUDPlayerLevelBar, hud_.HUDPlayerLevel,
@@ -191,7 +190,7 @@ void MainLayer::OnHideOverlayMenu() {
     switch (mode) {
         case GameMode::Normal:
             ShowReviveMenuIfNeeded();
-            if (step != kTutorialDone && state_.tutorial.TutorialMessageTime < kHintRepeatSeconds)
+            if (step != TutorialStep::Done && state_.tutorial.TutorialMessageTime < kHintRepeatSeconds)
                 SetupTutorialStep(false, false);
             ShowNormalModeButtons();
             return;
@@ -215,8 +214,7 @@ void MainLayer::OnOverlayMenuHide(int menuId) {
     for (const auto& [menu, hand] : kHintHandOfDialog)
         if (menu == menuId && state_.tutorial.HandState == hand) HideHand();
     for (const auto& [menu, step] : kTutorialStepOfDialog)
-        if (menu == menuId && (step == kAtAnyStep || state_.tutorial.CurrentTutorialStep == step))
-            SetupTutorialStep(true, true);
+        if (menu == menuId && (!step || state_.tutorial.CurrentTutorialStep == *step)) SetupTutorialStep(true, true);
     AfterDialogClosed(menuId);
     ReturnToOpener();
 }
@@ -244,7 +242,7 @@ void MainLayer::AfterDialogClosed(int menuId) {
 
 void MainLayer::AfterMainMenuClosed() {
     MoveTutorialHand(this);
-    if (state_.tutorial.CurrentTutorialStep == kFirstPurchaseStep) {
+    if (state_.tutorial.CurrentTutorialStep == TutorialStep::AutomateFirstPlot) {
         const hud::Layout L = GetLayout();
         ShowTutorialHand({hud_.HUDMenuButton->GetPosition().x - 20 * L.s, L.H - 130 * L.s}, true);
         if (IsPurchasedAutomateProductionUpgrade(0)) SetupTutorialStep(true, true);
@@ -301,7 +299,7 @@ void MainLayer::ReturnToSettings() {
 // The cloud dialog opens the game for a new player, and the settings page for everyone else after the first time.
 void MainLayer::AfterCloudSyncClosed() {
     auto& tutorial = state_.tutorial;
-    if (tutorial.CurrentTutorialStep == 0)
+    if (tutorial.CurrentTutorialStep == TutorialStep::NotStarted)
         ShowOverlayMenu(MENU_WELCOME_TO_MOLDACRE, -1, -1);
     else if (tutorial.CloudSyncIntroDone)
         ShowMainMenu(kSettingsPage);

@@ -28,12 +28,9 @@ constexpr int kZStreak = 83;
 // Shorter than this, or without a move, a touch is a tap.
 constexpr float kTapLength = 24.0f;
 // At these steps the tutorial wants a zombie spawned, not a collect.
-constexpr int kStepSpawnMore = 3;
-constexpr int kStepChoosePlot1 = 5;
 // Every tenth collect pays a point of score.
 constexpr int kCollectsPerScorePoint = 10;
 // The popcorn stand's tutorial step, when a tap on it puts the hand away.
-constexpr int kStepPopcorn = 8;
 // The main menu's page of pets, for a pen tapped with none owned.
 constexpr int kPetsPage = 8;
 // A corn thrown: the stack squashes and springs back.
@@ -108,7 +105,7 @@ bool MainLayer::TouchBeganInNormalMode(engine::Vec2 point) {
         return false;
     }
     if (popcornStand_ && popcornStand_->CanActivateOrExtend() && popcornStand_->IsPointInside(point)) {
-        if (state_.tutorial.CurrentTutorialStep == kStepPopcorn) HideTutorialHand();
+        if (state_.tutorial.CurrentTutorialStep == TutorialStep::ServePopcorn) HideTutorialHand();
         ShowOverlayMenu(MENU_POPCORN, -1, -1);
         PlaySound("tap_tab");
         return true;
@@ -246,8 +243,9 @@ void MainLayer::CollectVirusesBelowPoint(engine::Vec2 point) {
         swipePlot_ = -1;
     } else if (plot != swipePlot_) {
         ZombiePlot& zombiePlot = *GetZombiePlot(plot);
-        const int step = state_.tutorial.CurrentTutorialStep;
-        const bool tutorialWantsSpawn = step == kStepSpawnMore || step == kStepChoosePlot1;
+        const TutorialStep step = state_.tutorial.CurrentTutorialStep;
+        const bool tutorialWantsSpawn =
+            step == TutorialStep::SpawnMoreZombies || step == TutorialStep::SpawnOnSecondPlot;
         const bool hasZombies = zombiePlot.GetNumberOfZombies() > 0;
         if (!zombiePlot.IsVirusStackEmpty() && hasZombies) {
             if (tutorialWantsSpawn)

@@ -109,7 +109,7 @@ void MainLayer::RestorePetFromState() {
 }
 
 void MainLayer::ShowPetAndCornCorners() {
-    const bool open = state_.tutorial.CurrentTutorialStep == kTutorialDone &&
+    const bool open = state_.tutorial.CurrentTutorialStep == TutorialStep::Done &&
                       state_.progress.ZombiePlotsUnlocked >= kPetCornerFromPlots;
     const bool petOut = pet_ && pet_->IsVisible();
     // The empty pen invites a pet; a pet in it shows its help icon instead.

@@ -72,8 +72,6 @@ constexpr float kDancerCollectorInterval = 0.1f;
 constexpr float kPopPeriod = 0.3f;
 constexpr int kBellyDanceScore = 170;
 constexpr int kBellyDanceZomboxChance = 25;
-constexpr int kBellyDancerTutorialStep = 9;
-constexpr int kBellyDanceTutorialStep = 10;
 constexpr int kRegularRankForZombox = 5;
 constexpr int kCommandoZ = 28;
 constexpr Vec2 kHintBubbleAbove{0.0f, 290.0f};
@@ -227,6 +225,8 @@ void MainLayer::SaveVisitors(SaveStore& store) {
 }
 
 void MainLayer::LoadVisitors(SaveStore& store) {
+    for (const auto& commando : commandos_)
+        if (commando) commando->LoadState(store);
     if (bellyDancer_) bellyDancer_->LoadState(store);
 }
 
@@ -447,7 +447,7 @@ void MainLayer::UpdateBellyDancer(float dt) {
     if (!bellyDancer_) return;
     const bool videoReady = Manager()->CanShowVideoAd();
     const BellyDancerState state = bellyDancer_->GetState();
-    if (GetGameMode() == GameMode::Normal && state_.tutorial.CurrentTutorialStep > kBellyDancerTutorialStep &&
+    if (GetGameMode() == GameMode::Normal && state_.tutorial.CurrentTutorialStep > TutorialStep::Collect100KViruses &&
         state == BellyDancerState::Hidden && (videoReady || bellyDancer_->CanCollectVirusesFromStack()) &&
         HasZombies() && state_.feeding.ZombiesFedLevel > 0.0) {
         bellyDancer_->Spawn();
@@ -564,8 +564,8 @@ void MainLayer::UpdateDancerCollectors(float dt) {
     if (hud_.HUDCollectVirusIcon)
         SpawnVirusCollector(hud_.HUDCollectVirusIcon->GetPosition(), GetCollectorTarget(hud_.HUDVirusIcon), false);
     Manager()->PlayAudio("collect_virus", false, 1.0f, false);
-    const int step = state_.tutorial.CurrentTutorialStep;
-    if (step == kTutorialDone) return;
+    const TutorialStep step = state_.tutorial.CurrentTutorialStep;
+    if (step == TutorialStep::Done) return;
     if (dancerCollectors_ == 0)
         SetupTutorialStep(false, true);
     else if (HasTutorialStepProgressInfo(step))
@@ -636,7 +636,7 @@ bool MainLayer::CollectBellyDancerStack() {
 
 bool MainLayer::OnBellyDancerTouched(Vec2 point) {
     if (!bellyDancer_ || !bellyDancer_->CanActivate() || !bellyDancer_->IsPointInside(point)) return false;
-    if (state_.tutorial.CurrentTutorialStep == kBellyDanceTutorialStep) HideTutorialHand();
+    if (state_.tutorial.CurrentTutorialStep == TutorialStep::WatchBellyDance) HideTutorialHand();
     ShowOverlayMenu(MENU_BELLY_DANCE, -1, -1);
     Manager()->PlayAudio("tap_tab", false, 1.0f, false);
     return true;

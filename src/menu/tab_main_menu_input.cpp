@@ -34,7 +34,6 @@ namespace {
 GameManager* Manager() { return GameApp::sharedGameManager(); }
 void PlaySound(const char* name) { Manager()->PlayAudio(name, false, 1.0f, false); }
 
-constexpr int kTutorialFirstPurchaseStep = 7;
 constexpr int kEpicCoinsPerPiece = 10;
 constexpr engine::Vec2 kCollectPickupOffset{112.0f, 72.0f};
 constexpr engine::Color3B kCelebrationColour{244, 255, 0};
@@ -58,7 +57,7 @@ bool IsTaggedSprite(const engine::Node* node) {
 
 bool TabMainMenu::AllowSwipeTouch() {
     MainLayer* main = GetMainLayer();
-    return !main || main->State().tutorial.CurrentTutorialStep != kTutorialFirstPurchaseStep;
+    return !main || main->State().tutorial.CurrentTutorialStep != TutorialStep::AutomateFirstPlot;
 }
 
 engine::Vec2 TabMainMenu::PointOf(const engine::Node* button) const {
@@ -181,7 +180,7 @@ void TabMainMenu::Buy(TabItem* row, engine::Vec2 point) {
     Purchasable* item = row->GetPurchasable();
     if (!item) return;
     const GameState& state = main->State();
-    if (state.tutorial.CurrentTutorialStep == kTutorialFirstPurchaseStep && item->currency != Currency::Viruses) {
+    if (state.tutorial.CurrentTutorialStep == TutorialStep::AutomateFirstPlot && item->currency != Currency::Viruses) {
         PlaySound("disabled");
         return;
     }

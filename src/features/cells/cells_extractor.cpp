@@ -15,6 +15,7 @@
 #include "engine/menu.h"
 #include "engine/sprite.h"
 #include "farm/zombie.h"
+#include "model/state/archive.h"
 #include "model/state/side_features.h"
 #include "toolkit/my_menu_item.h"
 
@@ -488,24 +489,31 @@ void CellsExtractor::OnCellsParticleDone(CellsParticle* particle) {
     finished_.push_back(std::move(done));
 }
 
-void CellsExtractor::SaveState(bool cloud) {
-    if (State() != kExtracting) return;
+// The zombies in the glass, kept only while an extraction runs.
+void CellsExtractor::PersistGlass(Archive& a) {
     std::vector<int> types;
     std::vector<int> indices;
     for (const economy::GlassZombie& zombie : glass_) {
         types.push_back(zombie.type);
         indices.push_back(zombie.index);
     }
-    GameManager* manager = GameApp::sharedGameManager();
-    manager->UserStoreSetStringForKey(kTypesKey, economy::JoinGlassList(types), cloud);
-    manager->UserStoreSetStringForKey(kIndicesKey, economy::JoinGlassList(indices), cloud);
+    std::string typesText = economy::JoinGlassList(types);
+    std::string indicesText = economy::JoinGlassList(indices);
+    a.Field(kTypesKey, typesText, "");
+    a.Field(kIndicesKey, indicesText, "");
+    // A damaged pair reads as no zombies: the next glass zombie is picked from the plots again.
+    if (a.IsLoading()) glass_ = economy::ParseGlassZombies(typesText, indicesText);
 }
 
-void CellsExtractor::LoadState(bool cloud) {
+void CellsExtractor::SaveState(SaveStore& store) {
+    if (State() != kExtracting) return;
+    Archive archive = Archive::Saving(store);
+    PersistGlass(archive);
+}
+
+void CellsExtractor::LoadState(SaveStore& store) {
     glass_.clear();
     if (State() != kExtracting) return;
-    GameManager* manager = GameApp::sharedGameManager();
-    // A damaged pair reads as no zombies: the next glass zombie is picked from the plots again.
-    glass_ = economy::ParseGlassZombies(manager->UserStoreGetStringForKey(kTypesKey, "", cloud),
-                                        manager->UserStoreGetStringForKey(kIndicesKey, "", cloud));
+    Archive archive = Archive::Loading(store);
+    PersistGlass(archive);
 }

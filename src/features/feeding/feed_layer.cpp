@@ -25,7 +25,6 @@ constexpr float kVideoIconGap = 10.0f;
 constexpr float kGoldIconGap = 4.0f;
 constexpr std::uint8_t kDimmedIcon = 127;
 constexpr int kZIcons = 102;
-constexpr int kLastTutorialStepWithoutCredit = 6;
 constexpr ButtonStyle kFeedButton{"btn_big", "font.fnt", 0.8f};
 constexpr ButtonStyle kSmallButton{"btn6", "font.fnt", 0.7f};
 constexpr float kFullLabelScale = 0.65f;
@@ -126,7 +125,7 @@ void FeedLayer::UpdateInstaFeedWithGoldMenuItem() {
     PlaceIcon(goldButton_, goldIcon_, kGoldIconGap);
     const MainLayer* main = GetMainLayer();
     const bool shortInTutorial = main && main->State().wallet.Gold < price &&
-                                 main->State().tutorial.CurrentTutorialStep <= kLastTutorialStepWithoutCredit;
+                                 main->State().tutorial.CurrentTutorialStep <= TutorialStep::Collect500Viruses;
     const bool enabled = price != 0 && !shortInTutorial;
     goldButton_->SetEnabled(enabled);
     goldIcon_->SetOpacity(enabled ? 255 : kDimmedIcon);

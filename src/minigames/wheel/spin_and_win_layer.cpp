@@ -84,7 +84,7 @@ wheel::Situation SituationOf(const MainLayer& main) {
     for (int i = 0; i < kEpicZombies; ++i) situation.allEpics &= main.IsNonRegularZombieUnlocked(2, i);
     const int plots = state.progress.ZombiePlotsUnlocked;
     situation.lab = plots > 3;
-    situation.pets = state.tutorial.CurrentTutorialStep >= kTutorialDone && plots >= 6;
+    situation.pets = state.tutorial.CurrentTutorialStep >= TutorialStep::Done && plots >= 6;
     situation.corn = state.feeding.Corn;
     situation.cornMax = main.GetCornOnStackMax();
     for (int e = 0; e < kCocktailExtras; ++e) situation.extrasOnStack[e] = state.cocktails.ExtrasOnStack[e];

@@ -13,6 +13,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/big_number.h"
 
@@ -64,6 +65,14 @@ public:
     void Field(const std::string& key, float& value, float fallback, Bounds<float> bounds = {});
     void Field(const std::string& key, double& value, double fallback, Bounds<double> bounds = {});
     void Field(const std::string& key, std::string& value, const std::string& fallback);
+    // An enumeration, stored as its number; a loaded number outside `min` to `max` takes the default.
+    template <typename E>
+    requires std::is_enum_v<E>
+    void Field(const std::string& key, E& value, E fallback, E min, E max) {
+        int number = static_cast<int>(value);
+        Field(key, number, static_cast<int>(fallback), Bounds<int>{static_cast<int>(min), static_cast<int>(max)});
+        value = static_cast<E>(number);
+    }
     // Decimal text; the default is 0.
     void Field(const std::string& key, engine::BigNumber& value);
     void Field(const std::string& key, std::uint64_t& value);
