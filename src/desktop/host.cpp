@@ -231,6 +231,7 @@ void Host::Draw() {
         renderer_.BeginFrame(vp.x, vp.y, vp.width, vp.height, design, kLetterboxColor);
         engine::Director::Get().Draw(renderer_);
     } while (renderer_.EndFrame());
+    engine::SpriteFrameCache::Get().ExpirePages(renderer_.DrawnTextures(), engine::Director::Get().GetPlayTime());
     ServeCaptures();
     // The harness measures what the renderer really costs, so it waits for it; a window just swaps.
     if (headless_)

@@ -49,6 +49,7 @@ struct FarmPools;
 struct VisitorHooks;
 namespace economy {
 struct DailyRewardClaim;
+enum class UpgradeList;
 }  // namespace economy
 
 // The short-lived objects' pools of a new main screen (main_layer_pools.cpp).
@@ -89,7 +90,9 @@ public:
     // --- Saving and loading (main_layer_saving.cpp) ----------------------------------------------------------
     void SaveState(bool toCloud) override;
     void LoadState(bool fromCloud) override;
-    void Autosave() { SaveState(false); }
+    // The save of the main loop, once a minute: the state as it stands, committed to disk. A sacrifice under way
+    // goes on; only leaving the game finishes it first.
+    void Autosave();
     // Starting over and restoring the cloud copy (main_layer_reset.cpp): both rebuild the farm in place.
     void ResetGame();
     void SetupFromCloud();
@@ -147,10 +150,16 @@ public:
     void OnBuyBabeItem(BabeItem& item);
     // 1 when an upgrade just became affordable, -1 when one no longer is, 0 when nothing changed.
     int HasEnoughVirusForANewUpgrade();
+    // The main menu's lists: the first ten upgrades of the bought plots and of all plots, by price, and the gold
+    // items. The virus list marks which of its rows the viruses pay for.
+    std::vector<Upgrade*> GetFirst10VirusUpgrades();
+    std::vector<Upgrade*> GetFirst10HeadUpgrades();
+    std::vector<Upgrade*> GetFirst10GoldUpgrades();
     void ShowConfirmHeadUpgradePurchase(Purchasable* item, int page, engine::Vec2 point);
     void ConfirmHeadUpgradePurchase();
 
 private:
+    std::vector<Upgrade*> GetFirst10Upgrades(economy::UpgradeList list);
     // BuyPurchasable's steps: the payment, then what the item does, then what flies from its button.
     bool PayFor(const Purchasable& item, const std::string& goldReason);
     void ApplyUpgrade(Upgrade& upgrade);

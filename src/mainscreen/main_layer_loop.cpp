@@ -104,6 +104,10 @@ void MainLayer::UpdateAutosave() {
     const double now = Now();
     if (now <= state_.timers.LastSaveTimestamp + kAutosaveInterval) return;
     if (now <= state_.timers.ShowTimestamp + kAutosaveInterval) return;
+    Autosave();
+}
+
+void MainLayer::Autosave() {
     SaveState(false);
     engine::Settings::Get().Flush();
 }

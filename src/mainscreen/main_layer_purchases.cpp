@@ -11,6 +11,7 @@
 #include "mainscreen/main_layer.h"
 #include "menu/main_menu_layer.h"
 #include "model/catalogue/purchasable.h"
+#include "model/economy/upgrades.h"
 #include "online/facebook_manager.h"
 #include "platform/services.h"
 
@@ -283,3 +284,19 @@ void MainLayer::ShowConfirmHeadUpgradePurchase(Purchasable* item, int page, engi
 void MainLayer::ConfirmHeadUpgradePurchase() {
     if (confirmItem_) BuyPurchasable(confirmItem_, confirmPoint_);
 }
+
+std::vector<Upgrade*> MainLayer::GetFirst10Upgrades(economy::UpgradeList list) {
+    std::vector<bool> plotBought(kPlotCount);
+    for (int plot = 0; plot < kPlotCount; ++plot) plotBought[plot] = plot < state_.progress.ZombiePlotsUnlocked;
+    return economy::GetFirst10Upgrades(state_.catalogue, list, plotBought);
+}
+
+std::vector<Upgrade*> MainLayer::GetFirst10VirusUpgrades() {
+    std::vector<Upgrade*> upgrades = GetFirst10Upgrades(economy::UpgradeList::Viruses);
+    economy::MarkAffordableUpgrades(upgrades, state_.wallet.Viruses);
+    return upgrades;
+}
+
+std::vector<Upgrade*> MainLayer::GetFirst10HeadUpgrades() { return GetFirst10Upgrades(economy::UpgradeList::Heads); }
+
+std::vector<Upgrade*> MainLayer::GetFirst10GoldUpgrades() { return GetFirst10Upgrades(economy::UpgradeList::Gold); }

@@ -22,6 +22,9 @@
 #include "mainscreen/hud/hud_layout.h"
 #include "mainscreen/main_layer.h"
 #include "menu/main_menu_layer.h"
+#include "model/catalogue/catalogue.h"
+#include "model/catalogue/purchasable.h"
+#include "model/economy/upgrades.h"
 #include "toolkit/my_menu_item.h"
 
 namespace {
@@ -241,6 +244,33 @@ TEST_F(Hud, TheMenuBadgeComesWithNewsAndGoesWhenTheMenuIsOpened) {
     Scene().HideOverlayMenu(false);
     game.Wait(0.5);
     EXPECT_FALSE(h.HUDMenuWarnSquare->IsVisible());
+}
+
+// Opened, the menu marks each virus upgrade it offers for whether the viruses pay for it: after a large gain, the
+// next collect brings the badge back only for something new to buy.
+TEST_F(Hud, AfterTheMenuShowedTheUpgradesACollectBringsNoBadgeForThem) {
+    harness::Harness& game = Launch(13, 3, 1920, 1080, {{"ZombiePlot0_VirusesOnStack", "1"}});
+    Catalogue fresh;
+    const auto offered = economy::GetFirst10Upgrades(fresh, economy::UpgradeList::Viruses, {true, true, true});
+    ASSERT_EQ(offered.size(), 10u);
+    // Enough for the four cheapest.
+    Main().State().wallet.Viruses = offered[3]->price;
+    Main().OnVirusesChanged();
+    EXPECT_TRUE(Main().State().session.MenuNews[MENU_NEWS_UPGRADE_AFFORDABLE]);
+
+    game.Tap(Nodes().HUDMenuButton->GetPosition());
+    ASSERT_EQ(game.Overlay(), MENU_MAIN_MENU);
+    for (const Upgrade* upgrade :
+         economy::GetFirst10Upgrades(Main().State().catalogue, economy::UpgradeList::Viruses, {true, true, true}))
+        EXPECT_EQ(upgrade->affordable, Main().State().wallet.Viruses >= upgrade->price);
+    Scene().HideOverlayMenu(false);
+    game.Wait(0.5);
+
+    game.Tap(Main().GetZombiePlotPosition(0));
+    game.Wait(0.5);
+    EXPECT_TRUE(Main().GetZombiePlot(0)->IsVirusStackEmpty());
+    EXPECT_FALSE(Main().State().session.MenuNews[MENU_NEWS_UPGRADE_AFFORDABLE]);
+    EXPECT_FALSE(Nodes().HUDMenuWarnSquare->IsVisible());
 }
 
 TEST_F(Hud, TheFarmFitsTheScreenAtBothShapes) {

@@ -233,7 +233,7 @@ TEST_F(MainMenu, TheAchievementsScrollThroughThirtyRowsAndACollectAdvancesOne) {
     tap.location = tap.start = plots->GetSpriteWithTag()->GetPosition() + plots->GetPosition();
     page.HandleTouch(tap);
     EXPECT_EQ(Main().State().wallet.Gold, gold + 1);
-    EXPECT_EQ(plots->GetCurrentStep(), TutorialStep::SpawnFirstZombie);
+    EXPECT_EQ(plots->GetCurrentStep(), 1);
     EXPECT_EQ(plots->GetSpriteWithTag()->GetTag(), engine::kNoTag);
     EXPECT_EQ(Description(plots), "Purchase first 6 zombie plots.");
 }
