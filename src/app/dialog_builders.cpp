@@ -116,7 +116,13 @@ std::shared_ptr<engine::Node> Banner(engine::Vec2 centre, float width, float hei
     banner->AddChild(Strip(width, shade, (shade - height) / 2.0f, kInk, kBannerShadeOpacity));
     banner->AddChild(Strip(width, kBannerShineHeight * s, height / 2.0f - kBannerShineBelowTop * s,
                            engine::Color3B::White(), kBannerShineOpacity));
-    for (float side : {-1.0f, 1.0f}) banner->AddChild(Strip(width, kBannerEdge * s, side * height / 2.0f, kInk));
+    for (float side : {-1.0f, 1.0f}) {
+        banner->AddChild(Strip(width, kBannerEdge * s, side * height / 2.0f, kInk));
+        // The ends, which a board as wide as the screen keeps just off it.
+        auto end = Strip(kBannerEdge * s, height + kBannerEdge * s, 0.0f, kInk);
+        end->SetPositionX(side * width / 2.0f);
+        banner->AddChild(std::move(end));
+    }
     return banner;
 }
 

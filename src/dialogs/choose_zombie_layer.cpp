@@ -15,6 +15,7 @@
 #include "farm/zombie_plot.h"
 #include "mainscreen/main_layer.h"
 #include "menu/menu_queries.h"
+#include "model/economy/collection.h"
 
 namespace {
 
@@ -99,8 +100,7 @@ void ChooseZombieLayer::SetupForPlot(int plot) {
         AddEpicColumn(k, screen.width / 2.0f + (k - 2.0f) * kColumnWidth * s, bottom);
 
     const MainLayer* main = GetMainLayer();
-    bool allEpics = main != nullptr;
-    for (int k = 0; main && k < kEpicColumns; ++k) allEpics &= main->IsNonRegularZombieUnlocked(2, k);
+    const bool allEpics = main && main->IsAllNonRegularZombiesUnlocked(economy::kZombieTypeEpic);
     const char* hint = allEpics ? "Epic zombies give extra score when the cat is playing with zombies!"
                                 : "Play the epic memory game to unlock epic zombies! Epic zombies give extra score "
                                   "when the cat is playing with zombies!";

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "app/dialog_builders.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "engine/actions.h"
@@ -115,10 +116,8 @@ bool ClaimZombiePartLayer::init() {
     flash->SetVisible(false);
     flash_ = Add(std::move(flash), kZFlash);
 
-    auto banner = engine::Sprite::Create("empty_texture.png");
-    banner->SetTextureRect({{0.0f, 0.0f}, kBannerSize});
-    banner->SetColor(kBannerColour);
-    banner->SetPosition(Centre() + engine::Vec2{0.0f, kBannerUp});
+    auto banner = ui::Banner(Centre() + engine::Vec2{0.0f, kBannerUp}, kBannerSize.width * S(),
+                             kBannerSize.height * S(), kBannerColour);
     banner->SetVisible(false);
     messageBanner_ = Add(std::move(banner), kZBack);
 

@@ -32,8 +32,6 @@ engine::BigNumber Times(const engine::BigNumber& amount, std::uint64_t factor) {
     return amount * engine::BigNumber(factor);
 }
 
-// The war points of a complete epic zombie, per harvest.
-constexpr int kEpicZombieWarPoints = 5;
 // During a belly dance a dancing plot gives the dancer this many times what it pays.
 constexpr int kBellyDanceStackFactor = 3;
 // Points for buying a kind never bought on this plot, or one that is not among the two latest.
@@ -145,8 +143,8 @@ void ZombiePlot::GenerateViruses(std::uint64_t cycles) {
 }
 
 void ZombiePlot::GenerateWarPoints(std::uint64_t periods) {
-    const bool complete = main_->IsNonRegularZombieUnlocked(static_cast<int>(ZombieType::Epic), saved_.ZombieIndex);
-    const std::uint64_t points = periods * static_cast<std::uint64_t>(complete ? kEpicZombieWarPoints : 0);
+    const std::uint64_t points =
+        periods * static_cast<std::uint64_t>(main_->GetEpicZombieWarPoints(saved_.ZombieIndex));
     const std::uint64_t total = static_cast<std::uint64_t>(saved_.WarPointsOnStack) + points;
     saved_.WarPointsOnStack = static_cast<int>(std::min<std::uint64_t>(total, std::numeric_limits<int>::max()));
     OnWarPointStackChanged(false);

@@ -343,6 +343,7 @@ public:
     bool CanParticipateInWar() const;
     // What the HUD asks of the plots.
     bool IsZombiePlotBought(int plot) const;
+    bool IsAllZombiePlotsUnlocked() const;
     int GetZombiePlotZombieCount(int plot) const;
     engine::BigNumber GetShownVirusesPerSec() const;
 
@@ -545,6 +546,8 @@ private:
 public:
     // --- Pooled short-lived objects (main_layer_pools.cpp) ---------------------------------------------------
     void MoveToTrash(GameObject* object) override;
+    // Nothing waits to be readied: an object given back is in its free list at once.
+    void ReadyMovedToTrashObjects() {}
     // White, at the usual size and pace, rising straight up.
     void SpawnItemCollect(engine::Node* parent, engine::Vec2 position, const std::string& text,
                           const std::string& icon) override;
@@ -584,8 +587,17 @@ public:
     void UnlockZombie(int zombie);
     void RankUpZombie(int zombie);
     void AcquireZombiePart(int zombie, int part);
+    bool IsAllZombiesUnlocked() const;
+    bool IsAllZombiesOnMaxRank() const;
+    bool HasZombieAnyPart(int zombie) const;
+    // Animal (type 1) and epic (type 2) zombies, complete with all their pieces.
     bool IsNonRegularZombiePieceUnlocked(int type, int index, int piece) const;
     bool IsNonRegularZombieUnlocked(int type, int index) const;
+    bool IsAllNonRegularZombiesUnlocked(int type) const;
+    int GetNonRegularZombieLockedPieceCount(int type, int index) const;
+    int GetNonRegularZombiesLockedPieceCount(int type) const;
+    // What a plot holding epic zombie `index` earns for the wars each period: 5 once it is complete.
+    int GetEpicZombieWarPoints(int index) const;
     void UnlockNonRegularZombiePiece(int type, int index, int piece);
     bool HasZombiePart(int zombie, int part) const;
     bool HasZombieAllParts(int zombie) const;
@@ -923,6 +935,8 @@ public:
     // The raid's rules (a raid runs only when code starts one): a shot at the target plots, the haul of the
     // punches, the voices kept apart, and the revival of a killed plot for 2 gold.
     void CommandoDamageZombies(float damage);
+    // The raid timer's frame step. It starts no raid: the commandos come only when code sends them.
+    void UpdateCommandoAttack(double) {}
     int GetCommandoAttackKills() const;
     void OnCommandoVoice();
     void CollectCommandoAttackViruses(const engine::BigNumber& amount);

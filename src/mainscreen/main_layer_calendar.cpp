@@ -14,7 +14,6 @@ namespace {
 
 // Only regular zombies rank up by the calendar.
 constexpr int kRegularZombieType = 0;
-// The calendar opens by itself only once the tutorial has shown the farm.
 
 const GameManager* Manager() { return GameApp::sharedGameManager(); }
 
@@ -56,6 +55,7 @@ int MainLayer::GetDailyRewardsDaysSinceWindowClose() const {
 void MainLayer::OfferDailyRewards() {
     const Calendar& calendar = state_.calendar;
     if (IsOverlayVisible() || !calendar.DailyRewardsOfferAllowed || GetGameMode() != GameMode::Normal) return;
+    // The calendar opens by itself only once the tutorial has shown the farm.
     if (state_.tutorial.CurrentTutorialStep < TutorialStep::ServePopcorn || !HasNewDailyReward()) return;
     if (GetDailyRewardsDaysSinceWindowClose() == 0) return;
     ShowOverlayMenu(MENU_DAILY_REWARDS, -1, -1);

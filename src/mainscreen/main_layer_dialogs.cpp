@@ -31,7 +31,7 @@ constexpr int kRaidNoticeStaysUnder = MENU_NEXT_COMMANDO_ATTACK;
 constexpr int kGoldUpgradesPage = 3;
 constexpr int kZomboxesPage = 4;
 constexpr int kSettingsPage = 10;
-// The tutorial step that teaches the first purchase in the main menu, and where its hand is drawn.
+// Where the hand that teaches the first purchase in the main menu is drawn.
 constexpr int kZTutorialHand = 102;
 // While the commandos attack, the killed plots wait for the raid to end before they offer a revival.
 constexpr int kRaidAttackPhase = 3;

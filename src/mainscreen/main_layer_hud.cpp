@@ -33,7 +33,7 @@ constexpr float kRankChangeGap = 6.0f;
 constexpr float kRankChangeShift = 20.0f;
 constexpr float kBadgeSquareScale = 0.8f;
 
-// The tutorial steps from which the HUD offers each button.
+// The plots bought from which the HUD offers the wars and the sacrifice.
 constexpr int kMultiplayerFromPlots = 3;
 constexpr int kSacrificeFromPlots = 6;
 // Where the multiplayer HUD slides in to, left of the right edge in scale units: the button, the war points

@@ -33,7 +33,6 @@ bool TutorialWantsSpawn(TutorialStep step) {
 }
 // Every tenth collect pays a point of score.
 constexpr int kCollectsPerScorePoint = 10;
-// The popcorn stand's tutorial step, when a tap on it puts the hand away.
 // The main menu's page of pets, for a pen tapped with none owned.
 constexpr int kPetsPage = 8;
 // A corn thrown: the stack squashes and springs back.

@@ -43,7 +43,6 @@ constexpr float kHungerPulseTime = 0.3f;
 constexpr double kTutorialMessageReadTime = 15.0;
 // The pen's glows turn a quarter a second.
 constexpr float kPetGlowTurn = 90.0f;
-// From this tutorial step the popcorn stand visits the farm.
 // The server upkeep's pauses, in seconds.
 constexpr double kScoreSubmitInterval = 60.0;
 constexpr double kNameUpdateInterval = 60.0;

@@ -25,12 +25,11 @@ namespace {
 constexpr float kCollectFromBelowPlot = 66.0f;
 // The tutorial's hand points just right of the first plot.
 constexpr float kTutorialHandRightOfPlot = 40.0f;
-// Plot 2 goes on sale only from this tutorial step on.
+// The third plot goes on sale only once the tutorial has come to the popcorn.
 constexpr int kThirdPlot = 2;
-// The tutorial moves on when the second plot goes on sale at this step.
 // Without a HUD counter, icons fly here (from the top left corner).
 constexpr engine::Vec2 kFallbackTargetInset{120.0f, 60.0f};
-// The collect bonus explains itself in a bubble three times, from tutorial step 4 on, every fifth bonus.
+// The collect bonus explains itself in a bubble three times, from the tutorial's second plot on, every fifth bonus.
 constexpr int kCollectBonusBubbleShowings = 3;
 constexpr int kCollectBonusesBetweenBubbles = 5;
 constexpr float kCollectBonusBubbleAbovePlot = 150.0f;
@@ -98,6 +97,10 @@ int MainLayer::GetZombiePlotZOrder(int plot) const { return economy::GetZombiePl
 bool MainLayer::IsZombiePlotBought(int plot) const {
     const ZombiePlot* zombiePlot = GetZombiePlot(plot);
     return zombiePlot && zombiePlot->IsActive();
+}
+
+bool MainLayer::IsAllZombiePlotsUnlocked() const {
+    return economy::IsAllZombiePlotsUnlocked(state_.progress.ZombiePlotsUnlocked);
 }
 
 int MainLayer::GetZombiePlotZombieCount(int plot) const {

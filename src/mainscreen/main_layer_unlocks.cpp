@@ -10,6 +10,7 @@
 #include "farm/zombie_plot.h"
 #include "mainscreen/hud/hud_layout.h"
 #include "mainscreen/main_layer.h"
+#include "model/economy/collection.h"
 #include "online/facebook_manager.h"
 #include "platform/services.h"
 #include "toolkit/my_menu_item.h"
@@ -74,8 +75,7 @@ void MainLayer::OpenPlotFeatures(int plot, bool firstPurchase, TutorialStep step
     Session& session = state_.session;
     if (plot == kCocktailPlot) {
         BrainCocktails& cocktails = state_.cocktails;
-        bool animalsLeft = false;
-        for (int animal = 0; animal < kAnimalZombies; ++animal) animalsLeft |= !IsNonRegularZombieUnlocked(1, animal);
+        const bool animalsLeft = !IsAllNonRegularZombiesUnlocked(economy::kZombieTypeAnimal);
         if (cocktails.BrainCocktailState == 0 && animalsLeft) cocktails.BrainCocktailState = 1;
         if (progress.ZombiePlotsUnlocked <= kCocktailPlot) session.MenuNews[MENU_NEWS_ZOMBIE_LAB] = true;
     } else if (plot == kBabesPlot) {

@@ -26,6 +26,7 @@
 #include "features/pets/pet.h"
 #include "features/popcorn/popcorn_stand.h"
 #include "mainscreen/main_layer.h"
+#include "model/economy/collection.h"
 #include "model/economy/visitors.h"
 #include "platform/services.h"
 
@@ -72,7 +73,6 @@ constexpr float kDancerCollectorInterval = 0.1f;
 constexpr float kPopPeriod = 0.3f;
 constexpr int kBellyDanceScore = 170;
 constexpr int kBellyDanceZomboxChance = 25;
-constexpr int kRegularRankForZombox = 5;
 constexpr int kCommandoZ = 28;
 constexpr Vec2 kHintBubbleAbove{0.0f, 290.0f};
 constexpr Vec2 kHintHandOffset{20.0f, 40.0f};
@@ -331,10 +331,9 @@ void MainLayer::OnCatGiftBoxOpen(Vec2 point) {
     economy::CatGiftFacts facts;
     facts.hintActive = catGifts_.hintActive;
     facts.firstSpinAndWinDone = state_.tickets.FirstSpinAndWinDone;
-    for (int zombie = 0; zombie < kRegularZombies; ++zombie)
-        facts.anyRegularZombieBelowRank5 |= GetZombieRank(zombie) < kRegularRankForZombox;
-    for (int i = 0; i < kAnimalZombies; ++i) facts.anyAnimalZombieIncomplete |= !IsNonRegularZombieUnlocked(1, i);
-    for (int i = 0; i < kEpicZombies; ++i) facts.anyEpicZombieIncomplete |= !IsNonRegularZombieUnlocked(2, i);
+    facts.anyRegularZombieBelowRank5 = !IsAllZombiesOnMaxRank();
+    facts.anyAnimalZombieIncomplete = !IsAllNonRegularZombiesUnlocked(economy::kZombieTypeAnimal);
+    facts.anyEpicZombieIncomplete = !IsAllNonRegularZombiesUnlocked(economy::kZombieTypeEpic);
     facts.tutorialStep = state_.tutorial.CurrentTutorialStep;
     facts.unlockedPlots = state_.progress.ZombiePlotsUnlocked;
     facts.corn = state_.feeding.Corn;

@@ -15,6 +15,7 @@
 #include "app/menu_table.h"
 #include "engine/director.h"
 #include "engine/dump.h"
+#include "farm/commando.h"
 #include "farm/zombie_plot.h"
 #include "features/pets/pet.h"
 #include "harness/harness.h"
@@ -471,6 +472,22 @@ TEST_F(Hud, TheNextRaidNoticeCountsDownInHoursAndMinutes) {
         game.Wait(0.1);
         EXPECT_EQ(Nodes().HUDNextCommandoAttackLabel->GetString(), c.shown) << c.secondsAhead;
     }
+}
+
+// The raid's due time passes and no raid starts: neither the raid timer's step nor the frames send commandos, and
+// readying the trash leaves the pools as they are.
+TEST_F(Hud, APassedRaidTimeStartsNoRaid) {
+    harness::Harness& game = Launch(13, 2, 1920, 1080, {{"CommandosIntroDone", "1"}, {"CommandosNewIntroDone", "1"}});
+    auto& raid = Main().State().raid;
+    raid.CommandoAttackState = 1;
+    raid.CommandoAttackTime = GameManagerBase::GetTimeIntervalSinceOSRefDate() - 60.0;
+    const std::size_t idle = Main().CountIdlePooledNodes();
+    Main().UpdateCommandoAttack(3600.0);
+    Main().ReadyMovedToTrashObjects();
+    EXPECT_EQ(Main().CountIdlePooledNodes(), idle);
+    game.Wait(2.0);
+    EXPECT_EQ(raid.CommandoAttackState, 1);
+    EXPECT_FALSE(Main().GetCommando(0) && Main().GetCommando(0)->IsVisible());
 }
 
 // The last animal zombie completed in the zombie lab closes the cocktail bar at once: its lock sign shows.

@@ -18,6 +18,7 @@
 #include "engine/log.h"
 #include "engine/sprite.h"
 #include "mainscreen/main_layer.h"
+#include "model/economy/collection.h"
 #include "platform/services.h"
 #include "toolkit/my_menu_item.h"
 
@@ -79,9 +80,8 @@ Vec2 IconPosition(Vec2 centre, float rotation, int slot, float radius) {
 wheel::Situation SituationOf(const MainLayer& main) {
     const GameState& state = main.State();
     wheel::Situation situation;
-    situation.allAnimals = situation.allEpics = true;
-    for (int i = 0; i < kAnimalZombies; ++i) situation.allAnimals &= main.IsNonRegularZombieUnlocked(1, i);
-    for (int i = 0; i < kEpicZombies; ++i) situation.allEpics &= main.IsNonRegularZombieUnlocked(2, i);
+    situation.allAnimals = main.IsAllNonRegularZombiesUnlocked(economy::kZombieTypeAnimal);
+    situation.allEpics = main.IsAllNonRegularZombiesUnlocked(economy::kZombieTypeEpic);
     const int plots = state.progress.ZombiePlotsUnlocked;
     situation.lab = plots > 3;
     situation.pets = state.tutorial.CurrentTutorialStep >= TutorialStep::Done && plots >= 6;
