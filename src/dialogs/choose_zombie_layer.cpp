@@ -49,6 +49,11 @@ constexpr float kAnimalHintWidth = 500.0f;
 constexpr float kScreenMargin = 16.0f;
 constexpr float kEpicHintBelowCentre = 400.0f;
 constexpr float kEpicHintWidth = 1200.0f;
+// Under a locked regular zombie, where its stars would stand, a word on where it comes from; low enough to pass
+// under the animal column's hint.
+constexpr float kWhereFromBelow = 130.0f;
+constexpr const char* kFromZomboxes = "Parts in zomboxes";
+constexpr const char* kFromDailyRewards = "In daily rewards";
 constexpr float kHintScale = 0.5f;
 constexpr int kZBack = 93;
 constexpr int kZFigure = 94;
@@ -125,7 +130,7 @@ Zombie* ChooseZombieLayer::AddFigure(int slot, ZombieType type, int index, engin
 void ChooseZombieLayer::AddRegularColumn(int column, float x, float y) {
     const MainLayer* main = GetMainLayer();
     const int zombie = plot_ + kRegularZombiesPerPlot * column;
-    const int rank = main ? main->GetZombieRank(zombie) : kLockedZombie;
+    const int rank = main ? main->Model().GetZombieRank(zombie) : kLockedZombie;
     const float s = S();
     if (rank != kLockedZombie) {
         const Zombie* figure = AddFigure(column, ZombieType::Regular, zombie, {x, y});
@@ -165,6 +170,12 @@ void ChooseZombieLayer::AddRegularColumn(int column, float x, float y) {
             picture->SetPosition(x, y);
             Show(std::move(picture), ZombiePartZ(zombie, part));
         }
+    }
+    if (rank == kLockedZombie) {
+        auto where = ui::Text(zombie >= kDailyRewardZombiesFrom ? kFromDailyRewards : kFromZomboxes,
+                              {x, y - kWhereFromBelow * s}, kHintScale);
+        where->SetAnchorPoint({0.5f, 1.0f});
+        Show(std::move(where), kZBack);
     }
     if (zombie >= kDailyRewardZombiesFrom) {
         auto badge = engine::Sprite::Create("ui_icon_dailyrewards.png");

@@ -179,7 +179,7 @@ void ClaimZombiePartLayer::BuildFigure() {
             ownedParts_[part] = addPart(prefix + kZombiePartPictures[part].suffix, ZombiePartZ(zombie_, part));
     wonPart_ = addPart(prefix + kZombiePartPictures[part_].suffix, ZombiePartZ(zombie_, part_));
 
-    const int rank = main->GetZombieRank(zombie_);
+    const int rank = main->Model().GetZombieRank(zombie_);
     for (int i = 0; i < static_cast<int>(stars_.size()); ++i) {
         engine::Sprite* star =
             AddShown("star.png", FigureAt() + engine::Vec2{-kStarsLeft + kStarPitch * i, -kStarsDown}, kZBack);
@@ -370,7 +370,7 @@ void ClaimZombiePartLayer::ShowUnlockOrRankUp(bool unlocked) {
         ShowBragMenuItem(BRAG_ZOMBIE_RANK, BRAG_REWARD_GOLD);
         for (engine::Sprite* star : stars_)
             if (star) star->SetVisible(true);
-        const int earned = main->GetZombieRank(zombie_) - 1;
+        const int earned = main->Model().GetZombieRank(zombie_) - 1;
         if (earned >= 0 && earned < static_cast<int>(stars_.size())) {
             engine::Sprite* star = stars_[earned];
             star->SetColor(kYellow);
@@ -399,7 +399,7 @@ void ClaimZombiePartLayer::ShowStarProgress(bool duplicate) {
     const MainLayer* main = GetMainLayer();
     for (engine::Sprite* star : stars_)
         if (star) star->SetVisible(true);
-    const int rank = main->GetZombieRank(zombie_);
+    const int rank = main->Model().GetZombieRank(zombie_);
     if (rank < 0 || rank >= static_cast<int>(stars_.size())) return;
     engine::Sprite* next = stars_[rank];
     if (!duplicate) PopStar(next);

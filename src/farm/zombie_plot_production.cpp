@@ -75,11 +75,11 @@ std::uint64_t RunRestartingTimer(float& left, double dt, double period) {
 
 economy::ProductionBonuses ZombiePlot::GetBonuses() const {
     economy::ProductionBonuses bonuses;
-    bonuses.upgradesMultiplier = main_->GetPurchasedUpgradesProductionMultiplier(plotIndex_);
-    bonuses.babe0Rank = main_->GetBabeRank(0);
+    bonuses.upgradesMultiplier = main_->Model().GetPurchasedUpgradesProductionMultiplier(plotIndex_);
+    bonuses.babe0Rank = main_->Model().GetBabeRank(0);
     // Looked up by index alone: an animal or epic zombie earns the rank of the regular one with its index.
-    bonuses.zombieRank = main_->GetZombieRank(saved_.ZombieIndex);
-    bonuses.headsBonusPercent = main_->GetZombieHeadsTotalProductionBonus();
+    bonuses.zombieRank = main_->Model().GetZombieRank(saved_.ZombieIndex);
+    bonuses.headsBonusPercent = main_->Model().GetZombieHeadsTotalProductionBonus();
     bonuses.friendsBonusPercent = main_->GetPlayWithFriendsProductionBonus();
     bonuses.popcorn = main_->IsServingPopcorn();
     bonuses.bellyDance = main_->IsBellyDancing();
@@ -93,7 +93,7 @@ void ZombiePlot::Update(double dt) {
     const bool withZombies = saved_.NumberOfZombies > 0;
     if (withZombies && saved_.VirusProductionTimeLeft > 0.0 && mode != GameMode::Sacrifice &&
         main_->State().feeding.ZombiesFedLevel > 0.0) {
-        const bool automated = main_->IsPurchasedAutomateProductionUpgrade(plotIndex_);
+        const bool automated = main_->Model().IsPurchasedAutomateProductionUpgrade(plotIndex_);
         const double cycle = GetVirusProductionTime();
         const economy::CycleRun run =
             economy::RunProductionCycles(saved_.VirusProductionTimeLeft, dt, automated, cycle);
@@ -112,7 +112,7 @@ void ZombiePlot::Update(double dt) {
 
 void ZombiePlot::UpdateWarPoints(double dt) {
     if (saved_.NumberOfZombies <= 0 || static_cast<GameMode>(GetMode()) == GameMode::Sacrifice ||
-        saved_.ZombieType != static_cast<int>(ZombieType::Epic) || !main_->CanParticipateInWar()) {
+        saved_.ZombieType != static_cast<int>(ZombieType::Epic) || !main_->Model().CanParticipateInWar()) {
         return;
     }
     const std::uint64_t periods =
@@ -121,8 +121,8 @@ void ZombiePlot::UpdateWarPoints(double dt) {
 }
 
 double ZombiePlot::GetVirusProductionTime() const {
-    return economy::GetVirusProductionTime(baseProductionTime_, saved_.MilestonesReached, main_->GetBabeRank(4),
-                                           main_->GetPurchasedUpgradesProductionSpeedMultiplier());
+    return economy::GetVirusProductionTime(baseProductionTime_, saved_.MilestonesReached, main_->Model().GetBabeRank(4),
+                                           main_->Model().GetPurchasedUpgradesProductionSpeedMultiplier());
 }
 
 engine::BigNumber ZombiePlot::GetVirusProductionMultiplier(bool withoutMilestones) const {
@@ -204,7 +204,8 @@ engine::BigNumber ZombiePlot::GetVirusProductionPerSec() const {
 // --- Spawning -----------------------------------------------------------------------------------------------
 
 engine::BigNumber ZombiePlot::GetSpawnPrice() const {
-    return economy::GetChargedSpawnPrice(spawnSimulation_ ? simulatedSpawnPrice_ : spawnPrice_, main_->GetBabeRank(1));
+    return economy::GetChargedSpawnPrice(spawnSimulation_ ? simulatedSpawnPrice_ : spawnPrice_,
+                                         main_->Model().GetBabeRank(1));
 }
 
 void ZombiePlot::CheckMilestone() {
@@ -223,7 +224,7 @@ void ZombiePlot::Spawn() {
     ++saved_.TotalZombiesSpawned;
     CheckMilestone();
     main_->OnZombieSpawned(plotIndex_);
-    main_->SubViruses(GetSpawnPrice());
+    main_->Model().SubViruses(GetSpawnPrice());
     spawnPrice_ = economy::GrowSpawnPrice(spawnPrice_, priceGrowthPercent_);
     if (!spawnBatchPending_) OnSpawnEnd();
 }
@@ -247,7 +248,7 @@ void ZombiePlot::OnSpawnEnd() {
     PopStackLabel(0.4f, false);
     if (figure_ && !figure_->IsVisible()) figure_->SetVisible(true);
     if (saved_.NumberOfZombies > 0 && saved_.VirusProductionTimeLeft <= 0.0 &&
-        main_->IsPurchasedAutomateProductionUpgrade(plotIndex_)) {
+        main_->Model().IsPurchasedAutomateProductionUpgrade(plotIndex_)) {
         StartCycle();
     }
 }
@@ -337,10 +338,10 @@ void ZombiePlot::PurchaseAndSpawnZombie(int zombieType, int zombieIndex) {
         // A killed plot starts over; the main screen has charged the start-over price.
         if (ripSprite_) ripSprite_->SetVisible(false);
         Prices prices = setup_;
-        prices.purchasePrice = main_->GetZombiePlotPurchasePrice(plotIndex_);
+        prices.purchasePrice = main_->Model().GetZombiePlotPurchasePrice(plotIndex_);
         SetupPlay(prices);
     } else {
-        main_->SubViruses(purchasePrice_);
+        main_->Model().SubViruses(purchasePrice_);
     }
     saved_.State = ZombiePlotState::Active;
     saved_.Killed = 0;
@@ -433,7 +434,7 @@ void ZombiePlot::OnBuyUpgrade(const Upgrade& upgrade) {
 // --- Stacks and collecting ----------------------------------------------------------------------------------
 
 void ZombiePlot::CollectViruses() {
-    main_->AddViruses(saved_.VirusesOnStack);
+    main_->Model().AddViruses(saved_.VirusesOnStack);
     main_->OnVirusesChanged();
     // A dancing plot hands the dancer three times its harvest, the player's once her stack is collected.
     if (dancing_ && main_->IsBellyDancing())
@@ -458,10 +459,10 @@ void ZombiePlot::CollectViruses() {
 
 void ZombiePlot::PayCollectBonus() {
     const engine::BigNumber bonus = saved_.VirusCollectBonusOnStack;
-    main_->AddViruses(bonus);
+    main_->Model().AddViruses(bonus);
     main_->OnVirusesChanged();
     main_->OnVirusCollectBonus(plotIndex_, bonus);
-    main_->IncrementAchievement(ACHIEVEMENT_VIRUS_COLLECT_BONUS, bonus);
+    main_->Model().IncrementAchievement(ACHIEVEMENT_VIRUS_COLLECT_BONUS, bonus);
     main_->SpawnItemCollect(main_, GetPlotPosition() + engine::Vec2{0.0f, kCollectBonusAbovePlot * S()},
                             "+" + FormatBigNumberTextShortWithPostfix(bonus, false, true), kPictureVirus, kWhite, 0.9f,
                             1.5f, 0.9f, {0.0f, 1.0f});
@@ -530,7 +531,8 @@ int ZombiePlot::GetUnextractedInfectiousCellsWithoutBonus() const {
 std::uint64_t ZombiePlot::GetUnextractedInfectiousCells() const {
     const int zombies = GetUnextractedInfectiousCellsWithoutBonus();
     if (zombies <= 0) return 0;
-    std::uint64_t cells = static_cast<std::uint64_t>(zombies) * static_cast<std::uint64_t>(main_->GetBabeRank(2) + 1);
+    std::uint64_t cells =
+        static_cast<std::uint64_t>(zombies) * static_cast<std::uint64_t>(main_->Model().GetBabeRank(2) + 1);
     const float petBonus = main_->State().cells.CellsExtractionPetBonus;
     if (petBonus > 0.0f) cells += static_cast<std::uint64_t>(std::ceil(static_cast<double>(cells) * petBonus / 100.0));
     const float animalBonus = main_->GetCellsExtractionAnimalZombiesBonus();

@@ -20,6 +20,7 @@
 #include "mainscreen/hud/hud_layout.h"
 #include "mainscreen/hud/hud_nodes.h"
 #include "model/economy/videos.h"
+#include "model/game_model.h"
 #include "model/state/game_state.h"
 #include "online/mp_server.h"
 
@@ -55,12 +56,13 @@ enum class UpgradeList;
 // The short-lived objects' pools of a new main screen (main_layer_pools.cpp).
 std::shared_ptr<FarmPools> MakeFarmPools();
 
-// The screen is also the game server's one client: the client works on the online part of the game state.
-class MainLayer : public MenuLayer, public FarmScreen, public MPServer {
+// The farm's view of the model it is handed, and the model's listener.
+class MainLayer : public MenuLayer, public FarmScreen, public GameModelListener {
 public:
     // --- Creation, set-up and the screen's life (main_layer.cpp) ---------------------------------------------
-    MainLayer();
-    static std::shared_ptr<MainLayer> create();
+    explicit MainLayer(std::shared_ptr<GameModel> model);
+    ~MainLayer() override;
+    static std::shared_ptr<MainLayer> create(std::shared_ptr<GameModel> model);
     bool init() override;
     // The nine plots and the visitors, with the new-game values; again before a reset and a cloud restore.
     void Setup() override;
@@ -100,48 +102,18 @@ public:
     void SaveMainScreenState(SaveStore& store, bool toCloud);
     void LoadMainScreenState(SaveStore& store, bool fromCloud);
 
-    // --- Currencies, score and production (main_layer_economy.cpp) -------------------------------------------
-    void AddViruses(const engine::BigNumber& amount);
-    void SubViruses(const engine::BigNumber& amount);
+    // --- Currencies and score: the farm's part (main_layer_economy.cpp); the rules are the model's -----------
+    // Unlocks, affordable upgrades and the tutorial's goals follow the viruses.
     void OnVirusesChanged();
-    void AcquireZombieHeads(const engine::BigNumber& heads);
-    void SubZombieHeads(const engine::BigNumber& heads, bool countAsSpent);
     void AddGold(int gold, bool logEvent) override;
-    void SubGold(int gold, const std::string& reason);
     void AddEpicCoins(int coins) override;
-    void SubEpicCoins(int coins);
-    void AddAnimalCards(int cards);
-    void SubAnimalCards(int cards);
-    void AddInfectiousCells(std::uint64_t cells);
     void AddScore(int points, bool withSound) override;
-    void IncrementAchievement(int group, std::uint64_t amount);
-    void IncrementAchievement(int group, const engine::BigNumber& amount);
     void ReportAchievements();
-    void OnAchievementChanged();
-    void PlayerLevelUp();
-    int GetPlayerNextLevelCounter() const;
-    int GetBabeRank(int babe) const;
-    int GetPetRank(int pet) const;
-    int GetZombieRank(int zombie) const;
-    // Cached until an upgrade, a babe or the heads change.
-    double GetPurchasedUpgradesProductionSpeedMultiplier();
-    const engine::BigNumber& GetPurchasedUpgradesOnlyAllProductionMultiplier();
-    engine::BigNumber GetPurchasedUpgradesProductionMultiplier(int plot);
-    bool IsPurchasedAutomateProductionUpgrade(int plot) const;
-    int GetZombieHeadsProductionBonusPerHead();
-    const engine::BigNumber& GetZombieHeadsTotalProductionBonus();
     // The production of the plots with zombies (only the automated ones unless `allPlots`) over `seconds`.
     engine::BigNumber GetVirusProductionPerTime(int seconds, bool allPlots) const;
-    engine::BigNumber CalcSacrificeZombieHeads();
-    bool CanSacrifice() const;
-    double GetNextSacrificeWaitTime() const;
-    engine::BigNumber GetZombiePlotPurchasePrice(int plot) const;
-    engine::BigNumber GetExchangeVirusForZomboxPrice();
-    void ResetUpgrades();
     int GetBragRewardCount(int reward) const override;
     void VideoAdWatchedNow(const std::string& placement) override;
     void OnRewardStatsBragNow() override;
-    bool CanRewardStatsBrag() const;
     // Shop purchases: charges the price in the item's currency and applies it; false when short.
     // (main_layer_purchases.cpp)
     bool BuyPurchasable(Purchasable* item, engine::Vec2 point);
@@ -339,8 +311,6 @@ public:
     bool IsHUDLinksAllowed() const;
     bool IsHUDSacrificeAllowed() const;
     bool IsHUDMultiplayerAllowed() const;
-    // A war season may run, and the player has a name or a Facebook login to fight under.
-    bool CanParticipateInWar() const;
     // What the HUD asks of the plots.
     bool IsZombiePlotBought(int plot) const;
     bool IsAllZombiePlotsUnlocked() const;
@@ -822,9 +792,6 @@ public:
     int GetDailyRewardFacebookMultiplier(int slot) const;
     // The featured zombie of the calendar names one of the game's zombies.
     bool HasDailyRewardZombie() const;
-    // The server's calendar text, and a request that brought none (the server client's hooks).
-    void MPOnDailyRewardsProcessData(const std::string& text) override;
-    void MPOnDailyRewardsFailed(const std::string& text) override;
     // The server's date-time now, and whether it is too old to claim by.
     void SetDailyRewardsServerDate(const std::string& date, bool stale);
     // The dialog closed: with a reward still waiting it is not offered again that server day.
@@ -841,10 +808,6 @@ private:
 
 public:
     // --- Online play: the server client's hooks, war and Facebook (main_layer_online.cpp) ---------------------
-    // The secret that signs the requests: the game's setting, never built in.
-    std::string MPGetCookie() override;
-    // A reply changed what the game keeps: saved to the device at once.
-    void MPOnSaveData() override;
     // The group of a season's final position, and what each group pays, slot 0 (the trophy or medal) to 3.
     static int GetWarRewardsGroupByPosition(int rank);
     static int GetWarRewardType(int group, int slot);
@@ -961,9 +924,18 @@ public:
     Cat* GetGiftCat() const { return giftCat_.get(); }
     BellyDancer* GetBellyDancer() const { return bellyDancer_.get(); }
 
-    // The whole game state, by concern. Dialogs and menus read and change it here.
+    // The model the farm shows, its state and its server client.
+    GameModel& Model() { return *model_; }
+    const GameModel& Model() const { return *model_; }
     GameState& State() { return state_; }
     const GameState& State() const { return state_; }
+    MPServer& Server() { return model_->Server(); }
+    const MPServer& Server() const { return model_->Server(); }
+
+    // What the model tells the farm (main_layer_economy.cpp).
+    void OnWarScoreChanged() override;
+    void OnScoreCollected() override;
+    void OnSaveWanted() override;
 
 private:
     // The dance's countdown and bar, its end, the collect hint, and the icons that fly from it once collected.
@@ -987,7 +959,8 @@ private:
     // A heart on the farm, rising from `rise` over `base`, spread `spread` across (SpawnHeart and the commandos').
     void SpawnHeartOver(engine::Vec2 base, float spread, float rise);
 
-    GameState state_;
+    std::shared_ptr<GameModel> model_;
+    GameState& state_;
     bool shownOnce_ = false;
     void UpdateRoseOffers(float dt);
 

@@ -114,16 +114,16 @@ void MainLayer::PayDailyReward(const economy::DailyRewardClaim& claim) {
             PayDailyRewardZomboxes(UpTo(count, state_.progress.UnclaimedZomboxCount));
             break;
         case economy::DAILY_REWARD_ANIMAL_CARDS:
-            AddAnimalCards(UpTo(count, state_.wallet.AnimalCards));
+            model_->AddAnimalCards(UpTo(count, state_.wallet.AnimalCards));
             break;
         case economy::DAILY_REWARD_SPINS:
             state_.tickets.SpinAndWinSpinsCount += UpTo(count, state_.tickets.SpinAndWinSpinsCount);
             break;
         case economy::DAILY_REWARD_ZOMBIE_HEADS:
-            AcquireZombieHeads(engine::BigNumber(n));
+            model_->AcquireZombieHeads(engine::BigNumber(n));
             break;
         case economy::DAILY_REWARD_INFECTIOUS_CELLS:
-            AddInfectiousCells(n);
+            model_->AddInfectiousCells(n);
             break;
         case economy::DAILY_REWARD_EXTRAS:
             PayDailyRewardExtras(n);
@@ -160,7 +160,7 @@ void MainLayer::PayDailyRewardExtras(std::uint64_t n) {
 }
 
 void MainLayer::PayDailyRewardViruses(const engine::BigNumber& amount) {
-    AddViruses(amount);
+    model_->AddViruses(amount);
     OnVirusesChanged();
 }
 
@@ -177,7 +177,7 @@ void MainLayer::PayDailyRewardZombie() {
         rank = 0;
     } else {
         ++rank;
-        IncrementAchievement(ACHIEVEMENT_RANK_UP_ZOMBIES, 1);
+        model_->IncrementAchievement(ACHIEVEMENT_RANK_UP_ZOMBIES, 1);
     }
     collection.ZombiePartHead[zombie] = collection.ZombiePartBody[zombie] = false;
     collection.ZombiePartArm1[zombie] = collection.ZombiePartArm2[zombie] = false;
@@ -201,12 +201,6 @@ bool MainLayer::HasDailyRewardZombie() const {
     return economy::IsDailyRewardZombieKnown(state_.calendar.DailyRewardZombieType,
                                              state_.calendar.DailyRewardZombieIndex);
 }
-
-void MainLayer::MPOnDailyRewardsProcessData(const std::string& text) {
-    economy::ProcessDailyRewardsText(text, state_.calendar);
-}
-
-void MainLayer::MPOnDailyRewardsFailed(const std::string& /*text*/) { state_.calendar.ResetDailyRewards(); }
 
 void MainLayer::SetDailyRewardsServerDate(const std::string& date, bool stale) {
     state_.calendar.ServerDate = date;

@@ -45,21 +45,21 @@ void MainLayer::UnlockNonRegularZombiePiece(int type, int index, int piece) {
     ZombieCollection& collection = state_.collection;
     if (type == economy::kZombieTypeEpic && index >= 0 && index < kEpicZombies) {
         collection.EpicZombiePiecesUnlocked[index][piece] = true;
-        SubEpicCoins(kEpicCoinsPerPiece);
-        IncrementAchievement(ACHIEVEMENT_EPIC_PIECES, std::uint64_t{1});
+        model_->SubEpicCoins(kEpicCoinsPerPiece);
+        model_->IncrementAchievement(ACHIEVEMENT_EPIC_PIECES, std::uint64_t{1});
     } else if (type == economy::kZombieTypeAnimal && index >= 0 && index < kAnimalZombies) {
         collection.AnimalZombiePiecesUnlocked[index][piece] = true;
-        SubAnimalCards(1);
+        model_->SubAnimalCards(1);
         // With the last animal zombie complete, the cocktail bar has nothing left to win and closes.
         if (IsAllNonRegularZombiesUnlocked(economy::kZombieTypeAnimal)) {
             state_.cocktails.BrainCocktailState = 0;
             ShowFarmLocks();
         }
-        IncrementAchievement(ACHIEVEMENT_ANIMAL_PIECES, std::uint64_t{1});
+        model_->IncrementAchievement(ACHIEVEMENT_ANIMAL_PIECES, std::uint64_t{1});
     }
 }
 
-bool MainLayer::IsZombieUnlocked(int zombie) const { return GetZombieRank(zombie) != kLockedZombie; }
+bool MainLayer::IsZombieUnlocked(int zombie) const { return model_->GetZombieRank(zombie) != kLockedZombie; }
 
 void MainLayer::AcquireZombiePart(int zombie, int part) {
     if (zombie < 0 || zombie >= kRegularZombies) return;
@@ -106,7 +106,7 @@ void MainLayer::RankUpZombie(int zombie) {
     if (zombie < 0 || zombie >= kRegularZombies) return;
     ++state_.collection.ZombieRank[zombie];
     ClearParts(state_.collection, zombie);
-    IncrementAchievement(ACHIEVEMENT_RANK_UP_ZOMBIES, std::uint64_t{1});
+    model_->IncrementAchievement(ACHIEVEMENT_RANK_UP_ZOMBIES, std::uint64_t{1});
     AddScore(kZombieCollectedScore, false);
 }
 

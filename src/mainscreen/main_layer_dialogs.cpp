@@ -245,7 +245,7 @@ void MainLayer::AfterMainMenuClosed() {
     if (state_.tutorial.CurrentTutorialStep == TutorialStep::AutomateFirstPlot) {
         const hud::Layout L = GetLayout();
         ShowTutorialHand({hud_.HUDMenuButton->GetPosition().x - 20 * L.s, L.H - 130 * L.s}, true);
-        if (IsPurchasedAutomateProductionUpgrade(0)) SetupTutorialStep(true, true);
+        if (model_->IsPurchasedAutomateProductionUpgrade(0)) SetupTutorialStep(true, true);
         ShowHUDElement(hud_.HUDSpawnButton, 110 * L.s, true, false);
     }
     if (IsHUDLinksAllowed()) ShowStatsButtons(true);

@@ -215,7 +215,7 @@ bool MainLayer::OnPetAndCornTapped(engine::Vec2 point, GameMode mode) {
     }
     if (engine::Sprite* pen = scene_.PetSilhouette; pen && manager.IsPointInSprite(point, pen, true, false)) {
         bool owned = false;
-        for (int kind = 0; kind < kPetKinds; ++kind) owned = owned || GetPetRank(kind) != -1;
+        for (int kind = 0; kind < kPetKinds; ++kind) owned = owned || model_->GetPetRank(kind) != -1;
         if (owned)
             ShowOverlayMenu(MENU_CHOOSE_PET, -1, -1);
         else

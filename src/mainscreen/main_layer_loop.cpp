@@ -123,13 +123,14 @@ void MainLayer::UpdateServerSession() {
 
 void MainLayer::UpdateProfileRequests(double now) {
     const MPProfile& online = state_.online;
-    if (now > GetLastScoreSubmissionTime() + kScoreSubmitInterval) MPUpdateScore(nullptr, kTopScoresLeaderboard);
-    if (!IsMPProcessInProgress(MPRequest::Name) && !online.PlayerNameTemp.empty() &&
-        now > GetLastNameUpdateTime() + kNameUpdateInterval)
-        MPUpdateName(nullptr);
-    if (!IsMPProcessInProgress(MPRequest::Avatar) && online.AvatarIdTemp != -1 &&
-        now > GetLastAvatarUpdateTime() + kAvatarUpdateInterval)
-        MPUpdateAvatar(nullptr);
+    if (now > Server().GetLastScoreSubmissionTime() + kScoreSubmitInterval)
+        Server().MPUpdateScore(nullptr, kTopScoresLeaderboard);
+    if (!Server().IsMPProcessInProgress(MPRequest::Name) && !online.PlayerNameTemp.empty() &&
+        now > Server().GetLastNameUpdateTime() + kNameUpdateInterval)
+        Server().MPUpdateName(nullptr);
+    if (!Server().IsMPProcessInProgress(MPRequest::Avatar) && online.AvatarIdTemp != -1 &&
+        now > Server().GetLastAvatarUpdateTime() + kAvatarUpdateInterval)
+        Server().MPUpdateAvatar(nullptr);
 }
 
 void MainLayer::UpdatePictureRefreshRequests(double now) {
@@ -144,43 +145,44 @@ void MainLayer::UpdatePictureRefreshRequests(double now) {
 }
 
 void MainLayer::UpdateSessionRequests(double now) {
-    MPSeasonNews& news = SeasonNews();
+    MPSeasonNews& news = Server().SeasonNews();
     if (news.RestartSessionRequested) {
         news.RestartSessionRequested = false;
-        MPStartSession(nullptr, MPSessionMode::Restart);
+        Server().MPStartSession(nullptr, MPSessionMode::Restart);
     }
     // The calendar counts its days by the server's clock, told whenever the client's date changes,
     // before it decides whether the calendar is due.
-    const std::string& date = GetServerDate();
-    const bool stale = date.empty() || MPNeedToUpdateDate();
+    const std::string& date = Server().GetServerDate();
+    const bool stale = date.empty() || Server().MPNeedToUpdateDate();
     if (date != toldServerDate_ || stale != toldServerDateStale_) {
         toldServerDate_ = date;
         toldServerDateStale_ = stale;
         SetDailyRewardsServerDate(date, stale);
     }
-    if (!IsMPProcessInProgress(MPRequest::Session)) {
+    if (!Server().IsMPProcessInProgress(MPRequest::Session)) {
         const int day = GetDailyRewardsCurrentDay();
         const bool calendarDue = state_.calendar.DailyRewardsStartDateTime.empty() ||
-                                 (!GetServerDate().empty() && (day < 1 || day > kDailyRewardDays));
-        if (!IsMPProcessInProgress(MPRequest::DailyRewards) && calendarDue &&
-            now > GetLastDailyRewardsRequestTime() + kDailyRewardsRetryInterval)
-            MPGetDailyRewards(nullptr);
-        if (!IsMPProcessInProgress(MPRequest::Session) && !IsMPProcessInProgress(MPRequest::DailyRewards) &&
-            !IsMPProcessInProgress(MPRequest::Date) && MPNeedToUpdateDate())
-            MPGetDate();
+                                 (!Server().GetServerDate().empty() && (day < 1 || day > kDailyRewardDays));
+        if (!Server().IsMPProcessInProgress(MPRequest::DailyRewards) && calendarDue &&
+            now > Server().GetLastDailyRewardsRequestTime() + kDailyRewardsRetryInterval)
+            Server().MPGetDailyRewards(nullptr);
+        if (!Server().IsMPProcessInProgress(MPRequest::Session) &&
+            !Server().IsMPProcessInProgress(MPRequest::DailyRewards) &&
+            !Server().IsMPProcessInProgress(MPRequest::Date) && Server().MPNeedToUpdateDate())
+            Server().MPGetDate();
     }
-    const double failed = GetStartSessionFailedTime();
-    if (failed != 0.0 && now > failed + kSessionRetryInterval) MPStartSession(nullptr, MPSessionMode::Retry);
+    const double failed = Server().GetStartSessionFailedTime();
+    if (failed != 0.0 && now > failed + kSessionRetryInterval) Server().MPStartSession(nullptr, MPSessionMode::Retry);
 }
 
 void MainLayer::UpdateOwnRankRequest(double now) {
     const MPProfile& online = state_.online;
-    if (!MPIsConnected() || IsMPAnyProcessInProgress() || online.WarSeason == 0) return;
-    if (!MPIsPlayerNameValid() && !FacebookManager::Get()->IsLoggedIn()) return;
+    if (!Server().MPIsConnected() || Server().IsMPAnyProcessInProgress() || online.WarSeason == 0) return;
+    if (!Server().MPIsPlayerNameValid() && !FacebookManager::Get()->IsLoggedIn()) return;
     if (state_.progress.ZombiePlotsUnlocked < kWarFromPlots) return;
     if (now <= online.MPLastGetMeRankTimestamp + kOwnRankInterval || now <= state_.timers.ShowTimestamp + kOwnRankHold)
         return;
-    MPGetWarUserRank(online.UserId, [this](int rank) { MPOnGetMeRank(rank); });
+    Server().MPGetWarUserRank(online.UserId, [this](int rank) { MPOnGetMeRank(rank); });
 }
 
 void MainLayer::RefreshHUDCounters() {
@@ -278,7 +280,7 @@ void MainLayer::UpdateTimeSkipCollection(float dt) {
         index = engine::Random::Next() % kPlotCount;
     timeSkipCollectTimer_ = kCollectorInterval;
     ZombiePlot& plot = *zombiePlots_[index];
-    AddViruses(plot.GetVirusesWithTimeSkip());
+    model_->AddViruses(plot.GetVirusesWithTimeSkip());
     OnVirusesChanged();
     plot.ClearVirusesWithTimeSkip();
     const float s = GetLayout().s;
@@ -291,7 +293,7 @@ void MainLayer::PayTimeSkipStacks() {
     bool paid = false;
     for (const auto& plot : zombiePlots_) {
         if (!plot || plot->GetVirusesWithTimeSkip().IsZero()) continue;
-        AddViruses(plot->GetVirusesWithTimeSkip());
+        model_->AddViruses(plot->GetVirusesWithTimeSkip());
         plot->ClearVirusesWithTimeSkip();
         paid = true;
     }
@@ -390,7 +392,7 @@ void MainLayer::UpdatePopcornStand(float dt) {
 // A season ended: its reward, or the word that the player missed it. The reward is offered until collected.
 void MainLayer::OfferWarSeasonEnd() {
     MPProfile& online = state_.online;
-    MPSeasonNews& news = SeasonNews();
+    MPSeasonNews& news = Server().SeasonNews();
     if (!news.NewSeasonStarted && online.EndedSeasonRank == MPProfile::kNoRank) return;
     if (GetGameMode() != GameMode::Normal || IsOverlayVisible()) return;
     if (online.EndedSeasonRank != MPProfile::kNoRank)

@@ -199,7 +199,7 @@ void MainLayer::OnStackChanged(int plot) {
 }
 
 void MainLayer::OnCollectWarPoints(int points) {
-    IncrementAchievement(ACHIEVEMENT_WAR_POINTS, static_cast<std::uint64_t>(std::max(points, 0)));
+    model_->IncrementAchievement(ACHIEVEMENT_WAR_POINTS, static_cast<std::uint64_t>(std::max(points, 0)));
 }
 
 void MainLayer::OnSpawnWarPointsCollector(engine::Vec2 from) {
@@ -243,8 +243,8 @@ void MainLayer::OnHUDCollectorDone(HUDCollector* collector) {
 
 void MainLayer::OnStarsCollected(int stars) {
     state_.progress.PlayerLevelCounter += stars;
-    if (state_.progress.PlayerLevelCounter >= GetPlayerNextLevelCounter()) {
-        PlayerLevelUp();
+    if (state_.progress.PlayerLevelCounter >= model_->GetPlayerNextLevelCounter()) {
+        model_->PlayerLevelUp();
         ShowMessage("LEVEL UP!", "Excellent! Your reward is paid out!", "", kLevelUpMessageSeconds);
         const engine::Vec2 panel = hud_.HUDMessage ? hud_.HUDMessage->GetPosition() : GetZombiePlotPosition(0);
         SpawnItemCollect(this, panel - engine::Vec2{0.0f, kLevelUpGoldBelowMessage * S()}, "+1", "icon_gold.png");
@@ -281,7 +281,7 @@ void MainLayer::OnZombieCountChanged() {
         if (plot) sum += std::min<std::uint64_t>(static_cast<std::uint64_t>(plot->GetNumberOfZombies()), target);
     }
     group.SetProgress(sum / kPlotCount);
-    OnAchievementChanged();
+    model_->OnAchievementChanged();
 }
 
 // --- The spawn buttons --------------------------------------------------------------------------------------

@@ -118,21 +118,21 @@ bool MainLayer::PayFor(const Purchasable& item, const std::string& goldReason) {
     switch (item.currency) {
         case Currency::Gold:
             if (wallet.Gold < item.goldPrice) return false;
-            SubGold(item.goldPrice, goldReason);
-            IncrementAchievement(ACHIEVEMENT_GOLD_UPGRADES, 1);
+            model_->SubGold(item.goldPrice, goldReason);
+            model_->IncrementAchievement(ACHIEVEMENT_GOLD_UPGRADES, 1);
             return true;
         case Currency::ZombieHeads:
             if (wallet.ZombieHeads < item.price) return false;
-            SubZombieHeads(item.price, true);
+            model_->SubZombieHeads(item.price, true);
             AddScore(kScorePerHeadPurchase, false);
-            IncrementAchievement(ACHIEVEMENT_HEAD_UPGRADES, 1);
+            model_->IncrementAchievement(ACHIEVEMENT_HEAD_UPGRADES, 1);
             return true;
         case Currency::Viruses:
             if (wallet.Viruses < item.price) return false;
-            SubViruses(item.price);
+            model_->SubViruses(item.price);
             OnVirusesChanged();
             AddScore(kScorePerVirusPurchase, false);
-            IncrementAchievement(ACHIEVEMENT_VIRUS_UPGRADES, 1);
+            model_->IncrementAchievement(ACHIEVEMENT_VIRUS_UPGRADES, 1);
             return true;
         case Currency::None:
             return true;
@@ -231,7 +231,8 @@ void MainLayer::OnBuyUpgrade(Upgrade& upgrade) {
     }
     if (IsTimeSkip(upgrade.kind)) {
         if (MenuScene* scene = Manager().GetMenuScene()) scene->HideOverlayMenu(false);
-        IncrementAchievement(ACHIEVEMENT_SKIP_TIME, static_cast<std::uint64_t>(upgrade.value / kSecondsPerHour));
+        model_->IncrementAchievement(ACHIEVEMENT_SKIP_TIME,
+                                     static_cast<std::uint64_t>(upgrade.value / kSecondsPerHour));
         SendAppEvent("Time Skip");
         timeSkipCollectTimer_ = kTimeSkipPayoutDelay;
         PlaySound("timeskip");

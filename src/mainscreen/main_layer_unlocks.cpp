@@ -45,7 +45,7 @@ void MainLayer::OnChooseZombieForPlot(int plot, int zombieType, int zombieIndex)
     if (!zombiePlot) return;
     const bool firstPurchase = !IsZombiePlotBought(plot);
     // A killed plot starts over for its price; a shortfall leaves nothing.
-    if (!firstPurchase) SubViruses(zombiePlot->GetStartOverPrice());
+    if (!firstPurchase) model_->SubViruses(zombiePlot->GetStartOverPrice());
     zombiePlot->PurchaseAndSpawnZombie(zombieType, zombieIndex);
     zombiePlot->Activate();
     if (MyMenuItem* revive = hud_.ReviveButtons[plot]) revive->SetVisible(false);
@@ -64,7 +64,7 @@ void MainLayer::OnChooseZombieForPlot(int plot, int zombieType, int zombieIndex)
     // A plot bought again after a sacrifice never takes back steps already reached.
     AchievementGroup& plots = state_.achievements[ACHIEVEMENT_PLOTS];
     if (firstPurchase && plots.GetProgressCounter() < static_cast<std::uint64_t>(plot) + 1) plots.SetProgress(plot + 1);
-    OnAchievementChanged();
+    model_->OnAchievementChanged();
     ShowHUDNextCommandoAttack();
 }
 

@@ -59,7 +59,7 @@ TEST_F(TutorialPlay, FromAnEmptyStoreToTheEndOfTheTutorial) {
 
     // The hammer: the first page offers plot 0's automation.
     BuyBestUpgrades();
-    ASSERT_TRUE(Main().IsPurchasedAutomateProductionUpgrade(0));
+    ASSERT_TRUE(Main().Model().IsPurchasedAutomateProductionUpgrade(0));
     ASSERT_EQ(Step(), TutorialStep::ServePopcorn);
 
     ServePopcornWithAVideo();

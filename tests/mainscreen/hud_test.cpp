@@ -610,7 +610,7 @@ TEST_F(Hud, AnAffordableUpgradeRaisesTheMenuBadge) {
     game.Wait(0.1);
     EXPECT_FALSE(h.HUDMenuWarnSquare->IsVisible());
     // Enough for the first plot's automation.
-    Main().AddViruses(Main().State().catalogue.PlotVirusUpgrades[0][0].price);
+    Main().Model().AddViruses(Main().State().catalogue.PlotVirusUpgrades[0][0].price);
     Main().OnVirusesChanged();
     game.Wait(0.6);
     EXPECT_TRUE(h.HUDMenuWarnSquare->IsVisible());
@@ -702,7 +702,7 @@ TEST_F(Hud, WarsAreForPlayersWithANameWhileASeasonMayRun) {
     for (const Case& c : cases) {
         Main().State().online.WarSeason = c.season;
         Main().State().online.PlayerName = c.name;
-        EXPECT_EQ(Main().CanParticipateInWar(), c.takesPart) << c.season << " '" << c.name << "'";
+        EXPECT_EQ(Main().Model().CanParticipateInWar(), c.takesPart) << c.season << " '" << c.name << "'";
     }
 }
 

@@ -532,7 +532,7 @@ void SpinAndWinLayer::PayPrize(Vec2 from) {
         case Viruses:
             prizeAmount_ = main->GetVirusProductionPerTime(prize->amount, true);
             rise(GameManager::FormatBigNumberTextShortWithPostfix(prizeAmount_, false, true));
-            main->AddViruses(prizeAmount_);
+            main->Model().AddViruses(prizeAmount_);
             main->OnVirusesChanged();
             break;
         case Gold:
@@ -557,7 +557,7 @@ void SpinAndWinLayer::PayPrize(Vec2 from) {
             break;
         case AnimalCards:
             rise(fmt::format("+{}", prize->amount));
-            main->AddAnimalCards(prize->amount);
+            main->Model().AddAnimalCards(prize->amount);
             break;
         case EpicCoins:
             rise(fmt::format("+{}", prize->amount));
