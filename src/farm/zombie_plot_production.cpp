@@ -301,17 +301,20 @@ engine::BigNumber ZombiePlot::GetSpawnPriceMultiSpawn() {
 void ZombiePlot::EndSpawnSimulation() { spawnSimulation_ = false; }
 
 void ZombiePlot::GrowSpawnPriceForZombies(int zombies) {
-    for (int i = 1; i < zombies; ++i) spawnPrice_ = economy::GrowSpawnPrice(spawnPrice_, priceGrowthPercent_);
+    spawnPrice_ = economy::GrowSpawnPriceTimes(spawnPrice_, priceGrowthPercent_, zombies - 1);
 }
 
 void ZombiePlot::SpawnZombies(int count, bool revive) {
-    for (int i = 0; i < count; ++i) {
-        ++saved_.TotalZombiesSpawned;
-        ++saved_.NumberOfZombies;
-        if (!revive) {
-            CheckMilestone();
-            spawnPrice_ = economy::GrowSpawnPrice(spawnPrice_, priceGrowthPercent_);
-        }
+    if (revive) {
+        // The dead come back all at once, however many they were: no price grows and no milestone is new.
+        saved_.TotalZombiesSpawned = economy::AddZombies(saved_.TotalZombiesSpawned, count);
+        saved_.NumberOfZombies = economy::AddZombies(saved_.NumberOfZombies, count);
+    }
+    for (int i = 0; !revive && i < count; ++i) {
+        saved_.TotalZombiesSpawned = economy::AddZombies(saved_.TotalZombiesSpawned, 1);
+        saved_.NumberOfZombies = economy::AddZombies(saved_.NumberOfZombies, 1);
+        CheckMilestone();
+        spawnPrice_ = economy::GrowSpawnPrice(spawnPrice_, priceGrowthPercent_);
     }
     main_->OnZombieSpawned(plotIndex_);
     main_->OnZombieCountChanged();

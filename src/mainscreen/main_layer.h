@@ -101,6 +101,11 @@ public:
     // The keys of the main screen alone, through any store (the plots and visitors save themselves).
     void SaveMainScreenState(SaveStore& store, bool toCloud);
     void LoadMainScreenState(SaveStore& store, bool fromCloud);
+    // What the stored settings found: a farm restored or begun afresh in a message window once, when no other
+    // dialog is up; a save that failed on the HUD's message line after each save.
+    void TellSaveOutcome(bool afterSave);
+    // The sacrifice's plots are being cut and its results have not begun (main_layer_sacrifice.cpp).
+    bool IsCuttingForSacrifice() const;
 
     // --- Currencies and score: the farm's part (main_layer_economy.cpp); the rules are the model's -----------
     // Unlocks, affordable upgrades and the tutorial's goals follow the viruses.
@@ -962,6 +967,7 @@ private:
     std::shared_ptr<GameModel> model_;
     GameState& state_;
     bool shownOnce_ = false;
+    bool saveOutcomeTold_ = false;
     void UpdateRoseOffers(float dt);
 
     float dancerHintPulseTimer_ = 0.0f;

@@ -62,6 +62,8 @@ double Now() { return GameManagerBase::GetTimeIntervalSinceOSRefDate(); }
 void MainLayer::update(float dt) {
     MenuLayer::update(dt);
     shownOnce_ = true;
+    // Before any other dialog is offered: what became of the saved game comes first.
+    TellSaveOutcome(false);
     KeepServicesAlive(dt);
     modeElapsedTime_ += dt;
     UpdateAutosave();
@@ -103,12 +105,15 @@ void MainLayer::UpdateAutosave() {
     const double now = Now();
     if (now <= state_.timers.LastSaveTimestamp + kAutosaveInterval) return;
     if (now <= state_.timers.ShowTimestamp + kAutosaveInterval) return;
+    // The autosave waits for a sacrifice's results (see SaveState).
+    if (IsCuttingForSacrifice()) return;
     Autosave();
 }
 
 void MainLayer::Autosave() {
     SaveState(false);
     engine::Settings::Get().Flush();
+    TellSaveOutcome(true);
 }
 
 // The session with the game server, kept current on the client's own stamps: each request goes at most once per

@@ -138,8 +138,9 @@ void MainLayer::UpdateSacrificeResults(float dt) {
 
 void MainLayer::BeginSacrificeResults() {
     SacrificeRun& run = sideFeatures_->sacrifice;
-    Sacrifice(false);
+    // Marked first, so that the sacrifice's own save, with the heads paid, is not held back.
     run.resultsStarted = true;
+    Sacrifice(false);
     run.headTimer = kFirstHeadAfter;
     modeElapsedTime_ = 0.0f;
     run.partSoundDone = false;
@@ -149,6 +150,10 @@ void MainLayer::BeginSacrificeResults() {
     if (onGround == 0) return;
     run.headsPerCollector = sacrificeGainedHeads_ / engine::BigNumber(static_cast<std::uint64_t>(onGround));
     RaiseHeadsRewardPanel();
+}
+
+bool MainLayer::IsCuttingForSacrifice() const {
+    return GetGameMode() == GameMode::Sacrifice && sideFeatures_ && !sideFeatures_->sacrifice.resultsStarted;
 }
 
 void MainLayer::FinishSacrificeBeforeLeaving() {
