@@ -167,9 +167,10 @@ int main() {
     const auto openStart = Clock::now();
     server::GameServer game({path, kSecret, server::kDefaultSeasonDays, {}});
     const double openSeconds = std::chrono::duration<double>(Clock::now() - openStart).count();
-    server::HttpServer http(game, kWorkers);
-    const int port = http.Bind("127.0.0.1", 0);
-    std::thread serving([&http] { http.Serve(); });
+    server::HttpServer http([&game](std::string_view body) { return game.Handle(body); }, kWorkers);
+    std::string error;
+    const int port = http.Bind("127.0.0.1", 0, &error);
+    http.Start(&error);
 
     std::vector<Timings> results(kClients);
     std::vector<std::thread> clients;
@@ -180,7 +181,6 @@ int main() {
     for (std::thread& client : clients) client.join();
     const double runSeconds = std::chrono::duration<double>(Clock::now() - runStart).count();
     http.Stop();
-    serving.join();
 
     Timings all;
     for (const Timings& timings : results)

@@ -8,6 +8,30 @@
 
 namespace ui {
 
+namespace {
+
+constexpr engine::Color3B kInk{29, 18, 48};
+constexpr float kBannerEdge = 8.0f;
+// The shade covers the lower part of the board, at the ink's 22 %; the shine is a line near its top.
+constexpr float kBannerShadeShare = 0.28f;
+constexpr std::uint8_t kBannerShadeOpacity = 56;
+constexpr float kBannerShineBelowTop = 18.0f;
+constexpr float kBannerShineHeight = 6.0f;
+constexpr std::uint8_t kBannerShineOpacity = 90;
+
+// A stretched plain rectangle of the board, centred `y` above the board's middle.
+std::shared_ptr<engine::Sprite> Strip(float width, float height, float y, engine::Color3B colour,
+                                      std::uint8_t opacity = 255) {
+    auto strip = engine::Sprite::Create("empty_texture.png");
+    strip->SetTextureRect({0.0f, 0.0f, width, height});
+    strip->SetColor(colour);
+    strip->SetOpacity(opacity);
+    strip->SetPosition(0.0f, y);
+    return strip;
+}
+
+}  // namespace
+
 engine::Vec2 At(float x, float y) {
     const engine::Size screen = engine::Director::Get().GetDesignSize();
     return engine::Vec2{screen.width / 2.0f, screen.height / 2.0f} + engine::Vec2{x, y} * S();
@@ -81,6 +105,35 @@ void LayButtonRow(MyMenuItem& button, engine::Node& icon, float labelUp, float i
     button.SetLabelDeltaPosition({edges.left, labelUp});
     icon.SetAnchorPoint({1.0f, 0.5f});
     icon.SetPosition(at.x + edges.right, at.y + iconUp);
+}
+
+std::shared_ptr<engine::Node> Banner(engine::Vec2 centre, float width, float height, engine::Color3B colour) {
+    const float s = S();
+    auto banner = std::make_shared<engine::Node>();
+    banner->SetPosition(centre);
+    banner->AddChild(Strip(width, height, 0.0f, colour));
+    const float shade = height * kBannerShadeShare;
+    banner->AddChild(Strip(width, shade, (shade - height) / 2.0f, kInk, kBannerShadeOpacity));
+    banner->AddChild(Strip(width, kBannerShineHeight * s, height / 2.0f - kBannerShineBelowTop * s,
+                           engine::Color3B::White(), kBannerShineOpacity));
+    for (float side : {-1.0f, 1.0f}) {
+        banner->AddChild(Strip(width, kBannerEdge * s, side * height / 2.0f, kInk));
+        // The ends, which a board as wide as the screen keeps just off it.
+        auto end = Strip(kBannerEdge * s, height + kBannerEdge * s, 0.0f, kInk);
+        end->SetPositionX(side * width / 2.0f);
+        banner->AddChild(std::move(end));
+    }
+    return banner;
+}
+
+std::shared_ptr<engine::Label> RibbonTitle(const std::string& text, engine::Vec2 position, float scale) {
+    auto label = Text(text, position, scale);
+    auto ribbon = engine::Sprite::Create("ui_title_ribbon.png");
+    const engine::Size size = label->GetContentSize();
+    ribbon->SetPosition(size.width / 2.0f, size.height / 2.0f);
+    ribbon->SetScale(S() / scale);
+    label->AddChild(std::move(ribbon), -1);
+    return label;
 }
 
 }  // namespace ui

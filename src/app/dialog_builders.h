@@ -39,6 +39,12 @@ std::shared_ptr<engine::Label> BodyText(const std::string& text, engine::Vec2 po
                                         float wrapWidth = kBodyWrapWidth);
 std::shared_ptr<engine::Sprite> Picture(const std::string& name, engine::Vec2 position, float scale = 1.0f);
 
+// A board behind a title or a message, as a picker's band across the screen: a flat board of `colour` in an ink
+// edge, with the farm's one shade and one shine. `centre` is the board's middle.
+std::shared_ptr<engine::Node> Banner(engine::Vec2 centre, float width, float height, engine::Color3B colour);
+// A title on the pink ribbon of the windows. The ribbon is the label's child, so it shows and hides with it.
+std::shared_ptr<engine::Label> RibbonTitle(const std::string& text, engine::Vec2 position, float scale);
+
 }  // namespace ui
 
 // --- Buttons ---------------------------------------------------------------------------------------------------

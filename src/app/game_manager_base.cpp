@@ -238,7 +238,7 @@ int GameManagerBase::PlayAudio(const std::string& file, bool loop, float volume,
     if (!(isMusic ? musicOn_ : soundsOn_)) return GetInvalidAudioId();
     const std::string name =
         file.find('.') == std::string::npos ? file + (isMusic ? musicExtension_ : soundExtension_) : file;
-    const int id = Audio().Play(name, loop, volume);
+    const int id = Audio().Play(name, loop, volume, isMusic);
     if (id != GetInvalidAudioId() && loop && !restarting_) loops_.push_back({name, id, volume, isMusic});
     return id;
 }
@@ -258,7 +258,8 @@ void GameManagerBase::StopAllAudio() { Audio().StopAll(); }
 void GameManagerBase::EndAudio() { Audio().Shutdown(); }
 
 void GameManagerBase::PreloadAudio(const std::string& file, bool isMusic) {
-    Audio().Preload(file.find('.') == std::string::npos ? file + (isMusic ? musicExtension_ : soundExtension_) : file);
+    Audio().Preload(file.find('.') == std::string::npos ? file + (isMusic ? musicExtension_ : soundExtension_) : file,
+                    isMusic);
 }
 
 LoopedAudioWrapper* GameManagerBase::GetLoopedAudioWrapper(int id) {

@@ -5,6 +5,7 @@
 #include "engine/director.h"
 #include "engine/files.h"
 #include "engine/sprite.h"
+#include "engine/texture.h"
 
 namespace {
 
@@ -93,6 +94,8 @@ void LoadingScene::update(float) {
 
 void LoadingScene::onExit() {
     CommonScene::onExit();
+    // The splash is not seen again: its page goes at once rather than a minute later.
+    for (const char* name : kSplashes) engine::SpriteFrameCache::Get().UnloadPageOf(name);
     RemoveAllChildren();
     layer_ = nullptr;
     UnscheduleUpdate();

@@ -48,6 +48,7 @@
 #include "minigames/map/infection_map_layer.h"
 #include "minigames/memory/epic_memory_game_layer.h"
 #include "minigames/wheel/spin_and_win_layer.h"
+#include "model/game_model.h"
 #include "online/multiplayer/multiplayer_layer.h"
 #include "online/online_hooks.h"
 #include "online/war/war_season_layers.h"
@@ -66,10 +67,10 @@ struct Row {
     Factory create;
 };
 
-// In the order of creation.
-std::vector<Row> Rows() {
+// In the order of creation; every screen is handed the one model.
+std::vector<Row> Rows(const std::shared_ptr<GameModel>& model) {
     return {
-        {MENU_MAIN, [] { return MainLayer::create(); }},
+        {MENU_MAIN, [model] { return MainLayer::create(model); }},
         {MENU_MAIN_MENU, [] { return MainMenuLayer::create(); }},
         {MENU_CHOOSE_ZOMBIE, Standard<ChooseZombieLayer>()},
         {MENU_WELCOME_BACK, Standard<WelcomeBackLayer>()},
@@ -126,7 +127,7 @@ std::vector<Row> Rows() {
 
 std::vector<MenuLayerEntry> CreateMenuLayers() {
     std::vector<MenuLayerEntry> layers;
-    for (Row& row : Rows())
+    for (Row& row : Rows(std::make_shared<GameModel>()))
         if (auto layer = row.create()) layers.push_back({row.id, std::move(layer)});
     return layers;
 }

@@ -5,6 +5,7 @@
 #include "app/game_app.h"
 #include "engine/actions.h"
 #include "engine/director.h"
+#include "engine/ease.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
 
@@ -13,6 +14,11 @@ namespace {
 constexpr float kTitleScale = 0.8f;
 constexpr float kMessageAbove = 120.0f;
 constexpr std::uint8_t kPleaseWaitBackdrop = 127;
+// The hourglass above "...PLEASE WAIT..." turns over and rests, so the wait reads as work going on.
+constexpr float kHourglassAbove = 130.0f;
+constexpr float kHourglassScale = 0.8f;
+constexpr float kHourglassTurn = 0.6f;
+constexpr float kHourglassRest = 0.6f;
 
 }  // namespace
 
@@ -71,6 +77,12 @@ bool PleaseWaitLayer::init() {
     auto label = engine::Label::CreateWithBMFont("...PLEASE WAIT...", "font_outlined.fnt");
     label->SetPosition(Window().width / 2.0f, Window().height / 2.0f);
     Add(std::move(label), kZWindow);
+    auto hourglass = engine::Sprite::Create("icon_hourglass.png");
+    hourglass->SetScale(kHourglassScale);
+    hourglass->SetPosition(Window().width / 2.0f, Window().height / 2.0f + kHourglassAbove * S());
+    hourglass->Run(engine::RepeatForever(engine::Sequence(
+        engine::EaseSineInOut(engine::RotateBy(kHourglassTurn, 180.0f)), engine::DelayTime(kHourglassRest))));
+    Add(std::move(hourglass), kZWindow);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "app/user_store.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -9,6 +10,14 @@
 namespace {
 engine::Settings& Stored() { return engine::Settings::Get(); }
 CloudStoreManager& Cloud() { return *CloudStoreManager::Get(); }
+
+// Whether the stored text of `key` reads as a value of the type at all. One that does not ("abc" for a number,
+// "yes" for a bool) gives the default whatever it is, and is not taken for the value the game holds: the read is
+// not remembered, so that the next save writes the held value in its place.
+template <typename T>
+bool ReadsAsValue(const std::string& key, T (engine::Settings::*get)(const std::string&, T) const, T one, T other) {
+    return !Stored().Has(key) || (Stored().*get)(key, one) == (Stored().*get)(key, other);
+}
 }  // namespace
 
 template <typename T>
@@ -67,21 +76,30 @@ void UserStore::SetString(const std::string& key, const std::string& value, bool
 bool UserStore::GetBool(const std::string& key, bool fallback, bool cloud) {
     if (cloud) return Cloud().GetBoolForKey(key, fallback);
     const bool value = Stored().GetBool(key, fallback);
-    Remember(key, USER_STORE_BOOL, &UserStoreValue::boolean, value);
+    if (ReadsAsValue(key, &engine::Settings::GetBool, true, false))
+        Remember(key, USER_STORE_BOOL, &UserStoreValue::boolean, value);
+    else
+        cache_.erase(key);
     return value;
 }
 
 int UserStore::GetInteger(const std::string& key, int fallback, bool cloud) {
     if (cloud) return Cloud().GetIntegerForKey(key, fallback);
     const int value = Stored().GetInteger(key, fallback);
-    Remember(key, USER_STORE_INTEGER, &UserStoreValue::integer, value);
+    if (ReadsAsValue<std::int32_t>(key, &engine::Settings::GetInteger, 0, 1))
+        Remember(key, USER_STORE_INTEGER, &UserStoreValue::integer, value);
+    else
+        cache_.erase(key);
     return value;
 }
 
 float UserStore::GetFloat(const std::string& key, float fallback, bool cloud) {
     if (cloud) return Cloud().GetFloatForKey(key, fallback);
     const float value = Stored().GetFloat(key, fallback);
-    Remember(key, USER_STORE_FLOAT, &UserStoreValue::real, value);
+    if (ReadsAsValue(key, &engine::Settings::GetFloat, 0.0f, 1.0f))
+        Remember(key, USER_STORE_FLOAT, &UserStoreValue::real, value);
+    else
+        cache_.erase(key);
     return value;
 }
 
@@ -91,7 +109,10 @@ double UserStore::GetDouble(const std::string& key, double fallback, bool cloud)
     char text[64];
     std::snprintf(text, sizeof text, "%f", fallback);
     const double value = Stored().GetDouble(key, std::strtod(text, nullptr));
-    Remember(key, USER_STORE_DOUBLE, &UserStoreValue::doubleReal, value);
+    if (ReadsAsValue(key, &engine::Settings::GetDouble, 0.0, 1.0))
+        Remember(key, USER_STORE_DOUBLE, &UserStoreValue::doubleReal, value);
+    else
+        cache_.erase(key);
     return value;
 }
 

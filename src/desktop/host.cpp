@@ -9,6 +9,7 @@
 #include <SDL.h>
 #include <unistd.h>
 
+#include "app/save_messages.h"
 #include "engine/audio.h"
 #include "engine/clock.h"
 #include "engine/director.h"
@@ -120,29 +121,21 @@ Host::~Host() {
 }
 
 bool Host::OpenDataFolder(const std::string& dir, std::string* error) {
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (ec || !fs::is_directory(dir)) {
-        *error = "cannot use the data folder " + dir + ": " + ec.message();
-        return false;
-    }
-    engine::Files::Get().SetDataDir(dir);
     const std::string file = (fs::path(dir) / kSettingsFile).string();
-    switch (engine::Settings::Get().Open(file)) {
+    engine::Settings& settings = engine::Settings::Get();
+    switch (settings.Open(file)) {
         case engine::SettingsOpenResult::Locked:
-            *error = "Moldacre is already running on " + dir;
-            return false;
         case engine::SettingsOpenResult::Failed:
-            *error = "cannot open the saved game in " + dir + ": " + engine::Settings::Get().Problem();
+            *error = DescribeStartFailure(settings.Report(), file);
             return false;
         case engine::SettingsOpenResult::RestoredFromBackup:
         case engine::SettingsOpenResult::DamagedNoBackup:
-            engine::Log("%s", engine::Settings::Get().Problem().c_str());
-            return true;
         case engine::SettingsOpenResult::Fresh:
         case engine::SettingsOpenResult::Loaded:
-            return true;
+            // The game tells the player of a restored or new farm when it is first shown.
+            break;
     }
+    engine::Files::Get().SetDataDir(dir);
     return true;
 }
 
@@ -153,9 +146,9 @@ bool Host::OpenWindow(const HostConfig& config, std::string* error) {
     options.fullscreen = config.options.fullscreen && !config.headless;
     options.resizable = !config.headless;
     window_ = engine::Window::Create(options, error);
-    if (!window_) return false;
-    if (!config.headless && !ShowsOnAScreen()) {
-        *error = "no display: set DISPLAY or WAYLAND_DISPLAY to the screen to play on";
+    if (!window_ || (!config.headless && !ShowsOnAScreen())) {
+        *error = "Moldacre found no screen to play on (" + (window_ ? std::string("no display") : *error) +
+                 "). Start it from your desktop, or set DISPLAY (or WAYLAND_DISPLAY) to your screen.";
         return false;
     }
     // The window chose the design's shape (in full screen the display's); the director takes the same.
@@ -194,8 +187,8 @@ bool Host::Start(const HostConfig& config, std::string* error) {
         g_hostClock = clock.get();
         engine::Clock::Install(std::move(clock));
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        std::signal(SIGINT, OnSignal);
-        std::signal(SIGTERM, OnSignal);
+        // Every way a desktop ends a program saves: an interrupt, a logout, a closed terminal, a quit key.
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) std::signal(signal, OnSignal);
     }
     if (!gameServer_.Start(config.options.server, config.options.dataDir, error)) return false;
     if (!OpenWindow(config, error) || !LoadAssets(error)) return false;
@@ -231,6 +224,7 @@ void Host::Draw() {
         renderer_.BeginFrame(vp.x, vp.y, vp.width, vp.height, design, kLetterboxColor);
         engine::Director::Get().Draw(renderer_);
     } while (renderer_.EndFrame());
+    engine::SpriteFrameCache::Get().ExpirePages(renderer_.DrawnTextures(), engine::Director::Get().GetPlayTime());
     ServeCaptures();
     // The harness measures what the renderer really costs, so it waits for it; a window just swaps.
     if (headless_)

@@ -1,11 +1,10 @@
 // The desktop program: reads the command line, installs the phone's services for the desktop, then hands over
 // to the host that runs the game.
-#include <cstdio>
-
 #include "app/game_app.h"
 #include "desktop/game_services.h"
 #include "desktop/host.h"
 #include "desktop/options.h"
+#include "desktop/start_failure.h"
 
 int main(int argc, char** argv) {
     const desktop::ParseResult parsed = desktop::ParseOptions(argc, argv);
@@ -19,7 +18,7 @@ int main(int argc, char** argv) {
     config.makeApplication = [] { return std::make_unique<GameApp>(); };
     std::string error;
     if (!host.Start(config, &error)) {
-        std::fprintf(stderr, "moldacre: %s\n", error.c_str());
+        desktop::ReportStartFailure(error);
         return 1;
     }
     const int status = host.Run();

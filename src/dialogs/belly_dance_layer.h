@@ -6,7 +6,6 @@
 class BellyDanceLayer : public MessageWindowLayer {
 public:
     static constexpr int kZomboxChance = 25;
-    // The tutorial step that introduces the dance.
 
     bool init() override;
     void OnShow() override;

@@ -42,7 +42,7 @@ bool ChooseAvatarLayer::IsAvatarLocked(int id) const {
     const MainLayer* main = GetMainLayer();
     if (!main || id < 0 || id >= kAvatarCount) return true;
     if (id >= kFirstPetPortrait && id < kFirstPetPortrait + static_cast<int>(kPetOfPortrait.size()))
-        return main->GetPetRank(kPetOfPortrait[id - kFirstPetPortrait]) == -1;
+        return main->Model().GetPetRank(kPetOfPortrait[id - kFirstPetPortrait]) == -1;
     if (id >= kFirstAnimalPortrait && id < kFirstPlotPortrait)
         return !main->IsNonRegularZombieUnlocked(kAnimalZombieType, id - kFirstAnimalPortrait);
     if (id >= kFirstPlotPortrait && id < kFirstZombiePortrait)
@@ -155,7 +155,7 @@ void ChooseAvatarLayer::onTouchEnded(const engine::Touch& touch) {
     PlaySound("tap_select");
     MainLayer* main = GetMainLayer();
     if (main) {
-        main->MPSetAvatarId(id, [](bool ok) {
+        main->Server().MPSetAvatarId(id, [](bool ok) {
             MenuScene* scene = GameApp::sharedGameManager() ? GameApp::sharedGameManager()->GetMenuScene() : nullptr;
             if (auto* window = scene ? dynamic_cast<MultiplayerLayer*>(scene->GetMenuLayer(MENU_MULTIPLAYER)) : nullptr)
                 window->OnMPServerUpdateAvatar(ok);

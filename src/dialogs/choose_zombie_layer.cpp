@@ -15,6 +15,7 @@
 #include "farm/zombie_plot.h"
 #include "mainscreen/main_layer.h"
 #include "menu/menu_queries.h"
+#include "model/economy/collection.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ constexpr const char* kTitle = "CHOOSE A ZOMBIE";
 constexpr engine::Color3B kBannerColor{17, 141, 240};
 constexpr float kBannerHeight = 154.0f;
 constexpr float kBannerAboveCentre = 500.0f;
+constexpr float kTitleScale = 0.7f;
 constexpr float kColumnWidth = 330.0f;
 constexpr float kTopRowAboveCentre = 110.0f;
 constexpr float kBottomRowBelowCentre = 360.0f;
@@ -47,6 +49,11 @@ constexpr float kAnimalHintWidth = 500.0f;
 constexpr float kScreenMargin = 16.0f;
 constexpr float kEpicHintBelowCentre = 400.0f;
 constexpr float kEpicHintWidth = 1200.0f;
+// Under a locked regular zombie, where its stars would stand, a word on where it comes from; low enough to pass
+// under the animal column's hint.
+constexpr float kWhereFromBelow = 130.0f;
+constexpr const char* kFromZomboxes = "Parts in zomboxes";
+constexpr const char* kFromDailyRewards = "In daily rewards";
 constexpr float kHintScale = 0.5f;
 constexpr int kZBack = 93;
 constexpr int kZFigure = 94;
@@ -70,12 +77,9 @@ bool IsZombieAlreadySpawned(const MainLayer* main, ZombieType type, int index) {
 bool ChooseZombieLayer::init() {
     if (!OverlayLayer::init()) return false;
     const engine::Size screen = Window();
-    auto banner = engine::Sprite::Create("empty_texture.png");
-    banner->SetTextureRect({0.0f, 0.0f, screen.width, kBannerHeight * S()});
-    banner->SetColor(kBannerColor);
-    banner->SetPosition(screen.width / 2.0f, screen.height / 2.0f + kBannerAboveCentre * S());
-    engine::Sprite* placed = Add(std::move(banner), kZBack);
-    AddForGood(ui::Text(kTitle, placed->GetPosition(), 0.7f));
+    const engine::Vec2 centre{screen.width / 2.0f, screen.height / 2.0f + kBannerAboveCentre * S()};
+    AddForGood(ui::Banner(centre, screen.width, kBannerHeight * S(), kBannerColor), kZBack);
+    AddForGood(ui::RibbonTitle(kTitle, centre, kTitleScale), kZFigure);
     return true;
 }
 
@@ -100,8 +104,7 @@ void ChooseZombieLayer::SetupForPlot(int plot) {
         AddEpicColumn(k, screen.width / 2.0f + (k - 2.0f) * kColumnWidth * s, bottom);
 
     const MainLayer* main = GetMainLayer();
-    bool allEpics = main != nullptr;
-    for (int k = 0; main && k < kEpicColumns; ++k) allEpics &= main->IsNonRegularZombieUnlocked(2, k);
+    const bool allEpics = main && main->IsAllNonRegularZombiesUnlocked(economy::kZombieTypeEpic);
     const char* hint = allEpics ? "Epic zombies give extra score when the cat is playing with zombies!"
                                 : "Play the epic memory game to unlock epic zombies! Epic zombies give extra score "
                                   "when the cat is playing with zombies!";
@@ -126,7 +129,7 @@ Zombie* ChooseZombieLayer::AddFigure(int slot, ZombieType type, int index, engin
 void ChooseZombieLayer::AddRegularColumn(int column, float x, float y) {
     const MainLayer* main = GetMainLayer();
     const int zombie = plot_ + kRegularZombiesPerPlot * column;
-    const int rank = main ? main->GetZombieRank(zombie) : kLockedZombie;
+    const int rank = main ? main->Model().GetZombieRank(zombie) : kLockedZombie;
     const float s = S();
     if (rank != kLockedZombie) {
         const Zombie* figure = AddFigure(column, ZombieType::Regular, zombie, {x, y});
@@ -166,6 +169,12 @@ void ChooseZombieLayer::AddRegularColumn(int column, float x, float y) {
             picture->SetPosition(x, y);
             Show(std::move(picture), ZombiePartZ(zombie, part));
         }
+    }
+    if (rank == kLockedZombie) {
+        auto where = ui::Text(zombie >= kDailyRewardZombiesFrom ? kFromDailyRewards : kFromZomboxes,
+                              {x, y - kWhereFromBelow * s}, kHintScale);
+        where->SetAnchorPoint({0.5f, 1.0f});
+        Show(std::move(where), kZBack);
     }
     if (zombie >= kDailyRewardZombiesFrom) {
         auto badge = engine::Sprite::Create("ui_icon_dailyrewards.png");

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "app/dialog_builders.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "engine/actions.h"
@@ -113,10 +114,8 @@ bool ClaimZombiePartLayer::init() {
     flash->SetVisible(false);
     flash_ = Add(std::move(flash), kZFlash);
 
-    auto banner = engine::Sprite::Create("empty_texture.png");
-    banner->SetTextureRect({{0.0f, 0.0f}, kBannerSize});
-    banner->SetColor(kBannerColour);
-    banner->SetPosition(Centre() + engine::Vec2{0.0f, kBannerUp});
+    auto banner = ui::Banner(Centre() + engine::Vec2{0.0f, kBannerUp}, kBannerSize.width * S(),
+                             kBannerSize.height * S(), kBannerColour);
     banner->SetVisible(false);
     messageBanner_ = Add(std::move(banner), kZBack);
 
@@ -178,7 +177,7 @@ void ClaimZombiePartLayer::BuildFigure() {
             ownedParts_[part] = addPart(prefix + kZombiePartPictures[part].suffix, ZombiePartZ(zombie_, part));
     wonPart_ = addPart(prefix + kZombiePartPictures[part_].suffix, ZombiePartZ(zombie_, part_));
 
-    const int rank = main->GetZombieRank(zombie_);
+    const int rank = main->Model().GetZombieRank(zombie_);
     for (int i = 0; i < static_cast<int>(stars_.size()); ++i) {
         engine::Sprite* star =
             AddShown("star.png", FigureAt() + engine::Vec2{-kStarsLeft + kStarPitch * i, -kStarsDown}, kZBack);
@@ -369,7 +368,7 @@ void ClaimZombiePartLayer::ShowUnlockOrRankUp(bool unlocked) {
         ShowBragMenuItem(BRAG_ZOMBIE_RANK, BRAG_REWARD_GOLD);
         for (engine::Sprite* star : stars_)
             if (star) star->SetVisible(true);
-        const int earned = main->GetZombieRank(zombie_) - 1;
+        const int earned = main->Model().GetZombieRank(zombie_) - 1;
         if (earned >= 0 && earned < static_cast<int>(stars_.size())) {
             engine::Sprite* star = stars_[earned];
             star->SetColor(kYellow);
@@ -398,7 +397,7 @@ void ClaimZombiePartLayer::ShowStarProgress(bool duplicate) {
     const MainLayer* main = GetMainLayer();
     for (engine::Sprite* star : stars_)
         if (star) star->SetVisible(true);
-    const int rank = main->GetZombieRank(zombie_);
+    const int rank = main->Model().GetZombieRank(zombie_);
     if (rank < 0 || rank >= static_cast<int>(stars_.size())) return;
     engine::Sprite* next = stars_[rank];
     if (!duplicate) PopStar(next);

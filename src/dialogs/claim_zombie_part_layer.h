@@ -76,6 +76,6 @@ private:
     std::array<engine::Sprite*, 4> quarters_{};
     engine::Label* nameLabel_ = nullptr;
     engine::Sprite* wonPart_ = nullptr;
-    engine::Sprite* messageBanner_ = nullptr;
+    engine::Node* messageBanner_ = nullptr;
     engine::Label* messageLabel_ = nullptr;
 };

@@ -58,7 +58,8 @@ void StatsLayer::CreateMenuItems(MenuItems& items) { CreateBragMenuItem(items, u
 
 void StatsLayer::OnShow() {
     MainLayer* main = GetMainLayer();
-    ShowBragMenuItem(BRAG_STATS, main && main->CanRewardStatsBrag() ? BRAG_REWARD_EPIC_COINS : BRAG_REWARD_NONE);
+    ShowBragMenuItem(BRAG_STATS,
+                     main && main->Model().CanRewardStatsBrag() ? BRAG_REWARD_EPIC_COINS : BRAG_REWARD_NONE);
     MessageWindowLayer::OnShow();
     ScheduleUpdate();
     const std::array<std::string, kRows> values = main ? RowValues(*main) : std::array<std::string, kRows>{};

@@ -62,9 +62,10 @@ void ZombieHeadsLayer::OnShow() {
 
     MainLayer* main = GetMainLayer();
     if (!main) return;
-    perHead_->SetString(std::to_string(main->GetZombieHeadsProductionBonusPerHead()) + "%");
-    total_->SetString(
-        GameManager::FormatBigNumberTextShortWithPostfix(main->GetZombieHeadsTotalProductionBonus(), true, true) + "%");
+    perHead_->SetString(std::to_string(main->Model().GetZombieHeadsProductionBonusPerHead()) + "%");
+    total_->SetString(GameManager::FormatBigNumberTextShortWithPostfix(
+                          main->Model().GetZombieHeadsTotalProductionBonus(), true, true) +
+                      "%");
 }
 
 void ZombieHeadsLayer::update(float dt) {

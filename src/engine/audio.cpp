@@ -29,6 +29,11 @@ struct ChunkFree {
 };
 using Chunk = std::unique_ptr<Mix_Chunk, ChunkFree>;
 
+struct MusicFree {
+    void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+};
+using Music = std::unique_ptr<Mix_Music, MusicFree>;
+
 int MixVolume(float volume) {
     if (!(volume > 0.0f)) return 0;  // also NaN
     return static_cast<int>(std::lround(std::min(volume, 1.0f) * MIX_MAX_VOLUME));
@@ -38,13 +43,17 @@ std::string FileName(const std::string& file) { return std::filesystem::path(fil
 
 }  // namespace
 
-// Sounds are decoded whole into chunks (effects and the minute-long music alike) and played on mixer channels
-// that this side hands out, so no mixer callback and no state is shared with the audio thread.
+// Effects are decoded whole into chunks and played on mixer channels that this side hands out; music plays on
+// the mixer's one stream. No mixer callback and no state is shared with the audio thread.
 struct Audio::Impl {
     bool device = false;
     int lastId = 0;
-    std::unordered_map<std::string, Chunk> chunks;  // by full path; empty when the file cannot be decoded
-    std::vector<int> ownerOfChannel;                // the id last started on each channel
+    std::unordered_map<std::string, Chunk> chunks;   // by full path; empty when the file cannot be decoded
+    std::unordered_map<std::string, Music> streams;  // by full path, opened and not decoded; empty likewise
+    // The id on the stream, and whether it is paused (kept here, as for the channels).
+    int streamId = kInvalidId;
+    bool streamPaused = false;
+    std::vector<int> ownerOfChannel;  // the id last started on each channel
     // Kept here: the mixer marks a pause with the tick count, which is 0 in SDL's first millisecond.
     std::vector<bool> pausedChannel;
     std::unordered_map<int, int> channelOfId;
@@ -86,9 +95,12 @@ struct Audio::Impl {
         channelOfId.clear();
         ownerOfChannel.clear();
         pausedChannel.clear();
+        streamId = kInvalidId;
         if (!device) return;
         Mix_HaltChannel(-1);
+        Mix_HaltMusic();
         chunks.clear();  // only once nothing plays them
+        streams.clear();
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -103,6 +115,31 @@ struct Audio::Impl {
             if (!entry->second) Log("audio: cannot decode %s (%s)", path.c_str(), Mix_GetError());
         }
         return entry->second.get();
+    }
+
+    // The music file opened for streaming, opened once; a file that cannot be opened is said once.
+    Mix_Music* OpenStream(const std::string& path) {
+        auto [entry, added] = streams.try_emplace(path);
+        if (added) {
+            entry->second.reset(Mix_LoadMUS(path.c_str()));
+            if (!entry->second) Log("audio: cannot decode %s (%s)", path.c_str(), Mix_GetError());
+        }
+        return entry->second.get();
+    }
+
+    // The id on the stream while it plays (or is paused), else kInvalidId.
+    int StreamingId() const { return streamId != kInvalidId && Mix_PlayingMusic() ? streamId : kInvalidId; }
+    bool OnStream(int id) const { return device && id != kInvalidId && id == StreamingId(); }
+
+    int PlayStream(const std::string& path, bool loop, float volume) {
+        Mix_Music* music = OpenStream(path);
+        if (!music) return kInvalidId;
+        Mix_VolumeMusic(MixVolume(volume));
+        // The mixer counts plays, not repeats: one play, or forever.
+        if (Mix_PlayMusic(music, loop ? kLoopForever : 1) != 0) return kInvalidId;
+        streamId = NextId();
+        streamPaused = false;
+        return streamId;
     }
 
     // A channel that plays nothing, growing the mixer when every one is busy.
@@ -132,7 +169,7 @@ struct Audio::Impl {
         return path;
     }
 
-    int Play(const std::string& file, bool loop, float volume) {
+    int Play(const std::string& file, bool loop, float volume, bool isMusic) {
         const std::string path = Resolve(file);
         if (path.empty()) return kInvalidId;
         if (!device) {
@@ -140,6 +177,11 @@ struct Audio::Impl {
             const int id = NextId();
             if (loop) silentLoops.emplace(id, false);
             started.push_back(FileName(file));
+            return id;
+        }
+        if (isMusic && StreamingId() == kInvalidId) {
+            const int id = PlayStream(path, loop, volume);
+            if (id != kInvalidId) started.push_back(FileName(file));
             return id;
         }
         Mix_Chunk* chunk = Load(path);
@@ -166,6 +208,14 @@ struct Audio::Impl {
             if (found != silentLoops.end()) found->second = paused;
             return;
         }
+        if (OnStream(id)) {
+            streamPaused = paused;
+            if (paused)
+                Mix_PauseMusic();
+            else
+                Mix_ResumeMusic();
+            return;
+        }
         const int channel = ChannelOf(id);
         if (channel < 0) return;
         pausedChannel[static_cast<std::size_t>(channel)] = paused;
@@ -177,6 +227,11 @@ struct Audio::Impl {
 
     void Stop(int id) {
         silentLoops.erase(id);
+        if (OnStream(id)) {
+            Mix_HaltMusic();
+            streamId = kInvalidId;
+            return;
+        }
         const int channel = ChannelOf(id);
         if (channel >= 0) Mix_HaltChannel(channel);
         Forget(id);
@@ -188,6 +243,7 @@ struct Audio::Impl {
             if (found == silentLoops.end()) return AudioState::Error;
             return found->second ? AudioState::Paused : AudioState::Playing;
         }
+        if (OnStream(id)) return streamPaused ? AudioState::Paused : AudioState::Playing;
         const int channel = ChannelOf(id);
         if (channel < 0) return AudioState::Error;
         return pausedChannel[static_cast<std::size_t>(channel)] ? AudioState::Paused : AudioState::Playing;
@@ -196,17 +252,24 @@ struct Audio::Impl {
     void SetAllPaused(bool paused) {
         for (auto& loop : silentLoops) loop.second = paused;
         pausedChannel.assign(pausedChannel.size(), paused);
+        streamPaused = paused;
         if (!device) return;
-        if (paused)
+        if (paused) {
             Mix_Pause(-1);
-        else
+            Mix_PauseMusic();
+        } else {
             Mix_Resume(-1);
+            Mix_ResumeMusic();
+        }
     }
 
     void StopAll() {
         silentLoops.clear();
         channelOfId.clear();
-        if (device) Mix_HaltChannel(-1);
+        streamId = kInvalidId;
+        if (!device) return;
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
     }
 };
 
@@ -222,12 +285,18 @@ bool Audio::Init() { return impl_->Init(); }
 void Audio::Shutdown() { impl_->Shutdown(); }
 bool Audio::HasDevice() const { return impl_->device; }
 
-int Audio::Play(const std::string& file, bool loop, float volume) { return impl_->Play(file, loop, volume); }
+int Audio::Play(const std::string& file, bool loop, float volume, bool isMusic) {
+    return impl_->Play(file, loop, volume, isMusic);
+}
 void Audio::Pause(int id) { impl_->SetPaused(id, true); }
 void Audio::Resume(int id) { impl_->SetPaused(id, false); }
 void Audio::Stop(int id) { impl_->Stop(id); }
 
 void Audio::SetVolume(int id, float volume) {
+    if (impl_->OnStream(id)) {
+        Mix_VolumeMusic(MixVolume(volume));
+        return;
+    }
     const int channel = impl_->device ? impl_->ChannelOf(id) : -1;
     if (channel >= 0) Mix_Volume(channel, MixVolume(volume));
 }
@@ -237,9 +306,13 @@ void Audio::PauseAll() { impl_->SetAllPaused(true); }
 void Audio::ResumeAll() { impl_->SetAllPaused(false); }
 void Audio::StopAll() { impl_->StopAll(); }
 
-void Audio::Preload(const std::string& file) {
+void Audio::Preload(const std::string& file, bool isMusic) {
     const std::string path = impl_->Resolve(file);
-    if (!path.empty() && impl_->device) impl_->Load(path);
+    if (path.empty() || !impl_->device) return;
+    if (isMusic)
+        impl_->OpenStream(path);
+    else
+        impl_->Load(path);
 }
 
 std::vector<std::string> Audio::TakeStartedNames() {

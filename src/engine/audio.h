@@ -1,5 +1,7 @@
 // The audio engine: effects by id on SDL_mixer channels, and one music stream.
-// Without a sound device it runs silent: every call still answers sensibly.
+// Effects are decoded whole once and kept; music is streamed from its file as it plays, so that a minute of it
+// costs neither the decoding at launch nor its samples in memory. Without a sound device it runs silent: every
+// call still answers sensibly.
 #pragma once
 
 #include <functional>
@@ -21,8 +23,9 @@ public:
     void Shutdown();
     bool HasDevice() const;
 
-    // Plays a file found on the search path; an id, or kInvalidId.
-    int Play(const std::string& file, bool loop = false, float volume = 1.0f);
+    // Plays a file found on the search path; an id, or kInvalidId. Music goes to the stream; while the stream
+    // plays another piece, a second one is decoded whole and played beside it like an effect.
+    int Play(const std::string& file, bool loop = false, float volume = 1.0f, bool isMusic = false);
     void Pause(int id);
     void Resume(int id);
     void Stop(int id);
@@ -32,7 +35,8 @@ public:
     void PauseAll();
     void ResumeAll();
     void StopAll();
-    void Preload(const std::string& file);
+    // Decodes an effect ahead of its first play; music is only opened, as the stream reads it when it plays.
+    void Preload(const std::string& file, bool isMusic = false);
 
     // The names of the sounds started since the last call (the harness's "stats").
     std::vector<std::string> TakeStartedNames();

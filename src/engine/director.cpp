@@ -70,6 +70,7 @@ void Director::ApplyPendingScene() {
 void Director::Frame(float dt) {
     ++frames_;
     dt_ = std::max(0.0f, dt);
+    playTime_ += dt_;
     ApplyPendingScene();
     if (!paused_) {
         scheduler_.Update(dt_);
@@ -110,6 +111,7 @@ void Director::Reset() {
     frames_ = 0;
     dt_ = 0.0f;
     paused_ = false;
+    // The play time goes on: the pictures' cache outlives a run and dates what it last drew by it.
 }
 
 }  // namespace engine

@@ -76,6 +76,8 @@ public:
     std::uint64_t GetFrameCount() const { return frames_; }
     // The delta of the frame being run.
     float GetDeltaTime() const { return dt_; }
+    // Seconds of play since start: the frames' deltas added up, so the background and a pause count nothing.
+    double GetPlayTime() const { return playTime_; }
 
     // Touches from the window, in design units.
     void HandleTouchBegan(int id, Vec2 point) { touches_.HandleTouchBegan(id, point); }
@@ -104,6 +106,7 @@ private:
     Size designSize_{kDesignWidth, kMaxDesignHeight};
     std::uint64_t frames_ = 0;
     float dt_ = 0.0f;
+    double playTime_ = 0.0;
     bool designSizeChosen_ = false;
     bool paused_ = false;
 };

@@ -45,6 +45,7 @@ private:
         entry.box = world.ApplyToRect({{0.0f, 0.0f}, node.GetContentSize()});
         if (!node.Describe(entry)) return;
         if (clip && !Overlaps(entry.box, *clip)) return;
+        entry.clip = clip;
         entries.push_back(std::move(entry));
     }
 };

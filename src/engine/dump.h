@@ -1,6 +1,7 @@
 // What the screen shows, as a list of entries: the test harness reads it to find and check what is up.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ struct DumpEntry {
     std::string image;
     std::string text;
     bool enabled = true;
+    // The rectangle on screen to which an ancestor clips the node, when one does: a row of a scrolled list
+    // shows only where it meets it.
+    std::optional<Rect> clip;
 };
 
 // Every visible node under `root` that shows something, in drawing order. A node that is transparent or

@@ -211,6 +211,13 @@ struct Renderer::Impl {
     bool redrawing = false;
     std::vector<Texture*> wanted;
     int gatheredUploads = 0;
+    // What the frame drew from, for the pages that expire when not drawn.
+    std::vector<Texture*> drawn;
+    Texture* lastNoted = nullptr;
+
+    void NoteDrawn(Texture* texture) {
+        if (texture && std::find(drawn.begin(), drawn.end(), texture) == drawn.end()) drawn.push_back(texture);
+    }
 
     std::vector<Rect> clips;  // each already intersected with the one below
     int viewport[4] = {0, 0, 0, 0};
@@ -389,6 +396,8 @@ void Renderer::BeginFrame(int viewportX, int viewportY, int viewportW, int viewp
     m.vertices.clear();
     m.gathering = false;
     m.wanted.clear();
+    m.drawn.clear();
+    m.lastNoted = nullptr;
     m.vertexOffset = m.vertexCapacity;  // the first upload starts a fresh store
     pixelsPerUnit_ = designRect.size.width > 0 ? viewportW / designRect.size.width : 1.0f;
     current_ = {};
@@ -427,6 +436,8 @@ bool Renderer::EndFrame() {
 
 void Renderer::SetLoadAhead(bool on) { impl_->loadAhead = on; }
 
+const std::vector<Texture*>& Renderer::DrawnTextures() const { return impl_->drawn; }
+
 void Renderer::Flush() {
     Impl& m = *impl_;
     if (m.vertices.empty()) return;
@@ -456,6 +467,11 @@ bool Renderer::StartBatch(Texture* texture, Texture* secondTexture, BlendMode bl
     if (m.Gathers(first, program ? secondTexture : nullptr)) return false;
     // What the picture is like is known once it is loaded; a loaded one answers at once.
     if (!m.Load(*first, current_)) return false;
+    // Plain white pages share one batch, so each is noted as met rather than as its batch starts.
+    if (first != m.lastNoted) {
+        m.NoteDrawn(first);
+        m.lastNoted = first;
+    }
     const bool tintOnly = !program && first->IsPlainWhite();
     const bool covers = !program && blend == BlendMode::Normal && tint != Tint::Faded && first->IsOpaque();
     const bool untinted = covers && tint == Tint::White;
@@ -474,6 +490,7 @@ bool Renderer::StartBatch(Texture* texture, Texture* secondTexture, BlendMode bl
     Flush();
     m.batch = key;
     if (m.batch.texture2 && !m.Load(*m.batch.texture2, current_)) m.batch.texture2 = nullptr;
+    m.NoteDrawn(m.batch.texture2);
     return true;
 }
 

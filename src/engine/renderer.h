@@ -110,6 +110,8 @@ public:
     void AddCustomCommand(const std::function<void()>& command);
 
     const FrameStats& LastFrameStats() const { return last_; }
+    // The pictures that the last frame drew from, each once; valid until the next frame begins.
+    const std::vector<Texture*>& DrawnTextures() const;
     const FrameStats& CurrentStats() const { return current_; }
     // Design units to window pixels for the frame being drawn.
     float PixelsPerUnit() const { return pixelsPerUnit_; }

@@ -932,4 +932,32 @@ std::string SettingsDigest(std::vector<std::pair<std::string, std::string>> rows
     return DigestOfRows(pointers);
 }
 
+std::optional<std::vector<std::pair<std::string, std::string>>> ReadSettingsImage(const std::string& bytes) {
+    constexpr std::size_t kWriteVersion = 18;
+    constexpr std::size_t kReadVersion = 19;
+    constexpr char kWalVersion = 2;
+    constexpr char kRollbackVersion = 1;
+    int rc = SQLITE_OK;
+    Db db = OpenDatabase(":memory:", SQLITE_OPEN_READWRITE, &rc);
+    if (!db || bytes.empty()) return std::nullopt;
+    auto* image = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
+    if (!image) return std::nullopt;
+    std::copy(bytes.begin(), bytes.end(), image);
+    // A file whose log was folded in reads the same in rollback mode, which is all that memory offers.
+    if (bytes.size() > kReadVersion && image[kWriteVersion] == kWalVersion && image[kReadVersion] == kWalVersion)
+        image[kWriteVersion] = image[kReadVersion] = kRollbackVersion;
+    const auto size = static_cast<sqlite3_int64>(bytes.size());
+    if (sqlite3_deserialize(db.get(), "main", image, size, size,
+                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE) != SQLITE_OK)
+        return std::nullopt;
+    Values values;
+    bool digested = false;
+    if (Load(db.get(), &values, &digested) != Health::Good) return std::nullopt;
+    // Memory is writable: a header that forbids writing is damaged, as on a writable disk.
+    if (sqlite3_db_readonly(db.get(), "main") == 1) return std::nullopt;
+    std::vector<std::pair<std::string, std::string>> rows(values.begin(), values.end());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
 }  // namespace engine

@@ -101,6 +101,10 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
+// The rows of a store's file, given whole as its bytes, as an open checks them (SQLite's own check, the table and
+// the digest of the rows), in memory; nothing when an open would set the file aside as damaged.
+std::optional<std::vector<std::pair<std::string, std::string>>> ReadSettingsImage(const std::string& bytes);
+
 // The digest that a file of these rows carries: 64 hexadecimal digits, the same whatever the order given.
 std::string SettingsDigest(std::vector<std::pair<std::string, std::string>> rows);
 

@@ -17,6 +17,7 @@
 #include "engine/files.h"
 #include "engine/gl.h"
 #include "engine/log.h"
+#include "engine/packed_pixels.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -142,7 +143,25 @@ struct Texture::Decoded {
     bool plainWhite = true;
 };
 
+namespace {
+
+// The page's packed pixels beside its PNG, when the baker left them; false when there are none to be read.
+bool ReadPackedPixels(const std::string& pagePath, PackedPixels* packed) {
+    std::ifstream in(PackedPixelsPath(pagePath), std::ios::binary | std::ios::ate);
+    if (!in) return false;
+    std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(0, in.tellg())), '\0');
+    in.seekg(0);
+    return in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())) && UnpackPixels(bytes, packed);
+}
+
+}  // namespace
+
 Texture::Decoded Texture::Decode() const {
+    // A baked page comes back from its packed pixels, premultiplied already, many times faster than from its PNG.
+    if (PackedPixels packed; !pending_ && !path_.empty() && ReadPackedPixels(path_, &packed)) {
+        Decoded decoded{{packed.width, packed.height, std::move(packed.rgba)}, packed.opaque, packed.plainWhite};
+        return decoded;
+    }
     Decoded decoded{Pixels()};
     // Pages are straight alpha; premultiplying once here keeps linear filtering free of dark fringes.
     for (std::size_t i = 0; i + 3 < decoded.pixels.rgba.size(); i += 4) {
@@ -437,6 +456,23 @@ SpriteFramePtr SpriteFrameCache::Find(const std::string& name) {
     frame->trimmedSize = frame->originalSize = frame->texture->GetContentSize();
     frames_.emplace(name, frame);
     return frame;
+}
+
+void SpriteFrameCache::ExpirePages(const std::vector<Texture*>& drawn, double playTime) {
+    for (Texture* texture : drawn) texture->MarkDrawn(playTime);
+    for (const TexturePtr& page : pages_)
+        if (page->IsLoaded() && playTime - page->LastDrawn() > kPageLifetime) page->Unload();
+}
+
+void SpriteFrameCache::UnloadPageOf(const std::string& name) {
+    const auto found = frames_.find(name);
+    if (found == frames_.end() || !found->second->texture) return;
+    found->second->texture->Unload();
+}
+
+int SpriteFrameCache::LoadedPageCount() const {
+    return static_cast<int>(
+        std::count_if(pages_.begin(), pages_.end(), [](const TexturePtr& page) { return page->IsLoaded(); }));
 }
 
 void SpriteFrameCache::UnloadPages() {

@@ -2,7 +2,8 @@
 //
 // Baked pictures carry their size in design units (one pixel per unit). A loose picture (a download, a
 // capture) measures its pixels divided by the content scale factor. Atlas pages are decoded and uploaded
-// when first drawn, since every layer is built at launch but few are seen.
+// when first drawn, since every layer is built at launch but few are seen, and dropped again once not drawn
+// for a minute of play, so that a dialog opened once does not hold its pictures for the rest of the run.
 #pragma once
 
 #include <cstdint>
@@ -61,6 +62,9 @@ public:
     const std::string& Path() const { return path_; }
     // Drops the GPU copy; it is made again on the next Ensure.
     void Unload();
+    // When it was last drawn, in seconds of play (Director::GetPlayTime).
+    void MarkDrawn(double playTime) { lastDrawn_ = playTime; }
+    double LastDrawn() const { return lastDrawn_; }
     // The pixels, straight alpha (read from the file again when the texture came from one).
     Image Pixels() const;
 
@@ -77,6 +81,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     float unitsPerPixel_ = 1.0f;
+    double lastDrawn_ = 0.0;
     unsigned contextGeneration_ = 0;
     bool failed_ = false;
     bool opaque_ = false;
@@ -142,6 +147,14 @@ public:
     SpriteFramePtr Find(const std::string& name);
     // Every page drops its GPU copy (the context is lost or the game goes to the background).
     void UnloadPages();
+    // After a drawn frame: dates the pages it drew, and drops the GPU copy of every page not drawn for
+    // kPageLifetime seconds of play. A page dropped is decoded again when next drawn.
+    static constexpr double kPageLifetime = 60.0;
+    void ExpirePages(const std::vector<Texture*>& drawn, double playTime);
+    // Drops the GPU copy of the page that holds the picture (the splash, once the game has started).
+    void UnloadPageOf(const std::string& name);
+    // Pages on the GPU now.
+    int LoadedPageCount() const;
 
 private:
     std::unordered_map<std::string, SpriteFramePtr> frames_;

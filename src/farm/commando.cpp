@@ -755,7 +755,8 @@ std::string Key(int index, const char* name) { return "Commando" + std::to_strin
 // Each value is named once for saving and loading; a damaged state is a commando at rest.
 void Commando::Persist(Archive& a, CommandoState& state) {
     a.Field(Key(index_, "Type"), type_, 0);
-    a.Field(Key(index_, "State"), state, CommandoState::Hidden, CommandoState::Hidden, CommandoState::TakingSelfie);
+    a.Field(Key(index_, "State"), state, CommandoState::Hidden,
+            OneOf(CommandoState::Hidden, CommandoState::TakingSelfie));
     a.Field(Key(index_, "StateTime"), stateTime_, 0.0f);
     a.Field(Key(index_, "PunchesTaken"), punchesTaken_, 0, {0, kPunchesPerReward - 1, true});
     a.Field(Key(index_, "TimeSinceLastAttack"), timeSinceLastAttack_, 0.0f);

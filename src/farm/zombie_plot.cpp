@@ -78,7 +78,7 @@ void ZombiePlot::Reset() {
     UpdateProgressBar(0.0);
     OnStackChanged();
     // The price charged is the price on the label, also for the last three plots once all nine were owned.
-    purchasePrice_ = main_->GetZombiePlotPurchasePrice(plotIndex_);
+    purchasePrice_ = main_->Model().GetZombiePlotPurchasePrice(plotIndex_);
     ShowPurchasePriceLabel(purchasePrice_);
     virusIcon_->SetVisible(true);
     Lock();
@@ -231,7 +231,7 @@ void ZombiePlot::Sacrifice() {
         main_->SpawnSacrificeZombieHead(plotIndex_);
         main_->AddScore(kSacrificeScore, false);
         RemoveZombieFigure();
-        const engine::BigNumber price = main_->GetZombiePlotPurchasePrice(plotIndex_);
+        const engine::BigNumber price = main_->Model().GetZombiePlotPurchasePrice(plotIndex_);
         ShowPurchasePriceLabel(price);
         purchasePriceLabel_->SetColor(kLockedGrey);
         virusIcon_->SetPicture(kPictureVirusDisabled);

@@ -151,7 +151,7 @@ void ZombiePlot::LoadState(SaveStore& store) {
 
 void ZombiePlot::OnLoadDone() {
     // The label and the charge agree, also for the last three plots once all nine were owned.
-    purchasePrice_ = main_->GetZombiePlotPurchasePrice(plotIndex_);
+    purchasePrice_ = main_->Model().GetZombiePlotPurchasePrice(plotIndex_);
     purchasePriceLabel_->SetString(FormatBigNumberTextShortWithPostfix(purchasePrice_, false, true));
 }
 

@@ -28,8 +28,6 @@ engine::BigNumber Times(const engine::BigNumber& amount, std::uint64_t factor) {
     return amount * engine::BigNumber(factor);
 }
 
-// The war points of a complete epic zombie, per harvest.
-constexpr int kEpicZombieWarPoints = 5;
 // During a belly dance a dancing plot gives the dancer this many times what it pays.
 constexpr int kBellyDanceStackFactor = 3;
 // Points for buying a kind never bought on this plot, or one that is not among the two latest.
@@ -73,11 +71,11 @@ std::uint64_t RunRestartingTimer(float& left, double dt, double period) {
 
 economy::ProductionBonuses ZombiePlot::GetBonuses() const {
     economy::ProductionBonuses bonuses;
-    bonuses.upgradesMultiplier = main_->GetPurchasedUpgradesProductionMultiplier(plotIndex_);
-    bonuses.babe0Rank = main_->GetBabeRank(0);
+    bonuses.upgradesMultiplier = main_->Model().GetPurchasedUpgradesProductionMultiplier(plotIndex_);
+    bonuses.babe0Rank = main_->Model().GetBabeRank(0);
     // Looked up by index alone: an animal or epic zombie earns the rank of the regular one with its index.
-    bonuses.zombieRank = main_->GetZombieRank(saved_.ZombieIndex);
-    bonuses.headsBonusPercent = main_->GetZombieHeadsTotalProductionBonus();
+    bonuses.zombieRank = main_->Model().GetZombieRank(saved_.ZombieIndex);
+    bonuses.headsBonusPercent = main_->Model().GetZombieHeadsTotalProductionBonus();
     bonuses.friendsBonusPercent = main_->GetPlayWithFriendsProductionBonus();
     bonuses.popcorn = main_->IsServingPopcorn();
     bonuses.bellyDance = main_->IsBellyDancing();
@@ -91,7 +89,7 @@ void ZombiePlot::Update(double dt) {
     const bool withZombies = saved_.NumberOfZombies > 0;
     if (withZombies && saved_.VirusProductionTimeLeft > 0.0 && mode != GameMode::Sacrifice &&
         main_->State().feeding.ZombiesFedLevel > 0.0) {
-        const bool automated = main_->IsPurchasedAutomateProductionUpgrade(plotIndex_);
+        const bool automated = main_->Model().IsPurchasedAutomateProductionUpgrade(plotIndex_);
         const double cycle = GetVirusProductionTime();
         const economy::CycleRun run =
             economy::RunProductionCycles(saved_.VirusProductionTimeLeft, dt, automated, cycle);
@@ -110,7 +108,7 @@ void ZombiePlot::Update(double dt) {
 
 void ZombiePlot::UpdateWarPoints(double dt) {
     if (saved_.NumberOfZombies <= 0 || static_cast<GameMode>(GetMode()) == GameMode::Sacrifice ||
-        saved_.ZombieType != static_cast<int>(ZombieType::Epic) || !main_->CanParticipateInWar()) {
+        saved_.ZombieType != static_cast<int>(ZombieType::Epic) || !main_->Model().CanParticipateInWar()) {
         return;
     }
     const std::uint64_t periods =
@@ -119,8 +117,8 @@ void ZombiePlot::UpdateWarPoints(double dt) {
 }
 
 double ZombiePlot::GetVirusProductionTime() const {
-    return economy::GetVirusProductionTime(baseProductionTime_, saved_.MilestonesReached, main_->GetBabeRank(4),
-                                           main_->GetPurchasedUpgradesProductionSpeedMultiplier());
+    return economy::GetVirusProductionTime(baseProductionTime_, saved_.MilestonesReached, main_->Model().GetBabeRank(4),
+                                           main_->Model().GetPurchasedUpgradesProductionSpeedMultiplier());
 }
 
 engine::BigNumber ZombiePlot::GetVirusProductionMultiplier(bool withoutMilestones) const {
@@ -141,8 +139,8 @@ void ZombiePlot::GenerateViruses(std::uint64_t cycles) {
 }
 
 void ZombiePlot::GenerateWarPoints(std::uint64_t periods) {
-    const bool complete = main_->IsNonRegularZombieUnlocked(static_cast<int>(ZombieType::Epic), saved_.ZombieIndex);
-    const std::uint64_t points = periods * static_cast<std::uint64_t>(complete ? kEpicZombieWarPoints : 0);
+    const std::uint64_t points =
+        periods * static_cast<std::uint64_t>(main_->GetEpicZombieWarPoints(saved_.ZombieIndex));
     const std::uint64_t total = static_cast<std::uint64_t>(saved_.WarPointsOnStack) + points;
     saved_.WarPointsOnStack = static_cast<int>(std::min<std::uint64_t>(total, std::numeric_limits<int>::max()));
     OnWarPointStackChanged(false);
@@ -202,7 +200,8 @@ engine::BigNumber ZombiePlot::GetVirusProductionPerSec() const {
 // --- Spawning -----------------------------------------------------------------------------------------------
 
 engine::BigNumber ZombiePlot::GetSpawnPrice() const {
-    return economy::GetChargedSpawnPrice(spawnSimulation_ ? simulatedSpawnPrice_ : spawnPrice_, main_->GetBabeRank(1));
+    return economy::GetChargedSpawnPrice(spawnSimulation_ ? simulatedSpawnPrice_ : spawnPrice_,
+                                         main_->Model().GetBabeRank(1));
 }
 
 void ZombiePlot::CheckMilestone() {
@@ -221,7 +220,7 @@ void ZombiePlot::Spawn() {
     ++saved_.TotalZombiesSpawned;
     CheckMilestone();
     main_->OnZombieSpawned(plotIndex_);
-    main_->SubViruses(GetSpawnPrice());
+    main_->Model().SubViruses(GetSpawnPrice());
     spawnPrice_ = economy::GrowSpawnPrice(spawnPrice_, priceGrowthPercent_);
     if (!spawnBatchPending_) OnSpawnEnd();
 }
@@ -245,7 +244,7 @@ void ZombiePlot::OnSpawnEnd() {
     PopStackLabel(0.4f, false);
     if (figure_ && !figure_->IsVisible()) figure_->SetVisible(true);
     if (saved_.NumberOfZombies > 0 && saved_.VirusProductionTimeLeft <= 0.0 &&
-        main_->IsPurchasedAutomateProductionUpgrade(plotIndex_)) {
+        main_->Model().IsPurchasedAutomateProductionUpgrade(plotIndex_)) {
         StartCycle();
     }
 }
@@ -298,17 +297,20 @@ engine::BigNumber ZombiePlot::GetSpawnPriceMultiSpawn() {
 void ZombiePlot::EndSpawnSimulation() { spawnSimulation_ = false; }
 
 void ZombiePlot::GrowSpawnPriceForZombies(int zombies) {
-    for (int i = 1; i < zombies; ++i) spawnPrice_ = economy::GrowSpawnPrice(spawnPrice_, priceGrowthPercent_);
+    spawnPrice_ = economy::GrowSpawnPriceTimes(spawnPrice_, priceGrowthPercent_, zombies - 1);
 }
 
 void ZombiePlot::SpawnZombies(int count, bool revive) {
-    for (int i = 0; i < count; ++i) {
-        ++saved_.TotalZombiesSpawned;
-        ++saved_.NumberOfZombies;
-        if (!revive) {
-            CheckMilestone();
-            spawnPrice_ = economy::GrowSpawnPrice(spawnPrice_, priceGrowthPercent_);
-        }
+    if (revive) {
+        // The dead come back all at once, however many they were: no price grows and no milestone is new.
+        saved_.TotalZombiesSpawned = economy::AddZombies(saved_.TotalZombiesSpawned, count);
+        saved_.NumberOfZombies = economy::AddZombies(saved_.NumberOfZombies, count);
+    }
+    for (int i = 0; !revive && i < count; ++i) {
+        saved_.TotalZombiesSpawned = economy::AddZombies(saved_.TotalZombiesSpawned, 1);
+        saved_.NumberOfZombies = economy::AddZombies(saved_.NumberOfZombies, 1);
+        CheckMilestone();
+        spawnPrice_ = economy::GrowSpawnPrice(spawnPrice_, priceGrowthPercent_);
     }
     main_->OnZombieSpawned(plotIndex_);
     main_->OnZombieCountChanged();
@@ -335,10 +337,10 @@ void ZombiePlot::PurchaseAndSpawnZombie(int zombieType, int zombieIndex) {
         // A killed plot starts over; the main screen has charged the start-over price.
         if (ripSprite_) ripSprite_->SetVisible(false);
         Prices prices = setup_;
-        prices.purchasePrice = main_->GetZombiePlotPurchasePrice(plotIndex_);
+        prices.purchasePrice = main_->Model().GetZombiePlotPurchasePrice(plotIndex_);
         SetupPlay(prices);
     } else {
-        main_->SubViruses(purchasePrice_);
+        main_->Model().SubViruses(purchasePrice_);
     }
     saved_.State = ZombiePlotState::Active;
     saved_.Killed = 0;
@@ -431,7 +433,7 @@ void ZombiePlot::OnBuyUpgrade(const Upgrade& upgrade) {
 // --- Stacks and collecting ----------------------------------------------------------------------------------
 
 void ZombiePlot::CollectViruses() {
-    main_->AddViruses(saved_.VirusesOnStack);
+    main_->Model().AddViruses(saved_.VirusesOnStack);
     main_->OnVirusesChanged();
     // A dancing plot hands the dancer three times its harvest, the player's once her stack is collected.
     if (dancing_ && main_->IsBellyDancing())
@@ -456,10 +458,10 @@ void ZombiePlot::CollectViruses() {
 
 void ZombiePlot::PayCollectBonus() {
     const engine::BigNumber bonus = saved_.VirusCollectBonusOnStack;
-    main_->AddViruses(bonus);
+    main_->Model().AddViruses(bonus);
     main_->OnVirusesChanged();
     main_->OnVirusCollectBonus(plotIndex_, bonus);
-    main_->IncrementAchievement(ACHIEVEMENT_VIRUS_COLLECT_BONUS, bonus);
+    main_->Model().IncrementAchievement(ACHIEVEMENT_VIRUS_COLLECT_BONUS, bonus);
     main_->SpawnItemCollect(main_, GetPlotPosition() + engine::Vec2{0.0f, kCollectBonusAbovePlot * S()},
                             "+" + FormatBigNumberTextShortWithPostfix(bonus, false, true), kPictureVirus, kWhite, 0.9f,
                             1.5f, 0.9f, {0.0f, 1.0f});
@@ -528,7 +530,8 @@ int ZombiePlot::GetUnextractedInfectiousCellsWithoutBonus() const {
 std::uint64_t ZombiePlot::GetUnextractedInfectiousCells() const {
     const int zombies = GetUnextractedInfectiousCellsWithoutBonus();
     if (zombies <= 0) return 0;
-    std::uint64_t cells = static_cast<std::uint64_t>(zombies) * static_cast<std::uint64_t>(main_->GetBabeRank(2) + 1);
+    std::uint64_t cells =
+        static_cast<std::uint64_t>(zombies) * static_cast<std::uint64_t>(main_->Model().GetBabeRank(2) + 1);
     const float petBonus = main_->State().cells.CellsExtractionPetBonus;
     if (petBonus > 0.0f) cells += static_cast<std::uint64_t>(std::ceil(static_cast<double>(cells) * petBonus / 100.0));
     const float animalBonus = main_->GetCellsExtractionAnimalZombiesBonus();

@@ -28,7 +28,15 @@ int DrawStarsStackMax() { return 5 + engine::Random::Next() % 4; }
 
 }  // namespace
 
-std::shared_ptr<MainLayer> MainLayer::create() { return Make<MainLayer>(); }
+MainLayer::MainLayer(std::shared_ptr<GameModel> model) : model_(std::move(model)), state_(model_->State()) {
+    model_->SetListener(this);
+}
+
+MainLayer::~MainLayer() { model_->SetListener(nullptr); }
+
+std::shared_ptr<MainLayer> MainLayer::create(std::shared_ptr<GameModel> model) {
+    return Make<MainLayer>(std::move(model));
+}
 
 bool MainLayer::init() {
     if (!MenuLayer::init()) return false;
@@ -52,7 +60,7 @@ void MainLayer::OnShow() {
     GameApp::sharedGameManager()->PlayMusic();
     state_.session.UpdateGameWarningAllowed = true;
     if (FacebookManager::Get()->IsLoggedIn()) FBFetchMeDetails(online.FBUserName.empty());
-    MPStartSession(nullptr, MPSessionMode::Start);
+    Server().MPStartSession(nullptr, MPSessionMode::Start);
 }
 
 void MainLayer::OnApplicationEnterForeground() {
@@ -69,8 +77,8 @@ void MainLayer::OnApplicationEnterForeground() {
         SetupTutorialStep(false, true);
     }
     // A session that never heard of a season is tried again with each return.
-    if (!IsMPProcessInProgress(MPRequest::Session) && state_.online.WarSeason == -1)
-        MPStartSession(nullptr, MPSessionMode::Start);
+    if (!Server().IsMPProcessInProgress(MPRequest::Session) && state_.online.WarSeason == -1)
+        Server().MPStartSession(nullptr, MPSessionMode::Start);
     Session& session = state_.session;
     // The replay above ran first, so a task that ends with this return still kept it free of dialogs.
     if (session.ExternalTaskFlag) session.ExternalTaskRunning = session.ExternalTaskFlag = false;
@@ -95,7 +103,7 @@ void MainLayer::MarkScreenBack() {
     const double now = Now();
     ++state_.rating.RateGameLaunchCounter;
     state_.timers.ShowTimestamp = now;
-    MPHoldProfileUpdates(now);
+    Server().MPHoldProfileUpdates(now);
     state_.calendar.DailyRewardsOfferAllowed = state_.tutorial.CurrentTutorialStep > TutorialStep::SpawnFirstZombie;
 }
 
@@ -156,7 +164,7 @@ void MainLayer::Setup() {
 void MainLayer::WriteNewGameValues() {
     Timers& timers = state_.timers;
     timers.LastSaveTimestamp = 0.0;
-    MPClearRequestStamps();
+    Server().MPClearRequestStamps();
     timers.PopcornStandActivatedRemainingTime = timers.BellyDanceRemainingTime = 0.0;
     state_.progress.PlayTimeStartTime = 0.0;
     state_.online.LastSubmitScoreTimestamp = 0.0;

@@ -21,6 +21,7 @@
 #include "mainscreen/hud/hud_layout.h"
 #include "mainscreen/hud/hud_nodes.h"
 #include "model/economy/videos.h"
+#include "model/game_model.h"
 #include "model/state/game_state.h"
 #include "online/mp_server.h"
 
@@ -50,17 +51,19 @@ struct FarmPools;
 struct VisitorHooks;
 namespace economy {
 struct DailyRewardClaim;
+enum class UpgradeList;
 }  // namespace economy
 
 // The short-lived objects' pools of a new main screen (main_layer_pools.cpp).
 std::shared_ptr<FarmPools> MakeFarmPools();
 
-// The screen is also the game server's one client: the client works on the online part of the game state.
-class MainLayer : public MenuLayer, public FarmScreen, public MPServer {
+// The farm's view of the model it is handed, and the model's listener.
+class MainLayer : public MenuLayer, public FarmScreen, public GameModelListener {
 public:
     // --- Creation, set-up and the screen's life (main_layer.cpp) ---------------------------------------------
-    MainLayer();
-    static std::shared_ptr<MainLayer> create();
+    explicit MainLayer(std::shared_ptr<GameModel> model);
+    ~MainLayer() override;
+    static std::shared_ptr<MainLayer> create(std::shared_ptr<GameModel> model);
     bool init() override;
     // The nine plots and the visitors, with the new-game values; again before a reset and a cloud restore.
     void Setup() override;
@@ -90,56 +93,33 @@ public:
     // --- Saving and loading (main_layer_saving.cpp) ----------------------------------------------------------
     void SaveState(bool toCloud) override;
     void LoadState(bool fromCloud) override;
-    void Autosave() { SaveState(false); }
+    // The save of the main loop, once a minute: the state as it stands, committed to disk. A sacrifice under way
+    // goes on; only leaving the game finishes it first.
+    void Autosave();
     // Starting over and restoring the cloud copy (main_layer_reset.cpp): both rebuild the farm in place.
     void ResetGame();
     void SetupFromCloud();
     // The keys of the main screen alone, through any store (the plots and visitors save themselves).
     void SaveMainScreenState(SaveStore& store, bool toCloud);
     void LoadMainScreenState(SaveStore& store, bool fromCloud);
+    // What the stored settings found: a farm restored or begun afresh in a message window once, when no other
+    // dialog is up; a save that failed on the HUD's message line after each save.
+    void TellSaveOutcome(bool afterSave);
+    // The sacrifice's plots are being cut and its results have not begun (main_layer_sacrifice.cpp).
+    bool IsCuttingForSacrifice() const;
 
-    // --- Currencies, score and production (main_layer_economy.cpp) -------------------------------------------
-    void AddViruses(const engine::BigNumber& amount);
-    void SubViruses(const engine::BigNumber& amount);
+    // --- Currencies and score: the farm's part (main_layer_economy.cpp); the rules are the model's -----------
+    // Unlocks, affordable upgrades and the tutorial's goals follow the viruses.
     void OnVirusesChanged();
-    void AcquireZombieHeads(const engine::BigNumber& heads);
-    void SubZombieHeads(const engine::BigNumber& heads, bool countAsSpent);
     void AddGold(int gold, bool logEvent) override;
-    void SubGold(int gold, const std::string& reason);
     void AddEpicCoins(int coins) override;
-    void SubEpicCoins(int coins);
-    void AddAnimalCards(int cards);
-    void SubAnimalCards(int cards);
-    void AddInfectiousCells(std::uint64_t cells);
     void AddScore(int points, bool withSound) override;
-    void IncrementAchievement(int group, std::uint64_t amount);
-    void IncrementAchievement(int group, const engine::BigNumber& amount);
     void ReportAchievements();
-    void OnAchievementChanged();
-    void PlayerLevelUp();
-    int GetPlayerNextLevelCounter() const;
-    int GetBabeRank(int babe) const;
-    int GetPetRank(int pet) const;
-    int GetZombieRank(int zombie) const;
-    // Cached until an upgrade, a babe or the heads change.
-    double GetPurchasedUpgradesProductionSpeedMultiplier();
-    const engine::BigNumber& GetPurchasedUpgradesOnlyAllProductionMultiplier();
-    engine::BigNumber GetPurchasedUpgradesProductionMultiplier(int plot);
-    bool IsPurchasedAutomateProductionUpgrade(int plot) const;
-    int GetZombieHeadsProductionBonusPerHead();
-    const engine::BigNumber& GetZombieHeadsTotalProductionBonus();
     // The production of the plots with zombies (only the automated ones unless `allPlots`) over `seconds`.
     engine::BigNumber GetVirusProductionPerTime(int seconds, bool allPlots) const;
-    engine::BigNumber CalcSacrificeZombieHeads();
-    bool CanSacrifice() const;
-    double GetNextSacrificeWaitTime() const;
-    engine::BigNumber GetZombiePlotPurchasePrice(int plot) const;
-    engine::BigNumber GetExchangeVirusForZomboxPrice();
-    void ResetUpgrades();
     int GetBragRewardCount(int reward) const override;
     void VideoAdWatchedNow(const std::string& placement) override;
     void OnRewardStatsBragNow() override;
-    bool CanRewardStatsBrag() const;
     // Shop purchases: charges the price in the item's currency and applies it; false when short.
     // (main_layer_purchases.cpp)
     bool BuyPurchasable(Purchasable* item, engine::Vec2 point);
@@ -148,10 +128,16 @@ public:
     void OnBuyBabeItem(BabeItem& item);
     // 1 when an upgrade just became affordable, -1 when one no longer is, 0 when nothing changed.
     int HasEnoughVirusForANewUpgrade();
+    // The main menu's lists: the first ten upgrades of the bought plots and of all plots, by price, and the gold
+    // items. The virus list marks which of its rows the viruses pay for.
+    std::vector<Upgrade*> GetFirst10VirusUpgrades();
+    std::vector<Upgrade*> GetFirst10HeadUpgrades();
+    std::vector<Upgrade*> GetFirst10GoldUpgrades();
     void ShowConfirmHeadUpgradePurchase(Purchasable* item, MainMenuTab page, engine::Vec2 point);
     void ConfirmHeadUpgradePurchase();
 
 private:
+    std::vector<Upgrade*> GetFirst10Upgrades(economy::UpgradeList list);
     // BuyPurchasable's steps: the payment, then what the item does, then what flies from its button.
     bool PayFor(const Purchasable& item, const std::string& goldReason);
     void ApplyUpgrade(Upgrade& upgrade);
@@ -331,10 +317,9 @@ public:
     bool IsHUDLinksAllowed() const;
     bool IsHUDSacrificeAllowed() const;
     bool IsHUDMultiplayerAllowed() const;
-    // A war season may run, and the player has a name or a Facebook login to fight under.
-    bool CanParticipateInWar() const;
     // What the HUD asks of the plots.
     bool IsZombiePlotBought(int plot) const;
+    bool IsAllZombiePlotsUnlocked() const;
     int GetZombiePlotZombieCount(int plot) const;
     engine::BigNumber GetShownVirusesPerSec() const;
 
@@ -537,6 +522,8 @@ private:
 public:
     // --- Pooled short-lived objects (main_layer_pools.cpp) ---------------------------------------------------
     void MoveToTrash(GameObject* object) override;
+    // Nothing waits to be readied: an object given back is in its free list at once.
+    void ReadyMovedToTrashObjects() {}
     // White, at the usual size and pace, rising straight up.
     void SpawnItemCollect(engine::Node* parent, engine::Vec2 position, const std::string& text,
                           const std::string& icon) override;
@@ -576,8 +563,17 @@ public:
     void UnlockZombie(int zombie);
     void RankUpZombie(int zombie);
     void AcquireZombiePart(int zombie, int part);
+    bool IsAllZombiesUnlocked() const;
+    bool IsAllZombiesOnMaxRank() const;
+    bool HasZombieAnyPart(int zombie) const;
+    // Animal (type 1) and epic (type 2) zombies, complete with all their pieces.
     bool IsNonRegularZombiePieceUnlocked(int type, int index, int piece) const;
     bool IsNonRegularZombieUnlocked(int type, int index) const;
+    bool IsAllNonRegularZombiesUnlocked(int type) const;
+    int GetNonRegularZombieLockedPieceCount(int type, int index) const;
+    int GetNonRegularZombiesLockedPieceCount(int type) const;
+    // What a plot holding epic zombie `index` earns for the wars each period: 5 once it is complete.
+    int GetEpicZombieWarPoints(int index) const;
     void UnlockNonRegularZombiePiece(int type, int index, int piece);
     bool HasZombiePart(int zombie, int part) const;
     bool HasZombieAllParts(int zombie) const;
@@ -802,9 +798,6 @@ public:
     int GetDailyRewardFacebookMultiplier(int slot) const;
     // The featured zombie of the calendar names one of the game's zombies.
     bool HasDailyRewardZombie() const;
-    // The server's calendar text, and a request that brought none (the server client's hooks).
-    void MPOnDailyRewardsProcessData(const std::string& text) override;
-    void MPOnDailyRewardsFailed(const std::string& text) override;
     // The server's date-time now, and whether it is too old to claim by.
     void SetDailyRewardsServerDate(const std::string& date, bool stale);
     // The dialog closed: with a reward still waiting it is not offered again that server day.
@@ -821,10 +814,6 @@ private:
 
 public:
     // --- Online play: the server client's hooks, war and Facebook (main_layer_online.cpp) ---------------------
-    // The secret that signs the requests: the game's setting, never built in.
-    std::string MPGetCookie() override;
-    // A reply changed what the game keeps: saved to the device at once.
-    void MPOnSaveData() override;
     // The group of a season's final position, and what each group pays, slot 0 (the trophy or medal) to 3.
     static int GetWarRewardsGroupByPosition(int rank);
     static int GetWarRewardType(int group, int slot);
@@ -915,6 +904,8 @@ public:
     // The raid's rules (a raid runs only when code starts one): a shot at the target plots, the haul of the
     // punches, the voices kept apart, and the revival of a killed plot for 2 gold.
     void CommandoDamageZombies(float damage);
+    // The raid timer's frame step. It starts no raid: the commandos come only when code sends them.
+    void UpdateCommandoAttack(double) {}
     int GetCommandoAttackKills() const;
     void OnCommandoVoice();
     void CollectCommandoAttackViruses(const engine::BigNumber& amount);
@@ -939,9 +930,18 @@ public:
     Cat* GetGiftCat() const { return giftCat_.get(); }
     BellyDancer* GetBellyDancer() const { return bellyDancer_.get(); }
 
-    // The whole game state, by concern. Dialogs and menus read and change it here.
+    // The model the farm shows, its state and its server client.
+    GameModel& Model() { return *model_; }
+    const GameModel& Model() const { return *model_; }
     GameState& State() { return state_; }
     const GameState& State() const { return state_; }
+    MPServer& Server() { return model_->Server(); }
+    const MPServer& Server() const { return model_->Server(); }
+
+    // What the model tells the farm (main_layer_economy.cpp).
+    void OnWarScoreChanged() override;
+    void OnScoreCollected() override;
+    void OnSaveWanted() override;
 
 private:
     // The dance's countdown and bar, its end, the collect hint, and the icons that fly from it once collected.
@@ -965,8 +965,10 @@ private:
     // A heart on the farm, rising from `rise` over `base`, spread `spread` across (SpawnHeart and the commandos').
     void SpawnHeartOver(engine::Vec2 base, float spread, float rise);
 
-    GameState state_;
+    std::shared_ptr<GameModel> model_;
+    GameState& state_;
     bool shownOnce_ = false;
+    bool saveOutcomeTold_ = false;
     void UpdateRoseOffers(float dt);
 
     float dancerHintPulseTimer_ = 0.0f;

@@ -14,7 +14,6 @@ namespace {
 
 // Only regular zombies rank up by the calendar.
 constexpr int kRegularZombieType = 0;
-// The calendar opens by itself only once the tutorial has shown the farm.
 
 const GameManager* Manager() { return GameApp::sharedGameManager(); }
 
@@ -56,6 +55,7 @@ int MainLayer::GetDailyRewardsDaysSinceWindowClose() const {
 void MainLayer::OfferDailyRewards() {
     const Calendar& calendar = state_.calendar;
     if (IsOverlayVisible() || !calendar.DailyRewardsOfferAllowed || GetGameMode() != GameMode::Normal) return;
+    // The calendar opens by itself only once the tutorial has shown the farm.
     if (state_.tutorial.CurrentTutorialStep < TutorialStep::ServePopcorn || !HasNewDailyReward()) return;
     if (GetDailyRewardsDaysSinceWindowClose() == 0) return;
     ShowOverlayMenu(MENU_DAILY_REWARDS, -1, -1);
@@ -114,16 +114,16 @@ void MainLayer::PayDailyReward(const economy::DailyRewardClaim& claim) {
             PayDailyRewardZomboxes(UpTo(count, state_.progress.UnclaimedZomboxCount));
             break;
         case economy::DAILY_REWARD_ANIMAL_CARDS:
-            AddAnimalCards(UpTo(count, state_.wallet.AnimalCards));
+            model_->AddAnimalCards(UpTo(count, state_.wallet.AnimalCards));
             break;
         case economy::DAILY_REWARD_SPINS:
             state_.tickets.SpinAndWinSpinsCount += UpTo(count, state_.tickets.SpinAndWinSpinsCount);
             break;
         case economy::DAILY_REWARD_ZOMBIE_HEADS:
-            AcquireZombieHeads(engine::BigNumber(n));
+            model_->AcquireZombieHeads(engine::BigNumber(n));
             break;
         case economy::DAILY_REWARD_INFECTIOUS_CELLS:
-            AddInfectiousCells(n);
+            model_->AddInfectiousCells(n);
             break;
         case economy::DAILY_REWARD_EXTRAS:
             PayDailyRewardExtras(n);
@@ -160,7 +160,7 @@ void MainLayer::PayDailyRewardExtras(std::uint64_t n) {
 }
 
 void MainLayer::PayDailyRewardViruses(const engine::BigNumber& amount) {
-    AddViruses(amount);
+    model_->AddViruses(amount);
     OnVirusesChanged();
 }
 
@@ -177,7 +177,7 @@ void MainLayer::PayDailyRewardZombie() {
         rank = 0;
     } else {
         ++rank;
-        IncrementAchievement(ACHIEVEMENT_RANK_UP_ZOMBIES, 1);
+        model_->IncrementAchievement(ACHIEVEMENT_RANK_UP_ZOMBIES, 1);
     }
     collection.ZombiePartHead[zombie] = collection.ZombiePartBody[zombie] = false;
     collection.ZombiePartArm1[zombie] = collection.ZombiePartArm2[zombie] = false;
@@ -201,12 +201,6 @@ bool MainLayer::HasDailyRewardZombie() const {
     return economy::IsDailyRewardZombieKnown(state_.calendar.DailyRewardZombieType,
                                              state_.calendar.DailyRewardZombieIndex);
 }
-
-void MainLayer::MPOnDailyRewardsProcessData(const std::string& text) {
-    economy::ProcessDailyRewardsText(text, state_.calendar);
-}
-
-void MainLayer::MPOnDailyRewardsFailed(const std::string& /*text*/) { state_.calendar.ResetDailyRewards(); }
 
 void MainLayer::SetDailyRewardsServerDate(const std::string& date, bool stale) {
     state_.calendar.ServerDate = date;

@@ -144,7 +144,7 @@ void MainLayer::HandleCellsExtractorAction() {
                 return;
             }
             const bool rankUp = cells.CellsExtractionState == kRankingUp;
-            SubGold(price, rankUp ? "cellextractor_rankup_finish" : "cellextraction_finish");
+            model_->SubGold(price, rankUp ? "cellextractor_rankup_finish" : "cellextraction_finish");
             cells.CellsExtractionRemainingTime = 0.0;
             if (rankUp) {
                 cells.CellsExtractorRank = std::min(cells.CellsExtractorRank + 1, kTopCellsExtractorRank);
@@ -160,7 +160,7 @@ void MainLayer::HandleCellsExtractorAction() {
             break;
         }
         case kDone:
-            AddInfectiousCells(cells.CellsExtractionCells);
+            model_->AddInfectiousCells(cells.CellsExtractionCells);
             cells.CellsExtractionCells = 0;
             cells.CellsExtractionState = kIdle;
             changed(kIdle);
@@ -194,7 +194,7 @@ void MainLayer::UpdateCellsExtraction(double seconds) {
 
 void MainLayer::RankUpCellsExtractor() {
     CellsExtraction& cells = state_.cells;
-    SubGold(GetCellsExtractorRankUpPrice(), "cellextractor_rankup");
+    model_->SubGold(GetCellsExtractorRankUpPrice(), "cellextractor_rankup");
     cells.CellsExtractionState = kRankingUp;
     cells.CellsExtractionRemainingTime = economy::kCellsExtractionTime;
     if (cellsExtractor_) cellsExtractor_->OnCellsExtractionStateChanged(kRankingUp);

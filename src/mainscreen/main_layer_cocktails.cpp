@@ -57,7 +57,7 @@ void MainLayer::BuyBrainCocktailIngredient(int ingredient, bool free) {
     if (!IsIngredient(ingredient)) return;
     int& stock = state_.cocktails.IngredientOnStack[ingredient];
     if (stock >= kCocktailStockMax) return;
-    if (!free) SubGold(kIngredientPrice, "braincocktail_ingredient");
+    if (!free) model_->SubGold(kIngredientPrice, "braincocktail_ingredient");
     ++stock;
 }
 
@@ -65,7 +65,7 @@ void MainLayer::BuyBrainCocktailExtras(int extra, bool free) {
     if (!IsExtra(extra)) return;
     int& stock = state_.cocktails.ExtrasOnStack[extra];
     if (stock >= kCocktailStockMax) return;
-    if (!free) SubGold(kIngredientPrice, "braincocktail_extras");
+    if (!free) model_->SubGold(kIngredientPrice, "braincocktail_extras");
     ++stock;
 }
 
@@ -121,10 +121,10 @@ void MainLayer::ServeBrainCocktail(engine::Vec2 point) {
     servedCocktail_.step = ServeStep::Flying;
     servedCocktail_.cards = economy::kCardsPerCocktail;
     ++cocktails.BrainCocktailsServed;
-    AddAnimalCards(1);
+    model_->AddAnimalCards(1);
     if (engine::Random::Next() % 100 < GetBrainCocktailDoublePuzzlePieceChance()) {
         servedCocktail_.cards = 2;
-        AddAnimalCards(1);
+        model_->AddAnimalCards(1);
     }
 
     // The glass drops in from the bar, bounces up over the farm and settles among the zombies.

@@ -6,46 +6,60 @@
 #include "dialogs/claim_zombie_part_layer.h"
 #include "engine/clock.h"
 #include "mainscreen/main_layer.h"
+#include "model/economy/collection.h"
 #include "model/economy/zomboxes.h"
 
 bool MainLayer::IsNonRegularZombiePieceUnlocked(int type, int index, int piece) const {
-    if (piece < 0 || piece >= kPiecesPerZombie) return false;
-    const ZombieCollection& collection = state_.collection;
-    if (type == 1 && index >= 0 && index < kAnimalZombies) return collection.AnimalZombiePiecesUnlocked[index][piece];
-    if (type == 2 && index >= 0 && index < kEpicZombies) return collection.EpicZombiePiecesUnlocked[index][piece];
-    return false;
+    return economy::IsNonRegularZombiePieceUnlocked(state_.collection, type, index, piece);
 }
 
 bool MainLayer::IsNonRegularZombieUnlocked(int type, int index) const {
-    for (int piece = 0; piece < kPiecesPerZombie; ++piece) {
-        if (!IsNonRegularZombiePieceUnlocked(type, index, piece)) return false;
-    }
-    return true;
+    return economy::IsNonRegularZombieUnlocked(state_.collection, type, index);
 }
+
+bool MainLayer::IsAllNonRegularZombiesUnlocked(int type) const {
+    return economy::IsAllNonRegularZombiesUnlocked(state_.collection, type);
+}
+
+int MainLayer::GetNonRegularZombieLockedPieceCount(int type, int index) const {
+    return economy::GetNonRegularZombieLockedPieceCount(state_.collection, type, index);
+}
+
+int MainLayer::GetNonRegularZombiesLockedPieceCount(int type) const {
+    return economy::GetNonRegularZombiesLockedPieceCount(state_.collection, type);
+}
+
+int MainLayer::GetEpicZombieWarPoints(int index) const {
+    return economy::GetEpicZombieWarPoints(state_.collection, index);
+}
+
+bool MainLayer::IsAllZombiesUnlocked() const { return economy::IsAllZombiesUnlocked(state_.collection); }
+
+bool MainLayer::IsAllZombiesOnMaxRank() const { return economy::IsAllZombiesOnMaxRank(state_.collection); }
+
+bool MainLayer::HasZombieAnyPart(int zombie) const { return economy::HasZombieAnyPart(state_.collection, zombie); }
 
 void MainLayer::UnlockNonRegularZombiePiece(int type, int index, int piece) {
     constexpr int kEpicCoinsPerPiece = 10;
     if (piece < 0 || piece >= kPiecesPerZombie) return;
     ZombieCollection& collection = state_.collection;
-    if (type == 2 && index >= 0 && index < kEpicZombies) {
+    if (type == economy::kZombieTypeEpic && index >= 0 && index < kEpicZombies) {
         collection.EpicZombiePiecesUnlocked[index][piece] = true;
-        SubEpicCoins(kEpicCoinsPerPiece);
-        IncrementAchievement(ACHIEVEMENT_EPIC_PIECES, std::uint64_t{1});
-    } else if (type == 1 && index >= 0 && index < kAnimalZombies) {
+        model_->SubEpicCoins(kEpicCoinsPerPiece);
+        model_->IncrementAchievement(ACHIEVEMENT_EPIC_PIECES, std::uint64_t{1});
+    } else if (type == economy::kZombieTypeAnimal && index >= 0 && index < kAnimalZombies) {
         collection.AnimalZombiePiecesUnlocked[index][piece] = true;
-        SubAnimalCards(1);
+        model_->SubAnimalCards(1);
         // With the last animal zombie complete, the cocktail bar has nothing left to win and closes.
-        bool allComplete = true;
-        for (int animal = 0; animal < kAnimalZombies; ++animal) allComplete &= IsNonRegularZombieUnlocked(1, animal);
-        if (allComplete) {
+        if (IsAllNonRegularZombiesUnlocked(economy::kZombieTypeAnimal)) {
             state_.cocktails.BrainCocktailState = 0;
             ShowFarmLocks();
         }
-        IncrementAchievement(ACHIEVEMENT_ANIMAL_PIECES, std::uint64_t{1});
+        model_->IncrementAchievement(ACHIEVEMENT_ANIMAL_PIECES, std::uint64_t{1});
     }
 }
 
-bool MainLayer::IsZombieUnlocked(int zombie) const { return GetZombieRank(zombie) != kLockedZombie; }
+bool MainLayer::IsZombieUnlocked(int zombie) const { return model_->GetZombieRank(zombie) != kLockedZombie; }
 
 void MainLayer::AcquireZombiePart(int zombie, int part) {
     if (zombie < 0 || zombie >= kRegularZombies) return;
@@ -92,7 +106,7 @@ void MainLayer::RankUpZombie(int zombie) {
     if (zombie < 0 || zombie >= kRegularZombies) return;
     ++state_.collection.ZombieRank[zombie];
     ClearParts(state_.collection, zombie);
-    IncrementAchievement(ACHIEVEMENT_RANK_UP_ZOMBIES, std::uint64_t{1});
+    model_->IncrementAchievement(ACHIEVEMENT_RANK_UP_ZOMBIES, std::uint64_t{1});
     AddScore(kZombieCollectedScore, false);
 }
 

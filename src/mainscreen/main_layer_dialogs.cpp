@@ -28,7 +28,7 @@ constexpr std::uint8_t kClaimZombiePartDimOpacity = 237;
 // A tutorial hint shown this recently comes back with the HUD.
 constexpr double kHintRepeatSeconds = 15.0;
 constexpr int kRaidNoticeStaysUnder = MENU_NEXT_COMMANDO_ATTACK;
-// The tutorial step that teaches the first purchase in the main menu, and where its hand is drawn.
+// Where the hand that teaches the first purchase in the main menu is drawn.
 constexpr int kZTutorialHand = 102;
 // While the commandos attack, the killed plots wait for the raid to end before they offer a revival.
 constexpr int kRaidAttackPhase = 3;
@@ -238,7 +238,7 @@ void MainLayer::AfterMainMenuClosed() {
     if (state_.tutorial.CurrentTutorialStep == TutorialStep::AutomateFirstPlot) {
         const hud::Layout L = GetLayout();
         ShowTutorialHand({hud_.HUDMenuButton->GetPosition().x - 20 * L.s, L.H - 130 * L.s}, true);
-        if (IsPurchasedAutomateProductionUpgrade(0)) SetupTutorialStep(true, true);
+        if (model_->IsPurchasedAutomateProductionUpgrade(0)) SetupTutorialStep(true, true);
         ShowHUDElement(hud_.HUDSpawnButton, 110 * L.s, true, false);
     }
     if (IsHUDLinksAllowed()) ShowStatsButtons(true);

@@ -83,7 +83,7 @@ void MainLayer::EndFeed() {
     SetGameMode(GameMode::Normal);
     for (int plot = 0; plot < kPlotCount; ++plot)
         if (ZombiePlot* zombiePlot = GetZombiePlot(plot)) zombiePlot->EndFeed();
-    if (hamsSliced_ > 0) IncrementAchievement(ACHIEVEMENT_FEED_ZOMBIES, std::uint64_t{1});
+    if (hamsSliced_ > 0) model_->IncrementAchievement(ACHIEVEMENT_FEED_ZOMBIES, std::uint64_t{1});
 }
 
 int MainLayer::GetInstaFeedPrice() const { return economy::GetInstaFeedPrice(state_.feeding.ZombiesFedLevel); }
@@ -91,7 +91,7 @@ int MainLayer::GetInstaFeedPrice() const { return economy::GetInstaFeedPrice(sta
 void MainLayer::InstaFeed(bool pay) {
     const int price = GetInstaFeedPrice();
     const bool fed = !pay || state_.wallet.Gold >= price;
-    if (pay && fed) SubGold(price, "insta_feed");
+    if (pay && fed) model_->SubGold(price, "insta_feed");
     if (fed) {
         state_.feeding.ZombiesFedLevel = 1.0;
         if (engine::Random::Next() % 100 < kBelchDraws)
@@ -107,13 +107,13 @@ void MainLayer::InstaFeed(bool pay) {
 
 int MainLayer::GetCornOnStackMax() const {
     int owned = 0;
-    for (int pet = 0; pet < kPetKinds; ++pet) owned += GetPetRank(pet) >= 0 ? 1 : 0;
+    for (int pet = 0; pet < kPetKinds; ++pet) owned += model_->GetPetRank(pet) >= 0 ? 1 : 0;
     return economy::GetCornOnStackMax(owned);
 }
 
 double MainLayer::GetCornProduceTime() const {
     int ranks = 0;
-    for (int pet = 0; pet < kPetKinds; ++pet) ranks += std::max(GetPetRank(pet), 0);
+    for (int pet = 0; pet < kPetKinds; ++pet) ranks += std::max(model_->GetPetRank(pet), 0);
     return economy::GetCornProduceTime(ranks);
 }
 

@@ -33,7 +33,7 @@ constexpr float kRankChangeGap = 6.0f;
 constexpr float kRankChangeShift = 20.0f;
 constexpr float kBadgeSquareScale = 0.8f;
 
-// The tutorial steps from which the HUD offers each button.
+// The plots bought from which the HUD offers the wars and the sacrifice.
 constexpr int kMultiplayerFromPlots = 3;
 constexpr int kSacrificeFromPlots = 6;
 // Where the multiplayer HUD slides in to, left of the right edge in scale units: the button, the war points
@@ -138,14 +138,6 @@ bool MainLayer::IsHUDLinksAllowed() const {
 bool MainLayer::IsHUDSacrificeAllowed() const { return state_.progress.ZombiePlotsUnlocked >= kSacrificeFromPlots; }
 bool MainLayer::IsHUDMultiplayerAllowed() const { return state_.progress.ZombiePlotsUnlocked >= kMultiplayerFromPlots; }
 
-bool MainLayer::CanParticipateInWar() const {
-    // No season runs at 0; a season not yet heard of (-1) may still be joined.
-    if (state_.online.WarSeason == 0) return false;
-    if (MPIsPlayerNameValid()) return true;
-    const FacebookManager* facebook = FacebookManager::Get();
-    return facebook && facebook->IsLoggedIn();
-}
-
 // --- The player level -----------------------------------------------------------------------------
 
 void MainLayer::UpdateHUDPlayerLevel(bool) {
@@ -158,7 +150,7 @@ void MainLayer::UpdateHUDPlayerLevel(bool) {
     const float x = hud_.HUDPlayerLevel->GetPosition().x;
     star->SetPositionX(x - half);
     label->SetPositionX(x + half);
-    const int needed = std::max(GetPlayerNextLevelCounter(), 1);
+    const int needed = std::max(model_->GetPlayerNextLevelCounter(), 1);
     engine::Rect bar = hud_.HUDPlayerLevelBar->GetTextureRect();
     bar.size.width = L.W * static_cast<float>(state_.progress.PlayerLevelCounter) / static_cast<float>(needed);
     hud_.HUDPlayerLevelBar->SetTextureRect(bar);
@@ -326,8 +318,9 @@ void MainLayer::UpdateHUDWarnBadges() {
         offline->Run(engine::RepeatForever(engine::Sequence(engine::ScaleTo(0.3f, 0.7f), engine::ScaleTo(0.3f, 0.8f))));
     // The sign goes as soon as the server answers again, and comes when a session start failed while the
     // button is up.
-    if (offline->IsVisible() && MPIsConnected()) HideHUDElement(offline);
-    if (!offline->IsVisible() && GetStartSessionFailedTime() != 0.0 && hud_.HUDMultiplayerButton->IsVisible()) {
+    if (offline->IsVisible() && Server().MPIsConnected()) HideHUDElement(offline);
+    if (!offline->IsVisible() && Server().GetStartSessionFailedTime() != 0.0 &&
+        hud_.HUDMultiplayerButton->IsVisible()) {
         const hud::Layout L = GetLayout();
         ShowHUDElement(offline, L.W - kNoInternetFromRight * L.s, false, false);
     }
@@ -345,12 +338,13 @@ void MainLayer::ShowHUDMultiplayer() {
     ShowHUDElement(hud_.HUDMultiplayerButton, fromRightEdge(kMultiplayerButtonFromRight), false, false);
     ShowHUDElement(hud_.HUDWarPointsIcon, fromRightEdge(kWarPointsIconFromRight), false, false);
     ShowHUDElement(hud_.HUDWarPointsLabel, fromRightEdge(kWarPointsLabelFromRight), false, false);
-    if (hudMultiplayerWarnShown_ && MPIsConnected()) {
+    if (hudMultiplayerWarnShown_ && Server().MPIsConnected()) {
         ShowHUDElement(hud_.HUDMultiplayerWarnSquare, fromRightEdge(kMultiplayerBadgeFromRight), false, false);
         ShowHUDElement(hud_.HUDMultiplayerWarnLabel, fromRightEdge(kMultiplayerBadgeFromRight), false, false);
     }
     // Without the server the button carries the no-connection sign.
-    if (!MPIsConnected()) ShowHUDElement(hud_.HUDNoInternetIcon, fromRightEdge(kNoInternetFromRight), false, false);
+    if (!Server().MPIsConnected())
+        ShowHUDElement(hud_.HUDNoInternetIcon, fromRightEdge(kNoInternetFromRight), false, false);
 }
 
 void MainLayer::HideHUDMultiplayer() {

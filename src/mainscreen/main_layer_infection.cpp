@@ -5,6 +5,6 @@
 void MainLayer::InfectContinent(int continent) {
     const economy::InfectionResult result =
         economy::InfectContinent(state_.infection, state_.wallet.InfectiousCells, continent);
-    IncrementAchievement(ACHIEVEMENT_INFECT_WORLD, result.newlyInfected);
+    model_->IncrementAchievement(ACHIEVEMENT_INFECT_WORLD, result.newlyInfected);
     AddScore(result.score, false);
 }

@@ -28,10 +28,11 @@ constexpr int kZStreak = 83;
 // Shorter than this, or without a move, a touch is a tap.
 constexpr float kTapLength = 24.0f;
 // At these steps the tutorial wants a zombie spawned, not a collect.
+bool TutorialWantsSpawn(TutorialStep step) {
+    return step == TutorialStep::SpawnMoreZombies || step == TutorialStep::SpawnOnSecondPlot;
+}
 // Every tenth collect pays a point of score.
 constexpr int kCollectsPerScorePoint = 10;
-// The popcorn stand's tutorial step, when a tap on it puts the hand away.
-// The main menu's page of pets, for a pen tapped with none owned.
 // A corn thrown: the stack squashes and springs back.
 constexpr float kCornSquash = 0.8f;
 constexpr float kCornSpringBack = 0.5f;
@@ -211,7 +212,7 @@ bool MainLayer::OnPetAndCornTapped(engine::Vec2 point, GameMode mode) {
     }
     if (engine::Sprite* pen = scene_.PetSilhouette; pen && manager.IsPointInSprite(point, pen, true, false)) {
         bool owned = false;
-        for (int kind = 0; kind < kPetKinds; ++kind) owned = owned || GetPetRank(kind) != -1;
+        for (int kind = 0; kind < kPetKinds; ++kind) owned = owned || model_->GetPetRank(kind) != -1;
         if (owned)
             ShowOverlayMenu(MENU_CHOOSE_PET, -1, -1);
         else
@@ -241,17 +242,16 @@ void MainLayer::CollectVirusesBelowPoint(engine::Vec2 point) {
         swipePlot_ = -1;
     } else if (plot != swipePlot_) {
         ZombiePlot& zombiePlot = *GetZombiePlot(plot);
-        const TutorialStep step = state_.tutorial.CurrentTutorialStep;
-        const bool tutorialWantsSpawn =
-            step == TutorialStep::SpawnMoreZombies || step == TutorialStep::SpawnOnSecondPlot;
         const bool hasZombies = zombiePlot.GetNumberOfZombies() > 0;
         if (!zombiePlot.IsVirusStackEmpty() && hasZombies) {
-            if (tutorialWantsSpawn)
+            if (TutorialWantsSpawn(state_.tutorial.CurrentTutorialStep))
                 PlaySound("disabled");
             else
                 CollectFromPlot(plot);
         }
-        if (!zombiePlot.IsActivated() && hasZombies && !tutorialWantsSpawn) zombiePlot.Activate();
+        // Read after the collect, which may have moved the tutorial on to a step that waits for spawning.
+        const bool waitsForSpawn = TutorialWantsSpawn(state_.tutorial.CurrentTutorialStep);
+        if (!zombiePlot.IsActivated() && hasZombies && !waitsForSpawn) zombiePlot.Activate();
         swipePlot_ = plot;
     }
     if (DancerHasStackToCollect() && IsPointOnDancerCollectHint(point)) CollectBellyDancerStack();

@@ -43,7 +43,6 @@ constexpr float kHungerPulseTime = 0.3f;
 constexpr double kTutorialMessageReadTime = 15.0;
 // The pen's glows turn a quarter a second.
 constexpr float kPetGlowTurn = 90.0f;
-// From this tutorial step the popcorn stand visits the farm.
 // The server upkeep's pauses, in seconds.
 constexpr double kScoreSubmitInterval = 60.0;
 constexpr double kNameUpdateInterval = 60.0;
@@ -63,6 +62,8 @@ double Now() { return GameManagerBase::GetTimeIntervalSinceOSRefDate(); }
 void MainLayer::update(float dt) {
     MenuLayer::update(dt);
     shownOnce_ = true;
+    // Before any other dialog is offered: what became of the saved game comes first.
+    TellSaveOutcome(false);
     KeepServicesAlive(dt);
     modeElapsedTime_ += dt;
     UpdateAutosave();
@@ -104,8 +105,15 @@ void MainLayer::UpdateAutosave() {
     const double now = Now();
     if (now <= state_.timers.LastSaveTimestamp + kAutosaveInterval) return;
     if (now <= state_.timers.ShowTimestamp + kAutosaveInterval) return;
+    // The autosave waits for a sacrifice's results (see SaveState).
+    if (IsCuttingForSacrifice()) return;
+    Autosave();
+}
+
+void MainLayer::Autosave() {
     SaveState(false);
     engine::Settings::Get().Flush();
+    TellSaveOutcome(true);
 }
 
 // The session with the game server, kept current on the client's own stamps: each request goes at most once per
@@ -120,13 +128,14 @@ void MainLayer::UpdateServerSession() {
 
 void MainLayer::UpdateProfileRequests(double now) {
     const MPProfile& online = state_.online;
-    if (now > GetLastScoreSubmissionTime() + kScoreSubmitInterval) MPUpdateScore(nullptr, kTopScoresLeaderboard);
-    if (!IsMPProcessInProgress(MPRequest::Name) && !online.PlayerNameTemp.empty() &&
-        now > GetLastNameUpdateTime() + kNameUpdateInterval)
-        MPUpdateName(nullptr);
-    if (!IsMPProcessInProgress(MPRequest::Avatar) && online.AvatarIdTemp != -1 &&
-        now > GetLastAvatarUpdateTime() + kAvatarUpdateInterval)
-        MPUpdateAvatar(nullptr);
+    if (now > Server().GetLastScoreSubmissionTime() + kScoreSubmitInterval)
+        Server().MPUpdateScore(nullptr, kTopScoresLeaderboard);
+    if (!Server().IsMPProcessInProgress(MPRequest::Name) && !online.PlayerNameTemp.empty() &&
+        now > Server().GetLastNameUpdateTime() + kNameUpdateInterval)
+        Server().MPUpdateName(nullptr);
+    if (!Server().IsMPProcessInProgress(MPRequest::Avatar) && online.AvatarIdTemp != -1 &&
+        now > Server().GetLastAvatarUpdateTime() + kAvatarUpdateInterval)
+        Server().MPUpdateAvatar(nullptr);
 }
 
 void MainLayer::UpdatePictureRefreshRequests(double now) {
@@ -141,43 +150,44 @@ void MainLayer::UpdatePictureRefreshRequests(double now) {
 }
 
 void MainLayer::UpdateSessionRequests(double now) {
-    MPSeasonNews& news = SeasonNews();
+    MPSeasonNews& news = Server().SeasonNews();
     if (news.RestartSessionRequested) {
         news.RestartSessionRequested = false;
-        MPStartSession(nullptr, MPSessionMode::Restart);
+        Server().MPStartSession(nullptr, MPSessionMode::Restart);
     }
     // The calendar counts its days by the server's clock, told whenever the client's date changes,
     // before it decides whether the calendar is due.
-    const std::string& date = GetServerDate();
-    const bool stale = date.empty() || MPNeedToUpdateDate();
+    const std::string& date = Server().GetServerDate();
+    const bool stale = date.empty() || Server().MPNeedToUpdateDate();
     if (date != toldServerDate_ || stale != toldServerDateStale_) {
         toldServerDate_ = date;
         toldServerDateStale_ = stale;
         SetDailyRewardsServerDate(date, stale);
     }
-    if (!IsMPProcessInProgress(MPRequest::Session)) {
+    if (!Server().IsMPProcessInProgress(MPRequest::Session)) {
         const int day = GetDailyRewardsCurrentDay();
         const bool calendarDue = state_.calendar.DailyRewardsStartDateTime.empty() ||
-                                 (!GetServerDate().empty() && (day < 1 || day > kDailyRewardDays));
-        if (!IsMPProcessInProgress(MPRequest::DailyRewards) && calendarDue &&
-            now > GetLastDailyRewardsRequestTime() + kDailyRewardsRetryInterval)
-            MPGetDailyRewards(nullptr);
-        if (!IsMPProcessInProgress(MPRequest::Session) && !IsMPProcessInProgress(MPRequest::DailyRewards) &&
-            !IsMPProcessInProgress(MPRequest::Date) && MPNeedToUpdateDate())
-            MPGetDate();
+                                 (!Server().GetServerDate().empty() && (day < 1 || day > kDailyRewardDays));
+        if (!Server().IsMPProcessInProgress(MPRequest::DailyRewards) && calendarDue &&
+            now > Server().GetLastDailyRewardsRequestTime() + kDailyRewardsRetryInterval)
+            Server().MPGetDailyRewards(nullptr);
+        if (!Server().IsMPProcessInProgress(MPRequest::Session) &&
+            !Server().IsMPProcessInProgress(MPRequest::DailyRewards) &&
+            !Server().IsMPProcessInProgress(MPRequest::Date) && Server().MPNeedToUpdateDate())
+            Server().MPGetDate();
     }
-    const double failed = GetStartSessionFailedTime();
-    if (failed != 0.0 && now > failed + kSessionRetryInterval) MPStartSession(nullptr, MPSessionMode::Retry);
+    const double failed = Server().GetStartSessionFailedTime();
+    if (failed != 0.0 && now > failed + kSessionRetryInterval) Server().MPStartSession(nullptr, MPSessionMode::Retry);
 }
 
 void MainLayer::UpdateOwnRankRequest(double now) {
     const MPProfile& online = state_.online;
-    if (!MPIsConnected() || IsMPAnyProcessInProgress() || online.WarSeason == 0) return;
-    if (!MPIsPlayerNameValid() && !FacebookManager::Get()->IsLoggedIn()) return;
+    if (!Server().MPIsConnected() || Server().IsMPAnyProcessInProgress() || online.WarSeason == 0) return;
+    if (!Server().MPIsPlayerNameValid() && !FacebookManager::Get()->IsLoggedIn()) return;
     if (state_.progress.ZombiePlotsUnlocked < kWarFromPlots) return;
     if (now <= online.MPLastGetMeRankTimestamp + kOwnRankInterval || now <= state_.timers.ShowTimestamp + kOwnRankHold)
         return;
-    MPGetWarUserRank(online.UserId, [this](int rank) { MPOnGetMeRank(rank); });
+    Server().MPGetWarUserRank(online.UserId, [this](int rank) { MPOnGetMeRank(rank); });
 }
 
 void MainLayer::RefreshHUDCounters() {
@@ -275,7 +285,7 @@ void MainLayer::UpdateTimeSkipCollection(float dt) {
         index = engine::Random::Next() % kPlotCount;
     timeSkipCollectTimer_ = kCollectorInterval;
     ZombiePlot& plot = *zombiePlots_[index];
-    AddViruses(plot.GetVirusesWithTimeSkip());
+    model_->AddViruses(plot.GetVirusesWithTimeSkip());
     OnVirusesChanged();
     plot.ClearVirusesWithTimeSkip();
     const float s = GetLayout().s;
@@ -288,7 +298,7 @@ void MainLayer::PayTimeSkipStacks() {
     bool paid = false;
     for (const auto& plot : zombiePlots_) {
         if (!plot || plot->GetVirusesWithTimeSkip().IsZero()) continue;
-        AddViruses(plot->GetVirusesWithTimeSkip());
+        model_->AddViruses(plot->GetVirusesWithTimeSkip());
         plot->ClearVirusesWithTimeSkip();
         paid = true;
     }
@@ -387,7 +397,7 @@ void MainLayer::UpdatePopcornStand(float dt) {
 // A season ended: its reward, or the word that the player missed it. The reward is offered until collected.
 void MainLayer::OfferWarSeasonEnd() {
     MPProfile& online = state_.online;
-    MPSeasonNews& news = SeasonNews();
+    MPSeasonNews& news = Server().SeasonNews();
     if (!news.NewSeasonStarted && online.EndedSeasonRank == MPProfile::kNoRank) return;
     if (GetGameMode() != GameMode::Normal || IsOverlayVisible()) return;
     if (online.EndedSeasonRank != MPProfile::kNoRank)

@@ -7,6 +7,7 @@
 #include "app/menu_table.h"
 #include "engine/sprite.h"
 #include "mainscreen/main_layer.h"
+#include "model/economy/collection.h"
 
 namespace {
 
@@ -32,8 +33,7 @@ bool MainLayer::OnMiniGameTapped(engine::Vec2 point) {
         return true;
     }
     if (IsTapOn(point, {scene_.ArcadeMachine, scene_.ArcadeEpicCoinIcon})) {
-        bool allEpics = true;
-        for (int epic = 0; epic < kEpicZombies; ++epic) allEpics &= IsNonRegularZombieUnlocked(2, epic);
+        const bool allEpics = IsAllNonRegularZombiesUnlocked(economy::kZombieTypeEpic);
         const bool locked = state_.progress.ZombiePlotsUnlocked < kMiniGamePlots || allEpics;
         menu = locked ? MENU_EPIC_MEMORY_GAME_LOCKED : MENU_EPIC_MEMORY_GAME;
     } else if (GetGameMode() == GameMode::Normal &&

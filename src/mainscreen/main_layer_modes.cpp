@@ -13,7 +13,6 @@
 
 namespace {
 
-// Steps of the tutorial that take the HUD over.
 constexpr double kHintRepeatSeconds = 15.0;
 constexpr int kSacrificePlot = 5;
 

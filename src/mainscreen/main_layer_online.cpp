@@ -30,14 +30,6 @@ MultiplayerLayer* GetMultiplayerLayer() {
 
 }  // namespace
 
-MainLayer::MainLayer() : MPServer(state_.online) {}
-
-// --- The server client's hooks ------------------------------------------------------------------------------
-
-std::string MainLayer::MPGetCookie() { return GetGameServerLink().secret; }
-
-void MainLayer::MPOnSaveData() { SaveState(false); }
-
 // --- War ----------------------------------------------------------------------------------------------------
 
 int MainLayer::GetWarRewardsGroupByPosition(int rank) { return war::GetRewardGroup(rank); }
@@ -69,8 +61,8 @@ void MainLayer::OnWarSeasonRewardCollected() {
     const int rank = online.EndedSeasonRank;
     if (rank == MPProfile::kNoRank) return;
     CollectWarAward();
-    if (rank <= kTop100) IncrementAchievement(kAchievementWarsTop100, 1);
-    IncrementAchievement(kAchievementWarsGetAward, 1);
+    if (rank <= kTop100) model_->IncrementAchievement(kAchievementWarsTop100, 1);
+    model_->IncrementAchievement(kAchievementWarsGetAward, 1);
     // The smaller number is the better place.
     War& war = state_.war;
     if (war.MeBestWarRank < 1 || rank < war.MeBestWarRank) {
@@ -118,7 +110,7 @@ void MainLayer::FBOnFetchMeDetails(bool success) {
         const std::string fetched = me ? me->name : std::string();
         // A forced send carries the fetched name, changed or not: an empty name would erase the confirmed one.
         if (fetched != online.FBUserName || sendFacebookDetails_) online.FBUserNameTemp = fetched;
-        if (sendFacebookDetails_ || !online.FBUserNameTemp.empty()) MPUpdateUserFBDetails();
+        if (sendFacebookDetails_ || !online.FBUserNameTemp.empty()) Server().MPUpdateUserFBDetails();
     }
     facebook->FetchFriendsDetails(nullptr);
 }

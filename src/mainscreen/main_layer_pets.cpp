@@ -27,7 +27,7 @@ constexpr float kElasticPeriod = 0.3f;
 
 }  // namespace
 
-int MainLayerPetHooks::GetPetRank(int kind) const { return main_.GetPetRank(kind); }
+int MainLayerPetHooks::GetPetRank(int kind) const { return main_.Model().GetPetRank(kind); }
 void MainLayerPetHooks::OnPetGrow() { main_.OnPetGrow(); }
 void MainLayerPetHooks::AddScore(int points) { main_.AddScore(points, false); }
 void MainLayerPetHooks::OnFeedZombiesWithPet() { main_.OnFeedZombiesWithPet(); }
@@ -79,7 +79,7 @@ void MainLayer::OnFeedZombiesWithPet() {
         }
     }
     ShowPetAndCornCorners();
-    IncrementAchievement(ACHIEVEMENT_SERVE_CHICKEN + kind, std::uint64_t{1});
+    model_->IncrementAchievement(ACHIEVEMENT_SERVE_CHICKEN + kind, std::uint64_t{1});
     const std::uint64_t cellsAfter = GetUnextractedInfectiousCells();
     ShowPetCellsBanner(cellsAfter > cellsBefore ? cellsAfter - cellsBefore : 0);
 }

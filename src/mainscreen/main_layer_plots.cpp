@@ -25,12 +25,11 @@ namespace {
 constexpr float kCollectFromBelowPlot = 66.0f;
 // The tutorial's hand points just right of the first plot.
 constexpr float kTutorialHandRightOfPlot = 40.0f;
-// Plot 2 goes on sale only from this tutorial step on.
+// The third plot goes on sale only once the tutorial has come to the popcorn.
 constexpr int kThirdPlot = 2;
-// The tutorial moves on when the second plot goes on sale at this step.
 // Without a HUD counter, icons fly here (from the top left corner).
 constexpr engine::Vec2 kFallbackTargetInset{120.0f, 60.0f};
-// The collect bonus explains itself in a bubble three times, from tutorial step 4 on, every fifth bonus.
+// The collect bonus explains itself in a bubble three times, from the tutorial's second plot on, every fifth bonus.
 constexpr int kCollectBonusBubbleShowings = 3;
 constexpr int kCollectBonusesBetweenBubbles = 5;
 constexpr float kCollectBonusBubbleAbovePlot = 150.0f;
@@ -94,6 +93,10 @@ int MainLayer::GetZombiePlotZOrder(int plot) const { return economy::GetZombiePl
 bool MainLayer::IsZombiePlotBought(int plot) const {
     const ZombiePlot* zombiePlot = GetZombiePlot(plot);
     return zombiePlot && zombiePlot->IsActive();
+}
+
+bool MainLayer::IsAllZombiePlotsUnlocked() const {
+    return economy::IsAllZombiePlotsUnlocked(state_.progress.ZombiePlotsUnlocked);
 }
 
 int MainLayer::GetZombiePlotZombieCount(int plot) const {
@@ -192,7 +195,7 @@ void MainLayer::OnStackChanged(int plot) {
 }
 
 void MainLayer::OnCollectWarPoints(int points) {
-    IncrementAchievement(ACHIEVEMENT_WAR_POINTS, static_cast<std::uint64_t>(std::max(points, 0)));
+    model_->IncrementAchievement(ACHIEVEMENT_WAR_POINTS, static_cast<std::uint64_t>(std::max(points, 0)));
 }
 
 void MainLayer::OnSpawnWarPointsCollector(engine::Vec2 from) {
@@ -236,8 +239,8 @@ void MainLayer::OnHUDCollectorDone(HUDCollector* collector) {
 
 void MainLayer::OnStarsCollected(int stars) {
     state_.progress.PlayerLevelCounter += stars;
-    if (state_.progress.PlayerLevelCounter >= GetPlayerNextLevelCounter()) {
-        PlayerLevelUp();
+    if (state_.progress.PlayerLevelCounter >= model_->GetPlayerNextLevelCounter()) {
+        model_->PlayerLevelUp();
         ShowMessage("LEVEL UP!", "Excellent! Your reward is paid out!", "", kLevelUpMessageSeconds);
         const engine::Vec2 panel = hud_.HUDMessage ? hud_.HUDMessage->GetPosition() : GetZombiePlotPosition(0);
         SpawnItemCollect(this, panel - engine::Vec2{0.0f, kLevelUpGoldBelowMessage * S()}, "+1", "icon_gold.png");
@@ -274,7 +277,7 @@ void MainLayer::OnZombieCountChanged() {
         if (plot) sum += std::min<std::uint64_t>(static_cast<std::uint64_t>(plot->GetNumberOfZombies()), target);
     }
     group.SetProgress(sum / kPlotCount);
-    OnAchievementChanged();
+    model_->OnAchievementChanged();
 }
 
 // --- The spawn buttons --------------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "mainscreen/main_layer.h"
 #include "menu/main_menu_layer.h"
 #include "model/catalogue/purchasable.h"
+#include "model/economy/upgrades.h"
 #include "online/facebook_manager.h"
 #include "platform/services.h"
 
@@ -116,21 +117,21 @@ bool MainLayer::PayFor(const Purchasable& item, const std::string& goldReason) {
     switch (item.currency) {
         case Currency::Gold:
             if (wallet.Gold < item.goldPrice) return false;
-            SubGold(item.goldPrice, goldReason);
-            IncrementAchievement(ACHIEVEMENT_GOLD_UPGRADES, 1);
+            model_->SubGold(item.goldPrice, goldReason);
+            model_->IncrementAchievement(ACHIEVEMENT_GOLD_UPGRADES, 1);
             return true;
         case Currency::ZombieHeads:
             if (wallet.ZombieHeads < item.price) return false;
-            SubZombieHeads(item.price, true);
+            model_->SubZombieHeads(item.price, true);
             AddScore(kScorePerHeadPurchase, false);
-            IncrementAchievement(ACHIEVEMENT_HEAD_UPGRADES, 1);
+            model_->IncrementAchievement(ACHIEVEMENT_HEAD_UPGRADES, 1);
             return true;
         case Currency::Viruses:
             if (wallet.Viruses < item.price) return false;
-            SubViruses(item.price);
+            model_->SubViruses(item.price);
             OnVirusesChanged();
             AddScore(kScorePerVirusPurchase, false);
-            IncrementAchievement(ACHIEVEMENT_VIRUS_UPGRADES, 1);
+            model_->IncrementAchievement(ACHIEVEMENT_VIRUS_UPGRADES, 1);
             return true;
         case Currency::None:
             return true;
@@ -229,7 +230,8 @@ void MainLayer::OnBuyUpgrade(Upgrade& upgrade) {
     }
     if (IsTimeSkip(upgrade.kind)) {
         if (MenuScene* scene = Manager().GetMenuScene()) scene->HideOverlayMenu(false);
-        IncrementAchievement(ACHIEVEMENT_SKIP_TIME, static_cast<std::uint64_t>(upgrade.value / kSecondsPerHour));
+        model_->IncrementAchievement(ACHIEVEMENT_SKIP_TIME,
+                                     static_cast<std::uint64_t>(upgrade.value / kSecondsPerHour));
         SendAppEvent("Time Skip");
         timeSkipCollectTimer_ = kTimeSkipPayoutDelay;
         PlaySound("timeskip");
@@ -282,3 +284,19 @@ void MainLayer::ShowConfirmHeadUpgradePurchase(Purchasable* item, MainMenuTab pa
 void MainLayer::ConfirmHeadUpgradePurchase() {
     if (confirmItem_) BuyPurchasable(confirmItem_, confirmPoint_);
 }
+
+std::vector<Upgrade*> MainLayer::GetFirst10Upgrades(economy::UpgradeList list) {
+    std::vector<bool> plotBought(kPlotCount);
+    for (int plot = 0; plot < kPlotCount; ++plot) plotBought[plot] = plot < state_.progress.ZombiePlotsUnlocked;
+    return economy::GetFirst10Upgrades(state_.catalogue, list, plotBought);
+}
+
+std::vector<Upgrade*> MainLayer::GetFirst10VirusUpgrades() {
+    std::vector<Upgrade*> upgrades = GetFirst10Upgrades(economy::UpgradeList::Viruses);
+    economy::MarkAffordableUpgrades(upgrades, state_.wallet.Viruses);
+    return upgrades;
+}
+
+std::vector<Upgrade*> MainLayer::GetFirst10HeadUpgrades() { return GetFirst10Upgrades(economy::UpgradeList::Heads); }
+
+std::vector<Upgrade*> MainLayer::GetFirst10GoldUpgrades() { return GetFirst10Upgrades(economy::UpgradeList::Gold); }

@@ -48,7 +48,7 @@ void MainLayer::ResetGame() {
     PrepareZombiePlotsForSetup();
     HideTutorialOverlay(false);
     EnableHUDMenus();
-    ResetUpgrades();
+    model_->ResetUpgrades();
     Setup();
     GameApp::sharedGameManager()->ClearMappedUserStoreValues();
     ResetForNewGame(state_);
@@ -69,7 +69,7 @@ void MainLayer::ResetGame() {
 void MainLayer::SetupFromCloud() {
     PrepareZombiePlotsForSetup();
     HideTutorialOverlay(true);
-    ResetUpgrades();
+    model_->ResetUpgrades();
     Setup();
     GameManager* manager = GameApp::sharedGameManager();
     manager->ClearMappedUserStoreValues();
@@ -79,7 +79,7 @@ void MainLayer::SetupFromCloud() {
     state_.online.ServerCookie.clear();
     state_.online.WarSeason = -1;
     SaveState(false);
-    MPStartSession(nullptr, MPSessionMode::Start);
+    Server().MPStartSession(nullptr, MPSessionMode::Start);
 }
 
 void MainLayer::ShowRestoredFarm() {

@@ -79,7 +79,7 @@ void MainLayer::Sacrifice(bool instant) {
     ++state_.progress.Season;
     state_.timers.LastSacrificeTime = GameManagerBase::GetTimeIntervalSinceOSRefDate();
     // The heads are topped up to what the lifetime viruses are worth; spent heads come back.
-    sacrificeGainedHeads_ = CalcSacrificeZombieHeads();
+    sacrificeGainedHeads_ = model_->CalcSacrificeZombieHeads();
     wallet.ZombieHeads += sacrificeGainedHeads_;
     wallet.LifetimeZombieHeads += sacrificeGainedHeads_;
     wallet.SeasonViruses = engine::BigNumber{};
@@ -90,14 +90,14 @@ void MainLayer::Sacrifice(bool instant) {
             hud_.HUDFedLevelIcon->SetScale(1.0f);
         }
         wallet.Viruses = engine::BigNumber{};
-        ResetUpgrades();
+        model_->ResetUpgrades();
         AddScore(kSacrificeScore, false);
     }
     state_.production.ZombieHeadsBonusPerHeadDirty = true;
     state_.production.ZombieHeadsTotalProductionBonusDirty = true;
     // A double-gift offer still waiting is dropped.
     catGifts_.offerDelay = 0.0f;
-    IncrementAchievement(ACHIEVEMENT_SACRIFICE, std::uint64_t{1});
+    model_->IncrementAchievement(ACHIEVEMENT_SACRIFICE, std::uint64_t{1});
     SaveState(false);
 }
 
@@ -138,8 +138,9 @@ void MainLayer::UpdateSacrificeResults(float dt) {
 
 void MainLayer::BeginSacrificeResults() {
     SacrificeRun& run = sideFeatures_->sacrifice;
-    Sacrifice(false);
+    // Marked first, so that the sacrifice's own save, with the heads paid, is not held back.
     run.resultsStarted = true;
+    Sacrifice(false);
     run.headTimer = kFirstHeadAfter;
     modeElapsedTime_ = 0.0f;
     run.partSoundDone = false;
@@ -149,6 +150,10 @@ void MainLayer::BeginSacrificeResults() {
     if (onGround == 0) return;
     run.headsPerCollector = sacrificeGainedHeads_ / engine::BigNumber(static_cast<std::uint64_t>(onGround));
     RaiseHeadsRewardPanel();
+}
+
+bool MainLayer::IsCuttingForSacrifice() const {
+    return GetGameMode() == GameMode::Sacrifice && sideFeatures_ && !sideFeatures_->sacrifice.resultsStarted;
 }
 
 void MainLayer::FinishSacrificeBeforeLeaving() {

@@ -1,11 +1,18 @@
 // Saving and loading the game: the main screen's keys through the user store, then the plots and visitors.
 #include "app/game_app.h"
 #include "app/game_manager.h"
+#include "app/menu_scene.h"
+#include "app/menu_table.h"
+#include "app/save_messages.h"
+#include "engine/settings.h"
 #include "features/cells/cells_extractor.h"
 #include "mainscreen/main_layer.h"
 #include "model/state/archive.h"
 
 namespace {
+
+// How long a save that failed stays on the message line.
+constexpr float kSaveProblemSeconds = 8.0f;
 
 // The user store with the cloud flag of one save or load.
 class UserStoreAdapter : public SaveStore {
@@ -51,6 +58,9 @@ private:
 void MainLayer::SaveState(bool toCloud) {
     GameManager* manager = GameApp::sharedGameManager();
     if (!manager) return;
+    // While the plots are being cut, a save would keep neither the cut zombies nor their heads: the farm stays
+    // saved as it was before, until the results begin and the sacrifice saves itself with the heads paid.
+    if (IsCuttingForSacrifice()) return;
     // A zombox opened and not yet paid out is paid before the save, so that it is never lost.
     if (HasZomboxClaimPending()) AwardZomboxClaim();
     // So are what is still flying to its counter and what a time skip has yet to fly in: the save holds neither.
@@ -101,4 +111,29 @@ void MainLayer::LoadMainScreenState(SaveStore& store, bool fromCloud) {
     }
     if (state_.timers.LastSaveTimestamp == 0.0) SetNextFreeSpinAndWinTime(true, true);
     state_.session.LoadStateRunning = false;
+}
+
+void MainLayer::TellSaveOutcome(bool afterSave) {
+    if (saveOutcomeTold_ && !afterSave) return;
+    const SaveMessage message = DescribeSaveReport(engine::Settings::Get().Report());
+    switch (message.manner) {
+        case SaveMessageManner::None:
+            saveOutcomeTold_ = true;
+            break;
+        case SaveMessageManner::Window: {
+            // A new farm's welcome comes back once the player has read why the farm is new; any other dialog
+            // is let be, and the message waits for it to close.
+            const GameManager* manager = GameApp::sharedGameManager();
+            const MenuScene* scene = manager ? manager->GetMenuScene() : nullptr;
+            const bool welcome = scene && scene->IsOverlayMenuVisible(MENU_WELCOME_TO_MOLDACRE);
+            if (saveOutcomeTold_ || (IsOverlayVisible() && !welcome)) return;
+            saveOutcomeTold_ = true;
+            ShowMessageBox(message.title, message.text, welcome ? MENU_WELCOME_TO_MOLDACRE : -1, -1);
+            break;
+        }
+        case SaveMessageManner::MessageLine:
+            saveOutcomeTold_ = true;
+            ShowMessage(message.title, message.text, "", kSaveProblemSeconds);
+            break;
+    }
 }

@@ -60,7 +60,7 @@ void MainLayer::OnRuruzivuraWatchAd() {
         icon->SetScale(kGoldIconPop);
         icon->Run(engine::EaseElasticOut(engine::ScaleTo(kGoldIconPopSeconds, 1.0f), kGoldIconPopPeriod));
     }
-    IncrementAchievement(ACHIEVEMENT_WATCH_ADS_FOR_GOLD, std::uint64_t{1});
+    model_->IncrementAchievement(ACHIEVEMENT_WATCH_ADS_FOR_GOLD, std::uint64_t{1});
     PlaySound("collect_gold");
 }
 
@@ -161,7 +161,7 @@ void MainLayer::OnVideoAdDidHide() {
 
 void MainLayer::PayTimeSkipVideo() {
     if (FacebookManager::Get()->IsLoggedIn()) FacebookManager::Get()->OnAppEvent("Time Skip");
-    IncrementAchievement(ACHIEVEMENT_SKIP_TIME_WITH_VIDEO, std::uint64_t{1});
+    model_->IncrementAchievement(ACHIEVEMENT_SKIP_TIME_WITH_VIDEO, std::uint64_t{1});
     VideoAdWatchedNow("timeskip");
     for (const auto& plot : zombiePlots_)
         if (plot) plot->OnTimeSkip(static_cast<float>(economy::kTimeSkipProductionSeconds));

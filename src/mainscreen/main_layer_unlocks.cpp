@@ -10,6 +10,7 @@
 #include "farm/zombie_plot.h"
 #include "mainscreen/hud/hud_layout.h"
 #include "mainscreen/main_layer.h"
+#include "model/economy/collection.h"
 #include "online/facebook_manager.h"
 #include "platform/services.h"
 #include "toolkit/my_menu_item.h"
@@ -44,7 +45,7 @@ void MainLayer::OnChooseZombieForPlot(int plot, int zombieType, int zombieIndex)
     if (!zombiePlot) return;
     const bool firstPurchase = !IsZombiePlotBought(plot);
     // A killed plot starts over for its price; a shortfall leaves nothing.
-    if (!firstPurchase) SubViruses(zombiePlot->GetStartOverPrice());
+    if (!firstPurchase) model_->SubViruses(zombiePlot->GetStartOverPrice());
     zombiePlot->PurchaseAndSpawnZombie(zombieType, zombieIndex);
     zombiePlot->Activate();
     if (MyMenuItem* revive = hud_.ReviveButtons[plot]) revive->SetVisible(false);
@@ -63,7 +64,7 @@ void MainLayer::OnChooseZombieForPlot(int plot, int zombieType, int zombieIndex)
     // A plot bought again after a sacrifice never takes back steps already reached.
     AchievementGroup& plots = state_.achievements[ACHIEVEMENT_PLOTS];
     if (firstPurchase && plots.GetProgressCounter() < static_cast<std::uint64_t>(plot) + 1) plots.SetProgress(plot + 1);
-    OnAchievementChanged();
+    model_->OnAchievementChanged();
     ShowHUDNextCommandoAttack();
 }
 
@@ -74,8 +75,7 @@ void MainLayer::OpenPlotFeatures(int plot, bool firstPurchase, TutorialStep step
     Session& session = state_.session;
     if (plot == kCocktailPlot) {
         BrainCocktails& cocktails = state_.cocktails;
-        bool animalsLeft = false;
-        for (int animal = 0; animal < kAnimalZombies; ++animal) animalsLeft |= !IsNonRegularZombieUnlocked(1, animal);
+        const bool animalsLeft = !IsAllNonRegularZombiesUnlocked(economy::kZombieTypeAnimal);
         if (cocktails.BrainCocktailState == 0 && animalsLeft) cocktails.BrainCocktailState = 1;
         if (progress.ZombiePlotsUnlocked <= kCocktailPlot) session.MenuNews[MENU_NEWS_ZOMBIE_LAB] = true;
     } else if (plot == kBabesPlot) {

@@ -26,6 +26,7 @@
 #include "features/pets/pet.h"
 #include "features/popcorn/popcorn_stand.h"
 #include "mainscreen/main_layer.h"
+#include "model/economy/collection.h"
 #include "model/economy/visitors.h"
 #include "platform/services.h"
 
@@ -72,7 +73,6 @@ constexpr float kDancerCollectorInterval = 0.1f;
 constexpr float kPopPeriod = 0.3f;
 constexpr int kBellyDanceScore = 170;
 constexpr int kBellyDanceZomboxChance = 25;
-constexpr int kRegularRankForZombox = 5;
 constexpr int kCommandoZ = 28;
 constexpr Vec2 kHintBubbleAbove{0.0f, 290.0f};
 constexpr Vec2 kHintHandOffset{20.0f, 40.0f};
@@ -158,14 +158,14 @@ void MainLayer::HookVisitorsToFarm(VisitorHooks& hooks) {
     hooks.gameMode = [this] { return static_cast<int>(GetGameMode()); };
     hooks.addScore = [this](int points, bool withSound) { AddScore(points, withSound); };
     hooks.incrementAchievement = [this](int group, int amount) {
-        IncrementAchievement(group, static_cast<std::uint64_t>(amount));
+        model_->IncrementAchievement(group, static_cast<std::uint64_t>(amount));
     };
     hooks.spawnItemCollect = [this](const VisitorHooks::ItemCollect& item) {
         SpawnItemCollect(this, item.position, item.text, item.icon, engine::Color3B::White(), 1.0f, item.speed,
                          item.duration, item.direction);
     };
     hooks.addViruses = [this](const BigNumber& amount) {
-        AddViruses(amount);
+        model_->AddViruses(amount);
         OnVirusesChanged();
     };
     hooks.now = [] { return GameManagerBase::GetTimeIntervalSinceOSRefDate(); };
@@ -331,15 +331,14 @@ void MainLayer::OnCatGiftBoxOpen(Vec2 point) {
     economy::CatGiftFacts facts;
     facts.hintActive = catGifts_.hintActive;
     facts.firstSpinAndWinDone = state_.tickets.FirstSpinAndWinDone;
-    for (int zombie = 0; zombie < kRegularZombies; ++zombie)
-        facts.anyRegularZombieBelowRank5 |= GetZombieRank(zombie) < kRegularRankForZombox;
-    for (int i = 0; i < kAnimalZombies; ++i) facts.anyAnimalZombieIncomplete |= !IsNonRegularZombieUnlocked(1, i);
-    for (int i = 0; i < kEpicZombies; ++i) facts.anyEpicZombieIncomplete |= !IsNonRegularZombieUnlocked(2, i);
+    facts.anyRegularZombieBelowRank5 = !IsAllZombiesOnMaxRank();
+    facts.anyAnimalZombieIncomplete = !IsAllNonRegularZombiesUnlocked(economy::kZombieTypeAnimal);
+    facts.anyEpicZombieIncomplete = !IsAllNonRegularZombiesUnlocked(economy::kZombieTypeEpic);
     facts.tutorialStep = state_.tutorial.CurrentTutorialStep;
     facts.unlockedPlots = state_.progress.ZombiePlotsUnlocked;
     facts.corn = state_.feeding.Corn;
     for (int pet = 0; pet < static_cast<int>(state_.catalogue.PetItems.size()); ++pet)
-        if (GetPetRank(pet) != PetItem::kNotOwned) ++facts.petsOwned;
+        if (model_->GetPetRank(pet) != PetItem::kNotOwned) ++facts.petsOwned;
     facts.worldInfectionLevel = state_.infection.WorldInfectionLevel;
     std::copy_n(state_.cocktails.IngredientOnStack.begin(), economy::kGiftIngredients, facts.ingredients.begin());
     std::copy_n(state_.cocktails.ExtrasOnStack.begin(), economy::kGiftExtras, facts.extras.begin());
@@ -390,7 +389,7 @@ void MainLayer::GrantCatGift(int kind, int count, const BigNumber& viruses, engi
     std::string text = "+" + std::to_string(count);
     const int k = kind;
     if (gift == CatGiftKind::Viruses) {
-        AddViruses(viruses);
+        model_->AddViruses(viruses);
         OnVirusesChanged();
         text = FormatBigNumberTextShortWithPostfix(viruses, false, true);
         if (doubled) text = "+" + text;
@@ -398,7 +397,7 @@ void MainLayer::GrantCatGift(int kind, int count, const BigNumber& viruses, engi
         AddGold(count, true);
     } else if (gift == CatGiftKind::AnimalCard) {
         if (doubled) {
-            AddAnimalCards(count);
+            model_->AddAnimalCards(count);
         } else {
             state_.wallet.AnimalCards += count;
         }
@@ -410,7 +409,7 @@ void MainLayer::GrantCatGift(int kind, int count, const BigNumber& viruses, engi
         }
     } else if (gift == CatGiftKind::InfectiousCells) {
         if (doubled) {
-            AddInfectiousCells(static_cast<std::uint64_t>(count));
+            model_->AddInfectiousCells(static_cast<std::uint64_t>(count));
         } else {
             state_.wallet.InfectiousCells += static_cast<std::uint64_t>(count);
         }
@@ -713,14 +712,14 @@ void MainLayer::PayCommandoPunch(Vec2 point) {
         economy::GetCommandoPunchReward(state_.raid.CommandoAttackState, GetCellsExtractorRankBonus(-1));
     if (reward.productionSeconds > 0) {
         const BigNumber viruses = GetVirusProductionPerTime(reward.productionSeconds, true);
-        AddViruses(viruses);
+        model_->AddViruses(viruses);
         OnVirusesChanged();
         CollectCommandoAttackViruses(viruses);
         SpawnItemCollect(this, point, "+" + FormatBigNumberTextShortWithPostfix(viruses, false, true),
                          "icon_virus.png");
         PlaySound("collect_virus");
     } else if (reward.cells > 0) {
-        AddInfectiousCells(static_cast<std::uint64_t>(reward.cells));
+        model_->AddInfectiousCells(static_cast<std::uint64_t>(reward.cells));
         CollectCommandoAttackCells(reward.cells);
         SpawnItemCollect(this, point, "+" + std::to_string(reward.cells), "icon_cells.png");
         PlaySound("collect_cell");
@@ -770,12 +769,12 @@ void MainLayer::UpdateRoseOffers(float dt) {
 void MainLayer::ReviveKilledZombies(int plot) {
     ZombiePlot* target = GetZombiePlot(plot);
     if (!target) return;
-    SubGold(kReviveGold, "revive_zombies");
+    model_->SubGold(kReviveGold, "revive_zombies");
     const int revived = target->GetKilled();
     target->Revive();
     SpawnItemCollect(this, GetZombiePlotPosition(plot) + kReviveLabelAbove * S(), "+" + std::to_string(revived),
                      zombie_plot_look::ZombieIconName(target->GetZombieType(), target->GetZombieIndex()));
-    IncrementAchievement(ACHIEVEMENT_REVIVE_ZOMBIES, std::uint64_t{1});
+    model_->IncrementAchievement(ACHIEVEMENT_REVIVE_ZOMBIES, std::uint64_t{1});
     ShowReviveMenuIfNeeded();
     ShowHUDNextCommandoAttack();
 }

@@ -16,7 +16,6 @@
 #include "menu/tab_item_settings.h"
 #include "model/catalogue/achievement_table.h"
 #include "model/catalogue/purchasable.h"
-#include "model/economy/upgrades.h"
 
 namespace {
 
@@ -268,12 +267,9 @@ void MainMenuLayer::RefreshUpgradeLists() {
     goldUpgrades_.clear();
     MainLayer* main = GetMainLayer();
     if (!main) return;
-    GameState& state = main->State();
-    std::vector<bool> plotBought(kPlotCount);
-    for (int plot = 0; plot < kPlotCount; ++plot) plotBought[plot] = plot < state.progress.ZombiePlotsUnlocked;
-    virusUpgrades_ = economy::GetFirst10Upgrades(state.catalogue, economy::UpgradeList::Viruses, plotBought);
-    headUpgrades_ = economy::GetFirst10Upgrades(state.catalogue, economy::UpgradeList::Heads, plotBought);
-    goldUpgrades_ = economy::GetFirst10Upgrades(state.catalogue, economy::UpgradeList::Gold, plotBought);
+    virusUpgrades_ = main->GetFirst10VirusUpgrades();
+    headUpgrades_ = main->GetFirst10HeadUpgrades();
+    goldUpgrades_ = main->GetFirst10GoldUpgrades();
 }
 
 void MainMenuLayer::FillPage(int page, bool force, const std::vector<Purchasable*>& items) {
@@ -381,23 +377,15 @@ void MainMenuLayer::SelectZombieLabTab(int subPage) {
 void MainMenuLayer::OnBuyPurchasable(Purchasable* item) {
     if (!item) return;
     MainLayer* main = GetMainLayer();
-    std::vector<bool> plotBought(kPlotCount);
-    if (main)
-        for (int plot = 0; plot < kPlotCount; ++plot)
-            plotBought[plot] = plot < main->State().progress.ZombiePlotsUnlocked;
     switch (item->currency) {
         case Currency::Viruses:
-            if (main)
-                virusUpgrades_ =
-                    economy::GetFirst10Upgrades(main->State().catalogue, economy::UpgradeList::Viruses, plotBought);
+            if (main) virusUpgrades_ = main->GetFirst10VirusUpgrades();
             UpdateHomeTab(true);
             UpdateVirusUpgradesTab(true);
             UpdateZomboxesTab(true);
             break;
         case Currency::ZombieHeads:
-            if (main)
-                headUpgrades_ =
-                    economy::GetFirst10Upgrades(main->State().catalogue, economy::UpgradeList::Heads, plotBought);
+            if (main) headUpgrades_ = main->GetFirst10HeadUpgrades();
             UpdateHomeTab(true);
             UpdateHeadUpgradesTab(true);
             break;
@@ -424,7 +412,7 @@ void MainMenuLayer::OnBuyPurchasable(Purchasable* item) {
 void MainMenuLayer::SetTitle(const std::string& text) {
     // A long title is drawn smaller, so that it stays on the ribbon.
     constexpr float kTitleScale = 0.5f;
-    constexpr float kRibbonWidth = 570.0f;
+    constexpr float kRibbonWidth = 740.0f;
     titleLabel_->SetString(text);
     const float width = titleLabel_->GetContentSize().width;
     const float fit = width > 0.0f ? kRibbonWidth * S() / width : kTitleScale;

@@ -317,7 +317,8 @@ TabItemParams TabMainMenu::GetItemParams(Purchasable* item) {
             break;
         case Currency::Viruses:
             if (upgrade && upgrade->kind == UpgradeType::ZomboxForViruses)
-                if (MainLayer* main = Manager()->GetMainLayer()) item->price = main->GetExchangeVirusForZomboxPrice();
+                if (MainLayer* main = Manager()->GetMainLayer())
+                    item->price = main->Model().GetExchangeVirusForZomboxPrice();
             params.buttonText = GameManager::FormatBigNumberTextShortWithPostfix(item->price, false, true);
             params.buttonIcon = "btn_icon_virus.png";
             break;
@@ -338,7 +339,7 @@ namespace {
 
 // The heads an instant sacrifice would give; none while a plot lies in ruins.
 void AddInstaSacrificeInfo(TabItem* row, MainLayer& main) {
-    const engine::BigNumber heads = main.CalcSacrificeZombieHeads();
+    const engine::BigNumber heads = main.Model().CalcSacrificeZombieHeads();
     if (main.IsSomeZombiePlotRIP() || heads.IsZero()) row->MenuItemSetEnabled(false);
     AddInfoLabel(row, GameManager::FormatBigNumberTextShortWithPostfix(heads, true, true), {0.0f, -100.0f}, 0.7f,
                  "font_outlined.fnt", kZInfo);

@@ -1,44 +1,55 @@
 // The game server on HTTP: every request is a POST of a form to the one endpoint, and every reply, an error too,
-// is status 200 with plain text, because the client reads no failed response.
+// is status 200 with plain text, because the client reads no failed response. The games keep their connections
+// open, so connections are held by a few event-driven threads rather than a thread each: an idle or slow player
+// costs a socket, never a worker.
 #pragma once
 
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
+#include <string_view>
 
 #include "server/game_server.h"
 
-namespace httplib {
-class Server;
-}
+struct MHD_Daemon;
 
 namespace server {
 
 constexpr const char* kEndpoint = "/scripts/mpserver.php";
 constexpr std::size_t kMaxBodyBytes = std::size_t{64} * 1024;
 
+// The reply text to one request body; called from any of the server's threads at once.
+using RequestHandler = std::function<std::string(std::string_view body)>;
+
 class HttpServer {
 public:
-    // `workers` is how many connections are served at once.
-    HttpServer(GameServer& game, int workers);
+    // `threads` is how many requests are worked on at once; each thread holds any number of connections.
+    HttpServer(RequestHandler handler, int threads);
     ~HttpServer();
     HttpServer(const HttpServer&) = delete;
     HttpServer& operator=(const HttpServer&) = delete;
 
-    // Binds the address (port 0: a free one); the bound port, or -1.
-    int Bind(const std::string& host, int port);
-    // Serves until Stop, on the calling thread; false when it could not.
-    bool Serve();
-    // Ends Serve from any thread, also before it has begun.
+    // Binds the address (port 0: a free one) for this server alone: an address that another program holds is
+    // refused, never shared. The bound port, or -1 with `error` saying why.
+    int Bind(const std::string& host, int port, std::string* error);
+    // Begins serving on the bound address from the server's own threads; false, with `error`, when it cannot.
+    bool Start(std::string* error);
+    // Stops serving and closes every connection; safe to call more than once.
     void Stop();
 
+    // How many connections are open now.
+    unsigned Connections() const;
+
+    // The handler's reply to one body; "ERROR" when it fails.
+    std::string ReplyTo(const std::string& body) const;
+
+    struct Pending;
+
 private:
-    std::unique_ptr<httplib::Server> http_;
-    std::atomic<bool> serveBegun_ = false;
-    std::atomic<bool> serveEnded_ = false;
-    std::atomic<bool> stopAsked_ = false;
+    RequestHandler handler_;
+    int threads_;
+    int listener_ = -1;
+    MHD_Daemon* daemon_ = nullptr;
 };
 
 // The game server inside the game: its own threads, a free loopback port, the game's data file and clock.
@@ -59,7 +70,6 @@ public:
 private:
     std::unique_ptr<GameServer> game_;
     std::unique_ptr<HttpServer> http_;
-    std::thread thread_;
     int port_ = 0;
     std::string error_;
 };

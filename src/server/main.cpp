@@ -2,13 +2,13 @@
 // shares with the game in MOLDACRE_SECRET.
 #include <fmt/format.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <string>
-#include <thread>
 
 #include "server/game_server.h"
 #include "server/http_server.h"
@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kExitUsage = 2;
 constexpr int kExitFailure = 1;
-constexpr int kWorkers = 32;  // more than the clients that keep a connection open at once
+constexpr int kThreads = 16;  // requests worked on at once; every thread holds any number of connections
 constexpr int kMaxPort = 65535;
 
 struct Address {
@@ -33,6 +33,14 @@ std::optional<Address> ParseAddress(const std::string& text) {
     const auto port = server::ParseInteger(std::string_view(text).substr(colon + 1), 1, kMaxPort);
     if (!port) return std::nullopt;
     return Address{text.substr(0, colon), static_cast<int>(*port)};
+}
+
+// Every kept-alive connection of a game is an open file, so the server may open as many as the system lets it.
+void RaiseFileLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == limit.rlim_max) return;
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
 }
 
 int Run(int argc, char** argv) {
@@ -58,30 +66,29 @@ int Run(int argc, char** argv) {
         return kExitUsage;
     }
 
-    // SIGINT and SIGTERM end the server through one waiting thread; every other thread has them blocked.
+    // SIGINT and SIGTERM end the server: this thread waits for them, and every thread it starts has them blocked.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
     sigaddset(&stopSignals, SIGINT);
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+    RaiseFileLimit();
     try {
+        fmt::print(stderr, "moldacre-server: opening {} and its rankings\n", db);
         server::GameServer game({db, secret, seasonDays, {}});
-        server::HttpServer http(game, kWorkers);
-        if (http.Bind(address->host, address->port) < 0) {
-            fmt::print(stderr, "moldacre-server: cannot listen on {}\n", listen);
+        server::HttpServer http([&game](std::string_view body) { return game.Handle(body); }, kThreads);
+        // The port is bound only now that every request can be answered.
+        std::string error;
+        if (http.Bind(address->host, address->port, &error) < 0 || !http.Start(&error)) {
+            fmt::print(stderr, "moldacre-server: {}\n", error);
             return kExitFailure;
         }
-        std::thread stopper([&] {
-            int signal = 0;
-            sigwait(&stopSignals, &signal);
-            http.Stop();
-        });
-        fmt::print(stderr, "moldacre-server: serving on {}\n", listen);
-        const bool served = http.Serve();
-        kill(getpid(), SIGTERM);  // releases the waiting thread when serving ended without a signal
-        stopper.join();
-        return served ? EXIT_SUCCESS : kExitFailure;
+        fmt::print(stderr, "moldacre-server: ready, serving on {}\n", listen);
+        int signal = 0;
+        sigwait(&stopSignals, &signal);
+        http.Stop();
+        return EXIT_SUCCESS;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "moldacre-server: {}\n", failure.what());
         return kExitFailure;

@@ -415,7 +415,7 @@ TEST_F(FarmLife, GoldEarnedAndSpentLevelsAndVideosAreReported) {
     analytics = std::make_unique<RecordedEvents>(events);
     Main().AddGold(12, true);
     Main().AddGold(3, false);
-    Main().SubGold(8, "zombox");
+    Main().Model().SubGold(8, "zombox");
     analytics = std::move(installed);
     const std::vector<std::string> expected{
         "earn_virtual_currency value=12 virtual_currency_name=gold",

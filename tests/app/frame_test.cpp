@@ -74,6 +74,18 @@ TEST_F(Frame, TheSplashShowsForTwoFramesThenTheFarm) {
     EXPECT_EQ(engine::Director::Get().GetFrameCount(), 3u);
 }
 
+TEST_F(Frame, TheSplashPageIsDroppedWhenTheLoadingSceneEnds) {
+    Launch();
+    const engine::SpriteFramePtr splash = engine::SpriteFrameCache::Get().Find("loading.png");
+    ASSERT_NE(splash, nullptr);
+    // As in a window, where the splash was drawn.
+    ASSERT_TRUE(splash->texture->Ensure());
+    auto scene = LoadingScene::Create();
+    scene->onEnter();
+    scene->onExit();
+    EXPECT_FALSE(splash->texture->IsLoaded());
+}
+
 // A window 1153.02 units high: the middle lies on whole units halved, the far edges on the whole window.
 TEST_F(Frame, TheSplashAlignsToTheWholeUnitsOfAnOddWindow) {
     Launch(1000, 563);

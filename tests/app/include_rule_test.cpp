@@ -25,7 +25,7 @@ struct FolderRule {
 };
 
 const std::vector<std::string> kBelowTheScreens = {"engine", "platform", "app", "toolkit"};
-const std::vector<std::string> kTheModel = {"engine", "app", "model"};
+const std::vector<std::string> kTheModel = {"engine", "platform", "app", "online", "model"};
 const std::vector<std::string> kTheGame = {"engine", "platform", "app",       "toolkit", "model",   "mainscreen",
                                            "farm",   "features", "minigames", "menu",    "dialogs", "online"};
 
@@ -45,10 +45,19 @@ const std::vector<FolderRule> kRules = {
     {"server", {"server"}},
 };
 
-// Beside itself, the model includes only these: the engine's values and the number texts.
-const std::vector<std::string> kModelMayInclude = {"engine/big_number.h",  "engine/clock.h", "engine/settings.h",
-                                                   "engine/log.h",         "engine/utf8.h",  "engine/geometry.h",
-                                                   "app/big_number_text.h"};
+// Beside itself, the model includes only these: the engine's values, the number texts, the analytics, and the
+// server client with the login it reads.
+const std::vector<std::string> kModelMayInclude = {"engine/big_number.h",
+                                                   "engine/clock.h",
+                                                   "engine/settings.h",
+                                                   "engine/log.h",
+                                                   "engine/utf8.h",
+                                                   "engine/geometry.h",
+                                                   "app/big_number_text.h",
+                                                   "platform/services.h",
+                                                   "online/mp_server.h",
+                                                   "online/game_server_link.h",
+                                                   "online/facebook_manager.h"};
 const std::regex kQuotedHeader(R"re(^\s*#\s*include\s*"([a-z_]+/[a-z_/]+\.h)")re");
 
 // Only these folders include the native libraries' headers.

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include <unistd.h>
@@ -42,6 +43,41 @@ protected:
     }
     fs::path dir_;
 };
+
+// A stored text that reads as no value of its type is not taken for the value read: the next save writes the
+// value the game holds in its place.
+TEST_F(Stores, TextThatIsNoValueIsWrittenOverByTheNextSave) {
+    engine::Settings& stored = engine::Settings::Get();
+    UserStore store;
+    const struct {
+        const char* key;
+        const char* text;
+        std::function<void()> readAndWrite;
+        const char* written;
+    } cases[] = {
+        {"Gold", "abc", [&store] { store.SetInteger("Gold", store.GetInteger("Gold", 0, false), false); }, "0"},
+        {"Gold", "NaN", [&store] { store.SetInteger("Gold", store.GetInteger("Gold", 0, false), false); }, "0"},
+        {"Gold", "+7", [&store] { store.SetInteger("Gold", store.GetInteger("Gold", 0, false), false); }, "0"},
+        {"MusicOn", "yes", [&store] { store.SetBool("MusicOn", store.GetBool("MusicOn", true, false), false); },
+         "true"},
+        {"Fed", "1.5x", [&store] { store.SetDouble("Fed", store.GetDouble("Fed", 1.0, false), false); }, "1.000000"},
+        {"Speed", "fast", [&store] { store.SetFloat("Speed", store.GetFloat("Speed", 0.5f, false), false); }, "0.5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        stored.SetString(c.key, c.text);
+        c.readAndWrite();
+        EXPECT_EQ(stored.GetRaw(c.key), c.written);
+    }
+    // A value that reads, in whatever spelling, is remembered and not written again.
+    stored.SetString("Fed", "1.5");
+    store.SetDouble("Fed", store.GetDouble("Fed", 1.0, false), false);
+    EXPECT_EQ(stored.GetRaw("Fed"), "1.5");
+    stored.SetInteger("Gold", 12);
+    store.ClearStats();
+    store.SetInteger("Gold", store.GetInteger("Gold", 0, false), false);
+    EXPECT_EQ(store.GetStats().unchanged, 1);
+}
 
 TEST_F(Stores, AValueEqualToTheLastOneIsNotWrittenAgain) {
     engine::Settings& stored = engine::Settings::Get();

@@ -59,7 +59,7 @@ TEST_F(TutorialPlay, FromAnEmptyStoreToTheEndOfTheTutorial) {
 
     // The hammer: the first page offers plot 0's automation.
     BuyBestUpgrades();
-    ASSERT_TRUE(Main().IsPurchasedAutomateProductionUpgrade(0));
+    ASSERT_TRUE(Main().Model().IsPurchasedAutomateProductionUpgrade(0));
     ASSERT_EQ(Step(), TutorialStep::ServePopcorn);
 
     ServePopcornWithAVideo();
@@ -82,6 +82,32 @@ TEST_F(TutorialPlay, FromAnEmptyStoreToTheEndOfTheTutorial) {
     EXPECT_GE(Main().State().progress.ZombiePlotsUnlocked, kPlotsToTheSacrifice);
     // The tutorial opened the cinema on its way.
     EXPECT_TRUE(Main().State().tickets.RuruzivuraFirstTicketsDone);
+}
+
+// The collect that ends a collecting step leaves plot 0 idle when the next step waits for spawning: its stack
+// stays empty, and the spawned zombies' first cycle is the one that pays.
+TEST_F(TutorialPlay, TheCollectThatEndsAStepLeavesThePlotIdleForTheSpawn) {
+    harness::Harness& game = *game_;
+    game.Wait(1.0);
+    CloseDialog();
+    ChooseZombieFor(0);
+    CollectUntilStep(TutorialStep::SpawnMoreZombies, 30.0);
+    ASSERT_EQ(Step(), TutorialStep::SpawnMoreZombies);
+    const ZombiePlot& plot = *Main().GetZombiePlot(0);
+    EXPECT_FALSE(plot.IsActivated());
+    game.Wait(30.0);
+    EXPECT_TRUE(plot.IsVirusStackEmpty());
+
+    Tap(OnScreen(Main().HUD().HUDSpawnButton));
+    for (int spawns = 0; spawns < 5 && Main().HUD().LevelUpButtons[0]->IsEnabled(); ++spawns)
+        Tap(OnScreen(Main().HUD().LevelUpButtons[0]));
+    Tap(OnScreen(Main().HUD().HUDCloseButton));
+    ASSERT_EQ(Step(), TutorialStep::UnlockSecondPlot);
+    CollectUntilStep(TutorialStep::SpawnOnSecondPlot, 120.0);
+    ASSERT_EQ(Step(), TutorialStep::SpawnOnSecondPlot);
+    EXPECT_FALSE(plot.IsActivated());
+    game.Wait(30.0);
+    EXPECT_TRUE(plot.IsVirusStackEmpty());
 }
 
 }  // namespace

@@ -498,7 +498,7 @@ TEST_F(SettingsDialogs, ACancelledBragPaysNothingAndOffersTheButtonAgain) {
     game.Wait(0.5);
     EXPECT_EQ(Main().State().wallet.EpicCoins, 0);
     EXPECT_TRUE(IsShown(MENU_STATS, 140));
-    EXPECT_TRUE(Main().CanRewardStatsBrag());
+    EXPECT_TRUE(Main().Model().CanRewardStatsBrag());
 }
 
 // --- Rating ---------------------------------------------------------------------------------------------------

@@ -105,6 +105,37 @@ TEST_P(AudioTest, EverySoundAtOnce) {
     EXPECT_EQ(A().TakeStartedNames().size(), ids.size());
 }
 
+TEST_P(AudioTest, MusicStreamsAndPausesLikeAnyOtherSound) {
+    const int music = A().Play("tone.mp3", true, 0.5f, true);
+    ASSERT_NE(music, Audio::kInvalidId);
+    // A second piece while the stream is taken plays beside it, and neither stops the other.
+    const int second = A().Play("tone.mp3", true, 1.0f, true);
+    const int effect = A().Play("tap.wav", true);
+    for (const int id : {second, effect}) ASSERT_NE(id, Audio::kInvalidId);
+    A().Pause(music);
+    EXPECT_EQ(A().GetState(music), AudioState::Paused);
+    EXPECT_EQ(A().GetState(second), AudioState::Playing);
+    A().Resume(music);
+    A().PauseAll();
+    for (const int id : {music, second, effect}) EXPECT_EQ(A().GetState(id), AudioState::Paused);
+    A().ResumeAll();
+    for (const int id : {music, second, effect}) EXPECT_EQ(A().GetState(id), AudioState::Playing);
+    A().SetVolume(music, 0.1f);
+    A().Stop(music);
+    EXPECT_EQ(A().GetState(music), AudioState::Error);
+    EXPECT_EQ(A().GetState(second), AudioState::Playing);
+    // The stream is free again: the next piece takes it, and StopAll ends it with the rest.
+    const int third = A().Play("tone.mp3", true, 1.0f, true);
+    ASSERT_NE(third, Audio::kInvalidId);
+    EXPECT_EQ(A().GetState(third), AudioState::Playing);
+    A().StopAll();
+    for (const int id : {second, effect, third}) EXPECT_EQ(A().GetState(id), AudioState::Error);
+    if (hasDevice_) {
+        A().Preload("broken.wav", true);
+        EXPECT_EQ(A().Play("broken.wav", true, 1.0f, true), Audio::kInvalidId);
+    }
+}
+
 TEST_P(AudioTest, ASingleSoundEndsByItself) {
     A().Preload("tap.wav");
     const int id = A().Play("tap.wav");

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,40 @@ TEST_F(LoadAhead, AFrameMeetingUnloadedPagesDecodesThemTogetherAndIsDrawnAgain) 
     EXPECT_EQ(DrawFrame(quads, &shown), 1);
     EXPECT_EQ(renderer_->LastFrameStats().uploads, 0);
     EXPECT_EQ(At(shown, 16, 16), kRed);
+}
+
+TEST_F(LoadAhead, APageNotDrawnForAMinuteOfPlayIsDroppedAndComesBackWhenDrawn) {
+    fs::create_directories(dir_ / "graphics");
+    for (const auto& [file, colour] : {std::pair{"kept-0.png", kRed}, std::pair{"dropped-0.png", kHalfBlue}})
+        ASSERT_TRUE(Solid(colour)->Pixels().SavePng((dir_ / "graphics" / file).string()));
+    std::ofstream(dir_ / "graphics" / "expiry.atlas") << "page kept-0.png 4 4\npage dropped-0.png 4 4\n"
+                                                         "frame kept.png 0 0 0 4 4 0 0 4 4\n"
+                                                         "frame dropped.png 1 0 0 4 4 0 0 4 4\n";
+    SpriteFrameCache& cache = SpriteFrameCache::Get();
+    ASSERT_TRUE(cache.LoadAtlases(dir_.string()));
+    Texture* kept = cache.Find("kept.png")->texture.get();
+    Texture* dropped = cache.Find("dropped.png")->texture.get();
+    Image shown;
+    // The play time of the frames drawn, and whether the second page is drawn in them.
+    const auto draw = [&](double playTime, bool both) {
+        std::vector<std::pair<Texture*, Quad>> quads{{kept, Square(0, 0, 32)}, {kept, Square(32, 32, 16)}};
+        if (both) quads.emplace_back(dropped, Square(32, 0, 32));
+        DrawFrame(quads, &shown);
+        cache.ExpirePages(renderer_->DrawnTextures(), playTime);
+    };
+    const double start = 100000.0;
+    draw(start, true);
+    EXPECT_EQ(renderer_->DrawnTextures(), (std::vector<Texture*>{kept, dropped}));
+    draw(start + SpriteFrameCache::kPageLifetime - 1, false);
+    EXPECT_TRUE(kept->IsLoaded() && dropped->IsLoaded());
+    draw(start + SpriteFrameCache::kPageLifetime + 1, false);
+    EXPECT_TRUE(kept->IsLoaded());
+    EXPECT_FALSE(dropped->IsLoaded());
+    // Drawn again, it is decoded again and shows as before.
+    draw(start + SpriteFrameCache::kPageLifetime + 2, true);
+    EXPECT_TRUE(dropped->IsLoaded());
+    EXPECT_EQ(renderer_->LastFrameStats().uploads, 1);
+    EXPECT_NEAR(At(shown, 48, 16).b, 128, 1);
 }
 
 TEST_F(LoadAhead, APageThatCannotBeReadIsNotAskedForAgain) {

@@ -517,7 +517,10 @@ TEST_F(DamagedFarmTest, AnyChangedByteLoadsTheFileUnchangedOrTheCopyWithAMessage
         for (const std::string& aside : SetAsideFiles()) fs::remove(aside);
 
         SCOPED_TRACE(testing::Message() << "bit flip at byte " << at);
+        // The check in memory, as the fuzzer runs it, finds what the open finds.
+        const bool passes = ReadSettingsImage(damaged).has_value();
         const SettingsOpenResult opened = S().Open(file_);
+        EXPECT_EQ(passes, opened == SettingsOpenResult::Loaded);
         if (opened == SettingsOpenResult::Loaded) {
             EXPECT_EQ(Loaded(), Farm("file"));
             EXPECT_EQ(S().Report().problem, SettingsProblem::None);

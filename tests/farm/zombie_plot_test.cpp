@@ -320,7 +320,7 @@ TEST_F(Plots, OnceAllNinePlotsWereOwnedTheLastThreeChargeWhatTheyShow) {
     for (const auto& [index, label] : cases) {
         SCOPED_TRACE(index);
         EXPECT_EQ(Plot(index).GetPurchasePriceLabel()->GetString(), label);
-        EXPECT_EQ(Plot(index).GetPurchasePrice(), Main().GetZombiePlotPurchasePrice(index));
+        EXPECT_EQ(Plot(index).GetPurchasePrice(), Main().Model().GetZombiePlotPurchasePrice(index));
     }
 }
 

@@ -195,6 +195,23 @@ TEST_F(FarmPlay, ASacrificeLeftHalfDoneWhenTheGameClosesIsPaid) {
     for (int plot = 0; plot < 6; ++plot) EXPECT_EQ(Main().GetZombiePlot(plot)->GetNumberOfZombies(), 0) << plot;
 }
 
+// The harness's save is the autosave's: a sacrifice under way goes on past it, and the save of a game that closes
+// finishes it.
+TEST_F(FarmPlay, TheAutosaveLeavesASacrificeUnderWayAndClosingFinishesIt) {
+    Launch(With(Plots(6, 3),
+                {{"LifetimeViruses", "2000000000000000"}, {"LastSacrificeTime", std::to_string(kNow - 2 * kDay)}}));
+    Main().StartSacrifice();
+    for (int cut = 0; cut < 5; ++cut) Cut(0);
+    game_->Save();
+    EXPECT_EQ(Main().GetGameMode(), GameMode::Sacrifice);
+    EXPECT_FALSE(Main().GetZombiePlot(1)->IsSacrificeDone());
+    for (int cut = 0; cut < 5; ++cut) Cut(1);
+    EXPECT_TRUE(Main().GetZombiePlot(1)->IsSacrificeDone());
+
+    game_->SaveAsClosing();
+    for (int plot = 0; plot < 6; ++plot) EXPECT_TRUE(Main().GetZombiePlot(plot)->IsSacrificeDone()) << plot;
+}
+
 // Away in the middle of a sacrifice with the food running out: the return finishes the sacrifice's results
 // before the hungry zombies are fed, so that no head stays on the ground.
 TEST_F(FarmPlay, ASacrificeLeftForADayShowsItsResultsBeforeTheHungryZombiesAreFed) {

@@ -125,6 +125,11 @@ private:
              harness_.Save();
              return Ok();
          }},
+        {"save-closing",
+         [this](Args&) {
+             harness_.SaveAsClosing();
+             return Ok();
+         }},
         {"get",
          [this](Args& args) {
              std::string key;

@@ -31,6 +31,8 @@ def main(drive):
             ("shot " + shot, lambda r: r["ok"] and os.path.getsize(shot) > 1000),
             ("picture ui_close.png " + picture, lambda r: r["ok"] and os.path.getsize(picture) > 100),
             ("picture no_such.png " + picture, lambda r: not r["ok"]),
+            ("save", lambda r: r["ok"]),
+            ("save-closing", lambda r: r["ok"]),
             ("away 3600", lambda r: r["ok"]),
             ("stats", lambda r: r["now"] > 1.8e9 + 3600),
             ("quit", lambda r: r["ok"]),

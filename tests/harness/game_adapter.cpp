@@ -65,7 +65,10 @@ public:
         return scene->GetOverlayId();
     }
 
-    void Save() override { GameApp::sharedGameManager()->SaveState(false, false); }
+    void Save() override {
+        if (MainLayer* main = GameApp::sharedGameManager()->GetMainLayer()) main->Autosave();
+    }
+    void SaveAsClosing() override { GameApp::sharedGameManager()->SaveState(false, false); }
 
     // The phone's stand-ins go with the game, once: a cartoon still playing when it closed is not left behind.
     void AfterQuit() override {

@@ -118,6 +118,11 @@ void Harness::Save() {
     engine::Settings::Get().Flush();
 }
 
+void Harness::SaveAsClosing() {
+    adapter_->SaveAsClosing();
+    engine::Settings::Get().Flush();
+}
+
 std::optional<std::string> Harness::Get(const std::string& key) const { return engine::Settings::Get().GetRaw(key); }
 
 std::optional<int> Harness::Overlay() { return adapter_->VisibleOverlay(); }

@@ -42,6 +42,8 @@ public:
     virtual std::optional<int> VisibleOverlay() = 0;
     // Saves as the autosave does.
     virtual void Save() = 0;
+    // Saves as closing the game does, which first finishes a sacrifice under way.
+    virtual void SaveAsClosing() = 0;
     // The game has quit: what MakeApplication installed for it goes with it.
     virtual void AfterQuit() {}
 };
@@ -86,6 +88,7 @@ public:
     void Away(double seconds);
     bool Show(int menuId, std::string* error);
     void Save();
+    void SaveAsClosing();
     std::optional<std::string> Get(const std::string& key) const;
     std::optional<int> Overlay();
     std::vector<engine::DumpEntry> Dump();

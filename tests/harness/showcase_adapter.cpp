@@ -19,6 +19,7 @@ public:
     }
     std::optional<int> VisibleOverlay() override { return std::nullopt; }
     void Save() override {}
+    void SaveAsClosing() override {}
 
 private:
     showcase::ShowcaseApp* app_ = nullptr;

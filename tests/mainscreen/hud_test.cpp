@@ -15,6 +15,7 @@
 #include "app/menu_table.h"
 #include "engine/director.h"
 #include "engine/dump.h"
+#include "farm/commando.h"
 #include "farm/zombie_plot.h"
 #include "features/pets/pet.h"
 #include "harness/harness.h"
@@ -22,6 +23,9 @@
 #include "mainscreen/hud/hud_layout.h"
 #include "mainscreen/main_layer.h"
 #include "menu/main_menu_layer.h"
+#include "model/catalogue/catalogue.h"
+#include "model/catalogue/purchasable.h"
+#include "model/economy/upgrades.h"
 #include "toolkit/my_menu_item.h"
 
 namespace {
@@ -243,6 +247,33 @@ TEST_F(Hud, TheMenuBadgeComesWithNewsAndGoesWhenTheMenuIsOpened) {
     EXPECT_FALSE(h.HUDMenuWarnSquare->IsVisible());
 }
 
+// Opened, the menu marks each virus upgrade it offers for whether the viruses pay for it: after a large gain, the
+// next collect brings the badge back only for something new to buy.
+TEST_F(Hud, AfterTheMenuShowedTheUpgradesACollectBringsNoBadgeForThem) {
+    harness::Harness& game = Launch(13, 3, 1920, 1080, {{"ZombiePlot0_VirusesOnStack", "1"}});
+    Catalogue fresh;
+    const auto offered = economy::GetFirst10Upgrades(fresh, economy::UpgradeList::Viruses, {true, true, true});
+    ASSERT_EQ(offered.size(), 10u);
+    // Enough for the four cheapest.
+    Main().State().wallet.Viruses = offered[3]->price;
+    Main().OnVirusesChanged();
+    EXPECT_TRUE(Main().State().session.MenuNews[MENU_NEWS_UPGRADE_AFFORDABLE]);
+
+    game.Tap(Nodes().HUDMenuButton->GetPosition());
+    ASSERT_EQ(game.Overlay(), MENU_MAIN_MENU);
+    for (const Upgrade* upgrade :
+         economy::GetFirst10Upgrades(Main().State().catalogue, economy::UpgradeList::Viruses, {true, true, true}))
+        EXPECT_EQ(upgrade->affordable, Main().State().wallet.Viruses >= upgrade->price);
+    Scene().HideOverlayMenu(false);
+    game.Wait(0.5);
+
+    game.Tap(Main().GetZombiePlotPosition(0));
+    game.Wait(0.5);
+    EXPECT_TRUE(Main().GetZombiePlot(0)->IsVirusStackEmpty());
+    EXPECT_FALSE(Main().State().session.MenuNews[MENU_NEWS_UPGRADE_AFFORDABLE]);
+    EXPECT_FALSE(Nodes().HUDMenuWarnSquare->IsVisible());
+}
+
 TEST_F(Hud, TheFarmFitsTheScreenAtBothShapes) {
     for (const auto& [width, height] : {std::pair{1920, 1080}, std::pair{1600, 1200}}) {
         Launch(13, 3, width, height);
@@ -443,6 +474,22 @@ TEST_F(Hud, TheNextRaidNoticeCountsDownInHoursAndMinutes) {
     }
 }
 
+// The raid's due time passes and no raid starts: neither the raid timer's step nor the frames send commandos, and
+// readying the trash leaves the pools as they are.
+TEST_F(Hud, APassedRaidTimeStartsNoRaid) {
+    harness::Harness& game = Launch(13, 2, 1920, 1080, {{"CommandosIntroDone", "1"}, {"CommandosNewIntroDone", "1"}});
+    auto& raid = Main().State().raid;
+    raid.CommandoAttackState = 1;
+    raid.CommandoAttackTime = GameManagerBase::GetTimeIntervalSinceOSRefDate() - 60.0;
+    const std::size_t idle = Main().CountIdlePooledNodes();
+    Main().UpdateCommandoAttack(3600.0);
+    Main().ReadyMovedToTrashObjects();
+    EXPECT_EQ(Main().CountIdlePooledNodes(), idle);
+    game.Wait(2.0);
+    EXPECT_EQ(raid.CommandoAttackState, 1);
+    EXPECT_FALSE(Main().GetCommando(0) && Main().GetCommando(0)->IsVisible());
+}
+
 // The last animal zombie completed in the zombie lab closes the cocktail bar at once: its lock sign shows.
 TEST_F(Hud, TheLastAnimalPieceLocksTheCocktailBar) {
     Keys keys{{"BrainCocktailState", "1"}};
@@ -563,7 +610,7 @@ TEST_F(Hud, AnAffordableUpgradeRaisesTheMenuBadge) {
     game.Wait(0.1);
     EXPECT_FALSE(h.HUDMenuWarnSquare->IsVisible());
     // Enough for the first plot's automation.
-    Main().AddViruses(Main().State().catalogue.PlotVirusUpgrades[0][0].price);
+    Main().Model().AddViruses(Main().State().catalogue.PlotVirusUpgrades[0][0].price);
     Main().OnVirusesChanged();
     game.Wait(0.6);
     EXPECT_TRUE(h.HUDMenuWarnSquare->IsVisible());
@@ -655,7 +702,7 @@ TEST_F(Hud, WarsAreForPlayersWithANameWhileASeasonMayRun) {
     for (const Case& c : cases) {
         Main().State().online.WarSeason = c.season;
         Main().State().online.PlayerName = c.name;
-        EXPECT_EQ(Main().CanParticipateInWar(), c.takesPart) << c.season << " '" << c.name << "'";
+        EXPECT_EQ(Main().Model().CanParticipateInWar(), c.takesPart) << c.season << " '" << c.name << "'";
     }
 }
 

@@ -308,7 +308,7 @@ TEST_F(Rewards, TheCinemaOpensWhenItsStepPassedDuringTheFirstDance) {
     ASSERT_EQ(Main().State().tutorial.CurrentTutorialStep, TutorialStep::Collect20MViruses);
     EXPECT_FALSE(Main().State().tickets.RuruzivuraFirstTicketsDone);
     // 20M viruses before the dance ends.
-    Main().AddViruses(BigNumber(2000000000));
+    Main().Model().AddViruses(BigNumber(2000000000));
     Main().OnVirusesChanged();
     game.Wait(0.5);
     EXPECT_EQ(Main().State().tutorial.CurrentTutorialStep, TutorialStep::UnlockSixthPlot);

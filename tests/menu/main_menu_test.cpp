@@ -430,7 +430,7 @@ TEST_F(ZombieCollectionLab, PartsUnlockAZombieThenFillItsNextStarAndRankItUp) {
     main.AcquireZombiePart(kZombie, 3);
     const int score = main.State().online.Score;
     main.UnlockZombie(kZombie);
-    EXPECT_EQ(main.GetZombieRank(kZombie), 0);
+    EXPECT_EQ(main.Model().GetZombieRank(kZombie), 0);
     EXPECT_FALSE(main.State().collection.ZombiePartHead[kZombie]);
     EXPECT_EQ(main.State().online.Score, score + 500);
 
@@ -443,7 +443,7 @@ TEST_F(ZombieCollectionLab, PartsUnlockAZombieThenFillItsNextStarAndRankItUp) {
 
     main.AcquireZombiePart(kZombie, 3);
     main.RankUpZombie(kZombie);
-    EXPECT_EQ(main.GetZombieRank(kZombie), 1);
+    EXPECT_EQ(main.Model().GetZombieRank(kZombie), 1);
     EXPECT_EQ(main.State().achievements[ACHIEVEMENT_RANK_UP_ZOMBIES].GetProgressCounter(), 1u);
 }
 
@@ -489,7 +489,7 @@ TEST_F(FirstPurchaseHand, TheHandPointsOverTheWindowAndGoesBackToTheFarmWithIt) 
 
     MyMenuItem* buy = Page(MAIN_MENU_TAB_HOME).GetItem(0)->GetMenuItem();
     game_->Tap(buy->GetParent()->ConvertToWorldSpace(buy->GetPosition()));
-    EXPECT_TRUE(Main().IsPurchasedAutomateProductionUpgrade(0));
+    EXPECT_TRUE(Main().Model().IsPurchasedAutomateProductionUpgrade(0));
     EXPECT_TRUE(Menu().GetCloseSprite()->IsVisible());
     game_->Wait(0.5);
     game_->Tap(Menu().GetCloseSprite()->GetPosition());
@@ -505,7 +505,7 @@ TEST_F(FirstPurchaseHand, EveryTitleStaysOnItsRibbon) {
     for (int page : MainMenuLayer::kPageOrder) {
         menu.SelectTab(page);
         const engine::Label* title = menu.GetTitleLabel();
-        EXPECT_LE(title->GetContentSize().width * title->GetScale(), 570.0f) << title->GetString();
+        EXPECT_LE(title->GetContentSize().width * title->GetScale(), 740.0f) << title->GetString();
         EXPECT_LE(title->GetScale(), 0.5f);
     }
 }

@@ -67,7 +67,7 @@ TEST_F(Zomboxes, TheOpeningRevealsItsPartAfterAboutFiveSecondsAndOnlyThenOffersT
     EXPECT_EQ(Claim().GetMessageLabel()->GetString(), "New zombie unlocked!");
     ASSERT_TRUE(Claim().GetBragButton()->IsVisible());
     EXPECT_EQ(Claim().GetBragButton()->GetLabelText(), "Brag & earn +3");
-    EXPECT_EQ(Main().GetZombieRank(kLockedZombie20), 0);
+    EXPECT_EQ(Main().Model().GetZombieRank(kLockedZombie20), 0);
     EXPECT_FALSE(Main().HasZombiePart(kLockedZombie20, kHead));
 
     // Closing leaves nothing of the show behind and goes back to the zombox page.
@@ -114,7 +114,7 @@ TEST_F(Zomboxes, EachPartTellsWhatItDid) {
         game_->Wait(6.0);
         EXPECT_EQ(Claim().GetMessageLabel()->GetString(), c.message) << c.what;
         EXPECT_EQ(Main().State().wallet.Gold, gold + c.gold) << c.what;
-        EXPECT_EQ(Main().GetZombieRank(c.zombie), c.rankAfter) << c.what;
+        EXPECT_EQ(Main().Model().GetZombieRank(c.zombie), c.rankAfter) << c.what;
         int parts = 0;
         for (int part = 0; part < 4; ++part) parts += Main().HasZombiePart(c.zombie, part);
         EXPECT_EQ(parts, c.partsAfter) << c.what;
@@ -137,14 +137,14 @@ TEST_F(Zomboxes, AClaimCutShortIsPaidOnceBeforeTheSave) {
         Main().OpenZombox(kLockedZombie20, kArm2);
         game_->Wait(1.0);
         c.interrupt(*game_);
-        EXPECT_EQ(Main().GetZombieRank(kLockedZombie20), 0) << c.what;
+        EXPECT_EQ(Main().Model().GetZombieRank(kLockedZombie20), 0) << c.what;
         game_->Save();
         EXPECT_EQ(game_->Get("ZombieRank20"), "0") << c.what;
         // The rest of the show, if it goes on, pays nothing more.
         const int score = Main().State().online.Score;
         game_->Wait(6.0);
         EXPECT_EQ(Main().State().online.Score, score) << c.what;
-        EXPECT_EQ(Main().GetZombieRank(kLockedZombie20), 0) << c.what;
+        EXPECT_EQ(Main().Model().GetZombieRank(kLockedZombie20), 0) << c.what;
     }
 }
 

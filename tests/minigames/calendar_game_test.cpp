@@ -90,10 +90,23 @@ TEST_F(CalendarGame, DayOneClaimPaysTheMultipliedGoldOnce) {
 
 TEST_F(CalendarGame, WithoutAServerDateNothingCanBeClaimed) {
     Open();
-    EXPECT_FALSE(Layer().GetClaimButton()->IsEnabled());
+    MyMenuItem* claim = Layer().GetClaimButton();
+    EXPECT_FALSE(claim->IsEnabled());
+    // The greyed button does not offer today's reward.
+    EXPECT_EQ(claim->GetLabelText(), "Claim when online");
     const int gold = Main().State().wallet.Gold;
     Layer().OnDailyRewardClaim();
+    const engine::Vec2 button = claim->GetParent()->ConvertToWorldSpace(claim->GetPosition());
+    game_->Tap(button);
     EXPECT_EQ(Main().State().wallet.Gold, gold);
+
+    // The date comes while the calendar is open: the button offers the reward, and a tap takes it.
+    Main().SetDailyRewardsServerDate("2027-01-15 09:30:00", false);
+    game_->Wait(0.1);
+    EXPECT_EQ(claim->GetLabelText(), "Claim today's reward!");
+    ASSERT_TRUE(claim->IsEnabled());
+    game_->Tap(button);
+    EXPECT_EQ(Main().State().wallet.Gold, gold + 6);
 }
 
 TEST_F(CalendarGame, FourteenDaysEndWithTheLastSlotAndNoMore) {

@@ -20,6 +20,9 @@ TEST(CalendarButton, TellsWhenASlotCanBeClaimed) {
         {{0, 5, false}, 13, "You will miss the main reward!", false, 0.5f},
         {{0, 5, false}, 10, "You will miss this one, come back every day!", false, 0.55f},
         {{3, 4, false}, 1, "Already claimed", false, 0.6f},
+        // Without the server's date today's slot waits; the other slots read as ever.
+        {{0, 1, false, false}, 0, "Claim when online", false, 0.6f},
+        {{0, 1, false, false}, 2, "Claim in 2 days", false, 0.6f},
     };
     for (const auto& c : cases) {
         const ClaimButton button = GetClaimButton(c.progress, c.slot);

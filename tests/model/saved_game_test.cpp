@@ -191,7 +191,8 @@ TEST(SavedGame, AwardsNeedTheirHash) {
     EXPECT_EQ(tampered.war.AwardWarTrophy1stCount, 0);
 }
 
-TEST(SavedGame, OutOfRangeValuesTakeTheirDefaults) {
+// A count, level or step beyond its range is held at the edge; a kind outside its set is none.
+TEST(SavedGame, OutOfRangeValuesAreHeldToTheirRangeAndUnknownKindsTakeTheirDefaults) {
     GameState played = PlayedGame();
     MemoryStore store = Save(played);
     store.values["PetType"] = "77";
@@ -202,16 +203,21 @@ TEST(SavedGame, OutOfRangeValuesTakeTheirDefaults) {
     store.values["BabeItem0_Rank"] = "10";
     store.values["FBAddedFriendsCount"] = "2000000000";
     store.values["PurchasedAllVirusUpgrades"] = "1,54,55,9999";
+    store.values["Gold"] = "-5";
+    store.values["RuruzivuraTickets"] = "99";
     GameState loaded;
     Load(loaded, store);
     EXPECT_EQ(loaded.feeding.PetType, kNoPet);
     EXPECT_DOUBLE_EQ(loaded.feeding.ZombiesFedLevel, 0.0);
-    EXPECT_EQ(loaded.tutorial.CurrentTutorialStep, TutorialStep::NotStarted);
-    EXPECT_EQ(loaded.progress.PlayerLevelCollectStarsFromPlot, 0);
-    EXPECT_EQ(loaded.collection.ZombieRank[3], 0);
-    EXPECT_EQ(loaded.catalogue.BabeItems[0].rank, 0);
-    EXPECT_TRUE(loaded.social.FBAddedFriendsIds.empty());
+    EXPECT_EQ(loaded.tutorial.CurrentTutorialStep, TutorialStep::Done);
+    EXPECT_EQ(loaded.progress.PlayerLevelCollectStarsFromPlot, kLastPlot);
+    EXPECT_EQ(loaded.collection.ZombieRank[3], kTopZombieRank);
+    EXPECT_EQ(loaded.catalogue.BabeItems[0].rank, BabeItem::kTopRank);
+    // A count of friends held to its most reads only the ids that are there.
+    EXPECT_EQ(loaded.social.FBAddedFriendsIds, played.social.FBAddedFriendsIds);
     EXPECT_EQ(PurchasedIndexList(loaded.catalogue.AllVirusUpgrades), "1,54");
+    EXPECT_EQ(loaded.wallet.Gold, 0);
+    EXPECT_EQ(loaded.tickets.RuruzivuraTickets, kRuruzivuraMaxTickets);
     store.values["ZombiesFedLevel"] = "1.5";
     Load(loaded, store);
     EXPECT_DOUBLE_EQ(loaded.feeding.ZombiesFedLevel, 1.0);

@@ -128,14 +128,14 @@ TEST_F(MultiplayerGame, OnTheDesktopTheFanPagePaysWhenTheFocusComesBackFromIt) {
 TEST_F(MultiplayerGame, ANamedPlayerSeesTheSeasonsLeaderboardWithTheOwnRowBehindTheTop) {
     Launch({{"PlayerNameTemp", "Brainy"}});
     game_->Wait(61.0);  // the loop sends the name a minute after the start
-    ASSERT_EQ(Main().Profile().PlayerName, "Brainy");
+    ASSERT_EQ(Main().Server().Profile().PlayerName, "Brainy");
     EarnWarPoints(1234);
     for (int i = 0; i < 249; ++i) OtherPlayer("other-" + std::to_string(i), "Player" + std::to_string(i), 2000 + i);
 
     Open();
-    EXPECT_EQ(Main().Profile().WarSeason, 1);
-    EXPECT_EQ(Main().Profile().WarSeasonDateTime, "2027-01-22 00:00:00");
-    EXPECT_EQ(Main().Profile().WarSeasonTimeZone, "UTC");
+    EXPECT_EQ(Main().Server().Profile().WarSeason, 1);
+    EXPECT_EQ(Main().Server().Profile().WarSeasonDateTime, "2027-01-22 00:00:00");
+    EXPECT_EQ(Main().Server().Profile().WarSeasonTimeZone, "UTC");
     EXPECT_EQ(Window().GetTitleLabel()->GetString(), "WAR SEASON #1");
     const std::string ends = Window().GetSubtitleLabel()->GetString();
     EXPECT_TRUE(ends.starts_with("ends in: ")) << ends;
@@ -170,7 +170,7 @@ TEST_F(MultiplayerGame, ALongNameIsDrawnSmallerToKeepClearOfItsScoreAndOfTheEdit
     const std::string longest(32, 'W');
     Launch({{"PlayerNameTemp", longest}});
     game_->Wait(61.0);
-    ASSERT_EQ(Main().Profile().PlayerName, longest);
+    ASSERT_EQ(Main().Server().Profile().PlayerName, longest);
     EarnWarPoints(1234);
     OtherPlayer("other-1", "Shorty", 123456789);
 
@@ -216,7 +216,7 @@ TEST_F(MultiplayerGame, ANameThatIsTakenIsRefusedForThreeSecondsAndTheFieldKeeps
     game_->Wait(0.6);
     EXPECT_FALSE(settings.GetStatusLabel()->IsVisible());
     EXPECT_EQ(settings.GetNameLabel()->GetString(), "you need to set profile name");
-    EXPECT_EQ(Main().Profile().PlayerNameTemp, "");
+    EXPECT_EQ(Main().Server().Profile().PlayerNameTemp, "");
 }
 
 TEST_F(MultiplayerGame, TheNameThatTheLoopSendsLeavesTheWaitingLineWhenAnswered) {
@@ -257,7 +257,7 @@ TEST_F(MultiplayerGame, TheAvatarPickerOffersWhatWasWonAndADragAcrossItChoosesNo
     game_->Release(centre(35) + engine::Vec2{10.0f, 0.0f});
     game_->Wait(0.5);
     EXPECT_EQ(game_->Overlay(), MENU_MULTIPLAYER);
-    EXPECT_EQ(Main().Profile().AvatarId, 35);
+    EXPECT_EQ(Main().Server().Profile().AvatarId, 35);
     auto& settings = static_cast<TabMPSettings&>(*Window().GetTab(MP_TAB_SETTINGS));
     EXPECT_TRUE(settings.IsVisible());
     EXPECT_EQ(settings.GetPortrait()->GetPictureName(), "avatar_35.png");

@@ -87,7 +87,7 @@ TEST_F(ServerTrouble, RubbishRepliesAreRetriedOnlyAfterEachPause) {
     EXPECT_LE(server.Count("startsession"), 6);
     EXPECT_LE(server.Count("getdailyrewards"), 11);
     EXPECT_EQ(server.Count("getwaruserrank"), 0) << "no rank while the session failed";
-    EXPECT_EQ(Main().Profile().PlayerNameTemp, "Zedd") << "kept for the next attempt";
+    EXPECT_EQ(Main().Server().Profile().PlayerNameTemp, "Zedd") << "kept for the next attempt";
     EXPECT_TRUE(ShowsNoConnection());
     // The farm plays on.
     EXPECT_EQ(game.Overlay(), std::nullopt);
@@ -98,7 +98,7 @@ TEST_F(ServerTrouble, AStoppedServerShowsTheNoConnectionSign) {
     harness::Harness& game = LaunchWith("http://127.0.0.1:1");
     game.Wait(2.0);
     EXPECT_TRUE(ShowsNoConnection());
-    EXPECT_NE(Main().GetStartSessionFailedTime(), 0.0);
+    EXPECT_NE(Main().Server().GetStartSessionFailedTime(), 0.0);
 }
 
 }  // namespace

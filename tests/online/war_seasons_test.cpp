@@ -18,12 +18,12 @@ constexpr int kMedalPlace = 7;
 TEST_F(MultiplayerGame, ASeasonsRewardIsPaidOnceByItsDialogWhateverIsRestarted) {
     Launch({{"PlayerNameTemp", "Brainy"}});
     game_->Wait(61.0);
-    ASSERT_EQ(Main().Profile().PlayerName, "Brainy");
+    ASSERT_EQ(Main().Server().Profile().PlayerName, "Brainy");
     // Three weeks later, in season 4: the first score of the season learns of it, the next one counts in it.
     game_->Away(3.0 * kSeason);
     FeedTheZombies();
     EarnWarPoints(100);
-    ASSERT_EQ(Main().Profile().WarSeason, 4);
+    ASSERT_EQ(Main().Server().Profile().WarSeason, 4);
     // Seasons 2 and 3 went by without the player, who had joined season 1.
     FeedTheZombies();
     ASSERT_EQ(game_->Overlay(), MENU_WAR_SEASON_MISSED);
@@ -39,7 +39,7 @@ TEST_F(MultiplayerGame, ASeasonsRewardIsPaidOnceByItsDialogWhateverIsRestarted) 
     game_->Away(kSeason);
     FeedTheZombies();
     EarnWarPoints(1);
-    ASSERT_EQ(Main().Profile().EndedSeasonRank, kMedalPlace);
+    ASSERT_EQ(Main().Server().Profile().EndedSeasonRank, kMedalPlace);
     FeedTheZombies();
     ASSERT_EQ(game_->Overlay(), MENU_WAR_SEASON_ENDED);
     EXPECT_EQ(Dialog<WarSeasonEndedLayer>(MENU_WAR_SEASON_ENDED).GetTitle()->GetString(), "WAR SEASON #4 HAS ENDED");
@@ -111,11 +111,11 @@ TEST_F(MultiplayerGame, TheOwnRankIsAskedForEveryThreeMinutesAndShownUnderTheBut
     game_->Wait(180.0);
     EXPECT_EQ(Main().State().war.MeWarRank, 2);
     // The next question comes three minutes after the last answer.
-    const double asked = Main().Profile().MPLastGetMeRankTimestamp;
+    const double asked = Main().Server().Profile().MPLastGetMeRankTimestamp;
     game_->Wait(asked + 170.0 - engine::Clock::Get().Now());
-    EXPECT_EQ(Main().Profile().MPLastGetMeRankTimestamp, asked);
+    EXPECT_EQ(Main().Server().Profile().MPLastGetMeRankTimestamp, asked);
     game_->Wait(15.0);
-    EXPECT_GT(Main().Profile().MPLastGetMeRankTimestamp, asked + 180.0);
+    EXPECT_GT(Main().Server().Profile().MPLastGetMeRankTimestamp, asked + 180.0);
 }
 
 // The calendar counts its days by the server's date: a calendar held from the last run is not asked for again when
@@ -126,9 +126,9 @@ TEST_F(MultiplayerGame, AHeldCalendarIsNotAskedForAgainWhenTheServersDateComes) 
     ASSERT_FALSE(Main().State().calendar.DailyRewardsStartDateTime.empty());
     Relaunch();
     game_->Wait(1.0);
-    ASSERT_FALSE(Main().GetServerDate().empty());
+    ASSERT_FALSE(Main().Server().GetServerDate().empty());
     EXPECT_EQ(Main().GetDailyRewardsCurrentDay(), 1);
-    EXPECT_EQ(Main().GetLastDailyRewardsRequestTime(), 0.0);
+    EXPECT_EQ(Main().Server().GetLastDailyRewardsRequestTime(), 0.0);
 }
 
 }  // namespace

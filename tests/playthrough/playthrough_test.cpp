@@ -203,7 +203,7 @@ protected:
         game_->Type(kPlayerName);
         ASSERT_TRUE(TapIfShown("Okay"));
         game_->Wait(1.0);
-        EXPECT_EQ(Main().Profile().PlayerName, kPlayerName);
+        EXPECT_EQ(Main().Server().Profile().PlayerName, kPlayerName);
         EXPECT_TRUE(Find(kPlayerName));
         CloseDialogs();
     }
@@ -252,7 +252,7 @@ TEST_F(Playthrough, FromAnEmptyStoreToNinePlotsADailyRewardEveryMiniGameAPetAndA
     // they have, and buys the plots on the way to nine.
     for (int day = 0; day < kMostDaysToNinePlots && ActivePlots() < kPlotCount; ++day) {
         PlayADay(20 * kHour);
-        if (Main().CalcSacrificeZombieHeads() >= Main().State().wallet.ZombieHeads * kSacrificeGain)
+        if (Main().Model().CalcSacrificeZombieHeads() >= Main().State().wallet.ZombieHeads * kSacrificeGain)
             SacrificeIfOffered();
         if (HasFatalFailure()) return;
     }
@@ -314,12 +314,12 @@ TEST_F(Playthrough, FromAnEmptyStoreToNinePlotsADailyRewardEveryMiniGameAPetAndA
     NameThePlayer();
     if (HasFatalFailure()) return;
     EarnWarPoints();
-    const int season = Main().Profile().WarSeason;
+    const int season = Main().Server().Profile().WarSeason;
     ASSERT_GT(season, 0);
     EarnWarPoints();
-    const int points = Main().Profile().WarScore;
+    const int points = Main().Server().Profile().WarScore;
     ASSERT_GT(points, 0);
-    ASSERT_EQ(Main().Profile().WarSeason, season);
+    ASSERT_EQ(Main().Server().Profile().WarSeason, season);
     // Other players of the same server score in the season too.
     for (int i = 0; i < kRivalsAhead; ++i)
         rivals_.Join("rival-" + std::to_string(i), "Rival" + std::to_string(i), points + 1000 * (kRivalsAhead - i));
@@ -365,8 +365,8 @@ TEST_F(Playthrough, FromAnEmptyStoreToNinePlotsADailyRewardEveryMiniGameAPetAndA
     Collect(3.0, MENU_WAR_SEASON_ENDED);
     game_->Wait(kScoreSubmitPause);
     EXPECT_NE(game_->Overlay(), MENU_WAR_SEASON_ENDED);
-    EXPECT_EQ(Main().Profile().EndedSeasonRank, MPProfile::kNoRank);
-    EXPECT_EQ(Main().Profile().WarSeason, season + 1);
+    EXPECT_EQ(Main().Server().Profile().EndedSeasonRank, MPProfile::kNoRank);
+    EXPECT_EQ(Main().Server().Profile().WarSeason, season + 1);
     EXPECT_EQ(Main().State().war.AwardWarTrophy3rdCount, 1);
 }
 

@@ -93,8 +93,8 @@ protected:
     }
     void TearDown() override { fs::remove_all(folder_); }
 
-    std::string Errors() const {
-        std::ifstream file(folder_ / "errors.txt");
+    std::string Errors(const char* name = "errors.txt") const {
+        std::ifstream file(folder_ / name);
         std::stringstream text;
         text << file.rdbuf();
         return text.str();
@@ -149,6 +149,19 @@ TEST_F(Program, AnAcknowledgedWriteSurvivesKillNine) {
     ServerProcess second(Arguments(FreePort()), kTestSecret, folder_ / "errors.txt");
     EXPECT_EQ(second.Wait(), 1);
     EXPECT_NE(Errors().find("in use by another server"), std::string::npos) << Errors();
+    server->Kill(SIGTERM);
+}
+
+TEST_F(Program, ASecondServerOnATakenAddressIsRefused) {
+    const int port = FreePort();
+    auto server = Launch(port);
+    EXPECT_NE(Errors().find("ready, serving on 127.0.0.1:" + std::to_string(port)), std::string::npos) << Errors();
+    ServerProcess second({"--listen", "127.0.0.1:" + std::to_string(port), "--db", (folder_ / "other.db").string()},
+                         kTestSecret, folder_ / "second.txt");
+    EXPECT_EQ(second.Wait(), 1);
+    EXPECT_NE(Errors("second.txt").find("127.0.0.1:" + std::to_string(port) + " is already in use"), std::string::npos)
+        << Errors("second.txt");
+    EXPECT_EQ(Post(port, "cmd=datetime").body.rfind("d=", 0), 0u);
     server->Kill(SIGTERM);
 }
 

@@ -1,7 +1,14 @@
 // What every reply looks like, and the requests that are refused without changing anything.
+#include <arpa/inet.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <string>
+#include <vector>
 
 #include "server_client.h"
 
@@ -9,6 +16,30 @@ namespace server::testing {
 namespace {
 
 using Protocol = ServerTest;
+
+// A connection to the server that sends what it is given and then waits.
+int Connect(int port, const std::string& sends) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    if (!sends.empty()) {
+        EXPECT_EQ(::send(fd, sends.data(), sends.size(), 0), static_cast<ssize_t>(sends.size()));
+    }
+    return fd;
+}
+
+// What the server sends on a connection until it closes it.
+std::string ReadToEnd(int fd) {
+    std::string text;
+    char buffer[4096];
+    for (ssize_t got; (got = ::recv(fd, buffer, sizeof buffer, 0)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(got));
+    ::close(fd);
+    return text;
+}
 
 TEST_F(Protocol, EveryReplyIsStatus200WithoutATrailingNewlineOrComma) {
     const std::string cookie = JoinWithScore("ann", 50);
@@ -110,8 +141,45 @@ TEST_F(Protocol, AHugeBodyIsRefusedAndChangesNothing) {
     const std::string longName =
         SignedBody("updatefb", {{"userid", "ann"}, {"fbid", "f"}, {"fbname", std::string(kMaxBodyBytes / 2, 'z')}});
     EXPECT_EQ(Raw(longName), "ERROR");
+    // A body sent in chunks is only found too large on the way.
+    const std::string chunk(kMaxBodyBytes, 'z');
+    const std::string reply = ReadToEnd(
+        Connect(server_.Port(), fmt::format("POST {} HTTP/1.1\r\nHost: farm\r\nConnection: close\r\n"
+                                            "Transfer-Encoding: chunked\r\n\r\n{:x}\r\n{}\r\n1\r\nz\r\n0\r\n\r\n",
+                                            kEndpoint, chunk.size(), chunk)));
+    EXPECT_EQ(reply.substr(0, 15), "HTTP/1.1 200 OK");
+    EXPECT_EQ(reply.substr(reply.size() - 9), "\r\n\r\nERROR");
     EXPECT_EQ(Leaders("ann"), before);
     EXPECT_EQ(SubmitScore("ann", 51, cookie), "OK");  // and the server goes on serving
+}
+
+TEST_F(Protocol, IdleAndSlowPlayersDoNotHoldOthersUp) {
+    // Games that keep their connection open and say nothing, and clients that send half a request and stall.
+    constexpr int kIdle = 300;
+    constexpr int kStalled = 100;
+    std::vector<int> held;
+    for (int i = 0; i < kIdle; ++i) held.push_back(Connect(server_.Port(), ""));
+    for (int i = 0; i < kStalled; ++i)
+        held.push_back(Connect(server_.Port(), "POST /scripts/mpserver.php HTTP/1.1\r\nHost: farm\r\nContent-Le"));
+    const auto start = std::chrono::steady_clock::now();
+    httplib::Client client("127.0.0.1", server_.Port());
+    client.set_keep_alive(true);
+    client.set_tcp_nodelay(true);  // as the game's client sends
+    for (int i = 0; i < 20; ++i) {
+        const auto reply = client.Post(kEndpoint, "cmd=datetime", "application/x-www-form-urlencoded");
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->body.rfind("d=", 0), 0u);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    for (const int fd : held) ::close(fd);
+}
+
+TEST_F(Protocol, AnAddressInUseIsRefusedNotShared) {
+    HttpServer second([](std::string_view) { return std::string("OK"); }, 1);
+    std::string error;
+    EXPECT_EQ(second.Bind("127.0.0.1", server_.Port(), &error), -1);
+    EXPECT_NE(error.find("already in use"), std::string::npos) << error;
+    EXPECT_EQ(Raw("cmd=datetime").rfind("d=", 0), 0u);
 }
 
 TEST_F(Protocol, SqlInANameIsJustAName) {

@@ -3,13 +3,16 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "bake/error.h"
 #include "bake/files.h"
 #include "bake/packer.h"
+#include "engine/packed_pixels.h"
 
 namespace bake {
 namespace {
@@ -41,6 +44,31 @@ void ExtrudeBoxEdges(Pixmap& page, const Picture& picture, int x, int y) {
 }
 
 std::string PageFile(const std::string& sheet, int index) { return fmt::format("{}-{}.png", sheet, index); }
+
+// The page's pixels packed for the game, read back from the PNG just written, so that they are what the game
+// would decode from it to the last bit: cairo premultiplies what it reads as the game does.
+void WritePackedPixels(const std::string& png) {
+    const Pixmap page = Pixmap::FromPng(png);
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(page.Width()) * page.Height() * 4);
+    cairo_surface_t* surface = page.Surface();
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    std::uint8_t* to = rgba.data();
+    for (int y = 0; y < page.Height(); ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < page.Width(); ++x, to += 4) {
+            const std::uint32_t argb = row[x];
+            to[0] = static_cast<std::uint8_t>(argb >> 16);
+            to[1] = static_cast<std::uint8_t>(argb >> 8);
+            to[2] = static_cast<std::uint8_t>(argb);
+            to[3] = Pixmap::Alpha(argb);
+        }
+    }
+    const std::string packed = engine::PackPixels(page.Width(), page.Height(), rgba.data());
+    if (packed.empty()) throw Error(fmt::format("{}: cannot pack its pixels", png));
+    WriteFileAtomically(engine::PackedPixelsPath(png), packed);
+}
 
 }  // namespace
 
@@ -128,11 +156,16 @@ BakedAtlas PackSheet(const Sheet& sheet) {
 
 std::string WriteAtlas(const BakedAtlas& baked, const std::string& sheet, const std::string& outDir) {
     fs::create_directories(outDir);
-    for (std::size_t i = 0; i < baked.pages.size(); ++i)
-        baked.pages[i].WritePng((fs::path(outDir) / baked.atlas.pages[i].file).string());
+    for (std::size_t i = 0; i < baked.pages.size(); ++i) {
+        const std::string png = (fs::path(outDir) / baked.atlas.pages[i].file).string();
+        baked.pages[i].WritePng(png);
+        WritePackedPixels(png);
+    }
     for (int stale = static_cast<int>(baked.pages.size());; ++stale) {
         std::error_code ignored;
-        if (!fs::remove(fs::path(outDir) / PageFile(sheet, stale), ignored)) break;
+        const fs::path png = fs::path(outDir) / PageFile(sheet, stale);
+        fs::remove(engine::PackedPixelsPath(png.string()), ignored);
+        if (!fs::remove(png, ignored)) break;
     }
     std::ostringstream text;
     WriteManifest(text, baked.atlas, sheet);

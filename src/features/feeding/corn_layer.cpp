@@ -185,7 +185,7 @@ void CornLayer::MenuCallback(engine::Node* item) {
         if (main->State().wallet.Gold < 1) {
             main->ShowNotEnoughGold(MENU_CORN, -1);
         } else {
-            main->SubGold(1, "corn");
+            main->Model().SubGold(1, "corn");
             main->AcquireCorn();
             OnCornAcquired({CentreX(), goldButton_->GetPosition().y});
             if (FacebookManager* facebook = FacebookManager::Get(); facebook && facebook->IsLoggedIn())

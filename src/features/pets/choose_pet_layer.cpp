@@ -40,6 +40,8 @@ constexpr float kStarStep = 50.0f;
 constexpr float kStarsBelow = 20.0f;
 constexpr float kLineAboveContent = 90.0f;
 constexpr float kSignsUp = 30.0f;
+constexpr float kCaptionBelowLine = 48.0f;
+constexpr float kCaptionScale = 0.5f;
 constexpr float kFigureScale = 0.7f;
 constexpr int kTopPetLevel = 6;
 
@@ -49,15 +51,9 @@ float CentreY() { return Window().height / 2.0f; }
 }  // namespace
 
 bool ChoosePetLayer::init() {
-    auto banner = engine::Sprite::Create("empty_texture.png");
-    banner->SetTextureRect({0.0f, 0.0f, Window().width, kBannerHeight * S()});
-    banner->SetColor(kBannerColour);
-    banner->SetPosition(CentreX(), CentreY() + kBannerAbove * S());
-    Add(std::move(banner), kZWindow);
-    auto title = engine::Label::CreateWithBMFont("CHOOSE A PET", "font.fnt");
-    title->SetScale(kTitleScale);
-    title->SetPosition(CentreX(), CentreY() + kBannerAbove * S());
-    title_ = Add(std::move(title), kZContent);
+    const engine::Vec2 centre{CentreX(), CentreY() + kBannerAbove * S()};
+    AddForGood(ui::Banner(centre, Window().width, kBannerHeight * S(), kBannerColour), kZWindow);
+    title_ = AddForGood(ui::RibbonTitle("CHOOSE A PET", centre, kTitleScale), kZContent);
     return OverlayLayer::init();
 }
 
@@ -71,7 +67,7 @@ void ChoosePetLayer::OnShow() {
     const MainLayer* main = GetMainLayer();
     std::vector<int> owned;
     for (int kind = 0; kind < kPetKindCount; ++kind) {
-        const int rank = main ? main->GetPetRank(kind) : -1;
+        const int rank = main ? main->Model().GetPetRank(kind) : -1;
         const float x = CentreX() + (static_cast<float>(kind % 3) - 1.0f) * kColumnStep * S();
         const float y = kind < 3 ? CentreY() + kFirstRowAbove * S() : CentreY() - kSecondRowBelow * S();
         const std::string name = std::string("ui_pet_") + kPetNames[static_cast<std::size_t>(kind)];
@@ -151,11 +147,19 @@ void ChoosePetLayer::AddExplanationLine(const std::vector<int>& owned) {
     engine::Sprite* cells = picture("icon_cells.png", equalsRight + 100.0f * s);
     const engine::Vec2 bonus = cells->GetPosition() + engine::Vec2{30.0f * s, 72.0f * s};
     AddForShow(ui::Text("+", bonus, 0.8f, ui::kOutlinedFont), kZContent)->SetColor(kBonusColour);
+    // A word under each half, so that the pictures read as a recipe.
+    const float captions = base - kCaptionBelowLine * s;
+    AddForShow(
+        ui::Text("Corn makes your pet grow!", {(plusLeft - 100.0f * s + grownLeft) / 2.0f, captions}, kCaptionScale),
+        kZWindow);
+    AddForShow(ui::Text("Grown pets give bonus cells!", {(grownRight + cells->GetPosition().x) / 2.0f, captions},
+                        kCaptionScale),
+               kZWindow);
 }
 
 void ChoosePetLayer::ChoosePet(int kind) {
     MainLayer* main = GetMainLayer();
-    if (!main || main->GetPetRank(kind) == -1) {
+    if (!main || main->Model().GetPetRank(kind) == -1) {
         PlaySound("disabled");
         return;
     }

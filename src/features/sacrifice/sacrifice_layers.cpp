@@ -82,8 +82,8 @@ void SacrificeLayer::OnShow() {
     MessageWindowLayer::OnShow();
     ScheduleUpdate();
     MainLayer* main = GetMainLayer();
-    yield_ = main ? main->CalcSacrificeZombieHeads() : engine::BigNumber{};
-    allowed_ = main && main->CanSacrifice();
+    yield_ = main ? main->Model().CalcSacrificeZombieHeads() : engine::BigNumber{};
+    allowed_ = main && main->Model().CanSacrifice();
     pointerDirection_ = 1.0f;
 
     const float y = features::MainButtonPosition().y;
@@ -143,7 +143,7 @@ void SacrificeLayer::UpdateWaiting() {
         videoButton_->SetEnabled(false);
     else if (videoButton_->IsVisible() && !videoButton_->IsEnabled() && GameApp::sharedGameManager()->CanShowVideoAd())
         videoButton_->SetEnabled(true);
-    const int ms = economy::WaitMilliseconds(main->GetNextSacrificeWaitTime());
+    const int ms = economy::WaitMilliseconds(main->Model().GetNextSacrificeWaitTime());
     waitClock_.Show(*timeLabel_, ms / 1000.0, [ms] { return FormatTimeText(ms); });
 }
 
@@ -165,7 +165,7 @@ void SacrificeLayer::update(float dt) {
     MessageWindowLayer::update(dt);
     MainLayer* main = GetMainLayer();
     if (!main || !pointer_) return;
-    const bool canSacrifice = main->CanSacrifice();
+    const bool canSacrifice = main->Model().CanSacrifice();
     if (canSacrifice && !allowed_) SwitchToAllowed();
     if (!canSacrifice && main->State().progress.ZombiePlotsUnlocked >= kVideoFromPlots) UpdateWaiting();
     SwayPointer(dt);

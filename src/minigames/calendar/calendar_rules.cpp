@@ -18,7 +18,10 @@ int GetLastReachableSlot(const Progress& progress) {
 bool IsSlotMissed(const Progress& progress, int slot) { return slot > GetLastReachableSlot(progress); }
 
 ClaimButton GetClaimButton(const Progress& progress, int slot) {
-    if (slot == progress.claimed && !progress.todayDone) return {"Claim today's reward!", true, kLabelScale};
+    if (slot == progress.claimed && !progress.todayDone) {
+        if (!progress.dateKnown) return {"Claim when online", false, kLabelScale};
+        return {"Claim today's reward!", true, kLabelScale};
+    }
     if (slot < progress.claimed) return {"Already claimed", false, kLabelScale};
     if (IsSlotMissed(progress, slot)) {
         if (slot == kLastSlot) return {"You will miss the main reward!", false, kMissMainRewardLabelScale};

@@ -13,6 +13,8 @@ struct Progress {
     int claimed = 0;         // slots claimed; the next to claim is this one
     int day = 1;             // day of the calendar, 1 on its first day
     bool todayDone = false;  // a reward was claimed today
+    // The game server's date is known and fresh; without it today's reward waits, whatever the slots say.
+    bool dateKnown = true;
 };
 
 // Slots above this can no longer be claimed before the calendar ends.

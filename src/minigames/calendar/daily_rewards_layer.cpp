@@ -89,6 +89,7 @@ calendar::Progress DailyRewardsLayer::ReadProgress() const {
     for (int slot = 0; slot < calendar::kDays; ++slot) progress.claimed += main->GetDailyRewardClaimed(slot) ? 1 : 0;
     progress.day = main->GetDailyRewardsCurrentDay();
     progress.todayDone = main->GetDailyRewardsDaysSinceLastClaim() == 0;
+    progress.dateKnown = progress.todayDone || main->HasNewDailyReward();
     return progress;
 }
 
@@ -309,6 +310,10 @@ void DailyRewardsLayer::update(float dt) {
     OverlayLayer::update(dt);
     if (glow_) glow_->SetRotation(glow_->GetRotation() + kGlowTurn * dt);
     UpdateSparkles(dt);
+    // The server's date may come, or go stale, while the calendar is open.
+    if (selectedDay_ >= 0 && GetMainLayer() &&
+        calendar::GetClaimButton(ReadProgress(), selectedDay_).enabled != claim_->IsEnabled())
+        ShowClaimButton();
 }
 
 void DailyRewardsLayer::UpdateSparkles(float dt) {
@@ -361,17 +366,20 @@ void DailyRewardsLayer::OnDailyRewardSelected(int slot, bool byTap) {
     }
     selectedDay_ = slot;
     if (slot < 0) return;
-    const calendar::ClaimButton button = calendar::GetClaimButton(ReadProgress(), slot);
-    // Without a fresh server date nothing can be claimed.
-    claim_->SetEnabled(button.enabled && GetMainLayer()->HasNewDailyReward());
-    claim_->SetLabelText(button.text);
-    claim_->SetLabelScale(button.labelScale);
+    ShowClaimButton();
     const Cell& cell = cells_[static_cast<std::size_t>(slot)];
     for (engine::Sprite* node : {cell.place, cell.overlay}) {
         if (!node) continue;
         node->Run(engine::RepeatForever(
             engine::Sequence(engine::ScaleTo(kPulseSeconds, 1.1f), engine::ScaleTo(kPulseSeconds, 1.0f))));
     }
+}
+
+void DailyRewardsLayer::ShowClaimButton() {
+    const calendar::ClaimButton button = calendar::GetClaimButton(ReadProgress(), selectedDay_);
+    claim_->SetEnabled(button.enabled);
+    claim_->SetLabelText(button.text);
+    claim_->SetLabelScale(button.labelScale);
 }
 
 void DailyRewardsLayer::OnDailyRewardClaim() {

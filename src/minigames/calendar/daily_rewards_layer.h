@@ -42,6 +42,8 @@ private:
     };
 
     calendar::Progress ReadProgress() const;
+    // The claim button for the selected day.
+    void ShowClaimButton();
     void BuildFrame();
     void BuildFeatured();
     // What decides a cell's look.

@@ -9,6 +9,7 @@
 #include "mainscreen/main_layer.h"
 #include "minigames/cocktails/brain_cocktails_layer.h"
 #include "minigames/locked_notice.h"
+#include "model/economy/collection.h"
 
 namespace {
 
@@ -52,8 +53,7 @@ void BrainCocktailsLockedLayer::OnShow() {
     const float s = S();
     const engine::Size w = Window();
     const MainLayer* main = GetMainLayer();
-    bool finished = true;
-    for (int i = 0; i < kAnimalZombies; ++i) finished &= main->IsNonRegularZombieUnlocked(1, i);
+    const bool finished = main->IsAllNonRegularZombiesUnlocked(economy::kZombieTypeAnimal);
     minigames::AddNoticeTexts(*this, kTexts, finished);
 
     const Vec2 shadow{w.width / 2 - 280 * s, w.height / 2 - 80 * s};

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "app/dialog_builders.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/number_text.h"
@@ -37,6 +38,7 @@ constexpr std::array<Continent, kContinents> kContinentTable{{
     {"AUSTRALIA", "map_australia.png", {574, -470}, {710, -510}},
 }};
 
+constexpr int kZOcean = 91;
 constexpr engine::Color3B kGreen{0, 254, 12};
 constexpr engine::Color3B kYellow{251, 254, 0};
 constexpr engine::Color3B kLevelNameColour{110, 209, 255};
@@ -78,6 +80,8 @@ void InfectionMapLayer::OnShow() {
     ScheduleUpdate();
     levelUpCountdown_ = 0.0f;
     if (!GetMainLayer()) return;
+    // The night sea lies over the farm, so that the continents read as land and nothing of the farm shows.
+    AddForShow(ui::Picture("map_ocean.png", {Window().width / 2.0f, Window().height / 2.0f}), kZOcean);
     BuildHeader();
     for (int c = 0; c < kContinents; ++c) BuildContinent(c);
     BuildLevelUpPopup();

@@ -355,7 +355,7 @@ void EpicMemoryGameLayer::EnterFinished() {
     if (allFound) {
         titleLabel_->SetString("BRAVO! YOU FOUND ALL PAIRS!");
         main->AddScore(kAllPairsPoints, false);
-        main->IncrementAchievement(ACHIEVEMENT_FIND_ALL_PAIRS, 1);
+        main->Model().IncrementAchievement(ACHIEVEMENT_FIND_ALL_PAIRS, 1);
         if (!bonusLabel_) {
             bonusLabel_ = AddForShow(
                 engine::Label::CreateWithBMFont(fmt::format("bonus +{}", kAllPairsPoints), "font.fnt"), kZScreen);
@@ -560,7 +560,7 @@ void EpicMemoryGameLayer::MenuCallback(engine::Node* item) {
                 if (main->State().wallet.Gold < kGamePrice) {
                     main->ShowNotEnoughGold(MENU_EPIC_MEMORY_GAME, -1);
                 } else {
-                    main->SubGold(kGamePrice, "memorygame_playnow");
+                    main->Model().SubGold(kGamePrice, "memorygame_playnow");
                     SetState(DEALT);
                     SetPendingAppEvent("Epic memory game play for gold");
                 }

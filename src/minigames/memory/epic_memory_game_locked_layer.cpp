@@ -8,6 +8,7 @@
 #include "mainscreen/main_layer.h"
 #include "minigames/locked_notice.h"
 #include "minigames/memory/epic_memory_game_layer.h"
+#include "model/economy/collection.h"
 
 namespace {
 
@@ -37,8 +38,7 @@ void EpicMemoryGameLockedLayer::OnShow() {
     const float s = S();
     const engine::Size w = Window();
     const MainLayer* main = GetMainLayer();
-    bool finished = true;
-    for (int i = 0; i < kEpicZombies; ++i) finished &= main->IsNonRegularZombieUnlocked(2, i);
+    const bool finished = main->IsAllNonRegularZombiesUnlocked(economy::kZombieTypeEpic);
     minigames::AddNoticeTexts(*this, kTexts, finished);
 
     const float m = w.height / 2 + 20 * s;

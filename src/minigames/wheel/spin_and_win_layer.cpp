@@ -18,6 +18,7 @@
 #include "engine/log.h"
 #include "engine/sprite.h"
 #include "mainscreen/main_layer.h"
+#include "model/economy/collection.h"
 #include "platform/services.h"
 #include "toolkit/my_menu_item.h"
 
@@ -78,9 +79,8 @@ Vec2 IconPosition(Vec2 centre, float rotation, int slot, float radius) {
 wheel::Situation SituationOf(const MainLayer& main) {
     const GameState& state = main.State();
     wheel::Situation situation;
-    situation.allAnimals = situation.allEpics = true;
-    for (int i = 0; i < kAnimalZombies; ++i) situation.allAnimals &= main.IsNonRegularZombieUnlocked(1, i);
-    for (int i = 0; i < kEpicZombies; ++i) situation.allEpics &= main.IsNonRegularZombieUnlocked(2, i);
+    situation.allAnimals = main.IsAllNonRegularZombiesUnlocked(economy::kZombieTypeAnimal);
+    situation.allEpics = main.IsAllNonRegularZombiesUnlocked(economy::kZombieTypeEpic);
     const int plots = state.progress.ZombiePlotsUnlocked;
     situation.lab = plots > 3;
     situation.pets = state.tutorial.CurrentTutorialStep >= TutorialStep::Done && plots >= 6;
@@ -531,7 +531,7 @@ void SpinAndWinLayer::PayPrize(Vec2 from) {
         case Viruses:
             prizeAmount_ = main->GetVirusProductionPerTime(prize->amount, true);
             rise(GameManager::FormatBigNumberTextShortWithPostfix(prizeAmount_, false, true));
-            main->AddViruses(prizeAmount_);
+            main->Model().AddViruses(prizeAmount_);
             main->OnVirusesChanged();
             break;
         case Gold:
@@ -556,7 +556,7 @@ void SpinAndWinLayer::PayPrize(Vec2 from) {
             break;
         case AnimalCards:
             rise(fmt::format("+{}", prize->amount));
-            main->AddAnimalCards(prize->amount);
+            main->Model().AddAnimalCards(prize->amount);
             break;
         case EpicCoins:
             rise(fmt::format("+{}", prize->amount));

@@ -31,11 +31,13 @@ const PlotSetup& GetPlotSetup(int plot) { return kPlotSetups[plot < 0 || plot >=
 
 engine::BigNumber GetZombiePlotPurchasePrice(int plot, int plotsUnlocked) {
     if (plot < 0 || plot >= kPlots) return {};
-    if (plotsUnlocked == kPlots && plot >= kFirstLatePlot) {
+    if (IsAllZombiePlotsUnlocked(plotsUnlocked) && plot >= kFirstLatePlot) {
         return engine::BigNumber::FromString(kLatePurchasePrices[plot - kFirstLatePlot]);
     }
     return engine::BigNumber::FromString(kPlotSetups[plot].purchasePrice);
 }
+
+bool IsAllZombiePlotsUnlocked(int plotsUnlocked) { return plotsUnlocked == kPlots; }
 
 int GetZombiePlotZOrder(int plot) { return plot < 0 || plot >= kPlots ? -1 : kPlotZOrders[plot]; }
 

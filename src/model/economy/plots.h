@@ -21,6 +21,7 @@ struct PlotSetup {
 const PlotSetup& GetPlotSetup(int plot);
 // What the plot costs, as its label shows it. Once all nine are owned, the last three cost more.
 engine::BigNumber GetZombiePlotPurchasePrice(int plot, int plotsUnlocked);
+bool IsAllZombiePlotsUnlocked(int plotsUnlocked);
 // The draw order of a plot: the nearer plots are drawn over the farther; -1 for no plot.
 int GetZombiePlotZOrder(int plot);
 

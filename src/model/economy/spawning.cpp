@@ -1,6 +1,10 @@
 #include "model/economy/spawning.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
 
 namespace economy {
 
@@ -14,6 +18,12 @@ const engine::BigNumber& DoubleLimit() {
 
 constexpr int kBabe1PercentPerRank = 3;
 
+// 10^400 hundredths of a virus: a hundred orders of magnitude beyond the largest amount the game has a name for.
+const engine::BigNumber& UnpayablePrice() {
+    static const engine::BigNumber price = engine::BigNumber::FromString("1" + std::string(400, '0'));
+    return price;
+}
+
 }  // namespace
 
 engine::BigNumber CalcBigNumberPercentDecrease(const engine::BigNumber& value, int percent) {
@@ -25,6 +35,21 @@ engine::BigNumber CalcBigNumberPercentDecrease(const engine::BigNumber& value, i
 
 engine::BigNumber GrowSpawnPrice(const engine::BigNumber& price, int growthPercent) {
     return price * engine::BigNumber(static_cast<std::uint64_t>(100 + growthPercent)) / engine::BigNumber(100);
+}
+
+engine::BigNumber GrowSpawnPriceTimes(const engine::BigNumber& price, int growthPercent, int times) {
+    engine::BigNumber grown = price;
+    for (int i = 0; i < times && grown < UnpayablePrice(); ++i) {
+        engine::BigNumber next = GrowSpawnPrice(grown, growthPercent);
+        if (next == grown) break;  // a price too small to grow stays as it is
+        grown = std::move(next);
+    }
+    return grown;
+}
+
+int AddZombies(int zombies, int more) {
+    const std::int64_t sum = static_cast<std::int64_t>(zombies) + more;
+    return static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max()));
 }
 
 engine::BigNumber GetChargedSpawnPrice(const engine::BigNumber& spawnPrice, int babe1Rank) {

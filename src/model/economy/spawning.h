@@ -10,6 +10,11 @@ namespace economy {
 engine::BigNumber CalcBigNumberPercentDecrease(const engine::BigNumber& value, int percent);
 // The undiscounted price after one more zombie: price * (100 + growth) / 100, the remainder dropped.
 engine::BigNumber GrowSpawnPrice(const engine::BigNumber& price, int growthPercent);
+// The price after `times` more zombies. Past a price that no farm can pay it grows no more, so that a plot of
+// any number of zombies costs the same little work.
+engine::BigNumber GrowSpawnPriceTimes(const engine::BigNumber& price, int growthPercent, int times);
+// A count of zombies with more of them, held at the largest count the game keeps.
+int AddZombies(int zombies, int more);
 // What the player pays for the next zombie.
 engine::BigNumber GetChargedSpawnPrice(const engine::BigNumber& spawnPrice, int babe1Rank);
 

@@ -102,6 +102,10 @@ std::vector<Upgrade*> GetFirst10Upgrades(Catalogue& catalogue, UpgradeList list,
     return candidates;
 }
 
+void MarkAffordableUpgrades(const std::vector<Upgrade*>& upgrades, const engine::BigNumber& viruses) {
+    for (Upgrade* upgrade : upgrades) upgrade->affordable = viruses >= upgrade->price;
+}
+
 engine::BigNumber GetExchangeVirusForZomboxPrice(int& exchangeCount) {
     exchangeCount = std::clamp(exchangeCount, 0, kMaxExchanges);
     return engine::BigNumber::FromString("1" +

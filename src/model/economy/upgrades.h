@@ -27,6 +27,9 @@ enum class UpgradeList { Viruses = 1, Heads = 2, Gold = 3 };
 // At most ten upgrades not yet bought: the first ten of each bought plot's list and of the all-plot list,
 // sorted; gold items in their own order.
 std::vector<Upgrade*> GetFirst10Upgrades(Catalogue& catalogue, UpgradeList list, const std::vector<bool>& plotBought);
+// Each offered upgrade is marked for whether the viruses pay for it, so that only a later change of the viruses
+// brings the menu's news.
+void MarkAffordableUpgrades(const std::vector<Upgrade*>& upgrades, const engine::BigNumber& viruses);
 
 // The virus price of the next zombox exchange: 10^21 viruses, 1000 times more for each exchange made, the
 // count stopping at 506.

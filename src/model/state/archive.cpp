@@ -1,5 +1,6 @@
 #include "model/state/archive.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <type_traits>
@@ -24,9 +25,8 @@ T Checked(T value, T fallback, const Bounds<T>& bounds) {
     if constexpr (std::is_floating_point_v<T>) {
         if (!std::isfinite(value)) return fallback;
     }
-    if (value < bounds.min) return bounds.clamp ? bounds.min : fallback;
-    if (value > bounds.max) return bounds.clamp ? bounds.max : fallback;
-    return value;
+    if (!bounds.clamp && (value < bounds.min || value > bounds.max)) return fallback;
+    return std::clamp(value, bounds.min, bounds.max);
 }
 
 }  // namespace

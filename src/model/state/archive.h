@@ -4,8 +4,8 @@
 //     archive.Field("Gold", Gold, 0);
 //
 // The store's write cache skips a value equal to the one last read, so a value that still equals its default
-// may be missing from the file: the defaults are part of the saved format. A loaded value outside its range,
-// or text that is not a number where one is expected, takes the default.
+// may be missing from the file: the defaults are part of the saved format. A loaded value outside its range is
+// held to it; text that is not a number where one is expected takes the default.
 #pragma once
 
 #include <array>
@@ -33,13 +33,20 @@ public:
     virtual void SetString(const std::string& key, const std::string& value) = 0;
 };
 
-// The values a loaded number may take; anything else takes the default, unless `clamp` keeps it at the edge.
+// The values a loaded number may take. A count, level or time beyond them is held at the nearer edge, so that a
+// damaged or edited value keeps as much of the farm as it can (a tutorial step of 99 is a finished tutorial, not
+// a new one); a number that names one of a set (a kind, a state) is none of them outside it and takes the default.
 template <typename T>
 struct Bounds {
     T min = std::numeric_limits<T>::lowest();
     T max = std::numeric_limits<T>::max();
-    bool clamp = false;
+    bool clamp = true;
 };
+
+template <typename T>
+constexpr Bounds<T> OneOf(T min, T max) {
+    return {min, max, false};
+}
 
 // A family key: "ZombieRank" and 3 give "ZombieRank3".
 std::string Keyed(std::string_view name, int index);
@@ -65,12 +72,14 @@ public:
     void Field(const std::string& key, float& value, float fallback, Bounds<float> bounds = {});
     void Field(const std::string& key, double& value, double fallback, Bounds<double> bounds = {});
     void Field(const std::string& key, std::string& value, const std::string& fallback);
-    // An enumeration, stored as its number; a loaded number outside `min` to `max` takes the default.
+    // An enumeration, stored as its number, within its bounds as a number is: a step of a progress is held at the
+    // nearer edge, one of a set (OneOf) takes the default outside it.
     template <typename E>
     requires std::is_enum_v<E>
-    void Field(const std::string& key, E& value, E fallback, E min, E max) {
+    void Field(const std::string& key, E& value, E fallback, Bounds<E> bounds) {
         int number = static_cast<int>(value);
-        Field(key, number, static_cast<int>(fallback), Bounds<int>{static_cast<int>(min), static_cast<int>(max)});
+        Field(key, number, static_cast<int>(fallback),
+              Bounds<int>{static_cast<int>(bounds.min), static_cast<int>(bounds.max), bounds.clamp});
         value = static_cast<E>(number);
     }
     // Decimal text; the default is 0.

@@ -1,6 +1,7 @@
 // The saved format of the main screen: every key with its default and the values it may take.
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include <fmt/format.h>
@@ -52,9 +53,9 @@ void Progress::Persist(Archive& a) {
 }
 
 void Wallet::Persist(Archive& a) {
-    a.Field("Gold", Gold, 0);
-    a.Field("EpicCoins", EpicCoins, 0);
-    a.Field("AnimalCards", AnimalCards, 0);
+    a.Field("Gold", Gold, 0, kNotNegative);
+    a.Field("EpicCoins", EpicCoins, 0, kNotNegative);
+    a.Field("AnimalCards", AnimalCards, 0, kNotNegative);
     a.Field("Viruses", Viruses);
     a.Field("SeasonViruses", SeasonViruses);
     a.Field("LifetimeViruses", LifetimeViruses);
@@ -67,8 +68,8 @@ void Wallet::Persist(Archive& a) {
 }
 
 void Tutorial::Persist(Archive& a) {
-    a.Field("CurrentTutorialStep", CurrentTutorialStep, TutorialStep::NotStarted, TutorialStep::NotStarted,
-            TutorialStep::Done);
+    a.Field("CurrentTutorialStep", CurrentTutorialStep, TutorialStep::NotStarted,
+            {TutorialStep::NotStarted, TutorialStep::Done});
     a.Field("CloudSyncIntroDone", CloudSyncIntroDone, false);
     a.Field("CommandosIntroDone", CommandosIntroDone, false);
     a.Field("CommandosNewIntroDone", CommandosNewIntroDone, false);
@@ -205,13 +206,13 @@ void Calendar::ResetDailyRewards() {
 void Calendar::Persist(Archive& a) {
     for (int day = 0; day < kDailyRewardDays; ++day) {
         DailyRewardSlot& slot = Slots[day];
-        a.Field(Keyed("DailyRewardType", day), slot.Type, -1, {-1, kDailyRewardKinds - 1});
+        a.Field(Keyed("DailyRewardType", day), slot.Type, -1, OneOf(-1, kDailyRewardKinds - 1));
         a.Field(Keyed("DailyRewardCount", day), slot.Count, -1, {-1});
         a.Field(Keyed("DailyRewardFacebookMultiplier", day), slot.FacebookMultiplier, -1, {-1});
         a.Field(Keyed("DailyRewardClaimed", day), slot.Claimed, false);
     }
-    a.Field("DailyRewardZombieType", DailyRewardZombieType, -1, {-1, kZombieTypes - 1});
-    a.Field("DailyRewardZombieIndex", DailyRewardZombieIndex, -1, {-1, kRegularZombies - 1});
+    a.Field("DailyRewardZombieType", DailyRewardZombieType, -1, OneOf(-1, kZombieTypes - 1));
+    a.Field("DailyRewardZombieIndex", DailyRewardZombieIndex, -1, OneOf(-1, kRegularZombies - 1));
     // The zombie is known by its type and its index together; one without the other is none.
     if (a.IsLoading() && (DailyRewardZombieType < 0) != (DailyRewardZombieIndex < 0)) {
         DailyRewardZombieType = DailyRewardZombieIndex = -1;
@@ -245,8 +246,9 @@ void WorldInfection::Persist(Archive& a) {
 }
 
 void BrainCocktails::Persist(Archive& a) {
-    a.Field("BrainCocktailState", BrainCocktailState, 0, {0, 5});
-    a.Field("BrainCocktailRecipeSelected", BrainCocktailRecipeSelected, kNoRecipe, {kNoRecipe, kCocktailRecipes - 1});
+    a.Field("BrainCocktailState", BrainCocktailState, 0, OneOf(0, 5));
+    a.Field("BrainCocktailRecipeSelected", BrainCocktailRecipeSelected, kNoRecipe,
+            OneOf(kNoRecipe, kCocktailRecipes - 1));
     for (int i = 0; i < kCocktailIngredients; ++i) {
         a.Field(Keyed("BrainCocktailIngredientOnStack", i), IngredientOnStack[i], kCocktailStockMax,
                 {0, kCocktailStockMax});
@@ -280,12 +282,12 @@ void CommandoRaid::Persist(Archive& a) {
 
 void Feeding::Persist(Archive& a) {
     // More than full is full; less than starving is starving.
-    a.Field("ZombiesFedLevel", ZombiesFedLevel, 1.0, {0.0, 1.0, true});
+    a.Field("ZombiesFedLevel", ZombiesFedLevel, 1.0, {0.0, 1.0});
     a.Field("Corn", Corn, 0, {0, kCornStackMax});
     a.FieldAsFloat("CornProduceProgress", CornProduceProgress, 0.0, kNotNegativeTime);
     a.Field("CornAllowed", CornAllowed, false);
     // Without a pet on the farm only its absence is written; the fed level and progress stay as stored.
-    a.Field("PetType", PetType, kNoPet, {kNoPet, kPetKinds - 1});
+    a.Field("PetType", PetType, kNoPet, OneOf(kNoPet, kPetKinds - 1));
     if (PetType != kNoPet || a.IsResetting()) {
         a.Field("PetFedLevel", PetFedLevel, 0, {0, kPetTopFedLevel});
         a.Field("PetFeedProgress", PetFeedProgress, 0, kNotNegative);
@@ -294,7 +296,7 @@ void Feeding::Persist(Archive& a) {
 
 void CellsExtraction::Persist(Archive& a) {
     a.Field("CellsExtractorRank", CellsExtractorRank, 0, {0, kTopCellsExtractorRank});
-    a.Field("CellsExtractionState", CellsExtractionState, 0, {0, 3});
+    a.Field("CellsExtractionState", CellsExtractionState, 0, OneOf(0, 3));
     a.FieldAsFloat("CellsExtractionRemainingTime", CellsExtractionRemainingTime, 0.0, kNotNegativeTime);
     a.Field("CellsExtractionCells", CellsExtractionCells);
     a.Field("CellsExtractionPetBonus", CellsExtractionPetBonus, 0.0f, {0.0f});
@@ -324,7 +326,7 @@ void GameState::Persist(Archive& a) {
 void ZombiePlotRecord::Persist(Archive& a, int plot) {
     const auto key = [plot](const char* name) { return fmt::format("ZombiePlot{}_{}", plot, name); };
     int state = static_cast<int>(State);
-    a.Field(key("State"), state, 0, {0, 2});
+    a.Field(key("State"), state, 0, OneOf(0, 2));
     State = static_cast<ZombiePlotState>(state);
     a.Field(key("NumberOfZombies"), NumberOfZombies, 0, kNotNegative);
     a.Field(key("VirusesOnStack"), VirusesOnStack);
@@ -332,8 +334,8 @@ void ZombiePlotRecord::Persist(Archive& a, int plot) {
     a.Field(key("MilestonesReached"), MilestonesReached, 0, {0, economy::kMilestones});
     a.Field(key("TotalZombiesSpawned"), TotalZombiesSpawned, 0, kNotNegative);
     a.Field(key("TotalZombiesExtracted"), TotalZombiesExtracted, 0, kNotNegative);
-    a.Field(key("ZombieType"), ZombieType, kNoZombieKind, {kNoZombieKind, kZombieTypes - 1});
-    a.Field(key("ZombieIndex"), ZombieIndex, kNoZombieKind, {kNoZombieKind});
+    a.Field(key("ZombieType"), ZombieType, kNoZombieKind, OneOf(kNoZombieKind, kZombieTypes - 1));
+    a.Field(key("ZombieIndex"), ZombieIndex, kNoZombieKind, OneOf(kNoZombieKind, std::numeric_limits<int>::max()));
     a.Field(key("Health"), Health, 1.0, {0.0, 1.0});
     a.Field(key("Killed"), Killed, 0, kNotNegative);
     a.Field(key("StartOverPrice"), StartOverPrice);

@@ -166,13 +166,13 @@ void MultiplayerLayer::OnShow() {
     const MainLayer* main = GetMainLayer();
     int choice = tabToOpen_;
     if (choice == -1) {
-        const bool named = main && !main->Profile().PlayerName.empty();
+        const bool named = main && !main->Server().Profile().PlayerName.empty();
         choice = FacebookManager::Get()->IsLoggedIn() || named ? MP_TAB_WAR : MP_TAB_FRIENDS;
     }
     SelectTab(choice);
     tabToOpen_ = -1;
     // The warning that the war score is not submitted, while the game runs from a cloud copy.
-    const bool warn = main && main->Profile().WSCL;
+    const bool warn = main && main->Server().Profile().WSCL;
     for (engine::Node* node : {static_cast<engine::Node*>(warningButton_), static_cast<engine::Node*>(warningLabel_)}) {
         node->StopAllActions();
         node->SetVisible(warn);
@@ -210,7 +210,7 @@ void MultiplayerLayer::SelectTab(int id) {
     const MainLayer* main = GetMainLayer();
     switch (id) {
         case MP_TAB_WAR: {
-            const MPProfile* online = main ? &main->Profile() : nullptr;
+            const MPProfile* online = main ? &main->Server().Profile() : nullptr;
             if (!online || online->WarSeason < 1) {
                 SetTitle("WAR", false, "");
                 break;
@@ -243,7 +243,7 @@ void MultiplayerLayer::SelectTab(int id) {
 
 bool MultiplayerLayer::IsSeasonRunning() const {
     const MainLayer* main = GetMainLayer();
-    return seasonEnd_ > 0.0 && seasonEnd_ >= Now() && main && main->Profile().WarSeason >= 1;
+    return seasonEnd_ > 0.0 && seasonEnd_ >= Now() && main && main->Server().Profile().WarSeason >= 1;
 }
 
 std::string MultiplayerLayer::SeasonEndsInText(double left) { return "ends in: " + FormatTimeText3(left); }
@@ -253,7 +253,7 @@ void MultiplayerLayer::OnTabSelectChanged(TabMultiplayer* tab) {
     switch (tab->GetTabSelected()) {
         case 0:
             if (IsSeasonRunning()) {
-                SetTitle("WAR SEASON #" + std::to_string(GetMainLayer()->Profile().WarSeason), true,
+                SetTitle("WAR SEASON #" + std::to_string(GetMainLayer()->Server().Profile().WarSeason), true,
                          SeasonEndsInText(seasonEnd_ - Now()));
             } else {
                 SetTitle("WAR", true, "");

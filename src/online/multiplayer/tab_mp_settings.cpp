@@ -80,7 +80,7 @@ void TabMPSettings::CreateMenuItems(MenuItems& items) {
 std::string TabMPSettings::ShownName() const {
     const MainLayer* main = GetMainLayer();
     if (!main) return kNoNameText;
-    const MPProfile& online = main->Profile();
+    const MPProfile& online = main->Server().Profile();
     if (!online.PlayerName.empty()) return online.PlayerName;
     if (!online.FBUserName.empty()) return online.FBUserName;
     return kNoNameText;
@@ -121,15 +121,15 @@ void TabMPSettings::Setup() {
     avatarFrame_ = mp_tabs::AddPicture(content, "avatar_frame.png",
                                        changeButton_->GetPosition() + engine::Vec2{0.0f, kFrameAboveChange * s}, 93);
     avatarFrame_->SetColor(engine::Color3B{0, 0, 0});
-    portrait_ = engine::Sprite::Create(AvatarPicture(GetMainLayer() ? GetMainLayer()->Profile().AvatarId : 0));
+    portrait_ = engine::Sprite::Create(AvatarPicture(GetMainLayer() ? GetMainLayer()->Server().Profile().AvatarId : 0));
     portrait_->SetPosition(avatarFrame_->GetPosition());
     content.AddChild(portrait_, 94);
     SetPictureBeingLoaded(nullptr);
     built_ = true;
     messageTime_ = 0.0f;
-    if (GetMainLayer() && GetMainLayer()->Profile().AvatarId == 0 && FacebookManager::Get()->IsLoggedIn())
+    if (GetMainLayer() && GetMainLayer()->Server().Profile().AvatarId == 0 && FacebookManager::Get()->IsLoggedIn())
         FetchFacebookPortrait();
-    userId_ = mp_tabs::AddText(content, "User ID: " + (GetMainLayer() ? GetMainLayer()->Profile().UserId : ""),
+    userId_ = mp_tabs::AddText(content, "User ID: " + (GetMainLayer() ? GetMainLayer()->Server().Profile().UserId : ""),
                                mp_tabs::FromCentre(0.0f, -380.0f), 0.5f, 94);
     userId_->SetColor(mp_tabs::kYellow);
     TabMultiplayer::Setup();
@@ -187,12 +187,12 @@ void TabMPSettings::Show() {
     MainLayer* main = GetMainLayer();
     if (!main || !built_) return;
     const std::weak_ptr<engine::Node> alive = Self();
-    if (!main->Profile().PlayerNameTemp.empty() && !main->IsMPProcessInProgress(MPRequest::Name)) {
-        main->MPUpdateName([this, alive](MPUpdateNameResult result) {
+    if (!main->Server().Profile().PlayerNameTemp.empty() && !main->Server().IsMPProcessInProgress(MPRequest::Name)) {
+        main->Server().MPUpdateName([this, alive](MPUpdateNameResult result) {
             if (!alive.expired()) OnMPServerUpdateName(result);
         });
     }
-    if (main->IsMPProcessInProgress(MPRequest::Name))
+    if (main->Server().IsMPProcessInProgress(MPRequest::Name))
         ShowWaiting(kWaitingText);
     else
         ShowNameView();
@@ -210,7 +210,7 @@ void TabMPSettings::update(float dt) {
     }
     // The waiting line goes once no update runs, also one that the main loop sent without a callback.
     const MainLayer* main = GetMainLayer();
-    if (status_->IsVisible() && main && !main->IsMPProcessInProgress(MPRequest::Name)) ShowNameView();
+    if (status_->IsVisible() && main && !main->Server().IsMPProcessInProgress(MPRequest::Name)) ShowNameView();
 }
 
 void TabMPSettings::HandleTouch(int tag) {
@@ -232,9 +232,10 @@ void TabMPSettings::HandleTouch(int tag) {
             break;
         case kOkayTag: {
             const std::weak_ptr<engine::Node> alive = Self();
-            const bool sent = main->MPSetPlayerName(textField_->GetString(), [this, alive](MPUpdateNameResult result) {
-                if (!alive.expired()) OnMPServerUpdateName(result);
-            });
+            const bool sent =
+                main->Server().MPSetPlayerName(textField_->GetString(), [this, alive](MPUpdateNameResult result) {
+                    if (!alive.expired()) OnMPServerUpdateName(result);
+                });
             if (sent)
                 ShowWaiting(kWaitingText);
             else
@@ -283,20 +284,22 @@ void TabMPSettings::OnImageAsyncLoaded(const std::shared_ptr<engine::Texture>& t
 
 void TabMPSettings::ShowPortrait() {
     if (!built_ || !portrait_) return;
-    portrait_->SetPicture(AvatarPicture(GetMainLayer() ? GetMainLayer()->Profile().AvatarId : 0));
+    portrait_->SetPicture(AvatarPicture(GetMainLayer() ? GetMainLayer()->Server().Profile().AvatarId : 0));
     portrait_->SetScale(1.0f);
 }
 
 void TabMPSettings::OnMPServerUpdateAvatar() {
     if (!built_) return;
     ShowPortrait();
-    if (GetMainLayer()->Profile().AvatarId == 0 && FacebookManager::Get()->IsLoggedIn() && !GetPictureBeingLoaded())
+    if (GetMainLayer()->Server().Profile().AvatarId == 0 && FacebookManager::Get()->IsLoggedIn() &&
+        !GetPictureBeingLoaded())
         FetchFacebookPortrait();
 }
 
 void TabMPSettings::FBUserLogIn() {
     TabMultiplayer::FBUserLogIn();
-    if (!built_ || !GetMainLayer() || GetMainLayer()->Profile().AvatarId != 0 || GetPictureBeingLoaded()) return;
+    if (!built_ || !GetMainLayer() || GetMainLayer()->Server().Profile().AvatarId != 0 || GetPictureBeingLoaded())
+        return;
     ShowPortrait();
     FetchFacebookPortrait();
 }
@@ -304,6 +307,6 @@ void TabMPSettings::FBUserLogIn() {
 void TabMPSettings::FBUserLogOut() {
     TabMultiplayer::FBUserLogOut();
     if (!built_ || !GetMainLayer()) return;
-    if (!GetMainLayer()->MPIsPlayerNameValid()) WriteName(*nameLabel_, *nameBox_, kNoNameText);
-    if (GetMainLayer()->Profile().AvatarId == 0) ShowPortrait();
+    if (!GetMainLayer()->Server().MPIsPlayerNameValid()) WriteName(*nameLabel_, *nameBox_, kNoNameText);
+    if (GetMainLayer()->Server().Profile().AvatarId == 0) ShowPortrait();
 }

@@ -93,8 +93,8 @@ void TabMPWar::CreateMenuItems(MenuItems& items) {
 
 bool TabMPWar::HasLeaderboard() const {
     const MainLayer* main = GetMainLayer();
-    if (!main || main->Profile().WarSeason == 0) return false;
-    return main->MPIsPlayerNameValid() || FacebookManager::Get()->IsLoggedIn();
+    if (!main || main->Server().Profile().WarSeason == 0) return false;
+    return main->Server().MPIsPlayerNameValid() || FacebookManager::Get()->IsLoggedIn();
 }
 
 float TabMPWar::GetLayerSize() {
@@ -281,7 +281,7 @@ void TabMPWar::Hide() {
             if (sprite) sprite->SetVisible(false);
     // The totals are asked for again at the next showing.
     campsShown_ = false;
-    if (MainLayer* main = GetMainLayer()) main->ForgetCampWarScores();
+    if (MainLayer* main = GetMainLayer()) main->Server().ForgetCampWarScores();
 }
 
 void TabMPWar::ShowJoinPrompt(bool visible) {
@@ -340,7 +340,7 @@ void TabMPWar::ShowLeaderboardSide() {
     HideLeaderboard();
     emptyNotice_->SetVisible(false);
     const MainLayer* main = GetMainLayer();
-    const MPProfile* online = main ? &main->Profile() : nullptr;
+    const MPProfile* online = main ? &main->Server().Profile() : nullptr;
     if (online && online->WarSeason != 0) {
         ShowJoinPrompt(true);
     } else if (online && online->NeedToUpdateGame) {
@@ -378,7 +378,7 @@ void TabMPWar::SetupLeaderboard() {
     TabMultiplayer::SetupLeaderboard();
     const MainLayer* main = GetMainLayer();
     if (!main || !leaderboardPage_) return;
-    const auto& entries = main->GetWarSeasonRows();
+    const auto& entries = main->Server().GetWarSeasonRows();
     rowCount_ = std::min(static_cast<int>(entries.size()), GetLeaderboardMaxItems());
     for (int i = 0; i < rowCount_; ++i) {
         const MPUserDetails& entry = entries[i];
@@ -416,8 +416,8 @@ void TabMPWar::StartFetchingUserProfilePictures() {
 
 void TabMPWar::FetchUserProfilePicture(int row) {
     const MainLayer* main = GetMainLayer();
-    if (!main || row >= static_cast<int>(main->GetWarSeasonRows().size())) return;
-    const MPUserDetails& entry = main->GetWarSeasonRows()[row];
+    if (!main || row >= static_cast<int>(main->Server().GetWarSeasonRows().size())) return;
+    const MPUserDetails& entry = main->Server().GetWarSeasonRows()[row];
     if (entry.avatarId != 0)
         LoadRowPicture(row, AvatarPicture(entry.avatarId));
     else if (!entry.socialId.empty())
@@ -442,16 +442,16 @@ void TabMPWar::FetchNextUserProfilePicture() {
 void TabMPWar::UpdateCampTotals() {
     MainLayer* main = GetMainLayer();
     if (!main || !HasLeaderboard() || !IsLeaderboardBuilt() || campsShown_ ||
-        main->IsMPProcessInProgress(MPRequest::CampScores))
+        main->Server().IsMPProcessInProgress(MPRequest::CampScores))
         return;
-    if (!main->IsCampWarScoresValid()) {
-        main->MPGetCampWarScores();
+    if (!main->Server().IsCampWarScoresValid()) {
+        main->Server().MPGetCampWarScores();
         ShowHourglass(GetHourglassPosition(), GetHourglassParent(), kZHourglass, false);
         return;
     }
     campsShown_ = true;
-    const std::int64_t ios = main->GetIosCampTotal();
-    const std::int64_t android = main->GetAndroidCampTotal();
+    const std::int64_t ios = main->Server().GetIosCampTotal();
+    const std::int64_t android = main->Server().GetAndroidCampTotal();
     iosTotal_->SetString(FormatScoreText(static_cast<std::uint64_t>(std::max<std::int64_t>(ios, 0)), "."));
     androidTotal_->SetString(FormatScoreText(static_cast<std::uint64_t>(std::max<std::int64_t>(android, 0)), "."));
     const bool even = ios == android;

@@ -107,10 +107,10 @@ void TabMultiplayer::InitLeaderboardSetup() {
     if (!main) return;
     HideLeaderboard();
     leaderboardBuilt_ = false;
-    if (main->IsMPProcessInProgress(MPRequest::Session)) {
+    if (main->Server().IsMPProcessInProgress(MPRequest::Session)) {
         fetchState_ = kWaitingForSession;
         ShowHourglassForFetch();
-    } else if (main->MPUpdateScore(nullptr, kTopScores)) {
+    } else if (main->Server().MPUpdateScore(nullptr, kTopScores)) {
         fetchState_ = kWaitingForScore;
         ShowHourglassForFetch();
     } else if (IsFacebookFetching()) {
@@ -119,11 +119,11 @@ void TabMultiplayer::InitLeaderboardSetup() {
     } else if (kind_ == kFriendsLeaderboard && HasFriends()) {
         fetchState_ = kWaitingForScores;
         ShowHourglassForFetch();
-        main->MPGetFriendsScores(nullptr);
+        main->Server().MPGetFriendsScores(nullptr);
     } else if (kind_ == kWarLeaderboard) {
         fetchState_ = kWaitingForScores;
         ShowHourglassForFetch();
-        main->MPGetWarSeasonScores(nullptr, kWarSeasonTop);
+        main->Server().MPGetWarSeasonScores(nullptr, kWarSeasonTop);
     }
     if (fetchState_ == kFetchDone) {
         HideHourglass();
@@ -140,20 +140,20 @@ bool TabMultiplayer::AdvanceFetch() {
         fetchState_ = kWaitingForScores;
         ShowHourglassForFetch();
         if (kind_ == kWarLeaderboard)
-            main->MPGetWarSeasonScores(nullptr, kWarSeasonTop);
+            main->Server().MPGetWarSeasonScores(nullptr, kWarSeasonTop);
         else
-            main->MPGetFriendsScores(nullptr);
+            main->Server().MPGetFriendsScores(nullptr);
     };
     switch (fetchState_) {
         case kWaitingForSession:
-            if (!main->IsMPProcessInProgress(MPRequest::Session)) {
+            if (!main->Server().IsMPProcessInProgress(MPRequest::Session)) {
                 fetchState_ = kWaitingForScore;
                 ShowHourglassForFetch();
-                main->MPUpdateScore(nullptr, kTopScores);
+                main->Server().MPUpdateScore(nullptr, kTopScores);
             }
             break;
         case kWaitingForScore:
-            if (main->IsMPProcessInProgress(MPRequest::Score)) break;
+            if (main->Server().IsMPProcessInProgress(MPRequest::Score)) break;
             // In this order: the player's own details, the war's board, the friends still coming, the friends.
             if (facebook->fetchingMeDetails) {  // NOLINT(bugprone-branch-clone)
                 fetchState_ = kWaitingForFacebook;
@@ -177,7 +177,7 @@ bool TabMultiplayer::AdvanceFetch() {
             break;
         case kWaitingForScores: {
             const MPRequest request = kind_ == kWarLeaderboard ? MPRequest::WarSeasonScores : MPRequest::FriendsScores;
-            if (!main->IsMPProcessInProgress(request)) fetchState_ = kFetchDone;
+            if (!main->Server().IsMPProcessInProgress(request)) fetchState_ = kFetchDone;
             break;
         }
         case kFetchDone:

@@ -89,10 +89,10 @@ void WarSeasonEndedLayer::OnShow() {
     ScheduleUpdate();
     HideBragMenuItem();
     const MainLayer* main = GetMainLayer();
-    rank_ = main ? main->Profile().EndedSeasonRank : -1;
+    rank_ = main ? main->Server().Profile().EndedSeasonRank : -1;
     group_ = MainLayer::GetWarRewardsGroupByPosition(rank_);
     collected_ = false;
-    SetTitle(TitleFor(main ? main->Profile().WarSeason : 0));
+    SetTitle(TitleFor(main ? main->Server().Profile().WarSeason : 0));
     GetTitle()->SetScale(0.75f);
 
     const float s = S();
@@ -214,7 +214,7 @@ void WarSeasonEndedLayer::CollectReward() {
                 main->SpawnItemCollect(GetWindow(), from,
                                        GameManager::FormatBigNumberTextShortWithPostfix(rewardViruses_, false, true),
                                        "icon_virus.png", engine::Color3B::White(), 1.0f, 2.0f, 1.0f, {0.0f, 1.0f});
-                main->AddViruses(rewardViruses_);
+                main->Model().AddViruses(rewardViruses_);
                 main->OnVirusesChanged();
                 continue;
             default:

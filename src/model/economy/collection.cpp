@@ -1,0 +1,74 @@
+#include "model/economy/collection.h"
+
+#include <algorithm>
+
+#include "model/state/collection.h"
+
+namespace economy {
+namespace {
+
+// The pieces of one animal or epic zombie; none for any other family or index.
+const PieceFlags* Pieces(const ZombieCollection& collection, int type, int index) {
+    if (type == kZombieTypeAnimal && index >= 0 && index < kAnimalZombies)
+        return &collection.AnimalZombiePiecesUnlocked[index];
+    if (type == kZombieTypeEpic && index >= 0 && index < kEpicZombies)
+        return &collection.EpicZombiePiecesUnlocked[index];
+    return nullptr;
+}
+
+int FamilySize(int type) {
+    if (type == kZombieTypeAnimal) return kAnimalZombies;
+    if (type == kZombieTypeEpic) return kEpicZombies;
+    return 0;
+}
+
+}  // namespace
+
+bool IsAllZombiesUnlocked(const ZombieCollection& collection) {
+    return std::ranges::none_of(collection.ZombieRank, [](int rank) { return rank == kLockedZombie; });
+}
+
+bool IsAllZombiesOnMaxRank(const ZombieCollection& collection) {
+    return std::ranges::all_of(collection.ZombieRank, [](int rank) { return rank >= kTopZombieRank; });
+}
+
+bool HasZombieAnyPart(const ZombieCollection& collection, int zombie) {
+    if (zombie < 0 || zombie >= kRegularZombies) return false;
+    return collection.ZombiePartHead[zombie] || collection.ZombiePartBody[zombie] ||
+           collection.ZombiePartArm1[zombie] || collection.ZombiePartArm2[zombie];
+}
+
+bool IsNonRegularZombiePieceUnlocked(const ZombieCollection& collection, int type, int index, int piece) {
+    const PieceFlags* pieces = Pieces(collection, type, index);
+    return pieces && piece >= 0 && piece < kPiecesPerZombie && (*pieces)[piece];
+}
+
+bool IsNonRegularZombieUnlocked(const ZombieCollection& collection, int type, int index) {
+    if (type != kZombieTypeAnimal && type != kZombieTypeEpic) return true;
+    const PieceFlags* pieces = Pieces(collection, type, index);
+    return pieces && std::ranges::all_of(*pieces, [](bool unlocked) { return unlocked; });
+}
+
+bool IsAllNonRegularZombiesUnlocked(const ZombieCollection& collection, int type) {
+    for (int index = 0; index < FamilySize(type); ++index)
+        if (!IsNonRegularZombieUnlocked(collection, type, index)) return false;
+    return true;
+}
+
+int GetNonRegularZombieLockedPieceCount(const ZombieCollection& collection, int type, int index) {
+    const PieceFlags* pieces = Pieces(collection, type, index);
+    return pieces ? static_cast<int>(std::ranges::count(*pieces, false)) : 0;
+}
+
+int GetNonRegularZombiesLockedPieceCount(const ZombieCollection& collection, int type) {
+    int locked = 0;
+    for (int index = 0; index < FamilySize(type); ++index)
+        locked += GetNonRegularZombieLockedPieceCount(collection, type, index);
+    return locked;
+}
+
+int GetEpicZombieWarPoints(const ZombieCollection& collection, int index) {
+    return IsNonRegularZombieUnlocked(collection, kZombieTypeEpic, index) ? kEpicZombieWarPoints : 0;
+}
+
+}  // namespace economy
