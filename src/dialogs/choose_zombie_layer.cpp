@@ -49,9 +49,10 @@ constexpr float kAnimalHintWidth = 500.0f;
 constexpr float kScreenMargin = 16.0f;
 constexpr float kEpicHintBelowCentre = 400.0f;
 constexpr float kEpicHintWidth = 1200.0f;
-// Under a locked regular zombie, where its stars would stand, a word on where it comes from; low enough to pass
-// under the animal column's hint.
-constexpr float kWhereFromBelow = 130.0f;
+// Across the legs of a locked regular zombie's shadow, a word on where it comes from: there it belongs to its
+// column alone, clear of the epic covers below and of the animal column's hint.
+constexpr float kWhereFromAbove = 40.0f;
+constexpr float kWhereFromScale = 0.45f;
 constexpr const char* kFromZomboxes = "Parts in zomboxes";
 constexpr const char* kFromDailyRewards = "In daily rewards";
 constexpr float kHintScale = 0.5f;
@@ -171,10 +172,9 @@ void ChooseZombieLayer::AddRegularColumn(int column, float x, float y) {
         }
     }
     if (rank == kLockedZombie) {
-        auto where = ui::Text(zombie >= kDailyRewardZombiesFrom ? kFromDailyRewards : kFromZomboxes,
-                              {x, y - kWhereFromBelow * s}, kHintScale);
-        where->SetAnchorPoint({0.5f, 1.0f});
-        Show(std::move(where), kZBack);
+        Show(ui::Text(zombie >= kDailyRewardZombiesFrom ? kFromDailyRewards : kFromZomboxes,
+                      {x, y + kWhereFromAbove * s}, kWhereFromScale, ui::kOutlinedFont),
+             kZBadge);
     }
     if (zombie >= kDailyRewardZombiesFrom) {
         auto badge = engine::Sprite::Create("ui_icon_dailyrewards.png");

@@ -125,7 +125,7 @@ void MainLayer::PrepareForOnShow() {
     if (HasTimeSkipWithVideoAd(true))
         UpdateTimeSkipWithVideoAdViruses();
     else if (state_.timers.NextTimeSkipWithVideoAdTime == 0.0 && state_.progress.ZombiePlotsUnlocked >= kTimeSkipPlots)
-        state_.timers.NextTimeSkipWithVideoAdTime = Now() + economy::kFirstTimeSkipOfferDelay;
+        SetNextTimeSkipWithVideoAdTime(true);
     RestartAmbientSounds();
     const bool loggedIn = FacebookManager::Get()->IsLoggedIn();
     state_.session.HUDMultiplayerWarnNeeded = !loggedIn && state_.online.PlayerName.empty();

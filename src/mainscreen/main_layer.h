@@ -112,11 +112,15 @@ public:
     // Unlocks, affordable upgrades and the tutorial's goals follow the viruses.
     void OnVirusesChanged();
     void AddGold(int gold, bool logEvent) override;
+    // With `animate` the HUD's gold icon pops.
+    void OnGoldChanged(bool animate);
     void AddEpicCoins(int coins) override;
     void AddScore(int points, bool withSound) override;
     void ReportAchievements();
     // The production of the plots with zombies (only the automated ones unless `allPlots`) over `seconds`.
     engine::BigNumber GetVirusProductionPerTime(int seconds, bool allPlots) const;
+    // One zombox for the viruses' exchange, counted so that the next costs more; the offer's price is paid apart.
+    void ExchangeVirusForZombox();
     int GetBragRewardCount(int reward) const override;
     void VideoAdWatchedNow(const std::string& placement) override;
     void OnRewardStatsBragNow() override;
@@ -302,6 +306,7 @@ public:
     void UpdateHUDNextCommandoAttackTimer();
     void ResetHUDScoreActions();
     void ShowMultiplayerRankMessage(bool withSound);
+    void HideMultiplayerRankMessage();
     void MPOnGetMeRank(int rank);
     // Steps of the per-frame update: the badges come and go with their reasons, the rate's flash runs its 3 s,
     // the war-rank bubble its 10 s of visible multiplayer button.
@@ -618,6 +623,8 @@ public:
     void ServePopcorn();
     void StartFeed();
     void EndFeed();
+    // While plot 0 is bought the zombies get hungry: a full stomach lasts a day.
+    void UpdateFedLevel(float dt);
     // Feed mode: a ham every 2 to 2.5 s, ten in all, then back to the farm.
     void UpdateFeedMode(float dt);
     void SpawnHam(int sequence);
@@ -718,8 +725,6 @@ private:
     void FlyOneSacrificeHead(int onGround);
     void RemoveSpentSacrificeEffects();
     void OnHeadCollectorDone();
-    // While plot 0 is bought the zombies get hungry: a full stomach lasts a day.
-    void UpdateHunger(float dt);
     // The popcorn time runs down while served; the stand comes out, goes idle and leaves with it.
     void UpdatePopcornStand(float dt);
     // The pen's glows turn while they show.
@@ -731,6 +736,8 @@ private:
 
 public:
     // --- Tickets, time skips and videos (main_layer_tickets.cpp) ---------------------------------------------
+    // The next time-skip offer: in 15 s when `soon`, else in an hour.
+    void SetNextTimeSkipWithVideoAdTime(bool soon);
     void UpdateRuruzivuraTickets(double seconds);
     bool IsRuruzivuraOpen() const { return state_.tickets.RuruzivuraTickets > 0; }
     int GetRuruzivuraMaxTickets() const { return kRuruzivuraMaxTickets; }

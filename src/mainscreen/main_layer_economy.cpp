@@ -3,6 +3,9 @@
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/store_build.h"
+#include "engine/actions.h"
+#include "engine/ease.h"
+#include "engine/sprite.h"
 #include "farm/zombie_plot.h"
 #include "mainscreen/main_layer.h"
 #include "model/economy/production.h"
@@ -12,6 +15,10 @@ namespace {
 
 // The percent of a step that is complete.
 constexpr float kAchievementComplete = 100.0f;
+// The gold icon's pop when gold comes in.
+constexpr float kGoldIconPop = 1.2f;
+constexpr float kGoldIconPopSeconds = 0.5f;
+constexpr float kGoldIconPopPeriod = 0.3f;
 
 }  // namespace
 
@@ -37,6 +44,14 @@ void MainLayer::OnVirusesChanged() {
     const int affordable = HasEnoughVirusForANewUpgrade();
     if (affordable != 0) state_.session.MenuNews[MENU_NEWS_UPGRADE_AFFORDABLE] = affordable > 0;
     CheckTutorialVirusGoals();
+}
+
+void MainLayer::OnGoldChanged(bool animate) {
+    engine::Sprite* icon = hud_.HUDGoldIcon;
+    if (!animate || !icon) return;
+    icon->StopAllActions();
+    icon->SetScale(kGoldIconPop);
+    icon->Run(engine::EaseElasticOut(engine::ScaleTo(kGoldIconPopSeconds, 1.0f), kGoldIconPopPeriod));
 }
 
 // The steps whose percent rose since the last frame go to the game services: the Amazon build takes the percent,

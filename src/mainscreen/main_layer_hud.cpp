@@ -416,15 +416,16 @@ void MainLayer::MPOnGetMeRank(int rank) {
     warRankMessageSound_ = true;
 }
 
+void MainLayer::HideMultiplayerRankMessage() {
+    for (engine::Node* node : hud::NodeList{hud_.HUDWarRankBubble, hud_.HUDWarRankTitleLabel, hud_.HUDWarRankLabel,
+                                            hud_.HUDWarRankChangeLabel, hud_.HUDWarRankChangeArrow})
+        node->SetVisible(false);
+}
+
 void MainLayer::UpdateHUDWarRankMessage(float dt) {
     if (warRankMessageTime_ <= 0.0f || !hud_.HUDMultiplayerButton->IsVisible()) return;
     warRankMessageTime_ -= dt;
-    if (warRankMessageTime_ <= 0.0f) {
-        for (engine::Node* node : hud::NodeList{hud_.HUDWarRankBubble, hud_.HUDWarRankTitleLabel, hud_.HUDWarRankLabel,
-                                                hud_.HUDWarRankChangeLabel, hud_.HUDWarRankChangeArrow})
-            node->SetVisible(false);
-        return;
-    }
+    if (warRankMessageTime_ <= 0.0f) return HideMultiplayerRankMessage();
     if (!hud_.HUDWarRankBubble->IsVisible()) {
         ShowMultiplayerRankMessage(warRankMessageSound_);
         warRankMessageSound_ = false;

@@ -339,10 +339,10 @@ void MainLayer::UpdateSacrificeAndFeeding(float dt) {
     UpdateSacrificeResults(dt);
     RemoveSpentSacrificeEffects();
     if (GetGameMode() == GameMode::Feed) UpdateFeedMode(dt);
-    UpdateHunger(dt);
+    UpdateFedLevel(dt);
 }
 
-void MainLayer::UpdateHunger(float dt) {
+void MainLayer::UpdateFedLevel(float dt) {
     if (!IsZombiePlotBought(0)) return;
     state_.feeding.ZombiesFedLevel = economy::FedLevelAfter(state_.feeding.ZombiesFedLevel, dt);
 }

@@ -208,6 +208,11 @@ void MainLayer::ShowUpgradePickup(const Upgrade& upgrade, engine::Vec2 point) {
     }
 }
 
+void MainLayer::ExchangeVirusForZombox() {
+    AcquireZombox(1, "exchange");
+    ++state_.progress.ExchangeVirusForZomboxCount;
+}
+
 void MainLayer::OnBuyUpgrade(Upgrade& upgrade) {
     switch (upgrade.kind) {
         case UpgradeType::OpenZombox:
@@ -217,8 +222,7 @@ void MainLayer::OnBuyUpgrade(Upgrade& upgrade) {
             ClaimZombiePart(true);
             break;
         case UpgradeType::ZomboxForViruses:
-            AcquireZombox(1, "exchange");
-            ++state_.progress.ExchangeVirusForZomboxCount;
+            ExchangeVirusForZombox();
             break;
         default:
             for (int plot = 0; plot < kPlotCount; ++plot) {

@@ -18,10 +18,6 @@
 
 namespace {
 
-constexpr float kGoldIconPop = 1.2f;
-constexpr float kGoldIconPopSeconds = 0.5f;
-constexpr float kGoldIconPopPeriod = 0.3f;
-
 // The time-skip offer stands this far above the screen's middle and bobs this far up and down.
 constexpr float kTimeSkipOfferAboveCentre = 444.0f;
 constexpr float kTimeSkipBob = 40.0f;
@@ -55,11 +51,7 @@ void MainLayer::OnRuruzivuraWatchAd() {
     economy::UseTicket(tickets.RuruzivuraTickets, tickets.RuruzivuraAddTicketTimeLeft, kRuruzivuraMaxTickets);
     AddGold(economy::kCinemaVideoGold, true);
     if (engine::Random::Next() % 100 < economy::kCinemaZomboxChance) AcquireZombox(false, "ruruzivura");
-    if (engine::Sprite* icon = hud_.HUDGoldIcon) {
-        icon->StopAllActions();
-        icon->SetScale(kGoldIconPop);
-        icon->Run(engine::EaseElasticOut(engine::ScaleTo(kGoldIconPopSeconds, 1.0f), kGoldIconPopPeriod));
-    }
+    OnGoldChanged(true);
     model_->IncrementAchievement(ACHIEVEMENT_WATCH_ADS_FOR_GOLD, std::uint64_t{1});
     PlaySound("collect_gold");
 }
@@ -95,6 +87,11 @@ void MainLayer::SlideInTimeSkipOffer() {
     ShowHUDElement(hud_.HUDTimeSkip, L.H / 2 + kTimeSkipOfferAboveCentre * L.s, true, false);
 }
 
+void MainLayer::SetNextTimeSkipWithVideoAdTime(bool soon) {
+    state_.timers.NextTimeSkipWithVideoAdTime =
+        Now() + (soon ? economy::kFirstTimeSkipOfferDelay : economy::kTimeSkipOfferInterval);
+}
+
 void MainLayer::UpdateTimeSkipOffer() {
     Timers& timers = state_.timers;
     engine::Node* offer = hud_.HUDTimeSkip;
@@ -104,7 +101,7 @@ void MainLayer::UpdateTimeSkipOffer() {
     if (timers.NextTimeSkipWithVideoAdTime != 0.0 && now > timers.NextTimeSkipWithVideoAdTime) {
         timers.TimeSkipWithVideoAdStartTime = now;
         UpdateTimeSkipWithVideoAdViruses();
-        timers.NextTimeSkipWithVideoAdTime = now + economy::kTimeSkipOfferInterval;
+        SetNextTimeSkipWithVideoAdTime(false);
         if (farmInView && HasTimeSkipWithVideoAd(false)) SlideInTimeSkipOffer();
     }
     if (timers.TimeSkipWithVideoAdStartTime != 0.0 && !HasTimeSkipWithVideoAd(true)) {

@@ -24,7 +24,6 @@ constexpr int kSacrificePlot = 5;
 constexpr int kFirstAnnouncingPlot = 2;
 constexpr int kLastAnnouncingPlot = 5;
 constexpr double kAnnouncementDelay = 0.5;
-constexpr double kFirstTimeSkipOfferDelay = 15.0;
 constexpr double kRateOfferWait = 259200.0;
 constexpr int kMultiplayerPlots = 3;
 constexpr float kHUDButtonAboveEdge = 110.0f;
@@ -107,7 +106,7 @@ void MainLayer::OnPlotUnlocked(int plot) {
     Timers& timers = state_.timers;
     if (plot == kFirstAnnouncingPlot && timers.NextTimeSkipWithVideoAdTime == 0.0 &&
         timers.TimeSkipWithVideoAdStartTime == 0.0)
-        timers.NextTimeSkipWithVideoAdTime = Now() + kFirstTimeSkipOfferDelay;
+        SetNextTimeSkipWithVideoAdTime(true);
     const std::string number = std::to_string(plot + 1);
     if (FacebookManager* facebook = FacebookManager::Get(); facebook->IsLoggedIn())
         facebook->OnAppEvent("Plot #" + number + " unlocked");

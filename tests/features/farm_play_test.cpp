@@ -267,6 +267,20 @@ TEST_F(FarmPlay, NearlyStarvingZombiesMakeTheFedLevelPulse) {
     EXPECT_EQ(Main().HUD().HUDFedLevelIcon->GetNumberOfRunningActions(), 0);
 }
 
+// A full stomach lasts a day and never goes below empty; without the first plot the zombies do not get hungry.
+TEST_F(FarmPlay, TheFedLevelRunsDownOverADayOnlyOnceTheFirstPlotIsBought) {
+    Launch(With(Plots(1, 1), {{"ZombiesFedLevel", "1"}}));
+    Main().UpdateFedLevel(43200.0f);
+    EXPECT_NEAR(Main().State().feeding.ZombiesFedLevel, 0.5, 1e-6);
+    Main().State().feeding.ZombiesFedLevel = 0.00001;
+    Main().UpdateFedLevel(1.0f);
+    EXPECT_EQ(Main().State().feeding.ZombiesFedLevel, 0.0);
+    game_.reset();
+    Launch({{"ZombiesFedLevel", "0.5"}});
+    Main().UpdateFedLevel(43200.0f);
+    EXPECT_EQ(Main().State().feeding.ZombiesFedLevel, 0.5);
+}
+
 TEST_F(FarmPlay, TenCornThrownFromTheStackGrowANewPetToItsFullPulsingLevel) {
     Launch(With(Plots(6, 1), {{"PetItem0_Rank", "0"}, {"PetType", "0"}, {"CornAllowed", "true"}, {"Corn", "10"}}));
     const Pet& pet = *Main().GetPet();

@@ -351,9 +351,10 @@ TEST_F(Hud, TheWarRankBubbleShowsTheChangeInItsColourBesideTheRank) {
             const float right = h.HUDWarRankChangeArrow->GetPosition().x;
             EXPECT_NEAR((left + right) / 2.0f, bubble - 20.0f, 0.01f);
         }
+        Main().HideMultiplayerRankMessage();
         for (engine::Node* node : hud::NodeList{h.HUDWarRankBubble, h.HUDWarRankTitleLabel, h.HUDWarRankLabel,
                                                 h.HUDWarRankChangeLabel, h.HUDWarRankChangeArrow})
-            node->SetVisible(false);
+            EXPECT_FALSE(node->IsVisible());
     }
 }
 
@@ -472,6 +473,19 @@ TEST_F(Hud, TheNextRaidNoticeCountsDownInHoursAndMinutes) {
         game.Wait(0.1);
         EXPECT_EQ(Nodes().HUDNextCommandoAttackLabel->GetString(), c.shown) << c.secondsAhead;
     }
+}
+
+// Gold coming in pops the HUD's gold icon, which settles back to its size; without the animation nothing moves.
+TEST_F(Hud, TheGoldIconPopsWhenAsked) {
+    harness::Harness& game = Launch(13, 2);
+    engine::Sprite* icon = Nodes().HUDGoldIcon;
+    Main().OnGoldChanged(false);
+    EXPECT_FLOAT_EQ(icon->GetScale(), 1.0f);
+    EXPECT_EQ(icon->GetNumberOfRunningActions(), 0);
+    Main().OnGoldChanged(true);
+    EXPECT_FLOAT_EQ(icon->GetScale(), 1.2f);
+    game.Wait(1.0);
+    EXPECT_FLOAT_EQ(icon->GetScale(), 1.0f);
 }
 
 // The raid's due time passes and no raid starts: neither the raid timer's step nor the frames send commandos, and

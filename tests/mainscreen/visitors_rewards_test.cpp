@@ -91,6 +91,12 @@ TEST_F(Rewards, AFarmThatNeverHadAnOfferGetsItsFirstFifteenSecondsAfterItOpens) 
     game.Wait(16.0);
     EXPECT_TRUE(Main().HasTimeSkipWithVideoAd(false));
     EXPECT_TRUE(Main().HUD().HUDTimeSkip->IsVisible());
+    // Set by hand, the next offer comes in an hour, or soon.
+    const double now = GameManagerBase::GetTimeIntervalSinceOSRefDate();
+    Main().SetNextTimeSkipWithVideoAdTime(false);
+    EXPECT_DOUBLE_EQ(Main().State().timers.NextTimeSkipWithVideoAdTime, now + 3600.0);
+    Main().SetNextTimeSkipWithVideoAdTime(true);
+    EXPECT_DOUBLE_EQ(Main().State().timers.NextTimeSkipWithVideoAdTime, now + 15.0);
 }
 
 TEST_F(Rewards, OnlyACompletionReportPaysAndAnotherScreensVideoDropsTheRequest) {

@@ -21,6 +21,7 @@
 #include "menu/tab_item.h"
 #include "menu_fixture.h"
 #include "model/catalogue/purchasable.h"
+#include "model/game_model.h"
 #include "toolkit/my_menu_item.h"
 
 namespace {
@@ -161,6 +162,18 @@ TEST_F(Zomboxes, OpeningAnUnclaimedZomboxUsesItUp) {
     Main().AcquireZombox(2, "");
     Main().ClaimZombiePart(true);
     EXPECT_EQ(Main().State().progress.UnclaimedZomboxCount, 2);
+}
+
+// An exchange gives one zombox, takes no viruses, and makes the next exchange a thousand times dearer.
+TEST_F(Zomboxes, AnExchangeGivesAZomboxAndRaisesTheNextPrice) {
+    Launch(4);
+    Main().State().wallet.Viruses = engine::BigNumber(7);
+    const engine::BigNumber first = Main().Model().GetExchangeVirusForZomboxPrice();
+    Main().ExchangeVirusForZombox();
+    EXPECT_EQ(Main().State().progress.UnclaimedZomboxCount, 1);
+    EXPECT_EQ(Main().State().progress.ExchangeVirusForZomboxCount, 1);
+    EXPECT_EQ(Main().State().wallet.Viruses, engine::BigNumber(7));
+    EXPECT_EQ(Main().Model().GetExchangeVirusForZomboxPrice(), first * engine::BigNumber(1000));
 }
 
 TEST_F(Zomboxes, AWonZomboxDropsFliesToTheCornerAndIsKeptForTheNext) {
