@@ -17,6 +17,9 @@ public:
     GameApp();
     ~GameApp() override;
 
+    // A desktop may show a phone game in portrait; this one is laid out in landscape everywhere.
+    static constexpr bool kDesktopPortrait = false;
+
     static GameApp* sharedGameApp();
     // The one game manager, made on first use.
     static GameManager* sharedGameManager();

@@ -2,9 +2,13 @@
 
 #include <chrono>
 
+#include <box2d/box2d.h>
+
 #include "app/app_config.h"
 #include "app/common_layer.h"
 #include "app/console.h"
+#include "app/game_app.h"
+#include "app/game_scene.h"
 #include "app/loading_scene.h"
 #include "app/localization_manager.h"
 #include "app/menu_scene.h"
@@ -17,12 +21,17 @@
 #include "engine/menu.h"
 #include "engine/settings.h"
 #include "platform/services.h"
+#include "toolkit/b2_contact_listener.h"
 
 namespace {
 
 constexpr const char* kMusicOnKey = "MusicOn";
 constexpr const char* kSoundsOnKey = "SoundsOn";
 constexpr double kSecondsPerDay = 86400.0;
+// The short side of a standard-definition touch screen.
+constexpr float kStandardDefinitionSide = 768.0f;
+// A portrait picture's width over its height.
+constexpr float kPortraitAspect = 0.75f;
 
 platform::Device* Device() { return platform::Services().device.get(); }
 engine::Audio& Audio() { return engine::Audio::Get(); }
@@ -51,6 +60,8 @@ void GameManagerBase::ShowQHGAd(int zOrder) {
     CommonScene* scene = nullptr;
     if (IsSceneRunning(SCENE_MENU))
         scene = menuScene_.get();
+    else if (IsSceneRunning(SCENE_GAME))
+        scene = gameScene_.get();
     else if (IsSceneRunning(SCENE_LOADING))
         scene = loadingScene_.get();
     if (!scene) return;
@@ -67,7 +78,10 @@ void GameManagerBase::HideQHGAd() {
 }
 
 void GameManagerBase::OnCloseQHGAd() {
-    if (menuScene_ && IsSceneRunning(SCENE_MENU)) menuScene_->OnCloseQHGAd();
+    if (IsSceneRunning(SCENE_MENU))
+        menuScene_->OnCloseQHGAd();
+    else if (IsSceneRunning(SCENE_GAME))
+        gameScene_->OnCloseQHGAd();
 }
 
 bool GameManagerBase::Init() {
@@ -91,8 +105,18 @@ void GameManagerBase::QuitApplication() {
 }
 
 CommonScene* GameManagerBase::RunningGameScene() const {
-    return menuScene_ && IsSceneRunning(SCENE_MENU) ? menuScene_.get() : nullptr;
+    if (IsSceneRunning(SCENE_MENU)) return menuScene_.get();
+    if (IsSceneRunning(SCENE_GAME)) return gameScene_.get();
+    return nullptr;
 }
+
+template <typename Fn>
+void GameManagerBase::ForEachScene(Fn&& fn) const {
+    if (menuScene_) fn(*menuScene_);
+    if (gameScene_) fn(*gameScene_);
+}
+
+void GameManagerBase::SetGameScene(std::shared_ptr<GameScene> scene) { gameScene_ = std::move(scene); }
 
 void GameManagerBase::OnApplicationEnterBackground() {
     ConsolePrint("GameManagerBase::OnApplicationEnterBackground()\n");
@@ -118,15 +142,18 @@ void GameManagerBase::OnApplicationEnterForeground() {
 // --- Scenes ---------------------------------------------------------------------------------------------------
 
 void GameManagerBase::RunSceneWithId(int sceneId, int param) {
-    if (IsSceneRunning(SCENE_MENU)) menuScene_->OnHide();
+    if (CommonScene* running = RunningGameScene()) running->OnHide();
     engine::ScenePtr target;
     if (sceneId == SCENE_MENU && menuScene_) {
         menuScene_->OnSceneRun(param);
         target = menuScene_;
+    } else if (sceneId == SCENE_GAME && gameScene_) {
+        gameScene_->OnSceneRun();
+        target = gameScene_;
     } else if (sceneId == SCENE_LOADING && loadingScene_) {
         target = loadingScene_;
     }
-    // The game scene is never made, and a scene that does not exist yet is not run.
+    // A scene that does not exist (this game makes no game scene) is not run.
     if (!target) return;
     engine::Director& director = engine::Director::Get();
     if (director.GetRunningScene())
@@ -143,6 +170,8 @@ bool GameManagerBase::IsSceneRunning(int sceneId) const {
             return running == loadingScene_.get();
         case SCENE_MENU:
             return running == menuScene_.get();
+        case SCENE_GAME:
+            return running == gameScene_.get();
         default:
             return false;
     }
@@ -152,7 +181,7 @@ void GameManagerBase::ChangeLanguage(int language) {
     LocalizationManager& texts = *LocalizationManager::Get();
     const int old = texts.GetCurrentLanguage();
     texts.SetCurrentLanguage(language);
-    if (menuScene_) menuScene_->OnLanguageChanged(old, language);
+    ForEachScene([&](CommonScene& scene) { scene.OnLanguageChanged(old, language); });
     // Texts on show were made in the old language's font; they go, and are made again as needed.
     FreeAllTextMessages();
     ReleaseAllTextMessages();
@@ -161,7 +190,7 @@ void GameManagerBase::ChangeLanguage(int language) {
 // --- Relays ---------------------------------------------------------------------------------------------------
 
 void GameManagerBase::OnFullscreenStateChanged(bool fullscreen) {
-    if (menuScene_) menuScene_->OnFullscreenStateChanged(fullscreen);
+    ForEachScene([fullscreen](CommonScene& scene) { scene.OnFullscreenStateChanged(fullscreen); });
 }
 void GameManagerBase::OnBannerAdLoaded() {
     if (CommonScene* scene = RunningGameScene()) scene->OnBannerAdLoaded();
@@ -185,10 +214,10 @@ void GameManagerBase::OnInterstitialAdClosed() {
     if (CommonScene* scene = RunningGameScene()) scene->OnInterstitialAdClosed();
 }
 void GameManagerBase::OnVideoAdLoaded() {
-    if (menuScene_) menuScene_->OnVideoAdLoaded();
+    ForEachScene([](CommonScene& scene) { scene.OnVideoAdLoaded(); });
 }
 void GameManagerBase::OnVideoAdLoadFailed() {
-    if (menuScene_) menuScene_->OnVideoAdLoadFailed();
+    ForEachScene([](CommonScene& scene) { scene.OnVideoAdLoadFailed(); });
 }
 void GameManagerBase::OnVideoAdDidShow() {
     PauseAllAudio();
@@ -205,10 +234,10 @@ void GameManagerBase::OnVideoAdVideoCompleted(bool skipped) {
     if (CommonScene* scene = RunningGameScene()) scene->OnVideoAdVideoCompleted(skipped);
 }
 void GameManagerBase::OnSocialShareDone(int result) {
-    if (menuScene_) menuScene_->OnSocialShareDone(static_cast<EShareResult>(result));
+    ForEachScene([result](CommonScene& scene) { scene.OnSocialShareDone(static_cast<EShareResult>(result)); });
 }
 void GameManagerBase::EnableLayerDrawScissor(bool on) {
-    if (menuScene_) menuScene_->EnableLayerDrawScissor(on);
+    ForEachScene([on](CommonScene& scene) { scene.EnableLayerDrawScissor(on); });
 }
 
 // --- Device ---------------------------------------------------------------------------------------------------
@@ -217,6 +246,40 @@ bool GameManagerBase::IsTablet() const { return Device() && Device()->IsTablet()
 std::string GameManagerBase::GetAppVersionString() const { return Device() ? Device()->AppVersion() : ""; }
 std::string GameManagerBase::GetAppBuildString() const { return Device() ? Device()->AppBuild() : ""; }
 std::string GameManagerBase::GenerateUUID() const { return Device() ? Device()->UniqueId() : ""; }
+
+bool GameManagerBase::IsDeviceSD() const {
+    if (!IsTouchOS()) return false;
+    const engine::Size frame = engine::Director::Get().GetDesignSize();
+    return (IsPortrait() ? frame.width : frame.height) <= kStandardDefinitionSide;
+}
+
+bool GameManagerBase::IsDeviceHD() const { return !IsDeviceSD(); }
+
+bool GameManagerBase::IsAlphanumericKeyCode(engine::KeyCode key) {
+    const auto in = [key](char first, char last) {
+        return key >= engine::KeyForCharacter(first) && key <= engine::KeyForCharacter(last);
+    };
+    return in('0', '9') || in('A', 'Z') || in('a', 'z');
+}
+
+float GameManagerBase::GetDesktopPortraitScreenDeltaPosition() const {
+    if (!IsPortrait() || !IsDesktopOS() || !GameApp::kDesktopPortrait) return 0.0f;
+    const engine::Size frame = engine::Director::Get().GetDesignSize();
+    return (frame.width - kPortraitAspect * frame.height) / 2.0f;
+}
+
+// --- Physics ----------------------------------------------------------------------------------------------------
+
+void GameManagerBase::CreateBox2DWorld(const b2Vec2& gravity) {
+    if (box2DWorld_) return;
+    contactListener_ = std::make_unique<B2ContactListener>(*this);
+    box2DWorld_ = std::make_unique<b2World>(gravity);
+    box2DWorld_->SetContactListener(contactListener_.get());
+}
+
+void GameManagerBase::UpdateBox2DWorld(float dt, int velocityIterations, int positionIterations) {
+    if (box2DWorld_) box2DWorld_->Step(dt, velocityIterations, positionIterations);
+}
 
 // --- Audio ----------------------------------------------------------------------------------------------------
 
@@ -327,6 +390,24 @@ bool GameManagerBase::IsPointInNode(engine::Vec2 point, const engine::Node* node
 bool GameManagerBase::IsPointInNode(engine::Vec2 point, const engine::Node* node, bool onlyIfVisible,
                                     bool inParentSpace) const {
     return IsPointInNode(point, node, onlyIfVisible, inParentSpace && node ? node->GetParent() : nullptr);
+}
+
+void GameManagerBase::MapSpriteFrameByName(const std::string& group, const std::string& name,
+                                           const engine::SpriteFramePtr& frame) {
+    mappedSpriteFrames_[group].frames[name] = frame;
+}
+
+engine::SpriteFramePtr GameManagerBase::GetSpriteFrameMappedByName(const std::string& group,
+                                                                   const std::string& name) const {
+    const auto found = mappedSpriteFrames_.find(group);
+    if (found == mappedSpriteFrames_.end()) return nullptr;
+    const auto frame = found->second.frames.find(name);
+    return frame == found->second.frames.end() ? nullptr : frame->second.lock();
+}
+
+void GameManagerBase::ClearMappedSpriteFramesByName() {
+    for (auto& [group, wrapper] : mappedSpriteFrames_) wrapper.frames.clear();
+    mappedSpriteFrames_.clear();
 }
 
 bool GameManagerBase::IsPointInMenuItem(engine::Vec2 point, const engine::Node* item) const {

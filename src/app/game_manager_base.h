@@ -12,11 +12,17 @@
 #include "app/store_build.h"
 #include "app/user_store.h"
 #include "engine/geometry.h"
+#include "engine/input.h"
 #include "engine/sprite.h"
+#include "toolkit/b2_contact_handler.h"
 #include "toolkit/text_message.h"
 
+class B2ContactListener;
+class b2World;
+struct b2Vec2;
 class CommonLayer;
 class CommonScene;
+class GameScene;
 class GameObject;
 class CollisionBox;
 class LoadingScene;
@@ -33,12 +39,12 @@ struct LoopedAudioWrapper {
     bool isMusic = false;
 };
 
-class GameManagerBase {
+class GameManagerBase : public Box2DContactHandler {
 public:
     static constexpr int kPlatformAndroid = 3;
 
     GameManagerBase();
-    virtual ~GameManagerBase();
+    ~GameManagerBase() override;
     GameManagerBase(const GameManagerBase&) = delete;
     GameManagerBase& operator=(const GameManagerBase&) = delete;
 
@@ -62,6 +68,9 @@ public:
     bool IsSceneRunning(int sceneId) const;
     MenuScene* GetMenuScene() const { return menuScene_.get(); }
     LoadingScene* GetLoadingScene() const { return loadingScene_.get(); }
+    // The game scene: this game plays in the menu scene and makes none, but runs one that is installed.
+    GameScene* GetGameScene() const { return gameScene_.get(); }
+    void SetGameScene(std::shared_ptr<GameScene> scene);
     virtual void ChangeLanguage(int language);
 
     // Floating texts: shown at a point of any node, drifting and fading, handed back when their time is up.
@@ -96,6 +105,10 @@ public:
     virtual void OnNativeFacebookShareResult(bool success, const std::string& message) {}
     virtual void OnLocalPlayerAuthenticationChanged() {}
     virtual void OnAchievementReported(const std::string& name, float percent) {}
+    // The game services' own screens closed.
+    virtual void OnLeaderboardDismissed() {}
+    virtual void OnAchievementsDismissed() {}
+    virtual void OnGameCenterDismissed() {}
     void EnableLayerDrawScissor(bool on);
 
     virtual bool IsGamePaused() = 0;
@@ -108,6 +121,10 @@ public:
     bool IsTablet() const;
     bool IsDesktopOS() const { return GetTargetPlatform() < 3; }
     bool IsTouchOS() const { return GetTargetPlatform() >= 3; }
+    // A touch screen whose short side is at most 768 units; the desktop counts as high definition.
+    bool IsDeviceSD() const;
+    bool IsDeviceHD() const;
+    static bool IsAlphanumericKeyCode(engine::KeyCode key);
     bool IsLandscape() const { return orientation_ == 0; }
     bool IsPortrait() const { return orientation_ == 1; }
     bool PlatformRequiresQuitButton() const { return IsDesktopOS(); }
@@ -196,6 +213,26 @@ public:
     std::string GetFontNameForCurrentLanguageNoOutline() const;
     float GetScaleUnitFactor() const { return tallPhone_ ? 0.75f : 1.0f; }
     float ScaleUnit(float x) const { return x * GetScaleUnitFactor(); }
+    // How far a portrait game played on a desktop stands in from the left of a landscape window; this game is
+    // landscape, so 0.
+    virtual float GetDesktopPortraitScreenDeltaPosition() const;
+
+    // --- Sprite frames registered by group and name; the map keeps no frame alive ---------------------------
+    struct StdMapWrapper {
+        std::map<std::string, std::weak_ptr<engine::SpriteFrame>> frames;
+    };
+    // Replaces a frame already registered under that name.
+    void MapSpriteFrameByName(const std::string& group, const std::string& name, const engine::SpriteFramePtr& frame);
+    // None for an unknown group or name, or a frame that is gone.
+    engine::SpriteFramePtr GetSpriteFrameMappedByName(const std::string& group, const std::string& name) const;
+    void ClearMappedSpriteFramesByName();
+
+    // --- Physics: one world, made on demand; its contacts come to the four handlers ------------------------
+    // A second call keeps the world there is.
+    void CreateBox2DWorld(const b2Vec2& gravity);
+    // Nothing without a world.
+    void UpdateBox2DWorld(float dt, int velocityIterations, int positionIterations);
+    b2World* GetBox2DWorld() const { return box2DWorld_.get(); }
 
     // --- Platform services --------------------------------------------------------------------------------
     EAndroidPlatform GetAndroidPlatform() const { return CurrentStoreBuild(); }
@@ -215,6 +252,12 @@ public:
     bool IsRateAppByUserSupported() const { return true; }
     void RateAppByUserDidSignificantEvent();
     void RateApp();
+    // Sharing is the dialogs' (through the platform's share module); these two forms share nothing.
+    bool IsSocialShareSupported() const { return true; }
+    void SocialShare(const std::string& text, const char* imageFile, const char* link) {}
+    void SocialShare(const std::string& text, const std::string& title, const std::string& imageFile,
+                     const std::string& link, const std::string& target, const char* successText,
+                     const char* failureText) {}
     bool CanSendEmail() const { return true; }
     void SendEmail(const std::string& recipient, const std::string& subject, const std::string& body);
     // The maker has no other games, so every id opens nothing.
@@ -237,6 +280,7 @@ public:
 protected:
     std::shared_ptr<MenuScene> menuScene_;
     std::shared_ptr<LoadingScene> loadingScene_;
+    std::shared_ptr<GameScene> gameScene_;
     std::shared_ptr<CommonLayer> qhgAdLayer_;
     int orientation_ = 0;
     std::string soundExtension_ = ".mp3";
@@ -245,8 +289,11 @@ protected:
 private:
     OnlineHooks* online_ = nullptr;
     TextMessagePool textMessages_;
-    // The menu scene when it is the one on screen.
+    // The menu or the game scene, when it is the one on screen.
     CommonScene* RunningGameScene() const;
+    // The menu scene, then the game scene: those that exist, on screen or not.
+    template <typename Fn>
+    void ForEachScene(Fn&& fn) const;
 
     bool initDone_ = false;
     bool musicOn_ = true;
@@ -260,4 +307,8 @@ private:
     std::list<LoopedAudioWrapper> loops_;
     // Pictures set while in the background; each sprite is held until its picture is set.
     std::map<engine::Sprite*, std::pair<std::shared_ptr<engine::Node>, std::string>> reloads_;
+    std::map<std::string, StdMapWrapper> mappedSpriteFrames_;
+    // The listener outlives the world it is installed on.
+    std::unique_ptr<B2ContactListener> contactListener_;
+    std::unique_ptr<b2World> box2DWorld_;
 };

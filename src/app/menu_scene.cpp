@@ -24,11 +24,15 @@ void CommonScene::onEnter() {
     GameApp::sharedGameManager()->OnSceneFirstRun(this);
 }
 
-void CommonScene::OnSceneRun() {
+void CommonScene::OnSceneRun() { ShowBackgroundLayer(); }
+
+void CommonScene::OnHide() { HideBackgroundLayer(); }
+
+void CommonScene::ShowBackgroundLayer() {
     if (backgroundLayer_ && !backgroundLayer_->IsVisible()) backgroundLayer_->OnShow();
 }
 
-void CommonScene::OnHide() {
+void CommonScene::HideBackgroundLayer() {
     if (backgroundLayer_ && backgroundLayer_->IsVisible()) backgroundLayer_->OnHide();
 }
 

@@ -17,6 +17,10 @@ public:
     virtual void OnHide();
     void AddBackgroundLayer(CommonLayer* layer, int zOrder);
     void RemoveBackgroundLayer();
+    // The background layer comes and goes with the scene; these show and hide it between times.
+    void ShowBackgroundLayer();
+    void HideBackgroundLayer();
+    CommonLayer* GetBackgroundLayer() const { return backgroundLayer_; }
     void SetDefaultMenuId(int id) { defaultMenuId_ = id; }
     int GetDefaultMenuId() const { return defaultMenuId_; }
     void EnableLayerDrawScissor(bool on);

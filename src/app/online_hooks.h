@@ -22,6 +22,9 @@ public:
     virtual bool IsVideoOnScreen() const { return false; }
     // The game is over: the ad networks go with it.
     virtual void EndAds() {}
+    // A banner ad on screen, and its height in design units.
+    virtual bool IsBannerAdDisplayed() const { return false; }
+    virtual int GetBannerAdHeight() { return 0; }
 
     // --- The social network -------------------------------------------------------------------------------
     virtual void StartSocialNetwork() {}

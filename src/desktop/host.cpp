@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "app/save_messages.h"
+#include "desktop/input_events.h"
 #include "engine/audio.h"
 #include "engine/clock.h"
 #include "engine/director.h"
@@ -317,6 +318,7 @@ void Host::HandleWindowEvent(const SDL_Event& event) {
 void Host::HandleEvent(const SDL_Event& event) {
     // Typing goes to the name field that has the keyboard, if any.
     if (engine::TextField::RouteEvent(event)) return;
+    if (window_) RouteInputEvent(event, *window_);
     engine::Director& director = engine::Director::Get();
     switch (event.type) {
         case SDL_QUIT:

@@ -97,6 +97,7 @@ void Director::ReleaseRetired() {
 
 void Director::Reset() {
     touches_.RemoveAllListeners();
+    input_.RemoveAllListeners();
     if (running_ && running_->IsRunning()) running_->SetRunningRecursive(false);
     running_ = nullptr;
     pending_ = nullptr;
@@ -106,6 +107,7 @@ void Director::Reset() {
     scheduler_.Clear();
     unpausedScheduler_.Clear();
     touches_.RemoveAllListeners();
+    input_.RemoveAllListeners();
     designSize_ = {kDesignWidth, kMaxDesignHeight};
     designSizeChosen_ = false;
     frames_ = 0;

@@ -13,6 +13,7 @@
 
 #include "engine/action_manager.h"
 #include "engine/geometry.h"
+#include "engine/input.h"
 #include "engine/scene.h"
 #include "engine/scheduler.h"
 #include "engine/texture.h"
@@ -61,6 +62,8 @@ public:
     Scheduler& GetUnpausedScheduler() { return unpausedScheduler_; }
     ActionManager& GetActionManager() { return actions_; }
     TouchDispatcher& GetTouchDispatcher() { return touches_; }
+    // The mouse's moves, buttons and wheel, and the keys.
+    InputDispatcher& GetInputDispatcher() { return input_; }
 
     // Keeps a removed node alive until the end of the frame.
     void Retire(NodePtr node);
@@ -99,6 +102,7 @@ private:
     Scheduler unpausedScheduler_;
     ActionManager actions_;
     TouchDispatcher touches_;
+    InputDispatcher input_;
     ScenePtr running_;
     ScenePtr pending_;
     std::vector<NodePtr> retired_;

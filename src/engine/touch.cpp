@@ -8,9 +8,7 @@
 #include "engine/node.h"
 
 namespace engine {
-namespace {
 
-// Numbers the nodes of a tree in drawing order: children behind, the node, the children in front.
 void NumberInDrawingOrder(const Node& node, std::unordered_map<const Node*, std::size_t>& order) {
     const auto& children = node.GetChildren();
     std::size_t i = 0;
@@ -18,6 +16,8 @@ void NumberInDrawingOrder(const Node& node, std::unordered_map<const Node*, std:
     order.emplace(&node, order.size());
     for (; i < children.size(); ++i) NumberInDrawingOrder(*children[i], order);
 }
+
+namespace {
 
 bool NodeIsAsked(const std::weak_ptr<Node>& node, const Node* key) {
     if (!key) return true;

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -18,6 +19,10 @@
 namespace engine {
 
 class Node;
+
+// Numbers the nodes of a tree in drawing order: children behind, the node, the children in front. The listeners
+// of touches, the mouse and the keyboard are asked in this order, the last drawn first.
+void NumberInDrawingOrder(const Node& node, std::unordered_map<const Node*, std::size_t>& order);
 
 // One finger, or the mouse's left button, in design units.
 struct Touch {

@@ -19,6 +19,8 @@ public:
     void ShowVideoAd() override { AdManager::Get()->ShowVideoAd(); }
     bool IsVideoOnScreen() const override { return AdManager::Get()->IsVideoOnScreen(); }
     void EndAds() override { AdManager::Destroy(); }
+    bool IsBannerAdDisplayed() const override { return AdManager::Get()->IsBannerAdDisplayed(); }
+    int GetBannerAdHeight() override { return AdManager::Get()->GetBannerAdHeight(); }
 
     void StartSocialNetwork() override { FacebookManager::Get()->Init(); }
     bool IsSocialNetworkLoggedIn() const override { return FacebookManager::Get()->IsLoggedIn(); }

@@ -96,18 +96,20 @@ std::string SecretProblem(std::string_view secret) {
 
 std::string MakeSecret() { return RandomToken(kSecretLength); }
 
-// A form whose fields have passed their command's checks.
+// A form whose fields have passed their command's checks, in the season that runs as it arrives.
 class GameServer::Request {
 public:
-    explicit Request(Form form) : form_(std::move(form)) {}
+    Request(Form form, Season season) : form_(std::move(form)), season_(season) {}
     const std::string& Text(const Field& field) const { return *form_.Find(field.key); }
     std::int64_t Number(const Field& field) const {
         return *ParseInteger(Text(field), std::numeric_limits<std::int32_t>::min(),
                              std::numeric_limits<std::int32_t>::max());
     }
+    const Season& season() const { return season_; }
 
 private:
     Form form_;
+    Season season_;
 };
 
 struct GameServer::Command {
@@ -134,53 +136,41 @@ ServerSettings Checked(ServerSettings settings) {
     return settings;
 }
 
+std::string SeasonText(const Season& season, std::string_view cookie) {
+    return fmt::format("s={},c={},d={},tz=UTC", season.number, cookie, FormatDate(season.ends));
+}
+
 }  // namespace
 
-GameServer::GameServer(ServerSettings settings) : settings_(Checked(std::move(settings))), store_(settings_.dbPath) {
+GameServer::GameServer(ServerSettings settings)
+    : settings_(Checked(std::move(settings))), store_(OpenStore(settings_.db)) {
     const std::int64_t now = Now();
-    if (const auto latest = store_.LatestSeason()) {
-        season_ = *latest;
-    } else {
+    const auto store = store_->Begin(Access::Write);
+    if (!store->LatestSeason()) {
         // Season 1 starts at midnight of the day on which the data is made.
         const std::int64_t start = DayStart(now);
-        season_ = {1, start, start + settings_.seasonDays * kSecondsPerDay};
-        Store::Transaction transaction(store_);
-        store_.AddSeason(season_);
-        transaction.Commit();
+        store->AddSeason({1, start, start + settings_.seasonDays * kSecondsPerDay});
     }
-    LoadRankings();
-    AdvanceSeason(now);
-    lastReached_ = store_.LastReached();
+    season_ = *store->LatestSeason();  // the first server's season 1, when several made it at once
+    store->Commit();
+    SeasonAt(now);
 }
 
 std::int64_t GameServer::Now() const { return WholeSeconds(settings_.clock ? settings_.clock() : SystemNow()); }
 
-void GameServer::LoadRankings() {
-    ranking_.Clear();
-    previousRanking_.Clear();
-    for (const Standing& s : store_.Standings(season_.number))
-        ranking_.Set(s.player, s.warScore, s.reached, CampOf(s.os));
-    for (const Standing& s : store_.Standings(season_.number - 1))
-        previousRanking_.Set(s.player, s.warScore, s.reached, CampOf(s.os));
-}
-
 // Seasons follow back to back. One that nobody saw running is skipped in the numbering's time but keeps its number.
-void GameServer::AdvanceSeason(std::int64_t now) {
-    if (now < season_.ends) return;
+// Servers that share a database work out the same next season; the first to store it decides.
+Season GameServer::SeasonAt(std::int64_t now) {
+    std::lock_guard lock(seasonMutex_);
+    if (now < season_.ends) return season_;
     const std::int64_t length = settings_.seasonDays * kSecondsPerDay;
     const std::int64_t skipped = (now - season_.ends) / length;
     const std::int64_t starts = season_.ends + skipped * length;
-    const Season next{season_.number + 1 + skipped, starts, starts + length};
-    Store::Transaction transaction(store_);
-    store_.AddSeason(next);
-    transaction.Commit();
-    if (skipped == 0) {
-        previousRanking_ = std::move(ranking_);
-    } else {
-        previousRanking_.Clear();
-    }
-    ranking_.Clear();
-    season_ = next;
+    const auto store = store_->Begin(Access::Write);
+    store->AddSeason({season_.number + 1 + skipped, starts, starts + length});
+    season_ = *store->LatestSeason();
+    store->Commit();
+    return season_;
 }
 
 std::string GameServer::Handle(std::string_view body) {
@@ -223,10 +213,8 @@ std::string GameServer::Handle(std::string_view body) {
         if (!code || *code != Sha1Hex(signedText + settings_.secret)) return std::string(kError);
     }
 
-    const Request request(std::move(form));
-    std::lock_guard lock(mutex_);
     try {
-        AdvanceSeason(Now());
+        const Request request(std::move(form), SeasonAt(Now()));
         return (this->*command->handle)(request);
     } catch (const std::exception& error) {
         LogFailure(command->name, error);
@@ -234,37 +222,28 @@ std::string GameServer::Handle(std::string_view body) {
     }
 }
 
-GameServer::Greeting GameServer::Greet(PlayerId player, bool cookieOutdated) {
+GameServer::Greeting GameServer::Greet(Transaction& store, const Season& season, PlayerId player, bool cookieOutdated) {
     Greeting greeting;
-    std::optional<Entry> entry = store_.LoadEntry(season_.number, player);
-    if (!entry) {
-        entry = Entry{RandomToken(kCookieLength)};
-        store_.AddEntry(season_.number, player, entry->cookie);
-    }
-    greeting.cookie = entry->cookie;
-    greeting.newSeason = !entry->greeted || cookieOutdated;
-    if (!entry->greeted) store_.SetGreeted(season_.number, player);
+    greeting.cookie = store.EnsureEntry(season.number, player, RandomToken(kCookieLength)).cookie;
+    const bool firstContact = store.MarkGreeted(season.number, player);
+    greeting.newSeason = firstContact || cookieOutdated;
     if (!greeting.newSeason) return greeting;
     // The final position pays the season's rewards, so it is told once.
-    if (const std::int64_t rank = previousRanking_.RankOf(player); rank > 0) {
-        const auto previous = store_.LoadEntry(season_.number - 1, player);
-        if (previous && !previous->finalTold) {
-            store_.SetFinalTold(season_.number - 1, player);
-            greeting.finalPosition = rank;
-        }
-    }
+    const Place previous = store.PlaceOf(season.number - 1, player);
+    if (previous.rank > 0 && store.MarkFinalTold(season.number - 1, player)) greeting.finalPosition = previous.rank;
     return greeting;
 }
 
-std::string GameServer::SeasonText(std::string_view cookie) const {
-    return fmt::format("s={},c={},d={},tz=UTC", season_.number, cookie, FormatDate(season_.ends));
-}
+namespace {
 
-std::string GameServer::GreetingText(const Greeting& greeting) const {
-    std::string text = fmt::format("{},{}", greeting.newSeason ? "OK_NEW_SEASON" : "OK", SeasonText(greeting.cookie));
-    if (greeting.finalPosition) fmt::format_to(std::back_inserter(text), ",mep={}", *greeting.finalPosition);
+std::string GreetingText(const Season& season, bool newSeason, std::string_view cookie,
+                         std::optional<std::int64_t> finalPosition) {
+    std::string text = fmt::format("{},{}", newSeason ? "OK_NEW_SEASON" : "OK", SeasonText(season, cookie));
+    if (finalPosition) fmt::format_to(std::back_inserter(text), ",mep={}", *finalPosition);
     return text;
 }
+
+}  // namespace
 
 std::string GameServer::DateTime(const Request&) { return fmt::format("d={},tz=UTC", FormatDate(Now())); }
 
@@ -273,54 +252,52 @@ std::string GameServer::StartSession(const Request& request) { return Session(re
 std::string GameServer::RestartSession(const Request& request) { return Session(request, std::nullopt); }
 
 std::string GameServer::Session(const Request& request, std::optional<std::int64_t> os) {
-    Store::Transaction transaction(store_);
-    const PlayerId player = store_.FindOrAddPlayer(request.Text(kUserId));
-    if (os) store_.SetSessionDetails(player, request.Text(kFbId), *os);
-    const Greeting greeting = Greet(player, false);
-    transaction.Commit();
-    if (os) ranking_.SetCamp(player, CampOf(*os));
-    return GreetingText(greeting);
+    const Season& season = request.season();
+    const auto store = store_->Begin(Access::Write);
+    const PlayerId player = store->FindOrAddPlayer(request.Text(kUserId));
+    if (os) store->SetSessionDetails(player, request.Text(kFbId), *os, season.number);
+    const Greeting greeting = Greet(*store, season, player, false);
+    store->Commit();
+    return GreetingText(season, greeting.newSeason, greeting.cookie, greeting.finalPosition);
 }
 
 std::string GameServer::SubmitScore(const Request& request) {
+    const Season& season = request.season();
     const std::int64_t warScore = request.Number(kScore2);
-    Store::Transaction transaction(store_);
-    const PlayerId player = store_.FindOrAddPlayer(request.Text(kUserId));
-    store_.SetScore(player, request.Number(kScore));
-    const auto entry = store_.LoadEntry(season_.number, player);
+    const auto store = store_->Begin(Access::Write);
+    const PlayerId player = store->FindOrAddPlayer(request.Text(kUserId));
+    store->SetScore(player, request.Number(kScore));
+    const auto entry = store->LoadEntry(season.number, player);
     if (!entry || entry->cookie != request.Text(kCookie)) {
         // A score of another season, or of none: the war score stays, and the player learns of the new season.
-        const Greeting greeting = Greet(player, true);
-        transaction.Commit();
-        return GreetingText(greeting);
+        const Greeting greeting = Greet(*store, season, player, true);
+        store->Commit();
+        return GreetingText(season, greeting.newSeason, greeting.cookie, greeting.finalPosition);
     }
-    if (entry->warScore == warScore) {
-        transaction.Commit();
-        return "OK";
-    }
-    const std::int64_t reached = lastReached_ + 1;
-    store_.SetWarScore(season_.number, player, warScore, reached);
-    const std::int64_t os = store_.LoadPlayer(player).os;
-    transaction.Commit();
-    lastReached_ = reached;
-    ranking_.Set(player, warScore, reached, CampOf(os));
+    // The same score again keeps the moment it was reached, and so its place among equal scores.
+    if (entry->warScore != warScore) store->SetWarScore(season.number, player, entry->warScore, warScore);
+    store->Commit();
     return "OK";
 }
 
 std::string GameServer::FriendsScores(const Request& request) {
     const std::string_view ids = request.Text(kFbIds);
     std::unordered_set<std::string_view> asked;
-    std::string reply;
+    std::vector<std::string> known;
     for (std::size_t start = 0; start <= ids.size();) {
         const std::size_t end = std::min(ids.find(',', start), ids.size());
         const std::string_view id = ids.substr(start, end - start);
         start = end + 1;
         if (id.empty() || id.size() > kIdBytes || !asked.insert(id).second) continue;
         if (asked.size() > kMaxFriendIds) break;
-        if (const auto score = store_.ScoreOfSocialId(id)) {
-            if (!reply.empty()) reply += ',';
-            fmt::format_to(std::back_inserter(reply), "{}={}", id, *score);
-        }
+        known.emplace_back(id);
+    }
+    const auto scores = store_->Begin(Access::Read)->ScoresOfSocialIds(known);
+    std::string reply;
+    for (std::size_t i = 0; i < known.size(); ++i) {
+        if (!scores[i]) continue;
+        if (!reply.empty()) reply += ',';
+        fmt::format_to(std::back_inserter(reply), "{}={}", known[i], *scores[i]);
     }
     return reply;
 }
@@ -328,10 +305,12 @@ std::string GameServer::FriendsScores(const Request& request) {
 std::string GameServer::WarSeasonScores(const Request& request) {
     const std::int64_t top = std::min(request.Number(kTop), kMaxTop);
     if (top < 1) return std::string(kError);
-    const std::optional<PlayerId> asker = store_.FindPlayer(request.Text(kUserId));
+    const std::int64_t season = request.season().number;
+    const auto store = store_->Begin(Access::Read);
+    const std::optional<PlayerId> asker = store->FindPlayer(request.Text(kUserId));
     std::string reply;
     bool askerListed = false;
-    for (const RankedRow& row : store_.Leaders(season_.number, top)) {
+    for (const RankedRow& row : store->Leaders(season, top)) {
         if (!reply.empty()) reply += ',';
         fmt::format_to(std::back_inserter(reply), "n={}&fb={}&s={}&a={}&os={}", RowText(row.shownName),
                        RowText(row.fbid), row.warScore, row.avatar, row.os);
@@ -341,36 +320,38 @@ std::string GameServer::WarSeasonScores(const Request& request) {
         }
     }
     if (asker && !askerListed) {
-        if (const std::int64_t rank = ranking_.RankOf(*asker); rank > 0) {
+        if (const Place place = store->PlaceOf(season, *asker); place.rank > 0) {
             if (!reply.empty()) reply += ',';
-            fmt::format_to(std::back_inserter(reply), "mep={}&mes={}", rank, ranking_.ScoreOf(*asker));
+            fmt::format_to(std::back_inserter(reply), "mep={}&mes={}", place.rank, place.warScore);
         }
     }
     return reply;
 }
 
-std::string GameServer::CampWarScores(const Request&) {
-    return fmt::format("ios={}&android={}", ranking_.CampTotal(Camp::Ios), ranking_.CampTotal(Camp::Android));
+std::string GameServer::CampWarScores(const Request& request) {
+    const CampTotals totals = store_->Begin(Access::Read)->TotalsOf(request.season().number);
+    return fmt::format("ios={}&android={}", totals.ios, totals.android);
 }
 
 std::string GameServer::DailyRewards(const Request& request) {
     const std::int64_t now = Now();
-    Store::Transaction transaction(store_);
-    const PlayerId id = store_.FindOrAddPlayer(request.Text(kUserId));
-    Player player = store_.LoadPlayer(id);
+    const auto store = store_->Begin(Access::Write);
+    const PlayerId id = store->FindOrAddPlayer(request.Text(kUserId));
+    Player player = store->LoadPlayer(id);
     // A calendar runs its fourteen days; the next starts on the day it is asked for.
     if (!player.calendarStart || now >= *player.calendarStart + kCalendarDays * kSecondsPerDay) {
         player.calendarStart = DayStart(now);
         ++player.calendars;
-        store_.SetCalendar(id, *player.calendarStart, player.calendars);
+        store->SetCalendar(id, *player.calendarStart, player.calendars);
     }
-    transaction.Commit();
+    store->Commit();
     return CalendarReply(*player.calendarStart, player.calendars - 1);
 }
 
 std::string GameServer::WarUserRank(const Request& request) {
-    const std::optional<PlayerId> player = store_.FindPlayer(request.Text(kUserId));
-    return std::to_string(player ? ranking_.RankOf(*player) : 0);
+    const auto store = store_->Begin(Access::Read);
+    const std::optional<PlayerId> player = store->FindPlayer(request.Text(kUserId));
+    return std::to_string(player ? store->PlaceOf(request.season().number, *player).rank : 0);
 }
 
 std::string GameServer::UpdateName(const Request& request) {
@@ -383,31 +364,29 @@ std::string GameServer::UpdateName(const Request& request) {
         case NameProblem::None:
             break;
     }
-    Store::Transaction transaction(store_);
-    const PlayerId player = store_.FindOrAddPlayer(request.Text(kUserId));
-    const std::optional<std::string> current = store_.LoadPlayer(player).name;
+    const auto store = store_->Begin(Access::Write);
+    const PlayerId player = store->FindOrAddPlayer(request.Text(kUserId));
+    const std::optional<std::string> current = store->LoadPlayer(player).name;
     if (current == name) return "WARNING_SAME_NAME";
     if (current) return "ERROR_CANT_CHANGE_NAME";
-    const std::string key = NameKey(name);
-    if (store_.NameTaken(key)) return "ERROR_NAME_ALREADY_IN_USE";
-    store_.SetName(player, name, key);
-    transaction.Commit();
+    if (!store->SetName(player, name, NameKey(name))) return "ERROR_NAME_ALREADY_IN_USE";
+    store->Commit();
     return "OK";
 }
 
 std::string GameServer::UpdateAvatar(const Request& request) {
     const std::int64_t avatar = request.Number(kAvatarId);
     if (avatar < 0 || avatar > kMaxAvatar) return std::string(kError);
-    Store::Transaction transaction(store_);
-    store_.SetAvatar(store_.FindOrAddPlayer(request.Text(kUserId)), avatar);
-    transaction.Commit();
+    const auto store = store_->Begin(Access::Write);
+    store->SetAvatar(store->FindOrAddPlayer(request.Text(kUserId)), avatar);
+    store->Commit();
     return "OK";
 }
 
 std::string GameServer::UpdateSocial(const Request& request) {
-    Store::Transaction transaction(store_);
-    store_.SetSocial(store_.FindOrAddPlayer(request.Text(kUserId)), request.Text(kFbId), request.Text(kFbName));
-    transaction.Commit();
+    const auto store = store_->Begin(Access::Write);
+    store->SetSocial(store->FindOrAddPlayer(request.Text(kUserId)), request.Text(kFbId), request.Text(kFbName));
+    store->Commit();
     return "OK";
 }
 

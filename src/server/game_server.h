@@ -1,16 +1,16 @@
 // The game server's twelve commands: it reads a request form, checks its code against the shared secret, answers
 // from the store and replies with plain text. Whatever carries the requests (HTTP here) calls Handle from any
-// number of threads.
+// number of threads; each request is one transaction of the store, so several servers on one database agree.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "server/ranking.h"
 #include "server/store.h"
 
 namespace server {
@@ -23,7 +23,7 @@ constexpr std::int64_t kDefaultSeasonDays = 7;
 constexpr std::int64_t kMaxSeasonDays = 3650;
 
 struct ServerSettings {
-    std::string dbPath;
+    std::string db;      // a SQLite file, or a postgresql:// address
     std::string secret;  // shared with the game, never sent
     std::int64_t seasonDays = kDefaultSeasonDays;
     Clock clock;  // the system clock when empty
@@ -49,11 +49,8 @@ private:
     struct Greeting;
 
     std::int64_t Now() const;
-    void AdvanceSeason(std::int64_t now);
-    void LoadRankings();
-    Greeting Greet(PlayerId player, bool cookieOutdated);
-    std::string SeasonText(std::string_view cookie) const;
-    std::string GreetingText(const Greeting& greeting) const;
+    Season SeasonAt(std::int64_t now);
+    Greeting Greet(Transaction& store, const Season& season, PlayerId player, bool cookieOutdated);
 
     std::string DateTime(const Request& request);
     std::string StartSession(const Request& request);
@@ -70,12 +67,9 @@ private:
     std::string UpdateSocial(const Request& request);
 
     const ServerSettings settings_;
-    std::mutex mutex_;  // one request at a time reads or writes the store and the rankings
-    Store store_;
-    Season season_;
-    Ranking ranking_;          // the running season
-    Ranking previousRanking_;  // the season just before, whose final positions are still told
-    std::int64_t lastReached_ = 0;
+    std::unique_ptr<Store> store_;
+    std::mutex seasonMutex_;
+    Season season_;  // the running season, as this server last saw it
 };
 
 }  // namespace server

@@ -1,5 +1,5 @@
-// The game server: moldacre-server --listen HOST:PORT --db FILE [--season-days N], with the signing secret that it
-// shares with the game in MOLDACRE_SECRET.
+// The game server: moldacre-server --listen HOST:PORT --db FILE|postgresql://... [--season-days N], with the signing
+// secret that it shares with the game in MOLDACRE_SECRET.
 #include <fmt/format.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -18,7 +18,9 @@ namespace {
 
 constexpr int kExitUsage = 2;
 constexpr int kExitFailure = 1;
-constexpr int kThreads = 16;  // requests worked on at once; every thread holds any number of connections
+// Requests worked on at once; every thread holds any number of connections. A request waiting for the disk or the
+// database holds its thread, so there are enough for the writes of many players to share one sync.
+constexpr int kThreads = 64;
 constexpr int kMaxPort = 65535;
 
 struct Address {
@@ -49,7 +51,10 @@ int Run(int argc, char** argv) {
     std::string db;
     std::int64_t seasonDays = server::kDefaultSeasonDays;
     app.add_option("--listen", listen, "address to serve, HOST:PORT")->capture_default_str();
-    app.add_option("--db", db, "the server's data file (SQLite)")->required();
+    app.add_option("--db", db,
+                   "the server's data: a SQLite file, or a postgresql:// address of a database that several servers "
+                   "share")
+        ->required();
     app.add_option("--season-days", seasonDays, "length of a war season in days")
         ->capture_default_str()
         ->check(CLI::Range(std::int64_t{1}, server::kMaxSeasonDays));
@@ -75,7 +80,7 @@ int Run(int argc, char** argv) {
 
     RaiseFileLimit();
     try {
-        fmt::print(stderr, "moldacre-server: opening {} and its rankings\n", db);
+        fmt::print(stderr, "moldacre-server: opening {} and its rankings\n", server::StoreLabel(db));
         server::GameServer game({db, secret, seasonDays, {}});
         server::HttpServer http([&game](std::string_view body) { return game.Handle(body); }, kThreads);
         // The port is bound only now that every request can be answered.

@@ -1,14 +1,6 @@
 #include "server/ranking.h"
 
 namespace server {
-namespace {
-
-constexpr std::int64_t kAmazonOs = 2;
-constexpr std::int64_t kGooglePlayOs = 3;
-
-}  // namespace
-
-Camp CampOf(std::int64_t os) { return os == kAmazonOs || os == kGooglePlayOs ? Camp::Android : Camp::Ios; }
 
 void Ranking::Set(PlayerId player, std::int64_t score, std::int64_t reached, Camp camp) {
     Remove(player);

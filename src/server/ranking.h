@@ -1,5 +1,5 @@
-// The ranked players of one season, kept in memory so that a rank among many players is found at once. The store
-// holds the same scores; a ranking is rebuilt from it at start and only follows writes that were committed.
+// The ranked players of one season, kept in memory by the SQLite store so that a rank among many players is found at
+// once. The file holds the same scores; a ranking is rebuilt from it when first needed.
 #pragma once
 
 #include <ext/pb_ds/assoc_container.hpp>
@@ -8,13 +8,9 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "server/store.h"
+
 namespace server {
-
-using PlayerId = std::int64_t;
-
-// Camps by the store code of a player's build: 2 and 3 are Android, every other code iOS.
-enum class Camp { Ios, Android };
-Camp CampOf(std::int64_t os);
 
 class Ranking {
 public:

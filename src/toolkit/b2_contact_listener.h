@@ -3,15 +3,7 @@
 
 #include <box2d/box2d.h>
 
-// The receiving end of the contact callbacks: the framework manager, which owns the world.
-class Box2DContactHandler {
-public:
-    virtual ~Box2DContactHandler() = default;
-    virtual void OnBox2DBeginContact(b2Contact* contact) {}
-    virtual void OnBox2DEndContact(b2Contact* contact) {}
-    virtual void OnBox2DPreSolve(b2Contact* contact, const b2Manifold* oldManifold) {}
-    virtual void OnBox2DPostSolve(b2Contact* contact, const b2ContactImpulse* impulse) {}
-};
+#include "toolkit/b2_contact_handler.h"
 
 class B2ContactListener : public b2ContactListener {
 public:

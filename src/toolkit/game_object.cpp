@@ -100,6 +100,7 @@ void GameObject::update(float dt) {
         MoveToTrash();
         return;
     }
+    FollowPhysicsBody();
     if (autoTrashOffScreen_ && !trashed_ && IsPastLeftEdge()) MoveToTrash();
 }
 

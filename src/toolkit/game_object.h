@@ -14,8 +14,11 @@
 #include "engine/sprite.h"
 #include "toolkit/collision_shape.h"
 
+class b2Body;
 class CollisionBox;
+class GameLayer;
 class MyAnimate;
+class PhysicsSprite;
 
 class GameObject : public engine::Node {
 public:
@@ -71,6 +74,25 @@ public:
     void SetBaseSprite(engine::SpritePtr sprite) { baseSprite_ = std::move(sprite); }
     // The nodes the object holds: its own and, while it is off screen, its base sprite's.
     std::size_t CountHeldNodes() const;
+
+    // --- Physics sprites: a base sprite bound to a body of the game's physics world -----------------------
+    // The base sprite when it is a physics sprite, and its body.
+    virtual PhysicsSprite* GetBaseSpriteAsPhysicsSprite() const;
+    virtual b2Body* GetB2Body() const;
+    // Made from the picture and given a body shaped as the picture's name says; none when the picture does
+    // not exist. The caller makes it the base sprite.
+    virtual std::shared_ptr<PhysicsSprite> CreatePhysicsSpriteWithFileName(const std::string& file);
+    virtual std::shared_ptr<PhysicsSprite> CreatePhysicsSpriteWithFrameName(const std::string& frameName);
+    // A dynamic body in the world, with the fixtures of the shape named by `name` up to its first dot, and this
+    // object as its user. Nothing without a sprite, a name or a world.
+    void SetupPhysicsSprite(PhysicsSprite* sprite, const std::string& name);
+    // Whether a point lies in one of the body's fixtures.
+    virtual bool IsPointInPhysicsSprite(engine::Vec2 point) const;
+    // Whether any fixture of one body touches one of the other's.
+    virtual bool IsPhysicsSpriteOverlap(const GameObject& other) const;
+    virtual bool IsPhysicsSpriteOverlap(const PhysicsSprite* a, const PhysicsSprite* b) const;
+    // The game scene's layer of that tag; none in this game, which makes no game scene.
+    static GameLayer* GetGameLayer(int tag);
 
     // --- Position and rotation, in the parent's space -----------------------------------------------------
     // With `wholeUnits`, the sprite is placed on whole units (cut towards zero); the position keeps its fraction.
@@ -163,6 +185,8 @@ protected:
     engine::Vec2 GetBaseSpriteAnchor() const;
 
 private:
+    // The base sprite's body moved it: the object takes its place and turn.
+    void FollowPhysicsBody();
     void MarkPolygonsStale();
     bool IsPastLeftEdge() const;
     static bool IsValidSlot(int index) { return index >= 0 && index < kCollisionShapeSlots; }

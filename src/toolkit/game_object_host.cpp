@@ -2,6 +2,7 @@
 
 #include "app/game_app.h"
 #include "app/game_manager.h"
+#include "app/game_scene.h"
 
 namespace {
 
@@ -12,6 +13,12 @@ public:
     void MoveToTrash(GameObject& object) override { Manager().MoveToTrash(&object); }
     void AddCollisionBox(CollisionBox& box) override { Manager().AddCollisionBox(&box); }
     int GenGameObjectUniqueId() override { return Manager().GenGameObjectUniqueId(); }
+    b2World* GetPhysicsWorld() const override { return Manager().GetBox2DWorld(); }
+    GameLayer* GetGameLayer(int tag) const override {
+        GameScene* scene = Manager().GetGameScene();
+        return scene ? scene->GetGameLayer(tag) : nullptr;
+    }
+    float GetDesktopHorizontalOffset() const override { return Manager().GetDesktopPortraitScreenDeltaPosition(); }
 
 private:
     static GameManager& Manager() { return *GameApp::sharedGameManager(); }

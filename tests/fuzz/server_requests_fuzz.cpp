@@ -88,7 +88,7 @@ std::string SignedBody(std::string_view line) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     double now = kStart;
     server::ServerSettings settings;
-    settings.dbPath = ":memory:";
+    settings.db = ":memory:";
     settings.secret = std::string(kSecret);
     settings.clock = [&now] { return now; };
     server::GameServer game(settings);

@@ -1,7 +1,9 @@
 // The leaderboard, ranks, names, avatars, friends and the daily rewards calendar.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "server_client.h"
@@ -9,7 +11,8 @@
 namespace server::testing {
 namespace {
 
-using Commands = ServerTest;
+class Commands : public ServerTest {};
+INSTANTIATE_TEST_SUITE_P(Stores, Commands, ::testing::Values(StoreKind::Sqlite, StoreKind::Postgres), StoreName);
 
 std::vector<std::string> Split(const std::string& text, char separator) {
     std::vector<std::string> parts;
@@ -21,7 +24,7 @@ std::vector<std::string> Split(const std::string& text, char separator) {
     return parts;
 }
 
-TEST_F(Commands, TwoPlayersSeeEachOthersNamesAndScores) {
+TEST_P(Commands, TwoPlayersSeeEachOthersNamesAndScores) {
     const std::string annCookie = JoinWithScore("ann", 120);
     JoinWithScore("bob", 80, "0");
     EXPECT_EQ(Name("ann", "Ann"), "OK");
@@ -34,7 +37,7 @@ TEST_F(Commands, TwoPlayersSeeEachOthersNamesAndScores) {
     EXPECT_EQ(Rank("ann"), "2");
 }
 
-TEST_F(Commands, EqualScoresRankByWhoReachedThemFirst) {
+TEST_P(Commands, EqualScoresRankByWhoReachedThemFirst) {
     const std::string ann = JoinWithScore("ann", 10);
     JoinWithScore("bob", 50);
     JoinWithScore("cid", 50);
@@ -52,7 +55,41 @@ TEST_F(Commands, EqualScoresRankByWhoReachedThemFirst) {
     EXPECT_EQ(Split(Leaders("dan", 3), ',').back(), "mep=4&mes=30");
 }
 
-TEST_F(Commands, UnrankedAndUnknownPlayers) {
+TEST_P(Commands, RanksFollowTheScoresAcrossEveryBandOfScores) {
+    // Scores on both sides of where a store may band them, ties among them, and players who move down and up.
+    const std::vector<int> scores{1,   255,  256,  256,  257,   383,   384,   385,        511, 512,
+                                  513, 1000, 1023, 1024, 65535, 65536, 65537, 2000000000, 256, 512};
+    struct Ranked {
+        std::string user;
+        int score;
+        int reached;
+    };
+    std::vector<Ranked> ranked;
+    std::vector<std::string> cookies;
+    for (std::size_t i = 0; i < scores.size(); ++i) {
+        ranked.push_back({"p" + std::to_string(i), scores[i], static_cast<int>(i)});
+        cookies.push_back(JoinWithScore(ranked.back().user, scores[i]));
+    }
+    int reached = static_cast<int>(scores.size());
+    for (const auto& [player, score] : {std::pair{3, 200}, std::pair{10, 65536}, std::pair{17, 384}}) {
+        EXPECT_EQ(SubmitScore(ranked[player].user, score, cookies[player]), "OK");
+        ranked[player].score = score;
+        ranked[player].reached = reached++;
+    }
+    std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+        return a.score != b.score ? a.score > b.score : a.reached < b.reached;
+    });
+    std::string leaders;
+    for (std::size_t i = 0; i < ranked.size(); ++i) {
+        EXPECT_EQ(Rank(ranked[i].user), std::to_string(i + 1)) << ranked[i].user << " with " << ranked[i].score;
+        leaders += (i ? ",n=&fb=&s=" : "n=&fb=&s=") + std::to_string(ranked[i].score) + "&a=0&os=3";
+    }
+    EXPECT_EQ(Leaders("stranger"), leaders);
+    EXPECT_EQ(Split(Leaders(ranked.back().user, 5), ',').back(),
+              "mep=" + std::to_string(ranked.size()) + "&mes=" + std::to_string(ranked.back().score));
+}
+
+TEST_P(Commands, UnrankedAndUnknownPlayers) {
     EXPECT_EQ(Leaders("ann"), "");
     EXPECT_EQ(Rank("nobody"), "0");
     const std::string cookie = JoinWithScore("ann", 0);
@@ -65,7 +102,7 @@ TEST_F(Commands, UnrankedAndUnknownPlayers) {
     EXPECT_EQ(Leaders("ann"), "n=&fb=&s=3&a=0&os=3");
 }
 
-TEST_F(Commands, AnAskerBelowTheTopGetsTheOwnPositionLast) {
+TEST_P(Commands, AnAskerBelowTheTopGetsTheOwnPositionLast) {
     for (int i = 0; i < 5; ++i) JoinWithScore("p" + std::to_string(i), 100 - i);
     EXPECT_EQ(Leaders("p4", 2), "n=&fb=&s=100&a=0&os=3,n=&fb=&s=99&a=0&os=3,mep=5&mes=96");
     EXPECT_EQ(Leaders("p1", 2), "n=&fb=&s=100&a=0&os=3,n=&fb=&s=99&a=0&os=3&me=1");
@@ -73,7 +110,7 @@ TEST_F(Commands, AnAskerBelowTheTopGetsTheOwnPositionLast) {
     EXPECT_EQ(Split(Leaders("p0", 1000000), ',').size(), 5u);  // top is bounded, not refused
 }
 
-TEST_F(Commands, ARowWithoutANameShowsTheSocialNameWithoutSeparators) {
+TEST_P(Commands, ARowWithoutANameShowsTheSocialNameWithoutSeparators) {
     JoinWithScore("ann", 10);
     EXPECT_EQ(Send("updatefb", {{"userid", "ann"}, {"fbid", "fb,1"}, {"fbname", "Ann, & Co=\nLtd"}}), "OK");
     EXPECT_EQ(Leaders("ann"), "n=Ann    Co  Ltd&fb=fb 1&s=10&a=0&os=3&me=1");
@@ -81,7 +118,7 @@ TEST_F(Commands, ARowWithoutANameShowsTheSocialNameWithoutSeparators) {
     EXPECT_EQ(Leaders("ann"), "n=Annie&fb=fb 1&s=10&a=0&os=3&me=1");
 }
 
-TEST_F(Commands, NamesAreSetOnceAndUniqueIgnoringAsciiCase) {
+TEST_P(Commands, NamesAreSetOnceAndUniqueIgnoringAsciiCase) {
     struct Step {
         const char* user;
         std::string name;
@@ -113,7 +150,7 @@ TEST_F(Commands, NamesAreSetOnceAndUniqueIgnoringAsciiCase) {
     EXPECT_EQ(Leaders("eve"), "n=Tom+Jerry 100%&fb=&s=1&a=0&os=3&me=1");
 }
 
-TEST_F(Commands, AvatarsAndFriendsScores) {
+TEST_P(Commands, AvatarsAndFriendsScores) {
     EXPECT_EQ(Send("updateavatar", {{"userid", "ann"}, {"avatarid", "0"}}), "OK");
     EXPECT_EQ(Send("updateavatar", {{"userid", "ann"}, {"avatarid", "68"}}), "OK");
     EXPECT_EQ(Send("updateavatar", {{"userid", "ann"}, {"avatarid", "69"}}), "ERROR");
@@ -129,7 +166,7 @@ TEST_F(Commands, AvatarsAndFriendsScores) {
     EXPECT_EQ(Send("getfriendsscore", {{"fbids", "1001,1002"}}), "1002=0");
 }
 
-TEST_F(Commands, ACalendarStartsOnTheAskingDayAndRunsFourteenDays) {
+TEST_P(Commands, ACalendarStartsOnTheAskingDayAndRunsFourteenDays) {
     const std::string calendar = Calendar("ann");
     const std::vector<std::string> days = Split(calendar, ',');
     ASSERT_EQ(days.size(), 14u);

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -103,8 +104,10 @@ protected:
         return {"--listen", "127.0.0.1:" + std::to_string(port), "--db", (folder_ / "server.db").string()};
     }
     // Starts the program and waits until it answers.
-    std::unique_ptr<ServerProcess> Launch(int port) {
-        auto process = std::make_unique<ServerProcess>(Arguments(port), kTestSecret, folder_ / "errors.txt");
+    std::unique_ptr<ServerProcess> Launch(int port, std::vector<std::string> arguments = {},
+                                          const char* errors = "errors.txt") {
+        if (arguments.empty()) arguments = Arguments(port);
+        auto process = std::make_unique<ServerProcess>(arguments, kTestSecret, folder_ / errors);
         for (int i = 0; i < kReadyTries && Post(port, "cmd=datetime").status != 200; ++i)
             std::this_thread::sleep_for(kReadyPause);
         return process;
@@ -155,7 +158,10 @@ TEST_F(Program, AnAcknowledgedWriteSurvivesKillNine) {
 TEST_F(Program, ASecondServerOnATakenAddressIsRefused) {
     const int port = FreePort();
     auto server = Launch(port);
-    EXPECT_NE(Errors().find("ready, serving on 127.0.0.1:" + std::to_string(port)), std::string::npos) << Errors();
+    const std::string ready = "ready, serving on 127.0.0.1:" + std::to_string(port);
+    for (int i = 0; i < kReadyTries && Errors().find(ready) == std::string::npos; ++i)
+        std::this_thread::sleep_for(kReadyPause);  // the line may follow the first answer by a moment
+    EXPECT_NE(Errors().find(ready), std::string::npos) << Errors();
     ServerProcess second({"--listen", "127.0.0.1:" + std::to_string(port), "--db", (folder_ / "other.db").string()},
                          kTestSecret, folder_ / "second.txt");
     EXPECT_EQ(second.Wait(), 1);
@@ -163,6 +169,119 @@ TEST_F(Program, ASecondServerOnATakenAddressIsRefused) {
         << Errors("second.txt");
     EXPECT_EQ(Post(port, "cmd=datetime").body.rfind("d=", 0), 0u);
     server->Kill(SIGTERM);
+}
+
+TEST(SqliteLog, IsCopiedIntoTheFileWhileTheServerRuns) {
+    TestData data(StoreKind::Sqlite, "log-copy");
+    const std::string db = data.Db();
+    EmbeddedServer server;
+    ASSERT_GT(server.Start(db, kTestSecret, {}), 0) << server.Error();
+    const auto before = fs::file_size(db);
+    for (int i = 0; i < 200; ++i) {
+        const std::string user = "player" + std::to_string(i);
+        ASSERT_EQ(Post(server.Port(),
+                       SignedBody("updatefb", {{"userid", user}, {"fbid", user}, {"fbname", std::string(200, 'x')}}))
+                      .body,
+                  "OK");
+    }
+    // The writes went to the log; a moment later they are in the file itself, without a request having copied them.
+    for (int i = 0; i < kReadyTries && fs::file_size(db) < before + 32 * 1024; ++i)
+        std::this_thread::sleep_for(kReadyPause);
+    EXPECT_GE(fs::file_size(db), before + 32 * 1024);
+}
+
+std::string Send(int port, const std::string& command, const Fields& fields) {
+    return Post(port, SignedBody(command, fields)).body;
+}
+
+std::string StartSession(int port, const std::string& user) {
+    return Send(port, "startsession",
+                {{"userid", user}, {"fbid", ""}, {"version", "1"}, {"os", "3"}, {"cs", "0"}, {"cl", "0"}});
+}
+
+std::string SubmitScore(int port, const std::string& user, int warScore, const std::string& cookie) {
+    return Send(port, "submitscore",
+                {{"userid", user}, {"score", "1"}, {"score2", std::to_string(warScore)}, {"cookie", cookie}});
+}
+
+// Players who start on one server and score on the other, all at once, with ties among their scores.
+std::vector<int> PlayOnBoth(const int (&ports)[2], int players) {
+    std::vector<int> scores(static_cast<std::size_t>(players));
+    std::vector<std::thread> games;
+    for (int t = 0; t < 8; ++t) {
+        games.emplace_back([&, t] {
+            for (int p = t; p < players; p += 8) {
+                const std::string user = "p" + std::to_string(p);
+                scores[static_cast<std::size_t>(p)] = 10 + p % 7;
+                const std::string session = StartSession(ports[p % 2], user);
+                EXPECT_EQ(SubmitScore(ports[(p + 1) % 2], user, 10 + p % 7, CookieOf(session)), "OK");
+            }
+        });
+    }
+    for (std::thread& game : games) game.join();
+    return scores;
+}
+
+// Both servers give every player the same rank, among the players of the same score, and no rank twice.
+void ExpectOneRanking(const int (&ports)[2], const std::vector<int>& scores) {
+    std::vector<int> ranks;
+    for (std::size_t p = 0; p < scores.size(); ++p) {
+        const Fields user{{"userid", "p" + std::to_string(p)}};
+        const std::string rank = Send(ports[0], "getwaruserrank", user);
+        EXPECT_EQ(Send(ports[1], "getwaruserrank", user), rank);
+        const auto better = std::count_if(scores.begin(), scores.end(), [&](int s) { return s > scores[p]; });
+        const auto equal = std::count(scores.begin(), scores.end(), scores[p]);
+        EXPECT_GT(std::stoi(rank), better) << p;
+        EXPECT_LE(std::stoi(rank), better + equal) << p;
+        ranks.push_back(std::stoi(rank));
+    }
+    std::sort(ranks.begin(), ranks.end());
+    EXPECT_EQ(std::adjacent_find(ranks.begin(), ranks.end()), ranks.end());
+    const Fields top{{"userid", "p0"}, {"top", "100"}};
+    EXPECT_EQ(Send(ports[0], "getwarseasonscores", top), Send(ports[1], "getwarseasonscores", top));
+    EXPECT_EQ(Post(ports[0], "cmd=getcampwarscores&game=moldacre&build=1").body,
+              Post(ports[1], "cmd=getcampwarscores&game=moldacre&build=1").body);
+}
+
+// A name claimed on both servers at once goes to one player.
+void ExpectOneOwnerOfAName(const int (&ports)[2]) {
+    for (int round = 0; round < 5; ++round) {
+        std::string replies[2];
+        std::thread claims[2];
+        for (int s = 0; s < 2; ++s)
+            claims[s] = std::thread([&, s] {
+                replies[s] = Send(ports[s], "updatename",
+                                  {{"userid", "claimer" + std::to_string(round * 2 + s)},
+                                   {"name", "Champion" + std::to_string(round)}});
+            });
+        for (std::thread& claim : claims) claim.join();
+        std::sort(std::begin(replies), std::end(replies));
+        EXPECT_EQ(replies[0], "ERROR_NAME_ALREADY_IN_USE");
+        EXPECT_EQ(replies[1], "OK");
+    }
+}
+
+// Several servers behind a balancer: a player's requests land on any of them.
+TEST_F(Program, TwoServersOnOneDatabaseGiveOneRankingOneCookieAndOneCalendar) {
+    MOLDACRE_NEEDS_STORE(StoreKind::Postgres);
+    TestData data(StoreKind::Postgres, "two-servers");
+    const int ports[] = {FreePort(), FreePort()};
+    std::vector<std::unique_ptr<ServerProcess>> servers;
+    for (const int port : ports)
+        servers.push_back(Launch(port, {"--listen", "127.0.0.1:" + std::to_string(port), "--db", data.Db()},
+                                 port == ports[0] ? "first.txt" : "second.txt"));
+
+    // One cookie, and the new season told once, wherever the player comes in.
+    const std::string first = StartSession(ports[0], "ann");
+    EXPECT_EQ(first.rfind("OK_NEW_SEASON,", 0), 0u) << first;
+    EXPECT_EQ(StartSession(ports[1], "ann"), "OK" + first.substr(first.find(',')));
+    EXPECT_EQ(CookieOf(Send(ports[1], "restartsession", {{"userid", "ann"}, {"cs", "0"}, {"cl", "0"}})),
+              CookieOf(first));
+
+    ExpectOneRanking(ports, PlayOnBoth(ports, 40));
+    ExpectOneOwnerOfAName(ports);
+    const Fields calendar{{"userid", "ann"}};
+    EXPECT_EQ(Send(ports[0], "getdailyrewards", calendar), Send(ports[1], "getdailyrewards", calendar));
 }
 
 }  // namespace

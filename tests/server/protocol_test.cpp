@@ -15,7 +15,8 @@
 namespace server::testing {
 namespace {
 
-using Protocol = ServerTest;
+class Protocol : public ServerTest {};
+INSTANTIATE_TEST_SUITE_P(Stores, Protocol, ::testing::Values(StoreKind::Sqlite, StoreKind::Postgres), StoreName);
 
 // A connection to the server that sends what it is given and then waits.
 int Connect(int port, const std::string& sends) {
@@ -41,7 +42,7 @@ std::string ReadToEnd(int fd) {
     return text;
 }
 
-TEST_F(Protocol, EveryReplyIsStatus200WithoutATrailingNewlineOrComma) {
+TEST_P(Protocol, EveryReplyIsStatus200WithoutATrailingNewlineOrComma) {
     const std::string cookie = JoinWithScore("ann", 50);
     JoinWithScore("bob", 70);
     const std::string bodies[] = {
@@ -83,7 +84,7 @@ TEST_F(Protocol, EveryReplyIsStatus200WithoutATrailingNewlineOrComma) {
     EXPECT_EQ(elsewhere->body, "ERROR");
 }
 
-TEST_F(Protocol, RefusedRequestsAnswerErrorAndChangeNothing) {
+TEST_P(Protocol, RefusedRequestsAnswerErrorAndChangeNothing) {
     const std::string cookie = JoinWithScore("ann", 50, "0");
     EXPECT_EQ(Send("updatefb", {{"userid", "ann"}, {"fbid", "fb-ann"}, {"fbname", "Ann"}}), "OK");
     auto snapshot = [&] {
@@ -132,7 +133,7 @@ TEST_F(Protocol, RefusedRequestsAnswerErrorAndChangeNothing) {
     EXPECT_EQ(Name("ann", "Ann"), "OK");  // nothing refused above set a name either
 }
 
-TEST_F(Protocol, AHugeBodyIsRefusedAndChangesNothing) {
+TEST_P(Protocol, AHugeBodyIsRefusedAndChangesNothing) {
     const std::string cookie = JoinWithScore("ann", 50);
     const std::string before = Leaders("ann");
     const std::string huge =
@@ -153,7 +154,7 @@ TEST_F(Protocol, AHugeBodyIsRefusedAndChangesNothing) {
     EXPECT_EQ(SubmitScore("ann", 51, cookie), "OK");  // and the server goes on serving
 }
 
-TEST_F(Protocol, IdleAndSlowPlayersDoNotHoldOthersUp) {
+TEST_P(Protocol, IdleAndSlowPlayersDoNotHoldOthersUp) {
     // Games that keep their connection open and say nothing, and clients that send half a request and stall.
     constexpr int kIdle = 300;
     constexpr int kStalled = 100;
@@ -174,7 +175,7 @@ TEST_F(Protocol, IdleAndSlowPlayersDoNotHoldOthersUp) {
     for (const int fd : held) ::close(fd);
 }
 
-TEST_F(Protocol, AnAddressInUseIsRefusedNotShared) {
+TEST_P(Protocol, AnAddressInUseIsRefusedNotShared) {
     HttpServer second([](std::string_view) { return std::string("OK"); }, 1);
     std::string error;
     EXPECT_EQ(second.Bind("127.0.0.1", server_.Port(), &error), -1);
@@ -182,7 +183,7 @@ TEST_F(Protocol, AnAddressInUseIsRefusedNotShared) {
     EXPECT_EQ(Raw("cmd=datetime").rfind("d=", 0), 0u);
 }
 
-TEST_F(Protocol, SqlInANameIsJustAName) {
+TEST_P(Protocol, SqlInANameIsJustAName) {
     JoinWithScore("ann", 50);
     JoinWithScore("bob", 40);
     const std::string name = "Robert'); DROP TABLE players;--";
@@ -198,7 +199,7 @@ TEST_F(Protocol, SqlInANameIsJustAName) {
     EXPECT_EQ(Send("getfriendsscore", {{"fbids", "1' OR '1'='1,' OR 1=1 --"}}), "1' OR '1'='1=100");
 }
 
-TEST_F(Protocol, DateAndCampTotals) {
+TEST_P(Protocol, DateAndCampTotals) {
     EXPECT_EQ(Raw("cmd=datetime"), "d=2024-03-05 13:20:00,tz=UTC");
     JoinWithScore("ios", 5, "0");
     JoinWithScore("amazon", 7, "2");

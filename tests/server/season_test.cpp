@@ -3,17 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "server_client.h"
 
 namespace server::testing {
 namespace {
 
-using Seasons = ServerTest;
+class Seasons : public ServerTest {};
+INSTANTIATE_TEST_SUITE_P(Stores, Seasons, ::testing::Values(StoreKind::Sqlite, StoreKind::Postgres), StoreName);
 
 constexpr double kWeek = 7 * kDay;
 
-TEST_F(Seasons, TheFirstContactOfASeasonIsNewAndLaterOnesAreNot) {
+TEST_P(Seasons, TheFirstContactOfASeasonIsNewAndLaterOnesAreNot) {
     const std::string first = StartSession("ann");
     const std::string cookie = CookieOf(first);
     // Season 1 runs from midnight of the day the data was made, for seven days.
@@ -28,7 +30,7 @@ TEST_F(Seasons, TheFirstContactOfASeasonIsNewAndLaterOnesAreNot) {
     EXPECT_NE(CookieOf(StartSession("bob")), cookie);
 }
 
-TEST_F(Seasons, TheCookieOutlivesARestartAndChangesWithTheSeason) {
+TEST_P(Seasons, TheCookieOutlivesARestartAndChangesWithTheSeason) {
     const std::string cookie = JoinWithScore("ann", 30);
     Restart();
     EXPECT_EQ(StartSession("ann"), "OK,s=1,c=" + cookie + ",d=2024-03-12 00:00:00,tz=UTC");
@@ -45,7 +47,7 @@ TEST_F(Seasons, TheCookieOutlivesARestartAndChangesWithTheSeason) {
     EXPECT_EQ(CookieOf(StartSession("ann")), newCookie);
 }
 
-TEST_F(Seasons, AScoreOfAnEndedSeasonIsNotStoredAndAnnouncesTheNewOne) {
+TEST_P(Seasons, AScoreOfAnEndedSeasonIsNotStoredAndAnnouncesTheNewOne) {
     const std::string oldCookie = JoinWithScore("ann", 30);
     JoinWithScore("bob", 40);
     Advance(kWeek);
@@ -64,7 +66,7 @@ TEST_F(Seasons, AScoreOfAnEndedSeasonIsNotStoredAndAnnouncesTheNewOne) {
     EXPECT_EQ(Rank("cid"), "0");
 }
 
-TEST_F(Seasons, TheFinalPositionIsToldOnceAndOnlyForTheSeasonJustBefore) {
+TEST_P(Seasons, TheFinalPositionIsToldOnceAndOnlyForTheSeasonJustBefore) {
     JoinWithScore("ann", 10);
     JoinWithScore("bob", 20);
     StartSession("cid");  // took part, but never scored
@@ -80,7 +82,7 @@ TEST_F(Seasons, TheFinalPositionIsToldOnceAndOnlyForTheSeasonJustBefore) {
     EXPECT_EQ(ValueOf(late, "mep"), "");
 }
 
-TEST_F(Seasons, SeasonsFollowBackToBackAlsoWhenNobodyCame) {
+TEST_P(Seasons, SeasonsFollowBackToBackAlsoWhenNobodyCame) {
     StartSession("ann");
     now_ = kFirstDay + 3 * kWeek + 2 * kDay;  // the server saw nothing of seasons 2 and 3
     const std::string reply = StartSession("ann");
@@ -90,11 +92,23 @@ TEST_F(Seasons, SeasonsFollowBackToBackAlsoWhenNobodyCame) {
     EXPECT_EQ(ValueOf(StartSession("ann"), "s"), "4");
 }
 
-TEST_F(Seasons, TheSeasonLengthIsASetting) {
-    GameServer game({(folder_ / "short-seasons.db").string(), kTestSecret, 3, [this] { return now_.load(); }});
+TEST_P(Seasons, TheSeasonLengthIsASetting) {
+    GameServer game({data_->Db("short_seasons"), kTestSecret, 3, [this] { return now_.load(); }});
     const std::string reply = game.Handle(SignedBody(
         "startsession", {{"userid", "ann"}, {"fbid", ""}, {"version", "1"}, {"os", "3"}, {"cs", "0"}, {"cl", "0"}}));
     EXPECT_EQ(ValueOf(reply, "d"), "2024-03-08 00:00:00");
+}
+
+TEST(ServerSettings, ADatabasePasswordIsNeverShown) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"server.db", "server.db"},
+        {"postgresql://farm:s3cret@db.example:5432/moldacre", "postgresql://farm:***@db.example:5432/moldacre"},
+        {"postgres://farm@db.example/moldacre", "postgres://farm@db.example/moldacre"},
+        {"postgresql:///moldacre?host=/run/db&password=s3cret&user=farm",
+         "postgresql:///moldacre?host=/run/db&password=***&user=farm"},
+        {"postgresql://db.example/moldacre?user=farm@home", "postgresql://db.example/moldacre?user=farm@home"},
+    };
+    for (const auto& [db, shown] : cases) EXPECT_EQ(StoreLabel(db), shown);
 }
 
 TEST(ServerSettings, TheSecretMustBeFifteenCharacters) {

@@ -1,13 +1,20 @@
 // A game talking to the server over loopback: it signs its forms as the client does, and a clock that the test
-// moves stands in for the days passing.
+// moves stands in for the days passing. Every test runs on both stores: a SQLite file, and a schema of its own in the
+// PostgreSQL cluster named by MOLDACRE_TEST_POSTGRES (scripts/test starts one; without it those runs are skipped).
 #pragma once
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <libpq-fe.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -62,20 +69,81 @@ inline std::string ValueOf(const std::string& reply, const std::string& key) {
 
 inline std::string CookieOf(const std::string& sessionReply) { return ValueOf(sessionReply, "c"); }
 
-// A fresh data folder and a server on it, whose clock the test sets.
-class ServerTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("moldacre-server-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                   "-" + std::to_string(::getpid()));
+enum class StoreKind { Sqlite, Postgres };
+
+inline std::string StoreName(const ::testing::TestParamInfo<StoreKind>& info) {
+    return info.param == StoreKind::Sqlite ? "sqlite" : "postgres";
+}
+
+// The cluster that the tests may use; empty when there is none.
+inline std::string TestPostgres() {
+    const char* address = std::getenv("MOLDACRE_TEST_POSTGRES");
+    return address ? address : "";
+}
+
+// Runs SQL of the test's own making on the test cluster.
+inline void PostgresExecute(const std::string& sql) {
+    PGconn* connection = PQconnectdb(TestPostgres().c_str());
+    ASSERT_EQ(PQstatus(connection), CONNECTION_OK) << PQerrorMessage(connection);
+    PGresult* result = PQexec(connection, ("SET client_min_messages = warning; " + sql).c_str());
+    EXPECT_EQ(PQresultStatus(result), PGRES_COMMAND_OK) << PQerrorMessage(connection);
+    PQclear(result);
+    PQfinish(connection);
+}
+
+// Where a test keeps its data: a folder for SQLite files, and for PostgreSQL one schema per database it names.
+class TestData {
+public:
+    TestData(StoreKind kind, const std::string& test) : kind_(kind) {
+        std::string tag = test + "-" + std::to_string(::getpid());
+        for (char& c : tag)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        folder_ = std::filesystem::temp_directory_path() / ("moldacre-server-" + tag);
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
+        schemaPrefix_ = "t" + std::to_string(std::hash<std::string>{}(tag)) + "_";
+    }
+    ~TestData() {
+        for (const std::string& schema : schemas_) PostgresExecute("DROP SCHEMA " + schema + " CASCADE");
+        std::filesystem::remove_all(folder_);
+    }
+    // The `--db` of a store called `name`, made empty on the first call.
+    std::string Db(const std::string& name = "server") {
+        if (kind_ == StoreKind::Sqlite) return (folder_ / (name + ".db")).string();
+        const std::string schema = schemaPrefix_ + name;
+        if (std::find(schemas_.begin(), schemas_.end(), schema) == schemas_.end()) {
+            PostgresExecute("DROP SCHEMA IF EXISTS " + schema + " CASCADE; CREATE SCHEMA " + schema);
+            schemas_.push_back(schema);
+        }
+        return TestPostgres() + "&options=-csearch_path%3D" + schema;
+    }
+    const std::filesystem::path& Folder() const { return folder_; }
+
+private:
+    StoreKind kind_;
+    std::filesystem::path folder_;
+    std::string schemaPrefix_;
+    std::vector<std::string> schemas_;
+};
+
+// Skips a test on PostgreSQL when no cluster is there.
+#define MOLDACRE_NEEDS_STORE(kind)                                                  \
+    if ((kind) == StoreKind::Postgres && TestPostgres().empty()) {                  \
+        GTEST_SKIP() << "no PostgreSQL cluster: MOLDACRE_TEST_POSTGRES is not set"; \
+    }
+
+// Fresh data and a server on it, whose clock the test sets.
+class ServerTest : public ::testing::TestWithParam<StoreKind> {
+protected:
+    void SetUp() override {
+        MOLDACRE_NEEDS_STORE(GetParam());
+        data_.emplace(GetParam(), ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder_ = data_->Folder();
         Start();
     }
     void TearDown() override {
         server_.Stop();
-        std::filesystem::remove_all(folder_);
+        data_.reset();
     }
 
     void Start() {
@@ -85,7 +153,7 @@ protected:
         server_.Stop();
         Start();
     }
-    std::string DataFile() const { return (folder_ / "server.db").string(); }
+    std::string DataFile() { return data_->Db(); }
     void Advance(double seconds) { now_ = now_ + seconds; }
 
     std::string Send(const std::string& command, const Fields& fields) { return Raw(SignedBody(command, fields)); }
@@ -122,6 +190,7 @@ protected:
         return cookie;
     }
 
+    std::optional<TestData> data_;
     std::filesystem::path folder_;
     std::atomic<double> now_ = kStartTime;
     EmbeddedServer server_;
