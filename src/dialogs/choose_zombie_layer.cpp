@@ -64,13 +64,7 @@ float ScaledWidth(const engine::Node* node) { return node->GetContentSize().widt
 
 // The same zombie already stands on a bought plot that holds zombies.
 bool IsZombieAlreadySpawned(const MainLayer* main, ZombieType type, int index) {
-    for (int plot = 0; main && plot < kPlotCount; ++plot) {
-        const ZombiePlot* zombiePlot = main->GetZombiePlot(plot);
-        if (zombiePlot && zombiePlot->IsActive() && zombiePlot->GetNumberOfZombies() > 0 &&
-            zombiePlot->GetZombieType() == static_cast<int>(type) && zombiePlot->GetZombieIndex() == index)
-            return true;
-    }
-    return false;
+    return main && main->IsZombieAlreadySpawned(static_cast<int>(type), index);
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ void ReviveLayer::OnShow() {
 
     reviveIcon_ = LayPriceOnButton(reviveButton_, "Revive killed zombies for " + std::to_string(kReviveGold),
                                    "btn_icon_gold.png");
-    const engine::BigNumber price = plot ? plot->GetStartOverPrice() : engine::BigNumber(0);
+    const engine::BigNumber price = main ? main->GetPlotStartOverPrice(plot_) : engine::BigNumber(0);
     const bool affordable = main && main->State().wallet.Viruses >= price;
     startOverIcon_ = LayPriceOnButton(
         startOverButton_, "Start over from scratch for " + FormatBigNumberTextShortWithPostfix(price, false, true),

@@ -47,6 +47,7 @@ class Upgrade;
 class SaveStore;
 struct SideFeatureParts;
 class ZombiePlot;
+enum class ZombiePlotState : int;
 struct FarmPools;
 struct VisitorHooks;
 namespace economy {
@@ -324,6 +325,13 @@ public:
     bool IsHUDMultiplayerAllowed() const;
     // What the HUD asks of the plots.
     bool IsZombiePlotBought(int plot) const;
+    // Locked for a plot that does not exist.
+    ZombiePlotState GetZombiePlotState(int plot) const;
+    // What starting the killed plot over from scratch costs, as the plot keeps it.
+    const engine::BigNumber& GetPlotStartOverPrice(int plot) const;
+    // Bought plots that raise zombies of that `ZombieType`, and whether one raises that very zombie.
+    int GetZombieTypeSpawnedOnPlotCount(int type) const;
+    bool IsZombieAlreadySpawned(int type, int index) const;
     bool IsAllZombiePlotsUnlocked() const;
     int GetZombiePlotZombieCount(int plot) const;
     engine::BigNumber GetShownVirusesPerSec() const;
@@ -673,6 +681,13 @@ public:
     // The pet in its pen.
     Pet* GetPet() const { return pet_.get(); }
     int GetPetType() const { return state_.feeding.PetType; }
+    int GetPetFedLevel() const { return state_.feeding.PetFedLevel; }
+    // A pet is owned: one of the six has a rank.
+    bool IsAPetUnlocked() const;
+    // The corn's stack and bar are on the farm.
+    bool IsCornAllowed() const { return state_.feeding.CornAllowed; }
+    // Pets may be won or fed: the tutorial is done and six plots are bought.
+    bool IsPetsAllowed() const;
     float GetPetCellBonusInPct() const;
     // A thrown corn reached the pet.
     void FeedPet();
@@ -713,6 +728,11 @@ public:
     int GetServedCocktailCards() const { return servedCocktail_.cards; }
     engine::Node* GetServedCocktail() const { return servedCocktail_.glass; }
     void InfectContinent(int continent);
+    // People of a continent (0 outside the six) or of the world, and how many of them are infected.
+    std::uint64_t GetTotalPopulation(int continent) const;
+    std::uint64_t GetTotalPopulation() const;
+    std::uint64_t GetInfectedPopulation(int continent) const;
+    std::uint64_t GetInfectedPopulation() const;
     // A sacrifice left half swiped when the game goes away (background, closing) is finished and paid, so that
     // the save keeps the heads.
     void FinishSacrificeBeforeLeaving() override;

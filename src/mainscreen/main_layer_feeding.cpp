@@ -132,7 +132,7 @@ void MainLayer::UpdateCorn(double seconds) {
                 for (int i = 0; i < run.grown; ++i) corn->OnCornAcquired({0.0f, 0.0f});
     }
     // The bar fills towards the next corn while the stack has room.
-    if (!feeding.CornAllowed || !scene_.CornBarFill) return;
+    if (!IsCornAllowed() || !scene_.CornBarFill) return;
     const bool growing = feeding.Corn < capacity;
     scene_.CornBarBack->SetVisible(growing);
     scene_.CornBarFill->SetVisible(growing);

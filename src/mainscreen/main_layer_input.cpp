@@ -211,9 +211,7 @@ bool MainLayer::OnPetAndCornTapped(engine::Vec2 point, GameMode mode) {
         return true;
     }
     if (engine::Sprite* pen = scene_.PetSilhouette; pen && manager.IsPointInSprite(point, pen, true, false)) {
-        bool owned = false;
-        for (int kind = 0; kind < kPetKinds; ++kind) owned = owned || model_->GetPetRank(kind) != -1;
-        if (owned)
+        if (IsAPetUnlocked())
             ShowOverlayMenu(MENU_CHOOSE_PET, -1, -1);
         else
             ShowMainMenu(MAIN_MENU_TAB_PETS);

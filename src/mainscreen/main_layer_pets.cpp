@@ -109,8 +109,7 @@ void MainLayer::RestorePetFromState() {
 }
 
 void MainLayer::ShowPetAndCornCorners() {
-    const bool open = state_.tutorial.CurrentTutorialStep == TutorialStep::Done &&
-                      state_.progress.ZombiePlotsUnlocked >= kPetCornerFromPlots;
+    const bool open = IsPetsAllowed();
     const bool petOut = pet_ && pet_->IsVisible();
     // The empty pen invites a pet; a pet in it shows its help icon instead.
     for (engine::Node* node : hud::NodeList{scene_.PetShadow, scene_.PetSilhouette, scene_.PetAddPlusLabel,
@@ -122,7 +121,7 @@ void MainLayer::ShowPetAndCornCorners() {
         scene_.PetReadyGlow->SetVisible(false);
         scene_.PetReadyGlow2->SetVisible(false);
     }
-    const bool corn = state_.feeding.CornAllowed;
+    const bool corn = IsCornAllowed();
     for (engine::Node* node :
          hud::NodeList{scene_.CornShadow, scene_.CornSprite, scene_.CornBarBack, scene_.CornBarFill,
                        scene_.CornCountLabel, scene_.CornCountBack, scene_.CornInfoButton})
@@ -141,4 +140,15 @@ void MainLayer::OnChoosePet(int kind) {
     state_.feeding.PetFeedProgress = 0;
     state_.feeding.CornAllowed = true;
     ShowPetAndCornCorners();
+}
+
+bool MainLayer::IsAPetUnlocked() const {
+    for (int kind = 0; kind < kPetKinds; ++kind)
+        if (model_->GetPetRank(kind) != PetItem::kNotOwned) return true;
+    return false;
+}
+
+bool MainLayer::IsPetsAllowed() const {
+    return state_.tutorial.CurrentTutorialStep >= TutorialStep::Done &&
+           state_.progress.ZombiePlotsUnlocked >= kPetCornerFromPlots;
 }

@@ -90,9 +90,37 @@ engine::Vec2 MainLayer::GetZombiePlotPosition(int plot) const { return GetLayout
 
 int MainLayer::GetZombiePlotZOrder(int plot) const { return economy::GetZombiePlotZOrder(plot); }
 
-bool MainLayer::IsZombiePlotBought(int plot) const {
+bool MainLayer::IsZombiePlotBought(int plot) const { return GetZombiePlotState(plot) == ZombiePlotState::Active; }
+
+ZombiePlotState MainLayer::GetZombiePlotState(int plot) const {
     const ZombiePlot* zombiePlot = GetZombiePlot(plot);
-    return zombiePlot && zombiePlot->IsActive();
+    return zombiePlot ? zombiePlot->GetState() : ZombiePlotState::Locked;
+}
+
+const engine::BigNumber& MainLayer::GetPlotStartOverPrice(int plot) const {
+    static const engine::BigNumber kNone;
+    const ZombiePlot* zombiePlot = GetZombiePlot(plot);
+    return zombiePlot ? zombiePlot->GetStartOverPrice() : kNone;
+}
+
+int MainLayer::GetZombieTypeSpawnedOnPlotCount(int type) const {
+    int plots = 0;
+    for (int plot = 0; plot < kPlotCount; ++plot) {
+        const ZombiePlot* zombiePlot = GetZombiePlot(plot);
+        if (IsZombiePlotBought(plot) && zombiePlot->GetNumberOfZombies() > 0 && zombiePlot->GetZombieType() == type)
+            ++plots;
+    }
+    return plots;
+}
+
+bool MainLayer::IsZombieAlreadySpawned(int type, int index) const {
+    for (int plot = 0; plot < kPlotCount; ++plot) {
+        const ZombiePlot* zombiePlot = GetZombiePlot(plot);
+        if (IsZombiePlotBought(plot) && zombiePlot->GetNumberOfZombies() > 0 && zombiePlot->GetZombieType() == type &&
+            zombiePlot->GetZombieIndex() == index)
+            return true;
+    }
+    return false;
 }
 
 bool MainLayer::IsAllZombiePlotsUnlocked() const {

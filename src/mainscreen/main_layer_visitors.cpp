@@ -147,14 +147,7 @@ void MainLayer::HookVisitorsToFarm(VisitorHooks& hooks) {
     hooks.plotPosition = [this](int plot) { return GetZombiePlotPosition(plot); };
     hooks.plotZOrder = [this](int plot) { return GetZombiePlotZOrder(plot); };
     hooks.zombieCountOnPlot = [this](int plot) { return GetZombiePlotZombieCount(plot); };
-    hooks.plotsWithZombieType = [this](int type) {
-        int plots = 0;
-        for (int plot = 0; plot < kPlotCount; ++plot) {
-            const ZombiePlot* zombiePlot = GetZombiePlot(plot);
-            if (zombiePlot && zombiePlot->GetNumberOfZombies() > 0 && zombiePlot->GetZombieType() == type) ++plots;
-        }
-        return plots;
-    };
+    hooks.plotsWithZombieType = [this](int type) { return GetZombieTypeSpawnedOnPlotCount(type); };
     hooks.gameMode = [this] { return static_cast<int>(GetGameMode()); };
     hooks.addScore = [this](int points, bool withSound) { AddScore(points, withSound); };
     hooks.incrementAchievement = [this](int group, int amount) {

@@ -281,6 +281,46 @@ TEST_F(FarmPlay, TheFedLevelRunsDownOverADayOnlyOnceTheFirstPlotIsBought) {
     EXPECT_EQ(Main().State().feeding.ZombiesFedLevel, 0.5);
 }
 
+// What the farm tells of its plots: their states, a start-over price, the kinds they raise; and of the world.
+TEST_F(FarmPlay, TheFarmTellsOfItsPlotsAndTheWorld) {
+    Launch(With(Plots(3, 2), {{"ZombiePlot1_ZombieType", "2"},
+                              {"ZombiePlot1_ZombieIndex", "4"},
+                              {"ZombiePlot2_ZombieType", "2"},
+                              {"ZombiePlot2_StartOverPrice", "12345"},
+                              {"ContinentInfectedPopulation3", "1000"}}));
+    EXPECT_EQ(Main().GetZombiePlotState(0), ZombiePlotState::Active);
+    EXPECT_EQ(Main().GetZombiePlotState(8), ZombiePlotState::Locked);
+    EXPECT_EQ(Main().GetZombiePlotState(9), ZombiePlotState::Locked);
+    EXPECT_EQ(Main().GetPlotStartOverPrice(2).ToString(), "12345");
+    EXPECT_TRUE(Main().GetPlotStartOverPrice(-1).IsZero());
+    EXPECT_EQ(Main().GetZombieTypeSpawnedOnPlotCount(2), 2);
+    EXPECT_EQ(Main().GetZombieTypeSpawnedOnPlotCount(0), 1);
+    EXPECT_TRUE(Main().IsZombieAlreadySpawned(2, 4));
+    EXPECT_FALSE(Main().IsZombieAlreadySpawned(2, 3));
+
+    EXPECT_EQ(Main().GetTotalPopulation(5), 40467040u);
+    EXPECT_EQ(Main().GetTotalPopulation(6), 0u);
+    EXPECT_EQ(Main().GetTotalPopulation(), 7471516607u);
+    EXPECT_EQ(Main().GetInfectedPopulation(3), 1000u);
+    EXPECT_EQ(Main().GetInfectedPopulation(), 1000u);
+}
+
+// What the farm tells of its pets: one owned and its level, the corn, and whether pets are in the game at all.
+TEST_F(FarmPlay, TheFarmTellsOfItsPetsAndCorn) {
+    Launch(
+        With(Plots(6, 1), {{"PetItem1_Rank", "2"}, {"PetType", "1"}, {"PetFedLevel", "2"}, {"CornAllowed", "true"}}));
+    EXPECT_TRUE(Main().IsAPetUnlocked());
+    EXPECT_EQ(Main().GetPetFedLevel(), 2);
+    EXPECT_TRUE(Main().IsCornAllowed());
+    EXPECT_TRUE(Main().IsPetsAllowed());
+    game_.reset();
+    Launch(With(Plots(5, 1), {{"ZombiePlotsUnlocked", "5"}}));
+    EXPECT_FALSE(Main().IsAPetUnlocked());
+    EXPECT_FALSE(Main().IsCornAllowed());
+    // Five plots are not enough.
+    EXPECT_FALSE(Main().IsPetsAllowed());
+}
+
 TEST_F(FarmPlay, TenCornThrownFromTheStackGrowANewPetToItsFullPulsingLevel) {
     Launch(With(Plots(6, 1), {{"PetItem0_Rank", "0"}, {"PetType", "0"}, {"CornAllowed", "true"}, {"Corn", "10"}}));
     const Pet& pet = *Main().GetPet();

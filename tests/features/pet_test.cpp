@@ -92,6 +92,21 @@ TEST_F(PetTest, CellBonusAndLooksByKind) {
     EXPECT_FALSE(pet_->GetCellBonusLabel()->IsVisible());
 }
 
+// Grown three levels (scale 1.2), the face sits 10.4 units further forward and the tail 12 further back; the
+// parts stand where their positions say.
+TEST_F(PetTest, AGrownPetsFaceMovesForwardAndItsTailBack) {
+    farm_.rank = 5;
+    pet_->Setup(1, 0, 0);
+    const engine::Vec2 eyes = pet_->GetEyesDeltaPos();
+    const engine::Vec2 mouth = pet_->GetMouthDeltaPos();
+    const engine::Vec2 tail = pet_->GetTailDeltaPos();
+    pet_->Setup(1, 3, 0);
+    EXPECT_NEAR(pet_->GetEyesDeltaPos().x - eyes.x, 10.4f * S(), 1e-3f);
+    EXPECT_NEAR(pet_->GetMouthDeltaPos().x - mouth.x, 10.4f * S(), 1e-3f);
+    EXPECT_NEAR(tail.x - pet_->GetTailDeltaPos().x, 12.0f * S(), 1e-3f);
+    EXPECT_EQ(pet_->GetTail()->GetPosition(), pet_->GetTailDeltaPos());
+}
+
 TEST_F(PetTest, TheCatapultWaitsForTheTapSquashThenLandsAmongTheZombies) {
     farm_.rank = 2;
     pet_->Setup(3, 2, 4);

@@ -119,7 +119,7 @@ TEST(Upgrades, MultipliersAndTheMenuOrder) {
 }
 
 TEST(Achievements, ThirtyGroupsOfThreeSteps) {
-    AchievementGroups groups = MakeAchievementGroups();
+    AchievementGroups groups = SetupAchievements();
     EXPECT_EQ(groups[ACHIEVEMENT_PLOTS].GetName(0), "Three");
     EXPECT_EQ(groups[ACHIEVEMENT_EARNINGS].GetThreshold(1).size(), 33u);
     EXPECT_EQ(groups[ACHIEVEMENT_EARNINGS].GetKind(), AchievementGroup::ProgressKind::BigNumber);
@@ -137,7 +137,7 @@ TEST(Achievements, ThirtyGroupsOfThreeSteps) {
 }
 
 TEST(Achievements, StepsOneAfterAnother) {
-    AchievementGroups groups = MakeAchievementGroups();
+    AchievementGroups groups = SetupAchievements();
     // Sacrifices: after the first step's reward the second needs 25 more.
     AchievementGroup& sacrifice = groups[ACHIEVEMENT_SACRIFICE];
     sacrifice.Increment(7);

@@ -86,6 +86,10 @@ void Pop(engine::Sprite* part, float from, float seconds) {
     part->Run(engine::EaseBackOut(engine::ScaleTo(seconds, 1.0f)));
 }
 
+// A grown pet's face moves forward, and its tail back, by these many units for each step of scale.
+constexpr float kFaceGrowth = 26.0f * 2.0f;
+constexpr float kTailGrowth = 30.0f * 2.0f;
+
 }  // namespace
 
 bool Pet::init() {
@@ -192,11 +196,24 @@ void Pet::UpdateBodyParts() {
         body_->SetScaleX(s);
         body_->SetScaleY(b * s);
     }
-    const float forward = std::max(26.0f * 2.0f * (s - 1.0f), 0.0f) * S();
-    const float back = std::max(30.0f * 2.0f * (s - 1.0f), 0.0f) * S();
-    eyes_->SetPosition(eyesOffset_.x + forward, eyesOffset_.y * b);
-    mouth_->SetPosition(mouthOffset_.x + forward, mouthOffset_.y * b);
-    if (tail_) tail_->SetPosition(tailOffset_.x - back, tailOffset_.y * b);
+    eyes_->SetPosition(GetEyesDeltaPos());
+    mouth_->SetPosition(GetMouthDeltaPos());
+    if (tail_) tail_->SetPosition(GetTailDeltaPos());
+}
+
+engine::Vec2 Pet::GetEyesDeltaPos() const {
+    const float forward = std::max(kFaceGrowth * (GetBodyScale() - 1.0f), 0.0f) * S();
+    return {eyesOffset_.x + forward, eyesOffset_.y * breathScale_};
+}
+
+engine::Vec2 Pet::GetMouthDeltaPos() const {
+    const float forward = std::max(kFaceGrowth * (GetBodyScale() - 1.0f), 0.0f) * S();
+    return {mouthOffset_.x + forward, mouthOffset_.y * breathScale_};
+}
+
+engine::Vec2 Pet::GetTailDeltaPos() const {
+    const float back = std::max(kTailGrowth * (GetBodyScale() - 1.0f), 0.0f) * S();
+    return {tailOffset_.x - back, tailOffset_.y * breathScale_};
 }
 
 void Pet::Feed() {

@@ -48,6 +48,10 @@ public:
     int GetFedMaxLevel() const;
     int GetFeedMaxCount() const { return fedLevel_ * 5 + 10; }
     float GetBodyScale() const { return 0.9f + 0.1f * static_cast<float>(fedLevel_); }
+    // Where the face and the tail sit on the body: they move out as the pet grows and with its breath.
+    engine::Vec2 GetEyesDeltaPos() const;
+    engine::Vec2 GetMouthDeltaPos() const;
+    engine::Vec2 GetTailDeltaPos() const;
     void FeedZombies();
     void RunTapAction();
     // Extract mode shows the cell bonus; the normal mode hides it.

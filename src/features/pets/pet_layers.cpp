@@ -126,7 +126,7 @@ void Pet2Layer::OnShow() {
             "Feed your zombies with pets to get more infectious cells. The bigger your pet the bigger is the bonus! "
             "So, rank your pets up and feed them with corn!",
             CentreY() + kTopTextAbove * S(), kTopTextScale, {0.5f, 1.0f});
-    const int level = main ? main->State().feeding.PetFedLevel : 0;
+    const int level = main ? main->GetPetFedLevel() : 0;
     const float y = CentreY() - 180.0f * S();
     const engine::Vec2 pet{CentreX() - 260.0f * S(), y};
     AddPreview(*this, ShownPetKind(main), level, pet);

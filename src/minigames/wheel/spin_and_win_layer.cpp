@@ -83,7 +83,7 @@ wheel::Situation SituationOf(const MainLayer& main) {
     situation.allEpics = main.IsAllNonRegularZombiesUnlocked(economy::kZombieTypeEpic);
     const int plots = state.progress.ZombiePlotsUnlocked;
     situation.lab = plots > 3;
-    situation.pets = state.tutorial.CurrentTutorialStep >= TutorialStep::Done && plots >= 6;
+    situation.pets = main.IsPetsAllowed();
     situation.corn = state.feeding.Corn;
     situation.cornMax = main.GetCornOnStackMax();
     for (int e = 0; e < kCocktailExtras; ++e) situation.extrasOnStack[e] = state.cocktails.ExtrasOnStack[e];

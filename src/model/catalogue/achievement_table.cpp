@@ -69,7 +69,7 @@ AchievementGroups MakeGroups(std::index_sequence<I...>) {
 
 }  // namespace
 
-AchievementGroups MakeAchievementGroups() {
+AchievementGroups SetupAchievements() {
     AchievementGroups groups = MakeGroups(std::make_index_sequence<kAchievementGroupCount>());
     for (int id = 0; id < kAchievementGroupCount; ++id) {
         const AchievementRow& row = kAchievementRows[id];

@@ -37,7 +37,8 @@ enum AchievementGroupId {
 
 using AchievementGroups = std::array<AchievementGroup, kAchievementGroupCount>;
 
-AchievementGroups MakeAchievementGroups();
+// The thirty groups in id order, each with its progress form, its three targets and the names it reports under.
+AchievementGroups SetupAchievements();
 
 // True while some group has a step unlocked whose reward waits: the menu button shows news.
 bool HasNewlyUnlockedAchievement(const AchievementGroups& groups);

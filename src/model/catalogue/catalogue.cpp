@@ -1,6 +1,7 @@
 #include "model/catalogue/catalogue.h"
 
 #include <charconv>
+#include <iterator>
 
 #include <fmt/format.h>
 
@@ -311,14 +312,39 @@ std::vector<Upgrade> MakeZombiePartUpgrades() {
         kZomboxRows, [](const ZomboxRow& row) { return Upgrade(row.price, row.currency, kAllPlots, row.kind, 0); });
 }
 
+namespace {
+
+void Append(std::vector<Upgrade>& list, std::vector<Upgrade> rows) {
+    list.insert(list.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+}
+
+}  // namespace
+
 Catalogue::Catalogue() {
-    for (int plot = 0; plot < kPlotCount; ++plot) PlotVirusUpgrades[plot] = MakePlotVirusUpgrades(plot);
-    AllVirusUpgrades = MakeAllVirusUpgrades();
-    for (int plot = 0; plot < kPlotCount; ++plot) PlotHeadUpgrades[plot] = MakePlotHeadUpgrades(plot);
-    AllHeadUpgrades = MakeAllHeadUpgrades();
-    GoldUpgrades = MakeGoldUpgrades();
-    ZombiePartUpgrades = MakeZombiePartUpgrades();
+    SetupPlotTargetVirusUpgrades();
+    SetupAllTargetVirusUpgrades();
+    SetupPlotTargetHeadUpgrades();
+    SetupAllTargetHeadUpgrades();
+    SetupGoldUpgrades();
+    SetupZombiePartUpgrades();
+    SetupPetItems();
+    SetupBabeItems();
+}
+
+void Catalogue::SetupPlotTargetVirusUpgrades() {
+    for (int plot = 0; plot < kPlotCount; ++plot) Append(PlotVirusUpgrades[plot], MakePlotVirusUpgrades(plot));
+}
+void Catalogue::SetupAllTargetVirusUpgrades() { Append(AllVirusUpgrades, MakeAllVirusUpgrades()); }
+void Catalogue::SetupPlotTargetHeadUpgrades() {
+    for (int plot = 0; plot < kPlotCount; ++plot) Append(PlotHeadUpgrades[plot], MakePlotHeadUpgrades(plot));
+}
+void Catalogue::SetupAllTargetHeadUpgrades() { Append(AllHeadUpgrades, MakeAllHeadUpgrades()); }
+void Catalogue::SetupGoldUpgrades() { Append(GoldUpgrades, MakeGoldUpgrades()); }
+void Catalogue::SetupZombiePartUpgrades() { Append(ZombiePartUpgrades, MakeZombiePartUpgrades()); }
+void Catalogue::SetupPetItems() {
     for (int kind = 0; kind < kPetKinds; ++kind) PetItems.emplace_back(kind);
+}
+void Catalogue::SetupBabeItems() {
     for (int babe = 0; babe < kBabeCount; ++babe) BabeItems.emplace_back(babe);
 }
 

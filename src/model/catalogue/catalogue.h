@@ -43,6 +43,16 @@ struct Catalogue {
 
     // Which upgrades are bought, and the ranks of the pets and babes.
     void Persist(Archive& archive);
+
+    // The list builders, run once by the constructor in this order; each appends its rows to its lists.
+    void SetupPlotTargetVirusUpgrades();
+    void SetupAllTargetVirusUpgrades();
+    void SetupPlotTargetHeadUpgrades();
+    void SetupAllTargetHeadUpgrades();
+    void SetupGoldUpgrades();
+    void SetupZombiePartUpgrades();
+    void SetupPetItems();
+    void SetupBabeItems();
 };
 
 // The positions of the bought rows in ascending order, joined by ","; "" when none is bought.

@@ -35,7 +35,7 @@ struct GameState {
     ZombieCollection collection;
     Catalogue catalogue;
     WorldInfection infection;
-    AchievementGroups achievements = MakeAchievementGroups();
+    AchievementGroups achievements = SetupAchievements();
     BrainCocktails cocktails;
     CommandoRaid raid;
     Feeding feeding;
