@@ -175,6 +175,8 @@ std::string FillPostgres(const std::string& cluster, int players) {
                         "SELECT 1, g, convert_to('cookie' || g, 'UTF8'), 1 + (random() * ({1} - 1))::int8, g, true "
                         "FROM generate_series(1, {0}) g;"
                         "SELECT setval('reached_order', {0});"
+                        "INSERT INTO score_counts (season, score, players) SELECT 1, war_score, count(*) FROM entries "
+                        "GROUP BY war_score;"
                         "INSERT INTO camp_totals (season, camp, stripe, total) SELECT 1, CASE WHEN p.os IN (2, 3) "
                         "THEN 1 ELSE 0 END, e.player % 16, sum(e.war_score) FROM entries e JOIN players p ON p.id = "
                         "e.player GROUP BY 2, 3;",

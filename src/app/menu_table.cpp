@@ -3,6 +3,7 @@
 #include "app/menu_table.h"
 
 #include <functional>
+#include <type_traits>
 
 #include "app/game_app.h"
 #include "app/game_manager.h"
@@ -41,6 +42,7 @@
 #include "features/pets/pet_layers.h"
 #include "features/popcorn/popcorn_layer.h"
 #include "features/sacrifice/sacrifice_layers.h"
+#include "features/side_features_farm.h"
 #include "mainscreen/main_layer.h"
 #include "menu/main_menu_layer.h"
 #include "minigames/calendar/daily_rewards_layer.h"
@@ -57,9 +59,20 @@ namespace {
 
 using Factory = std::function<std::shared_ptr<MenuLayer>()>;
 
+// What every screen is handed when it is made: the one model, and the farm's face.
+struct Handed {
+    std::shared_ptr<GameModel> model;
+    MainLayer* farm = nullptr;
+};
+
 template <typename T>
-Factory Standard() {
-    return [] { return engine::Node::Make<T>(); };
+Factory Standard(const Handed& handed) {
+    return [handed]() -> std::shared_ptr<MenuLayer> {
+        auto layer = std::make_shared<T>();
+        if constexpr (std::is_base_of_v<OverlayLayer, T>) layer->Hand(handed.model, *handed.farm);
+        if constexpr (std::is_base_of_v<SideFeatureDialog, T>) layer->HandSideFeatures(*handed.farm);
+        return layer->init() ? layer : nullptr;
+    };
 }
 
 struct Row {
@@ -67,67 +80,69 @@ struct Row {
     Factory create;
 };
 
-// In the order of creation; every screen is handed the one model.
-std::vector<Row> Rows(const std::shared_ptr<GameModel>& model) {
+// In the order of creation, after the farm.
+std::vector<Row> Rows(const Handed& handed) {
     return {
-        {MENU_MAIN, [model] { return MainLayer::create(model); }},
-        {MENU_MAIN_MENU, [] { return MainMenuLayer::create(); }},
-        {MENU_CHOOSE_ZOMBIE, Standard<ChooseZombieLayer>()},
-        {MENU_WELCOME_BACK, Standard<WelcomeBackLayer>()},
-        {MENU_SACRIFICE, Standard<SacrificeLayer>()},
-        {MENU_SACRIFICE_RESULTS, Standard<SacrificeResultsLayer>()},
-        {MENU_SACRIFICE_NOT_ALLOWED, Standard<SacrificeNotAllowedLayer>()},
-        {MENU_ZOMBIE_HEADS, Standard<ZombieHeadsLayer>()},
-        {MENU_FEED, Standard<FeedLayer>()},
-        {MENU_COMMANDOS_INTRO, Standard<CommandosIntroLayer>()},
-        {MENU_COMMANDO_ATTACK_AFTERMATH, Standard<CommandoAttackAftermathLayer>()},
-        {MENU_NEXT_COMMANDO_ATTACK, Standard<NextCommandoAttackLayer>()},
-        {MENU_POPCORN, Standard<PopcornLayer>()},
-        {MENU_BELLY_DANCE, Standard<BellyDanceLayer>()},
-        {MENU_NOT_ENOUGH_GOLD, Standard<NotEnoughGoldLayer>()},
-        {MENU_SPIN_AND_WIN, Standard<SpinAndWinLayer>()},
-        {MENU_RURUZIVURA, Standard<RuruzivuraLayer>()},
-        {MENU_CHOOSE_PET, Standard<ChoosePetLayer>()},
-        {MENU_CLAIM_ZOMBIE_PART, Standard<ClaimZombiePartLayer>()},
-        {MENU_INFECTION_MAP, Standard<InfectionMapLayer>()},
-        {MENU_CELLS, Standard<CellsLayer>()},
-        {MENU_RANK_UP_CELLS_EXTRACTOR, Standard<RankUpCellsExtractorLayer>()},
-        {MENU_CREDITS, Standard<CreditsLayer>()},
-        {MENU_STATS, Standard<StatsLayer>()},
-        {MENU_REVIVE, Standard<ReviveLayer>()},
-        {MENU_PET, Standard<PetLayer>()},
-        {MENU_PET2, Standard<Pet2Layer>()},
-        {MENU_CORN, Standard<CornLayer>()},
-        {MENU_BRAIN_COCKTAILS, Standard<BrainCocktailsLayer>()},
-        {MENU_BRAIN_COCKTAILS_LOCKED, Standard<BrainCocktailsLockedLayer>()},
-        {MENU_HAVING_FUN_QUESTION, Standard<HavingFunQuestionLayer>()},
-        {MENU_RATE_GAME, Standard<RateGameLayer>()},
-        {MENU_NOT_HAVING_FUN, Standard<NotHavingFunLayer>()},
-        {MENU_PLEASE_WAIT, Standard<PleaseWaitLayer>()},
-        {MENU_CONFIRM_HEAD_UPGRADE, Standard<ConfirmHeadUpgradeLayer>()},
-        {MENU_CLOUD_SYNC, Standard<CloudSyncLayer>()},
-        {MENU_WELCOME_TO_MOLDACRE, Standard<WelcomeToMoldacreLayer>()},
-        {MENU_TELL_A_FRIEND, Standard<TellAFriendLayer>()},
-        {MENU_MULTIPLAYER, Standard<MultiplayerLayer>()},
-        {MENU_WAR_SEASON_ENDED, Standard<WarSeasonEndedLayer>()},
-        {MENU_WAR_SEASON_MISSED, Standard<WarSeasonMissedLayer>()},
-        {MENU_CHOOSE_AVATAR, Standard<ChooseAvatarLayer>()},
-        {MENU_UPDATE_GAME_WARNING, Standard<UpdateGameWarningLayer>()},
-        {MENU_MESSAGE_BOX, Standard<MessageBoxLayer>()},
-        {MENU_DAILY_REWARDS, Standard<DailyRewardsLayer>()},
-        {MENU_EPIC_MEMORY_GAME, Standard<EpicMemoryGameLayer>()},
-        {MENU_EPIC_MEMORY_GAME_LOCKED, Standard<EpicMemoryGameLockedLayer>()},
-        {MENU_RESET, Standard<ResetLayer>()},
-        {MENU_FEATURE_UNLOCKED, Standard<FeatureUnlockedLayer>()},
-        {MENU_DOUBLE_CAT_GIFT, Standard<DoubleCatGiftLayer>()},
+        {MENU_MAIN_MENU, Standard<MainMenuLayer>(handed)},
+        {MENU_CHOOSE_ZOMBIE, Standard<ChooseZombieLayer>(handed)},
+        {MENU_WELCOME_BACK, Standard<WelcomeBackLayer>(handed)},
+        {MENU_SACRIFICE, Standard<SacrificeLayer>(handed)},
+        {MENU_SACRIFICE_RESULTS, Standard<SacrificeResultsLayer>(handed)},
+        {MENU_SACRIFICE_NOT_ALLOWED, Standard<SacrificeNotAllowedLayer>(handed)},
+        {MENU_ZOMBIE_HEADS, Standard<ZombieHeadsLayer>(handed)},
+        {MENU_FEED, Standard<FeedLayer>(handed)},
+        {MENU_COMMANDOS_INTRO, Standard<CommandosIntroLayer>(handed)},
+        {MENU_COMMANDO_ATTACK_AFTERMATH, Standard<CommandoAttackAftermathLayer>(handed)},
+        {MENU_NEXT_COMMANDO_ATTACK, Standard<NextCommandoAttackLayer>(handed)},
+        {MENU_POPCORN, Standard<PopcornLayer>(handed)},
+        {MENU_BELLY_DANCE, Standard<BellyDanceLayer>(handed)},
+        {MENU_NOT_ENOUGH_GOLD, Standard<NotEnoughGoldLayer>(handed)},
+        {MENU_SPIN_AND_WIN, Standard<SpinAndWinLayer>(handed)},
+        {MENU_RURUZIVURA, Standard<RuruzivuraLayer>(handed)},
+        {MENU_CHOOSE_PET, Standard<ChoosePetLayer>(handed)},
+        {MENU_CLAIM_ZOMBIE_PART, Standard<ClaimZombiePartLayer>(handed)},
+        {MENU_INFECTION_MAP, Standard<InfectionMapLayer>(handed)},
+        {MENU_CELLS, Standard<CellsLayer>(handed)},
+        {MENU_RANK_UP_CELLS_EXTRACTOR, Standard<RankUpCellsExtractorLayer>(handed)},
+        {MENU_CREDITS, Standard<CreditsLayer>(handed)},
+        {MENU_STATS, Standard<StatsLayer>(handed)},
+        {MENU_REVIVE, Standard<ReviveLayer>(handed)},
+        {MENU_PET, Standard<PetLayer>(handed)},
+        {MENU_PET2, Standard<Pet2Layer>(handed)},
+        {MENU_CORN, Standard<CornLayer>(handed)},
+        {MENU_BRAIN_COCKTAILS, Standard<BrainCocktailsLayer>(handed)},
+        {MENU_BRAIN_COCKTAILS_LOCKED, Standard<BrainCocktailsLockedLayer>(handed)},
+        {MENU_HAVING_FUN_QUESTION, Standard<HavingFunQuestionLayer>(handed)},
+        {MENU_RATE_GAME, Standard<RateGameLayer>(handed)},
+        {MENU_NOT_HAVING_FUN, Standard<NotHavingFunLayer>(handed)},
+        {MENU_PLEASE_WAIT, Standard<PleaseWaitLayer>(handed)},
+        {MENU_CONFIRM_HEAD_UPGRADE, Standard<ConfirmHeadUpgradeLayer>(handed)},
+        {MENU_CLOUD_SYNC, Standard<CloudSyncLayer>(handed)},
+        {MENU_WELCOME_TO_MOLDACRE, Standard<WelcomeToMoldacreLayer>(handed)},
+        {MENU_TELL_A_FRIEND, Standard<TellAFriendLayer>(handed)},
+        {MENU_MULTIPLAYER, Standard<MultiplayerLayer>(handed)},
+        {MENU_WAR_SEASON_ENDED, Standard<WarSeasonEndedLayer>(handed)},
+        {MENU_WAR_SEASON_MISSED, Standard<WarSeasonMissedLayer>(handed)},
+        {MENU_CHOOSE_AVATAR, Standard<ChooseAvatarLayer>(handed)},
+        {MENU_UPDATE_GAME_WARNING, Standard<UpdateGameWarningLayer>(handed)},
+        {MENU_MESSAGE_BOX, Standard<MessageBoxLayer>(handed)},
+        {MENU_DAILY_REWARDS, Standard<DailyRewardsLayer>(handed)},
+        {MENU_EPIC_MEMORY_GAME, Standard<EpicMemoryGameLayer>(handed)},
+        {MENU_EPIC_MEMORY_GAME_LOCKED, Standard<EpicMemoryGameLockedLayer>(handed)},
+        {MENU_RESET, Standard<ResetLayer>(handed)},
+        {MENU_FEATURE_UNLOCKED, Standard<FeatureUnlockedLayer>(handed)},
+        {MENU_DOUBLE_CAT_GIFT, Standard<DoubleCatGiftLayer>(handed)},
     };
 }
 
 }  // namespace
 
 std::vector<MenuLayerEntry> CreateMenuLayers() {
-    std::vector<MenuLayerEntry> layers;
-    for (Row& row : Rows(std::make_shared<GameModel>()))
+    auto model = std::make_shared<GameModel>();
+    std::shared_ptr<MainLayer> main = MainLayer::create(model);
+    if (!main) return {};
+    std::vector<MenuLayerEntry> layers{{MENU_MAIN, main}};
+    for (Row& row : Rows({model, main.get()}))
         if (auto layer = row.create()) layers.push_back({row.id, std::move(layer)});
     return layers;
 }

@@ -180,6 +180,11 @@ MainLayer* OverlayLayer::GetMainLayer() const { return Manager()->GetMainLayer()
 
 FarmScreen* OverlayLayer::GetFarm() const { return Manager()->GetFarm(); }
 
+void OverlayLayer::Hand(std::shared_ptr<GameModel> model, FarmScreen& farm) {
+    model_ = std::move(model);
+    farm_ = &farm;
+}
+
 void OverlayLayer::ScaleBackSprite(engine::Node* sprite, float target) {
     if (sprite->GetScale() < target)
         sprite->SetScale(std::min(target, sprite->GetScale() + GetFrameDelta() * kScaleBackPerSecond));

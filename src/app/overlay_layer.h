@@ -23,6 +23,7 @@ class Sprite;
 }  // namespace engine
 
 class FarmScreen;
+class GameModel;
 class MainLayer;
 
 // What a brag shares.
@@ -84,6 +85,11 @@ public:
     MainLayer* GetMainLayer() const;
     // The farm as the app layer sees it; none before the game has made it.
     FarmScreen* GetFarm() const;
+    // What the dialog is handed when it is made, before its init (app/menu_table.cpp): the game's model, and the
+    // farm's face for what the dialog shows on the farm.
+    void Hand(std::shared_ptr<GameModel> model, FarmScreen& farm);
+    GameModel& Model() const { return *model_; }
+    FarmScreen& Farm() const { return *farm_; }
     // Grows a shrunken sprite back towards its scale at 0.5 a second.
     void ScaleBackSprite(engine::Node* sprite, float target);
 
@@ -168,4 +174,7 @@ private:
     // This dialog started the share that is under way.
     bool sharing_ = false;
     std::vector<std::weak_ptr<engine::Node>> forShow_;
+
+    std::shared_ptr<GameModel> model_;
+    FarmScreen* farm_ = nullptr;
 };

@@ -100,10 +100,10 @@ void ConnectToFacebookLayer::FBOnLogIn(bool ok) {
     main->OnExternalTaskEnd();
     // A failed or cancelled log-in leaves the dialog open for another try.
     if (!ok) return;
-    main->FBFetchMeDetails(true);
+    main->Model().FBFetchMeDetails(true);
     if (!main->State().social.FacebookConnectRewardDone) {
         main->AddGold(kConnectReward, true);
-        main->SetFacebookConnectRewardDone();
+        main->Model().SetFacebookConnectRewardDone();
         // Saved at once, so that a restart never pays it again.
         Manager().SaveState(true, false);
         const engine::Size screen = engine::Director::Get().GetDesignSize();

@@ -76,7 +76,7 @@ economy::ProductionBonuses ZombiePlot::GetBonuses() const {
     // Looked up by index alone: an animal or epic zombie earns the rank of the regular one with its index.
     bonuses.zombieRank = main_->Model().GetZombieRank(saved_.ZombieIndex);
     bonuses.headsBonusPercent = main_->Model().GetZombieHeadsTotalProductionBonus();
-    bonuses.friendsBonusPercent = main_->GetPlayWithFriendsProductionBonus();
+    bonuses.friendsBonusPercent = main_->Model().GetPlayWithFriendsProductionBonus();
     bonuses.popcorn = main_->IsServingPopcorn();
     bonuses.bellyDance = main_->IsBellyDancing();
     return bonuses;

@@ -59,7 +59,7 @@ void MainLayer::OnShow() {
     ScheduleUpdate();
     GameApp::sharedGameManager()->PlayMusic();
     state_.session.UpdateGameWarningAllowed = true;
-    if (FacebookManager::Get()->IsLoggedIn()) FBFetchMeDetails(online.FBUserName.empty());
+    if (FacebookManager::Get()->IsLoggedIn()) model_->FBFetchMeDetails(online.FBUserName.empty());
     Server().MPStartSession(nullptr, MPSessionMode::Start);
 }
 

@@ -17,6 +17,7 @@
 #include "app/menu_layer.h"
 #include "engine/big_number.h"
 #include "engine/geometry.h"
+#include "features/side_features_farm.h"
 #include "mainscreen/hud/farm_scene.h"
 #include "mainscreen/hud/hud_layout.h"
 #include "mainscreen/hud/hud_nodes.h"
@@ -59,7 +60,7 @@ enum class UpgradeList;
 std::shared_ptr<FarmPools> MakeFarmPools();
 
 // The farm's view of the model it is handed, and the model's listener.
-class MainLayer : public MenuLayer, public FarmScreen, public GameModelListener {
+class MainLayer : public MenuLayer, public FarmScreen, public SideFeaturesFarm, public GameModelListener {
 public:
     // --- Creation, set-up and the screen's life (main_layer.cpp) ---------------------------------------------
     explicit MainLayer(std::shared_ptr<GameModel> model);
@@ -111,7 +112,7 @@ public:
 
     // --- Currencies and score: the farm's part (main_layer_economy.cpp); the rules are the model's -----------
     // Unlocks, affordable upgrades and the tutorial's goals follow the viruses.
-    void OnVirusesChanged();
+    void OnVirusesChanged() override;
     void AddGold(int gold, bool logEvent) override;
     // With `animate` the HUD's gold icon pops.
     void OnGoldChanged(bool animate);
@@ -119,7 +120,7 @@ public:
     void AddScore(int points, bool withSound) override;
     void ReportAchievements();
     // The production of the plots with zombies (only the automated ones unless `allPlots`) over `seconds`.
-    engine::BigNumber GetVirusProductionPerTime(int seconds, bool allPlots) const;
+    engine::BigNumber GetVirusProductionPerTime(int seconds, bool allPlots) const override;
     // One zombox for the viruses' exchange, counted so that the next costs more; the offer's price is paid apart.
     void ExchangeVirusForZombox();
     int GetBragRewardCount(int reward) const override;
@@ -358,11 +359,11 @@ private:
 
 public:
     // --- Dialogs (main_layer_dialogs.cpp) --------------------------------------------------------------------
-    void ShowOverlayMenu(int menuId, int returnMenuId, int returnTab);
+    void ShowOverlayMenu(int menuId, int returnMenuId, int returnTab) override;
     void OnOverlayMenuHide(int menuId) override;
     void ShowMessageBox(const std::string& title, const std::string& text, int returnMenuId, int returnTab) override;
-    void ShowMainMenu(MainMenuTab page);
-    void ShowNotEnoughGold(int returnMenuId, int returnTab);
+    void ShowMainMenu(MainMenuTab page) override;
+    void ShowNotEnoughGold(int returnMenuId, int returnTab) override;
     void ShowPleaseWait(int returnMenuId, int returnTab);
     // The HUD comes back for the mode the farm is in.
     void OnHideOverlayMenu();
@@ -485,7 +486,7 @@ private:
 public:
     // --- The plots (main_layer_plots.cpp) --------------------------------------------------------------------
     ZombiePlot* GetZombiePlot(int plot) const;
-    engine::Vec2 GetZombiePlotPosition(int plot) const;
+    engine::Vec2 GetZombiePlotPosition(int plot) const override;
     int GetZombiePlotZOrder(int plot) const;
     void OnCollectViruses(int plot);
     void OnVirusCollectBonus(int plot, const engine::BigNumber& bonus);
@@ -504,7 +505,7 @@ public:
     // The cocktail bar's lock until the bar opens, and the arcade's lock until the fourth plot brings its coins.
     void ShowFarmLocks();
     bool HasZombies() const;
-    bool HasPlotZombies(int plot) const;
+    bool HasPlotZombies(int plot) const override;
     int GetZombiesCountOnPlots() const;
     bool IsSomeZombiePlotRIP() const;
     GameMode GetGameMode() const { return state_.session.Mode; }
@@ -542,7 +543,7 @@ public:
                           const std::string& icon) override;
     void SpawnItemCollect(engine::Node* parent, engine::Vec2 position, const std::string& text, const std::string& icon,
                           engine::Color3B colour, float scale, float speedFactor, float durationFactor,
-                          engine::Vec2 direction);
+                          engine::Vec2 direction) override;
     void SpawnVirusCollector(engine::Vec2 from, engine::Vec2 to, bool toDancer);
     void SpawnStarCollector(engine::Vec2 from, engine::Vec2 to, int count);
     void SpawnCellCollector(engine::Vec2 from, engine::Vec2 to);
@@ -566,13 +567,13 @@ public:
     std::size_t CountIdlePooledNodes() const;
     // Zomboxes won: counted at once and kept unopened; 5 score whatever the count. Unless `quiet`, one drops on
     // the farm and flies to the corner.
-    void AcquireZombox(bool quiet, const std::string& source);
-    void AcquireZombox(int count, const std::string& source);
+    void AcquireZombox(bool quiet, const std::string& source) override;
+    void AcquireZombox(int count, const std::string& source) override;
     // The menu button's badge tells of unopened zomboxes.
     void OnUnclaimedZomboxesChanged();
 
     // --- The zombie collection (main_layer_collection.cpp) ---------------------------------------------------
-    bool IsZombieUnlocked(int zombie) const;
+    bool IsZombieUnlocked(int zombie) const override;
     void UnlockZombie(int zombie);
     void RankUpZombie(int zombie);
     void AcquireZombiePart(int zombie, int part);
@@ -623,13 +624,13 @@ public:
     // --- Side features: sacrifice, feeding, popcorn, pets, corn, cells, cocktails, infection ------------------
     // (main_layer_sacrifice.cpp, main_layer_feeding.cpp, main_layer_pets.cpp, main_layer_cells.cpp,
     // main_layer_cocktails.cpp, main_layer_infection.cpp)
-    void StartSacrifice();
+    void StartSacrifice() override;
     void Sacrifice(bool instant);
     // The heads the last sacrifice paid, for its results.
-    const engine::BigNumber& GetSacrificeGainedHeads() const { return sacrificeGainedHeads_; }
+    const engine::BigNumber& GetSacrificeGainedHeads() const override { return sacrificeGainedHeads_; }
     // After a popcorn video: four more hours of boost, up to 32, and perhaps a zombox.
-    void ServePopcorn();
-    void StartFeed();
+    void ServePopcorn() override;
+    void StartFeed() override;
     void EndFeed();
     // While plot 0 is bought the zombies get hungry: a full stomach lasts a day.
     void UpdateFedLevel(float dt);
@@ -646,18 +647,18 @@ public:
     void OnFeedTouchBegan(engine::Vec2 point);
     void OnFeedTouchMoved(engine::Vec2 point);
     void OnFeedTouchEnded();
-    int GetInstaFeedPrice() const;
+    int GetInstaFeedPrice() const override;
     // Fills the fed level, for gold (when it suffices) or after a video.
-    void InstaFeed(bool pay);
-    int GetCornOnStackMax() const;
+    void InstaFeed(bool pay) override;
+    int GetCornOnStackMax() const override;
     // The HUD's corn count, on its plate.
     void UpdateCornLabel();
     // One corn more, never above the stack's capacity.
-    void AcquireCorn();
+    void AcquireCorn() override;
     // A kernel from the corn stack to the pet.
     void SpawnFeedCorn();
-    double GetCornProduceTime() const;
-    bool IsServingPopcorn() const { return state_.timers.PopcornStandActivatedRemainingTime > 0.0; }
+    double GetCornProduceTime() const override;
+    bool IsServingPopcorn() const override { return state_.timers.PopcornStandActivatedRemainingTime > 0.0; }
     bool IsBellyDancing() const { return state_.timers.BellyDanceRemainingTime > 0.0; }
     void UpdateCorn(double seconds);
     void UpdateCellsExtraction(double seconds);
@@ -667,12 +668,12 @@ public:
     PopcornStand* GetPopcornStand() const { return popcornStand_.get(); }
     // The extractor's button (tag 13): start, finish for gold, collect, or finish the rank-up for gold.
     void HandleCellsExtractorAction();
-    void RankUpCellsExtractor();
-    std::uint64_t GetUnextractedInfectiousCells() const;
+    void RankUpCellsExtractor() override;
+    std::uint64_t GetUnextractedInfectiousCells() const override;
     int GetCellsExtractionFinishPrice() const;
     int GetCellsExtractorRankUpFinishPrice() const { return GetCellsExtractionFinishPrice(); }
-    int GetCellsExtractorRankUpPrice() const;
-    int GetCellsExtractorRankBonus(int rank) const;
+    int GetCellsExtractorRankUpPrice() const override;
+    int GetCellsExtractorRankBonus(int rank) const override;
     float GetCellsExtractionAnimalZombiesBonus() const;
     // The seven cell collectors that fly to the HUD after a collection, one every 0.1 s.
     void UpdateCellCollectors(float dt);
@@ -680,22 +681,22 @@ public:
     void SpawnPopcorn();
     // The pet in its pen.
     Pet* GetPet() const { return pet_.get(); }
-    int GetPetType() const { return state_.feeding.PetType; }
-    int GetPetFedLevel() const { return state_.feeding.PetFedLevel; }
+    int GetPetType() const override { return state_.feeding.PetType; }
+    int GetPetFedLevel() const override { return state_.feeding.PetFedLevel; }
     // A pet is owned: one of the six has a rank.
     bool IsAPetUnlocked() const;
     // The corn's stack and bar are on the farm.
     bool IsCornAllowed() const { return state_.feeding.CornAllowed; }
     // Pets may be won or fed: the tutorial is done and six plots are bought.
     bool IsPetsAllowed() const;
-    float GetPetCellBonusInPct() const;
+    float GetPetCellBonusInPct() const override;
     // A thrown corn reached the pet.
-    void FeedPet();
+    void FeedPet() override;
     void OnPetGrow();
     // The pet is catapulted into the zombies, and lands.
-    void FeedZombiesWithPet();
+    void FeedZombiesWithPet() override;
     void OnFeedZombiesWithPet();
-    void OnChoosePet(int kind);
+    void OnChoosePet(int kind) override;
     // The pet as the saved game has it, after a load.
     void RestorePetFromState();
     // The pen and the corn stack as far as the tutorial, the plots and the chosen pets have opened them.
@@ -765,7 +766,6 @@ public:
     void OnRuruzivuraWatchAd();
     // A zombox page video watched: one of its tickets is used (the caller pays the zombox).
     void OnVideoForZomboxWatchAd();
-    void AcquireSpinAndWinSpins(int spins) { state_.tickets.SpinAndWinSpinsCount += spins; }
     // The time-skip offer: five minutes of the farm's production for a video, now and then for two hours.
     void UpdateTimeSkipWithVideoAdViruses();
     bool HasTimeSkipWithVideoAd(bool evenIfEmpty) const;
@@ -840,30 +840,11 @@ private:
     void PayDailyRewardZombie();
 
 public:
-    // --- Online play: the server client's hooks, war and Facebook (main_layer_online.cpp) ---------------------
+    // --- Online play: what a season's final position pays (main_layer_online.cpp) ---------------------
     // The group of a season's final position, and what each group pays, slot 0 (the trophy or medal) to 3.
     static int GetWarRewardsGroupByPosition(int rank);
     static int GetWarRewardType(int group, int slot);
     static int GetWarRewardCount(int group, int slot);
-    // Counts the trophy or medal of the ended season's final position.
-    void CollectWarAward();
-    // The season-end dialog paid its rewards: the award, the war achievements and the best rank are counted,
-    // and the season is never offered again.
-    void OnWarSeasonRewardCollected();
-    // The Facebook login that the server knows, and the list of friends added to play with.
-    void FBUserLogIn(const std::string& facebookId);
-    // Tells the multiplayer window of a login.
-    void FBUserLogIn();
-    void FBUserLogOut();
-    void FBFetchMeDetails(bool forceSend);
-    void FBOnFetchMeDetails(bool success);
-    int GetPlayWithFriendsAddedCount() const;
-    int GetPlayWithFriendsProductionBonus() const;
-    void UpdatePlayWithFriendsAddedList(const std::vector<std::string>& ids);
-    bool IsUserOnAddedPlayWithFriendsList(const std::string& id) const;
-    void SetFacebookConnectRewardDone();
-    void ClearUpdateFBFriendsProfilePicturesCache();
-    void ClearUpdateFBWarProfilePicturesCache();
 
 private:
     // The server upkeep of the loop, step by step.
@@ -871,7 +852,6 @@ private:
     void UpdatePictureRefreshRequests(double now);
     void UpdateSessionRequests(double now);
     void UpdateOwnRankRequest(double now);
-    bool sendFacebookDetails_ = false;  // the next fetched details go to the server even when unchanged
     // The server date that the calendar was last told, and whether it was stale then.
     std::string toldServerDate_;
     bool toldServerDateStale_ = true;

@@ -166,7 +166,7 @@ void MainLayer::SpawnFeedCorn() {
     if (!sideFeatures_ || !scene_.CornSprite) return;
     if (FeedCorn* corn = sideFeatures_->feedCorn.Take()) {
         const engine::Vec2 stack = scene_.CornSprite->GetPosition();
-        corn->Setup(stack.y + kFeedCornLandsAbove * Manager().GetScaleUnitFactor());
+        corn->Setup(stack.y + kFeedCornLandsAbove * Manager().GetScaleUnitFactor(), *this);
         corn->SetPosition(stack, false);
         AddChild(corn->shared_from_this(), kFeedCornZ);
     }

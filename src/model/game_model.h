@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/big_number.h"
 #include "model/state/game_state.h"
@@ -93,6 +94,27 @@ public:
     void OnRewardStatsBragNow();
     bool CanRewardStatsBrag() const;
 
+    // --- Online play: the war season's award and the Facebook login the server knows (game_model_online.cpp) --
+    // Counts the trophy or medal of the ended season's final position.
+    void CollectWarAward();
+    // The season-end dialog paid its rewards: the award, the war achievements and the best rank are counted, the
+    // season is never offered again, and the farm is saved.
+    void OnWarSeasonRewardCollected();
+    void AcquireSpinAndWinSpins(int spins) { state_.tickets.SpinAndWinSpinsCount += spins; }
+    // The Facebook login that the server knows; another account's friends are forgotten.
+    void FBUserLogIn(const std::string& facebookId);
+    void FBUserLogOut();
+    // Fetches the player's own details; `forceSend` sends them to the server even when unchanged.
+    void FBFetchMeDetails(bool forceSend);
+    int GetPlayWithFriendsAddedCount() const;
+    // Percent of production, 2 per friend added to play with.
+    int GetPlayWithFriendsProductionBonus() const;
+    void UpdatePlayWithFriendsAddedList(const std::vector<std::string>& ids);
+    bool IsUserOnAddedPlayWithFriendsList(const std::string& id) const;
+    void SetFacebookConnectRewardDone();
+    void ClearUpdateFBFriendsProfilePicturesCache();
+    void ClearUpdateFBWarProfilePicturesCache();
+
 private:
     class ServerClient;
 
@@ -100,4 +122,7 @@ private:
     std::unique_ptr<ServerClient> server_;
     GameModelListener silent_;
     GameModelListener* listener_ = &silent_;
+    bool sendFacebookDetails_ = false;  // the next fetched details go to the server even when unchanged
+
+    void FBOnFetchMeDetails(bool success);
 };

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -54,6 +55,11 @@ CREATE TABLE IF NOT EXISTS score_buckets (
     bucket int8 NOT NULL,
     players int8 NOT NULL,
     PRIMARY KEY (season, bucket));
+CREATE TABLE IF NOT EXISTS score_counts (
+    season int8 NOT NULL,
+    score int8 NOT NULL,
+    players int8 NOT NULL,
+    PRIMARY KEY (season, score));
 CREATE TABLE IF NOT EXISTS camp_totals (
     season int8 NOT NULL,
     camp int8 NOT NULL,
@@ -86,6 +92,7 @@ enum Sql : std::size_t {
     kMarkFinalTold,
     kSetWarScore,
     kCountInBucket,
+    kCountAtScore,
     kAddToCamp,
     kAddToCampOf,
     kRankOf,
@@ -122,18 +129,21 @@ constexpr std::array<const char*, kSqlCount> kSql{
     "WHERE season = $1::int8 AND player = $2::int8",
     "INSERT INTO score_buckets (season, bucket, players) VALUES ($1::int8, $2::int8, $3::int8) "
     "ON CONFLICT (season, bucket) DO UPDATE SET players = score_buckets.players + EXCLUDED.players",
+    "INSERT INTO score_counts (season, score, players) VALUES ($1::int8, $2::int8, $3::int8) "
+    "ON CONFLICT (season, score) DO UPDATE SET players = score_counts.players + EXCLUDED.players",
     "INSERT INTO camp_totals (season, camp, stripe, total) VALUES ($1::int8, $2::int8, $3::int8, $4::int8) "
     "ON CONFLICT (season, camp, stripe) DO UPDATE SET total = camp_totals.total + EXCLUDED.total",
     "INSERT INTO camp_totals (season, camp, stripe, total) "
     "SELECT $1::int8, CASE WHEN os IN (2, 3) THEN 1 ELSE 0 END, $2::int8 % $3::int8, $4::int8 FROM players "
     "WHERE id = $2::int8 "
     "ON CONFLICT (season, camp, stripe) DO UPDATE SET total = camp_totals.total + EXCLUDED.total",
-    // Ranked above a player: everyone in a higher bucket, and those of the own bucket with a higher score or the
-    // same score reached earlier.
+    // Ranked above a player: everyone in a higher bucket, those of the own bucket with a higher score, and those of
+    // the same score who reached it earlier.
     "SELECT e.war_score, 1 + COALESCE((SELECT sum(b.players) FROM score_buckets b "
-    "WHERE b.season = $1::int8 AND b.bucket > $3::int8), 0)::int8 + (SELECT count(*) FROM entries o "
-    "WHERE o.season = $1::int8 AND o.war_score >= e.war_score AND o.war_score < $4::int8 "
-    "AND (o.war_score > e.war_score OR o.reached < e.reached)) "
+    "WHERE b.season = $1::int8 AND b.bucket > $3::int8), 0)::int8 + COALESCE((SELECT sum(c.players) "
+    "FROM score_counts c WHERE c.season = $1::int8 AND c.score > e.war_score AND c.score < $4::int8), 0)::int8 "
+    "+ (SELECT count(*) FROM entries o WHERE o.season = $1::int8 AND o.war_score = e.war_score "
+    "AND o.reached < e.reached) "
     "FROM entries e WHERE e.season = $1::int8 AND e.player = $2::int8 AND e.war_score = $5::int8",
     "SELECT e.player, COALESCE(p.name, p.fbname), p.fbid, e.war_score, p.avatar, p.os FROM entries e "
     "JOIN players p ON p.id = e.player WHERE e.season = $1::int8 AND e.war_score > 0 "
@@ -193,7 +203,40 @@ private:
     ResultPtr result_;
 };
 
-// One connection of the pool, with the statements it has prepared.
+namespace {
+
+// One statement to run: a prepared one with its parameters, or plain SQL.
+struct Call {
+    std::size_t which = kSqlCount;  // kSqlCount: `sql` instead
+    const char* sql = nullptr;
+    std::vector<std::string> values;  // every parameter in the binary form: a number as 8 bytes, a text as its bytes
+
+    template <typename... Values>
+    static Call Of(std::size_t which, const Values&... values) {
+        Call call;
+        call.which = which;
+        (call.values.push_back(Bytes(values)), ...);
+        return call;
+    }
+    static Call Plain(const char* sql) {
+        Call call;
+        call.sql = sql;
+        return call;
+    }
+    const char* Text() const { return which == kSqlCount ? sql : kSql[which]; }
+
+private:
+    static std::string Bytes(std::string_view text) { return std::string(text); }
+    static std::string Bytes(std::int64_t number) {
+        const std::uint64_t big = htobe64(static_cast<std::uint64_t>(number));
+        return std::string(reinterpret_cast<const char*>(&big), sizeof big);
+    }
+};
+
+}  // namespace
+
+// One connection of the pool, with the statements it has prepared. Writes whose rows nobody reads are held back and
+// sent in one go with the next statement that is read, or with the commit: one round trip instead of many.
 class PostgresStore::Connection {
 public:
     explicit Connection(const std::string& address) : conn_(PQconnectdb(address.c_str())) {
@@ -210,26 +253,37 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    bool Healthy() const { return PQstatus(conn_) == CONNECTION_OK; }
+    bool Healthy() const { return !broken_ && PQstatus(conn_) == CONNECTION_OK; }
 
     // A statement without parameters.
-    void Execute(const char* sql) { Check(ResultPtr(PQexec(conn_, sql)), sql); }
-    // Like Execute; the error's state code instead of an exception.
+    void Execute(const char* sql) { Check(Through(Call::Plain(sql))); }
+    // Like Execute; the error's state code instead of an exception. Whatever was held back is dropped.
     std::string TryExecute(const char* sql) {
+        held_.clear();
         ResultPtr result(PQexec(conn_, sql));
         return Failed(result.get()) ? State(result.get()) : std::string();
+    }
+    // Sends what was held back.
+    void Flush() {
+        if (!held_.empty()) Execute("SELECT 1");
+    }
+    // Holds a write back until the next statement that is read.
+    void Hold(Call call) {
+        if (call.which != kSqlCount) Prepare(call.which);
+        held_.push_back(std::move(call));
     }
 
     template <typename... Values>
     Rows Run(std::size_t which, const Values&... values) {
-        ResultPtr result = Send(which, values...);
-        Check(result, kSql[which]);
+        ResultPtr result = Through(Call::Of(which, values...));
+        Check(result);
         return Rows(std::move(result));
     }
     // Like Run; the error's state code instead of an exception, with no rows.
     template <typename... Values>
     std::string TryRun(std::size_t which, const Values&... values) {
-        ResultPtr result = Send(which, values...);
+        Flush();  // what was held back goes first, and its failure is an exception
+        ResultPtr result = Through(Call::Of(which, values...));
         return Failed(result.get()) ? State(result.get()) : std::string();
     }
 
@@ -242,48 +296,88 @@ private:
         const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
         return state ? state : "?";
     }
-    void Check(const ResultPtr& result, const char* sql) const {
+    void Check(const ResultPtr& result) const {
         if (!Failed(result.get())) return;
-        throw StoreError(fmt::format("the database refused a statement: {}", PQerrorMessage(conn_)));
+        const char* message = result ? PQresultErrorMessage(result.get()) : PQerrorMessage(conn_);
+        throw StoreError(fmt::format("the database refused a statement: {}", message));
     }
     void Prepare(std::size_t which) {
         if (prepared_[which]) return;
-        Check(ResultPtr(PQprepare(conn_, fmt::format("s{}", which).c_str(), kSql[which], 0, nullptr)), kSql[which]);
+        Check(ResultPtr(PQprepare(conn_, fmt::format("s{}", which).c_str(), kSql[which], 0, nullptr)));
         prepared_[which] = true;
     }
-
-    // Every parameter goes in the binary form: a number as 8 bytes, a text as its bytes, NUL bytes and all.
-    template <typename... Values>
-    ResultPtr Send(std::size_t which, const Values&... values) {
-        Prepare(which);
-        constexpr std::size_t count = sizeof...(Values);
-        std::array<std::uint64_t, count + 1> numbers{};
-        std::array<const char*, count + 1> data{};
-        std::array<int, count + 1> lengths{};
-        std::array<int, count + 1> formats{};
-        std::size_t index = 0;
-        [[maybe_unused]] auto put = [&](const auto& value) {
-            if constexpr (std::is_convertible_v<decltype(value), std::string_view>) {
-                const std::string_view text = value;
-                data[index] = text.data();
-                lengths[index] = static_cast<int>(text.size());
-            } else {
-                numbers[index] = htobe64(static_cast<std::uint64_t>(static_cast<std::int64_t>(value)));
-                data[index] = reinterpret_cast<const char*>(&numbers[index]);
-                lengths[index] = sizeof(std::uint64_t);
-            }
-            formats[index] = 1;
-            ++index;
-        };
-        (put(values), ...);
-        const std::string name = fmt::format("s{}", which);
-        return ResultPtr(PQexecPrepared(conn_, name.c_str(), static_cast<int>(count), data.data(), lengths.data(),
-                                        formats.data(), 1));
-    }
+    bool Send(const Call& call);
+    ResultPtr Exec(const Call& call);
+    ResultPtr Through(Call last);
 
     PGconn* conn_;
     std::array<bool, kSqlCount> prepared_{};
+    std::vector<Call> held_;
+    bool broken_ = false;  // left in a state that the next request cannot use
 };
+
+namespace {
+
+struct Parameters {
+    std::vector<const char*> data;
+    std::vector<int> lengths;
+    std::vector<int> formats;
+    explicit Parameters(const Call& call) {
+        for (const std::string& value : call.values) {
+            data.push_back(value.data());
+            lengths.push_back(static_cast<int>(value.size()));
+            formats.push_back(1);
+        }
+    }
+};
+
+}  // namespace
+
+bool PostgresStore::Connection::Send(const Call& call) {
+    const Parameters p(call);
+    if (call.which == kSqlCount) return PQsendQueryParams(conn_, call.sql, 0, nullptr, nullptr, nullptr, nullptr, 1);
+    const std::string name = fmt::format("s{}", call.which);
+    return PQsendQueryPrepared(conn_, name.c_str(), static_cast<int>(p.data.size()), p.data.data(), p.lengths.data(),
+                               p.formats.data(), 1);
+}
+
+ResultPtr PostgresStore::Connection::Exec(const Call& call) {
+    if (call.which == kSqlCount) return ResultPtr(PQexec(conn_, call.sql));
+    Prepare(call.which);
+    const Parameters p(call);
+    const std::string name = fmt::format("s{}", call.which);
+    return ResultPtr(PQexecPrepared(conn_, name.c_str(), static_cast<int>(p.data.size()), p.data.data(),
+                                    p.lengths.data(), p.formats.data(), 1));
+}
+
+// Sends what was held back and then `last` in one pipeline; the result of `last`. The first failure among the held
+// writes is an exception, since the transaction is lost with it.
+ResultPtr PostgresStore::Connection::Through(Call last) {
+    if (held_.empty()) return Exec(last);
+    if (last.which != kSqlCount) Prepare(last.which);
+    std::vector<Call> calls = std::move(held_);
+    held_.clear();
+    calls.push_back(std::move(last));
+    bool sent = PQenterPipelineMode(conn_) == 1;
+    for (const Call& call : calls) sent = sent && Send(call);
+    sent = sent && PQpipelineSync(conn_) == 1;
+    std::string failure;
+    ResultPtr result;
+    for (std::size_t i = 0; sent && i < calls.size(); ++i) {
+        ResultPtr one(PQgetResult(conn_));
+        while (PGresult* more = PQgetResult(conn_)) PQclear(more);  // the end of this statement's results
+        if (i + 1 == calls.size()) {
+            result = std::move(one);
+        } else if (failure.empty() && Failed(one.get())) {
+            failure = one ? PQresultErrorMessage(one.get()) : "no result";
+        }
+    }
+    if (sent) ResultPtr(PQgetResult(conn_));  // the pipeline's end
+    if (PQexitPipelineMode(conn_) != 1) broken_ = true;
+    if (!sent) throw StoreError(fmt::format("the database could not be sent statements: {}", PQerrorMessage(conn_)));
+    if (!failure.empty()) throw StoreError(fmt::format("the database refused a statement: {}", failure));
+    return result;
+}
 
 // One transaction on a connection of its own; a read runs its statements one by one, without a transaction.
 class PostgresStore::Work final : public Transaction {
@@ -291,7 +385,7 @@ public:
     Work(PostgresStore& store, Access access)
         : store_(store), connection_(store.Take()), writes_(access == Access::Write) {
         try {
-            if (writes_) connection_->Execute("BEGIN");
+            if (writes_) connection_->Hold(Call::Plain("BEGIN"));
         } catch (...) {
             store_.Give(std::move(connection_));
             throw;
@@ -312,6 +406,7 @@ public:
 
     // The tables, made by one server at a time; a database of a newer server is refused.
     void MakeSchema() {
+        connection_->Flush();
         connection_->Execute(fmt::format(kSchema, kSchemaLock).c_str());
         if (Run(kReadVersion).Int(0, 0) > kSchemaVersion)
             throw StoreError("the database was written by a newer server");
@@ -340,14 +435,14 @@ public:
     }
     Player LoadPlayer(PlayerId id) override;
     void SetSessionDetails(PlayerId player, std::string_view fbid, std::int64_t os, std::int64_t season) override;
-    void SetScore(PlayerId player, std::int64_t score) override { Run(kSetScore, player, score); }
+    void SetScore(PlayerId player, std::int64_t score) override { Hold(kSetScore, player, score); }
     bool SetName(PlayerId player, std::string_view name, std::string_view nameKey) override;
-    void SetAvatar(PlayerId player, std::int64_t avatar) override { Run(kSetAvatar, player, avatar); }
+    void SetAvatar(PlayerId player, std::int64_t avatar) override { Hold(kSetAvatar, player, avatar); }
     void SetSocial(PlayerId player, std::string_view fbid, std::string_view fbname) override {
-        Run(kSetSocial, player, fbid, fbname);
+        Hold(kSetSocial, player, fbid, fbname);
     }
     void SetCalendar(PlayerId player, std::int64_t start, std::int64_t calendars) override {
-        Run(kSetCalendar, player, start, calendars);
+        Hold(kSetCalendar, player, start, calendars);
     }
     std::vector<std::optional<std::int64_t>> ScoresOfSocialIds(const std::vector<std::string>& fbids) override {
         std::string hexIds;
@@ -366,7 +461,7 @@ public:
     }
     Entry EnsureEntry(std::int64_t season, PlayerId player, std::string_view cookie) override {
         if (auto entry = EntryOf(Run(kFindEntry, season, player))) return *entry;
-        Run(kAddEntry, season, player, cookie);
+        Hold(kAddEntry, season, player, cookie);
         if (auto entry = EntryOf(Run(kFindEntry, season, player))) return *entry;  // ours, or another server's
         throw StoreError("a season entry could not be added");
     }
@@ -400,13 +495,17 @@ private:
     Rows Run(std::size_t which, const Values&... values) {
         return connection_->Run(which, values...);
     }
+    // A write whose rows are not read: it goes to the database with the next statement that is, or the commit.
+    template <typename... Values>
+    void Hold(std::size_t which, const Values&... values) {
+        connection_->Hold(Call::Of(which, values...));
+    }
     static std::optional<Entry> EntryOf(const Rows& rows) {
         if (rows.Count() == 0) return std::nullopt;
         return Entry{rows.Text(0, 0), rows.Int(0, 1)};
     }
-    void AddToBucket(std::int64_t season, std::int64_t score, std::int64_t players) {
-        if (score > 0) Run(kCountInBucket, season, ScoreBucket(score), players);
-    }
+    void MoveCount(std::size_t which, std::int64_t season, std::optional<std::int64_t> from,
+                   std::optional<std::int64_t> to);
 
     PostgresStore& store_;
     std::unique_ptr<Connection> connection_;
@@ -432,7 +531,7 @@ Player PostgresStore::Work::LoadPlayer(PlayerId id) {
 void PostgresStore::Work::SetSessionDetails(PlayerId player, std::string_view fbid, std::int64_t os,
                                             std::int64_t season) {
     const Rows before = Run(kPlayerOs, player);
-    Run(kSetSessionDetails, player, fbid, os);
+    Hold(kSetSessionDetails, player, fbid, os);
     if (before.Count() == 0) return;
     const Camp from = CampOf(before.Int(0, 0));
     const Camp to = CampOf(os);
@@ -442,8 +541,8 @@ void PostgresStore::Work::SetSessionDetails(PlayerId player, std::string_view fb
     // The camp rows are always changed in the same order, so two such moves never wait for each other.
     const std::int64_t stripe = player % kCampStripes;
     const std::int64_t sign = from == Camp::Ios ? -1 : 1;
-    Run(kAddToCamp, season, CampIndex(Camp::Ios), stripe, sign * entry->warScore);
-    Run(kAddToCamp, season, CampIndex(Camp::Android), stripe, -sign * entry->warScore);
+    Hold(kAddToCamp, season, CampIndex(Camp::Ios), stripe, sign * entry->warScore);
+    Hold(kAddToCamp, season, CampIndex(Camp::Android), stripe, -sign * entry->warScore);
 }
 
 bool PostgresStore::Work::SetName(PlayerId player, std::string_view name, std::string_view nameKey) {
@@ -460,21 +559,26 @@ bool PostgresStore::Work::SetName(PlayerId player, std::string_view name, std::s
     throw StoreError(fmt::format("a name could not be set ({})", failure));
 }
 
+// One ranked player fewer in the row of `from`, one more in that of `to`. The rows are changed lowest first, so two
+// writes never wait for each other's rows.
+void PostgresStore::Work::MoveCount(std::size_t which, std::int64_t season, std::optional<std::int64_t> from,
+                                    std::optional<std::int64_t> to) {
+    if (from == to) return;
+    std::vector<std::pair<std::int64_t, std::int64_t>> changes;
+    if (from) changes.emplace_back(*from, -1);
+    if (to) changes.emplace_back(*to, 1);
+    std::sort(changes.begin(), changes.end());
+    for (const auto& [key, players] : changes) Hold(which, season, key, players);
+}
+
 void PostgresStore::Work::SetWarScore(std::int64_t season, PlayerId player, std::int64_t from, std::int64_t to) {
-    Run(kSetWarScore, season, player, to);
-    // The buckets are changed lowest first, so two writes never wait for each other's rows.
-    const bool sameBucket = from > 0 && to > 0 && ScoreBucket(from) == ScoreBucket(to);
-    if (!sameBucket) {
-        if (ScoreBucket(from) < ScoreBucket(to)) {
-            AddToBucket(season, from, -1);
-            AddToBucket(season, to, 1);
-        } else {
-            AddToBucket(season, to, 1);
-            AddToBucket(season, from, -1);
-        }
-    }
+    Hold(kSetWarScore, season, player, to);
+    auto bucket = [](std::int64_t score) { return score > 0 ? std::optional(ScoreBucket(score)) : std::nullopt; };
+    auto exact = [](std::int64_t score) { return score > 0 ? std::optional(score) : std::nullopt; };
+    MoveCount(kCountInBucket, season, bucket(from), bucket(to));
+    MoveCount(kCountAtScore, season, exact(from), exact(to));
     const std::int64_t change = std::max<std::int64_t>(to, 0) - std::max<std::int64_t>(from, 0);
-    if (change != 0) Run(kAddToCampOf, season, player, kCampStripes, change);
+    if (change != 0) Hold(kAddToCampOf, season, player, kCampStripes, change);
 }
 
 Place PostgresStore::Work::PlaceOf(std::int64_t season, PlayerId player) {

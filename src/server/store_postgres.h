@@ -1,6 +1,7 @@
 // The server's data in a PostgreSQL database that any number of servers share: players, seasons, entries, and the
-// ranking kept as a count of ranked players by score bucket, changed in the same transaction as the score, so that
-// a rank is a sum of buckets above and a count within the player's own. Connections are pooled, and requests run
+// ranking kept as counts of ranked players by score bucket and by score, changed in the same transaction as the
+// score, so that a rank is a sum of the buckets above, of the scores above within the own bucket, and a count of
+// the equal scores reached earlier. Connections are pooled, and requests run
 // side by side; every value is a bound parameter.
 #pragma once
 

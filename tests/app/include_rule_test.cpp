@@ -57,7 +57,8 @@ const std::vector<std::string> kModelMayInclude = {"engine/big_number.h",
                                                    "platform/services.h",
                                                    "online/mp_server.h",
                                                    "online/game_server_link.h",
-                                                   "online/facebook_manager.h"};
+                                                   "online/facebook_manager.h",
+                                                   "online/war/war_rewards.h"};
 const std::regex kQuotedHeader(R"re(^\s*#\s*include\s*"([a-z_]+/[a-z_/]+\.h)")re");
 
 // Only these folders include the native libraries' headers.
@@ -123,6 +124,23 @@ TEST(IncludeRule, TheModelIncludesNothingThatIsShownHeardOrTouched) {
             std::smatch match;
             if (!std::regex_search(line, match, kQuotedHeader) || match[1].str().starts_with("model/")) continue;
             EXPECT_TRUE(Contains(kModelMayInclude, match[1].str())) << name << ":" << number << ": " << line;
+        }
+    }
+}
+
+// Screens are handed the model and the faces of the farm they serve when they are made; these folders no longer
+// look the farm screen up, but for the hams and the sacrifice's heads that the farm's pools make. The lists shrink
+// as the other folders follow.
+TEST(IncludeRule, HandedScreensNeitherIncludeNorLookUpTheFarmScreen) {
+    const std::regex lookUp(R"(GetMainLayer\(\)|#\s*include\s*"mainscreen/main_layer\.h")");
+    for (const char* folder : {"online", "features"}) {
+        for (const fs::path& file : SourcesOf(kSources / folder)) {
+            if (Contains({"features/feeding/ham.cpp", "features/sacrifice/sacrifice_heads.cpp"}, Relative(file)))
+                continue;
+            std::ifstream in(file);
+            std::string line;
+            for (int number = 1; std::getline(in, line); ++number)
+                EXPECT_FALSE(std::regex_search(line, lookUp)) << Relative(file) << ":" << number << ": " << line;
         }
     }
 }

@@ -1,10 +1,11 @@
 #include "features/cells/cells_layer.h"
 
 #include "app/dialog_builders.h"
+#include "app/farm_screen.h"
 #include "app/game_app.h"
 #include "app/menu_table.h"
+#include "engine/sprite.h"
 #include "features/dialog_layout.h"
-#include "mainscreen/main_layer.h"
 #include "toolkit/my_menu_item.h"
 
 namespace {
@@ -38,7 +39,7 @@ void CellsLayer::OnShow() {
 void CellsLayer::MenuCallback(engine::Node* item) {
     if (item && item->GetTag() == kInfectTag) {
         OnBack(false);
-        if (MainLayer* main = GetMainLayer()) main->ShowOverlayMenu(MENU_INFECTION_MAP, MENU_NONE, -1);
+        Farm().ShowOverlayMenu(MENU_INFECTION_MAP, MENU_NONE, -1);
     }
     MessageWindowLayer::MenuCallback(item);
 }

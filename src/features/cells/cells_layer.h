@@ -2,8 +2,9 @@
 #pragma once
 
 #include "app/message_window_layer.h"
+#include "features/side_features_farm.h"
 
-class CellsLayer : public MessageWindowLayer {
+class CellsLayer : public MessageWindowLayer, public SideFeatureDialog {
 public:
     static constexpr int kInfectTag = 12;
 

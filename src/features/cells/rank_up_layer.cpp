@@ -3,12 +3,13 @@
 #include <string>
 
 #include "app/dialog_builders.h"
+#include "app/farm_screen.h"
 #include "app/game_app.h"
 #include "app/menu_table.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "features/dialog_layout.h"
-#include "mainscreen/main_layer.h"
+#include "model/game_model.h"
 #include "toolkit/my_menu_item.h"
 
 namespace {
@@ -47,10 +48,7 @@ void RankUpCellsExtractorLayer::CreateMenuItems(MenuItems& items) {
     button_->SetLabelAnchorPoint({0.0f, 0.5f});
 }
 
-int RankUpCellsExtractorLayer::Rank() const {
-    const MainLayer* main = GetMainLayer();
-    return main ? main->State().cells.CellsExtractorRank : 0;
-}
+int RankUpCellsExtractorLayer::Rank() const { return Model().State().cells.CellsExtractorRank; }
 
 void RankUpCellsExtractorLayer::OnShow() {
     ScheduleUpdate();
@@ -90,13 +88,12 @@ void RankUpCellsExtractorLayer::OnHide() {
 }
 
 void RankUpCellsExtractorLayer::ShowRank() {
-    const MainLayer* main = GetMainLayer();
-    if (!main || !bonusText_) return;
+    if (!bonusText_) return;
     const int rank = Rank();
     shownRank_ = rank;
-    const std::string now = std::to_string(main->GetCellsExtractorRankBonus(-1));
+    const std::string now = std::to_string(Features().GetCellsExtractorRankBonus(-1));
     bonusText_->SetString(rank < kTopRank ? "+" + now + "%  >>>  +" +
-                                                std::to_string(main->GetCellsExtractorRankBonus(rank + 1)) + "%"
+                                                std::to_string(Features().GetCellsExtractorRankBonus(rank + 1)) + "%"
                                           : "max rank = +" + now + "%");
     caption_->SetVisible(rank < kTopRank);
     for (int i = 0; i < kStars; ++i) {
@@ -107,20 +104,19 @@ void RankUpCellsExtractorLayer::ShowRank() {
 }
 
 void RankUpCellsExtractorLayer::UpdateMenuItem() {
-    const MainLayer* main = GetMainLayer();
-    if (!main || !goldIcon_) return;
+    if (!goldIcon_) return;
     // A rank-up that ended while the dialog is open shows the new rank and the new price.
     if (Rank() != shownRank_) ShowRank();
     const bool top = Rank() >= kTopRank;
     button_->SetVisible(!top);
     goldIcon_->SetVisible(!top);
     if (top) return;
-    const std::string label = "Next rank for " + std::to_string(main->GetCellsExtractorRankUpPrice());
+    const std::string label = "Next rank for " + std::to_string(Features().GetCellsExtractorRankUpPrice());
     if (button_->GetLabelText() != label) button_->SetLabelText(label);
     ui::LayButtonRow(*button_, *goldIcon_, kLabelUp * S(), (button_->IsSelected() ? -kLabelUp : kLabelUp) * S(),
                      ui::kIconGap * S());
     // Only an idle extractor can start a rank-up.
-    const bool idle = main->State().cells.CellsExtractionState == 0;
+    const bool idle = Model().State().cells.CellsExtractionState == 0;
     button_->SetEnabled(idle);
     goldIcon_->SetOpacity(idle ? 255 : kDimmedIcon);
 }
@@ -131,14 +127,12 @@ void RankUpCellsExtractorLayer::update(float dt) {
 }
 
 void RankUpCellsExtractorLayer::MenuCallback(engine::Node* item) {
-    MainLayer* main = GetMainLayer();
-    if (item && main && item->GetTag() == kRankUpTag && Rank() < kTopRank &&
-        main->State().cells.CellsExtractionState == 0) {
+    if (item && item->GetTag() == kRankUpTag && Rank() < kTopRank && Model().State().cells.CellsExtractionState == 0) {
         OnBack(false);
-        if (main->State().wallet.Gold < main->GetCellsExtractorRankUpPrice())
-            main->ShowNotEnoughGold(MENU_RANK_UP_CELLS_EXTRACTOR, -1);
+        if (Model().State().wallet.Gold < Features().GetCellsExtractorRankUpPrice())
+            Farm().ShowNotEnoughGold(MENU_RANK_UP_CELLS_EXTRACTOR, -1);
         else
-            main->RankUpCellsExtractor();
+            Features().RankUpCellsExtractor();
         return;
     }
     MessageWindowLayer::MenuCallback(item);

@@ -4,13 +4,14 @@
 #include <array>
 
 #include "app/message_window_layer.h"
+#include "features/side_features_farm.h"
 
 namespace engine {
 class Label;
 class Sprite;
 }  // namespace engine
 
-class RankUpCellsExtractorLayer : public MessageWindowLayer {
+class RankUpCellsExtractorLayer : public MessageWindowLayer, public SideFeatureDialog {
 public:
     static constexpr int kRankUpTag = 11;
     static constexpr int kStars = 10;

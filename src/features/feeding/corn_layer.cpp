@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/dialog_builders.h"
+#include "app/farm_screen.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/menu_table.h"
@@ -10,8 +11,8 @@
 #include "engine/clock.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "mainscreen/main_layer.h"
 #include "model/economy/side_features.h"
+#include "model/game_model.h"
 #include "online/facebook_manager.h"
 #include "toolkit/my_menu_item.h"
 
@@ -73,22 +74,18 @@ void CornLayer::CreateMenuItems(MenuItems& items) {
     for (MyMenuItem* button : {goldButton_, videoButton_}) button->SetLabelAnchorPoint({0.0f, 0.5f});
 }
 
-bool CornLayer::HasRoom() const {
-    const MainLayer* main = GetMainLayer();
-    return main && main->State().feeding.Corn < main->GetCornOnStackMax();
-}
+bool CornLayer::HasRoom() const { return Model().State().feeding.Corn < Features().GetCornOnStackMax(); }
 
 void CornLayer::OnShow() {
     MessageWindowLayer::OnShow();
     ScheduleUpdate();
-    const MainLayer* main = GetMainLayer();
     const float left = CentreX() - kTextLeft * S();
     const float right = CentreX() + kTextLeft * S();
     const float capacityY = CentreY() + kCapacityAbove * S();
     const float productionY = CentreY() + kProductionAbove * S();
     const auto white = engine::Color3B::White();
     AddText(*this, "Max corn on stack:", "font.fnt", {left, capacityY}, kCaptionScale, {0.0f, 0.5f}, kCaptionColor);
-    AddText(*this, std::to_string(main ? main->GetCornOnStackMax() : 0), "font_outlined.fnt", {right, capacityY},
+    AddText(*this, std::to_string(Features().GetCornOnStackMax()), "font_outlined.fnt", {right, capacityY},
             kCaptionScale, {1.0f, 0.5f}, kCaptionColor);
     AddText(*this,
             "Unlock pets to increase the amount of corn you can have on stack. More pets you unlock, more corn you "
@@ -97,8 +94,8 @@ void CornLayer::OnShow() {
         ->SetMaxLineWidth(800.0f * S() / kExplanationScale);
     AddText(*this, "Corn production time:", "font.fnt", {left, productionY}, kCaptionScale, {0.0f, 0.5f},
             kCaptionColor);
-    AddText(*this, FormatTimeText(economy::WaitMilliseconds(main ? main->GetCornProduceTime() : 0.0)),
-            "font_outlined.fnt", {right, productionY}, kCaptionScale, {1.0f, 0.5f}, kCaptionColor);
+    AddText(*this, FormatTimeText(economy::WaitMilliseconds(Features().GetCornProduceTime())), "font_outlined.fnt",
+            {right, productionY}, kCaptionScale, {1.0f, 0.5f}, kCaptionColor);
     AddText(*this,
             "Rank up pets to speed up corn production time. More stars you give, less time you wait! It's -3 minutes "
             "per pet rank.",
@@ -131,10 +128,8 @@ void CornLayer::OnHide() {
 }
 
 void CornLayer::UpdateTitle() {
-    const MainLayer* main = GetMainLayer();
-    if (!main) return;
-    SetTitle("CORN FOR PETS (" + std::to_string(main->State().feeding.Corn) + "/" +
-             std::to_string(main->GetCornOnStackMax()) + ")");
+    SetTitle("CORN FOR PETS (" + std::to_string(Model().State().feeding.Corn) + "/" +
+             std::to_string(Features().GetCornOnStackMax()) + ")");
 }
 
 void CornLayer::UpdateMenuItems() {
@@ -162,9 +157,9 @@ void CornLayer::update(float dt) {
     }
     FollowPress(goldButton_, goldIcon_, goldCorn_);
     FollowPress(videoButton_, nullptr, videoCorn_);
-    if (const MainLayer* main = GetMainLayer(); main && timer_->IsVisible()) {
+    if (timer_->IsVisible()) {
         const int ms =
-            economy::WaitMilliseconds(main->GetCornProduceTime() - main->State().feeding.CornProduceProgress);
+            economy::WaitMilliseconds(Features().GetCornProduceTime() - Model().State().feeding.CornProduceProgress);
         timerClock_.Show(*timer_, ms / 1000.0, [ms] { return "next free corn in: " + FormatTimeText(ms); });
     }
 }
@@ -175,18 +170,17 @@ void CornLayer::OnCornAcquired(engine::Vec2 from) {
     // A full stack disables both buttons; the timer goes, the buttons stay.
     if (timer_ && !HasRoom()) timer_->SetVisible(false);
     if (from == engine::Vec2{0.0f, 0.0f} && timer_) from = timer_->GetPosition();
-    if (MainLayer* main = GetMainLayer()) main->SpawnItemCollect(this, from, "+1", "icon_corn.png");
+    Farm().SpawnItemCollect(this, from, "+1", "icon_corn.png");
 }
 
 void CornLayer::MenuCallback(engine::Node* item) {
-    MainLayer* main = GetMainLayer();
-    if (item && main && item->GetTag() == kVideoTag) ShowVideoAd();
-    if (item && main && item->GetTag() == kGoldTag) {
-        if (main->State().wallet.Gold < 1) {
-            main->ShowNotEnoughGold(MENU_CORN, -1);
+    if (item && item->GetTag() == kVideoTag) ShowVideoAd();
+    if (item && item->GetTag() == kGoldTag) {
+        if (Model().State().wallet.Gold < 1) {
+            Farm().ShowNotEnoughGold(MENU_CORN, -1);
         } else {
-            main->Model().SubGold(1, "corn");
-            main->AcquireCorn();
+            Model().SubGold(1, "corn");
+            Features().AcquireCorn();
             OnCornAcquired({CentreX(), goldButton_->GetPosition().y});
             if (FacebookManager* facebook = FacebookManager::Get(); facebook && facebook->IsLoggedIn())
                 facebook->OnAppEvent("Corn buy");
@@ -198,12 +192,10 @@ void CornLayer::MenuCallback(engine::Node* item) {
 
 void CornLayer::HandleVideoAdDidHide() {
     OverlayLayer::HandleVideoAdDidHide();
-    MainLayer* main = GetMainLayer();
-    if (!main) return;
-    main->AcquireCorn();
+    Features().AcquireCorn();
     OnCornAcquired({CentreX(), videoButton_->GetPosition().y});
     SetPendingAppEvent("VideoAd - corn");
-    if (economy::WinsZomboxDraw(engine::Random::Next() % 100, kCornZomboxDraws)) main->AcquireZombox(false, "corn");
+    if (economy::WinsZomboxDraw(engine::Random::Next() % 100, kCornZomboxDraws)) Farm().AcquireZombox(false, "corn");
     PlaySound("collect_reward");
 }
 
@@ -222,7 +214,8 @@ constexpr float kFeedCornScale = 0.8f;
 
 std::shared_ptr<FeedCorn> FeedCorn::create() { return Make<FeedCorn>(); }
 
-void FeedCorn::Setup(float landingY) {
+void FeedCorn::Setup(float landingY, SideFeaturesFarm& farm) {
+    farm_ = &farm;
     GameObject::Setup(nullptr, 0);
     auto sprite = engine::Sprite::Create("feed_corn.png");
     sprite->SetScale(kFeedCornScale);
@@ -241,7 +234,7 @@ bool FeedCorn::Tick(float dt) {
     if (next.y <= landingY_ && velocity_.y < 0.0f) {
         SetPosition({next.x, landingY_}, false);
         SetRotationSpeed(0.0f);
-        if (MainLayer* main = GameApp::sharedGameManager()->GetMainLayer()) main->FeedPet();
+        farm_->FeedPet();
         return false;
     }
     SetPosition(next, false);

@@ -4,9 +4,10 @@
 
 #include "app/clock_text.h"
 #include "features/dialog_layout.h"
+#include "features/side_features_farm.h"
 #include "toolkit/game_object.h"
 
-class CornLayer : public features::VideoOfferLayer {
+class CornLayer : public features::VideoOfferLayer, public SideFeatureDialog {
 public:
     static constexpr int kGoldTag = 115;
     static constexpr int kVideoTag = 119;
@@ -44,8 +45,8 @@ private:
 class FeedCorn : public GameObject {
 public:
     static std::shared_ptr<FeedCorn> create();
-    // It lands on the line `landingY`; the caller then places it.
-    void Setup(float landingY);
+    // It lands on the line `landingY` and feeds the farm's pet; the caller then places it.
+    void Setup(float landingY, SideFeaturesFarm& farm);
     bool Tick(float dt) override;
     void Cleanup() override;
 
@@ -55,6 +56,7 @@ protected:
 
 private:
     engine::Sprite* sprite_ = nullptr;
+    SideFeaturesFarm* farm_ = nullptr;
     engine::Vec2 velocity_;
     engine::Vec2 gravity_;
     float spin_ = 0.0f;

@@ -3,12 +3,14 @@
 #include <cmath>
 
 #include "app/dialog_builders.h"
+#include "app/farm_screen.h"
 #include "app/game_app.h"
 #include "app/menu_table.h"
 #include "engine/clock.h"
+#include "engine/label.h"
 #include "engine/sprite.h"
-#include "mainscreen/main_layer.h"
 #include "model/economy/side_features.h"
+#include "model/game_model.h"
 #include "online/ads/ad_manager.h"
 #include "online/facebook_manager.h"
 #include "toolkit/my_menu_item.h"
@@ -57,15 +59,11 @@ void FeedLayer::CreateMenuItems(MenuItems& items) {
     for (MyMenuItem* button : {videoButton_, goldButton_}) button->SetLabelAnchorPoint({0.0f, 0.5f});
 }
 
-int FeedLayer::Price() const {
-    const MainLayer* main = GetMainLayer();
-    return main ? economy::GetInstaFeedPrice(main->State().feeding.ZombiesFedLevel) : 0;
-}
+int FeedLayer::Price() const { return economy::GetInstaFeedPrice(Model().State().feeding.ZombiesFedLevel); }
 
 void FeedLayer::OnShow() {
     ScheduleUpdate();
-    const MainLayer* main = GetMainLayer();
-    const double fed = main ? main->State().feeding.ZombiesFedLevel : 1.0;
+    const double fed = Model().State().feeding.ZombiesFedLevel;
     const float y = feedButton_->GetPosition().y;
     engine::Label* description = features::AddWrappedText(
         *this,
@@ -123,9 +121,8 @@ void FeedLayer::UpdateInstaFeedWithGoldMenuItem() {
     const std::string label = "Insta feed " + std::to_string(price);
     if (goldButton_->GetLabelText() != label) goldButton_->SetLabelText(label);
     PlaceIcon(goldButton_, goldIcon_, kGoldIconGap);
-    const MainLayer* main = GetMainLayer();
-    const bool shortInTutorial = main && main->State().wallet.Gold < price &&
-                                 main->State().tutorial.CurrentTutorialStep <= TutorialStep::Collect500Viruses;
+    const bool shortInTutorial = Model().State().wallet.Gold < price &&
+                                 Model().State().tutorial.CurrentTutorialStep <= TutorialStep::Collect500Viruses;
     const bool enabled = price != 0 && !shortInTutorial;
     goldButton_->SetEnabled(enabled);
     goldIcon_->SetOpacity(enabled ? 255 : kDimmedIcon);
@@ -138,18 +135,15 @@ void FeedLayer::update(float dt) {
 }
 
 void FeedLayer::DrawZombox(int price) {
-    MainLayer* main = GetMainLayer();
-    if (main && economy::InstaFeedWinsZombox(price, engine::Random::Next() % 100))
-        main->AcquireZombox(false, "instafeed");
+    if (economy::InstaFeedWinsZombox(price, engine::Random::Next() % 100)) Farm().AcquireZombox(false, "instafeed");
 }
 
 void FeedLayer::MenuCallback(engine::Node* item) {
-    MainLayer* main = GetMainLayer();
-    if (item && main) {
+    if (item) {
         switch (item->GetTag()) {
             case kFeedTag:
                 OnBack(false);
-                main->StartFeed();
+                Features().StartFeed();
                 break;
             case kVideoTag:
                 ShowVideoAd();
@@ -157,12 +151,12 @@ void FeedLayer::MenuCallback(engine::Node* item) {
             case kGoldTag: {
                 const int price = Price();
                 OnBack(false);
-                if (main->State().wallet.Gold < price) {
-                    main->ShowNotEnoughGold(MENU_FEED, -1);
+                if (Model().State().wallet.Gold < price) {
+                    Farm().ShowNotEnoughGold(MENU_FEED, -1);
                     break;
                 }
                 DrawZombox(price);
-                main->InstaFeed(true);
+                Features().InstaFeed(true);
                 if (FacebookManager* facebook = FacebookManager::Get(); facebook && facebook->IsLoggedIn())
                     facebook->OnAppEvent("Insta Feed");
                 break;
@@ -177,7 +171,7 @@ void FeedLayer::MenuCallback(engine::Node* item) {
 void FeedLayer::HandleVideoAdDidHide() {
     OverlayLayer::HandleVideoAdDidHide();
     DrawZombox(Price());
-    if (MainLayer* main = GetMainLayer()) main->InstaFeed(false);
+    Features().InstaFeed(false);
     OnBack(false);
     SetPendingAppEvent("VideoAd - insta feed");
 }

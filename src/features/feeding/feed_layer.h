@@ -3,8 +3,9 @@
 #pragma once
 
 #include "features/dialog_layout.h"
+#include "features/side_features_farm.h"
 
-class FeedLayer : public features::VideoOfferLayer {
+class FeedLayer : public features::VideoOfferLayer, public SideFeatureDialog {
 public:
     static constexpr int kFeedTag = 116;
     static constexpr int kVideoTag = 117;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/dialog_builders.h"
+#include "app/farm_screen.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "engine/clock.h"
@@ -13,7 +14,7 @@
 #include "features/dialog_layout.h"
 #include "features/pets/pet.h"
 #include "features/pets/pet_layers.h"
-#include "mainscreen/main_layer.h"
+#include "model/game_model.h"
 #include "model/state/collection.h"
 #include "toolkit/my_menu_item.h"
 
@@ -64,10 +65,9 @@ void ChoosePetLayer::CreateMenuItems(MenuItems& items) {
 
 void ChoosePetLayer::OnShow() {
     OverlayLayer::OnShow();
-    const MainLayer* main = GetMainLayer();
     std::vector<int> owned;
     for (int kind = 0; kind < kPetKindCount; ++kind) {
-        const int rank = main ? main->Model().GetPetRank(kind) : -1;
+        const int rank = Model().GetPetRank(kind);
         const float x = CentreX() + (static_cast<float>(kind % 3) - 1.0f) * kColumnStep * S();
         const float y = kind < 3 ? CentreY() + kFirstRowAbove * S() : CentreY() - kSecondRowBelow * S();
         const std::string name = std::string("ui_pet_") + kPetNames[static_cast<std::size_t>(kind)];
@@ -91,14 +91,13 @@ void ChoosePetLayer::OnShow() {
     }
     title_->SetVisible(!owned.empty());
     unlockButton_->SetVisible(owned.empty());
-    if (!owned.empty() && main && main->State().progress.ZombiePlotsUnlocked >= 1) AddExplanationLine(owned);
+    if (!owned.empty() && Model().State().progress.ZombiePlotsUnlocked >= 1) AddExplanationLine(owned);
 }
 
 void ChoosePetLayer::AddExplanationLine(const std::vector<int>& owned) {
-    const MainLayer* main = GetMainLayer();
     const int kind = owned[static_cast<std::size_t>(engine::Random::Next()) % owned.size()];
     const float s = S();
-    const float base = main->GetContentDeltaY() + kLineAboveContent * s;
+    const float base = Farm().GetContentDeltaY() + kLineAboveContent * s;
     const float signs = base + kSignsUp * s;
     const auto sign = [&](const char* text, float x, float scale = 1.0f, int z = kZWindow) {
         return AddForShow(ui::Text(text, {x, signs}, scale, ui::kOutlinedFont), z);
@@ -135,10 +134,10 @@ void ChoosePetLayer::AddExplanationLine(const std::vector<int>& owned) {
     sign("+", plusRight);
     const float zombieX = plusRight + 100.0f * s;
     std::vector<bool> unlocked(kRegularZombies);
-    for (int k = 0; k < kRegularZombies; ++k) unlocked[static_cast<std::size_t>(k)] = main->IsZombieUnlocked(k);
+    for (int k = 0; k < kRegularZombies; ++k) unlocked[static_cast<std::size_t>(k)] = Features().IsZombieUnlocked(k);
     auto zombie = engine::Node::Make<Zombie>();
-    zombie->Setup(ZombieType::Regular,
-                  Pet2Layer::PickZombie(unlocked, main->State().progress.ZombiePlotsUnlocked, engine::Random::Next()));
+    zombie->Setup(ZombieType::Regular, Pet2Layer::PickZombie(unlocked, Model().State().progress.ZombiePlotsUnlocked,
+                                                             engine::Random::Next()));
     zombie->SetScale(kFigureScale);
     zombie->SetPosition(zombieX, base);
     AddForShow(std::move(zombie), kZWindow);
@@ -158,12 +157,11 @@ void ChoosePetLayer::AddExplanationLine(const std::vector<int>& owned) {
 }
 
 void ChoosePetLayer::ChoosePet(int kind) {
-    MainLayer* main = GetMainLayer();
-    if (!main || main->Model().GetPetRank(kind) == -1) {
+    if (Model().GetPetRank(kind) == -1) {
         PlaySound("disabled");
         return;
     }
-    main->OnChoosePet(kind);
+    Features().OnChoosePet(kind);
     OnBack(true);
     PlaySound("tap_select");
 }
@@ -176,6 +174,6 @@ void ChoosePetLayer::MenuCallback(engine::Node* item) {
         ChoosePet(tag - kFirstPetTag);
     } else if (tag == kUnlockTag) {
         OnBack(false);
-        if (MainLayer* main = GetMainLayer()) main->ShowMainMenu(MAIN_MENU_TAB_PETS);
+        Farm().ShowMainMenu(MAIN_MENU_TAB_PETS);
     }
 }

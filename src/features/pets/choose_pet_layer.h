@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "app/overlay_layer.h"
+#include "features/side_features_farm.h"
 
 namespace engine {
 class Label;
 class Sprite;
 }  // namespace engine
 
-class ChoosePetLayer : public OverlayLayer {
+class ChoosePetLayer : public OverlayLayer, public SideFeatureDialog {
 public:
     static constexpr int kFirstPetTag = 39;
     static constexpr int kUnlockTag = 60;

@@ -11,7 +11,7 @@
 #include "farm/zombie.h"
 #include "features/dialog_layout.h"
 #include "features/pets/pet.h"
-#include "mainscreen/main_layer.h"
+#include "model/game_model.h"
 #include "model/state/collection.h"
 #include "toolkit/my_menu_item.h"
 
@@ -55,7 +55,7 @@ void AddSign(OverlayLayer& layer, const char* sign, engine::Vec2 at) {
                      OverlayLayer::kZWindow);
 }
 
-int ShownPetKind(const MainLayer* main) { return main ? std::max(main->GetPetType(), 0) : 0; }
+int ShownPetKind(const SideFeaturesFarm& features) { return std::max(features.GetPetType(), 0); }
 
 }  // namespace
 
@@ -77,7 +77,7 @@ void PetLayer::OnShow() {
             "In EXTRACT MODE you can feed your zombies with pets for bonus infectious cells. The bigger your pet the "
             "bigger is the bonus! You need infectious cells to infect the world. More cells mean more infected humans!",
             CentreY() - kBottomTextBelow * S(), kBottomTextScale, {0.5f, 0.0f});
-    const int kind = ShownPetKind(GetMainLayer());
+    const int kind = ShownPetKind(Features());
     const float y = CentreY() - 80.0f * S();
     const engine::Vec2 small{CentreX() - 280.0f * S(), y};
     AddPreview(*this, kind, 0, small);
@@ -121,21 +121,20 @@ int Pet2Layer::PickZombie(const std::vector<bool>& unlocked, int plotsUnlocked, 
 }
 
 void Pet2Layer::OnShow() {
-    const MainLayer* main = GetMainLayer();
     AddText(*this,
             "Feed your zombies with pets to get more infectious cells. The bigger your pet the bigger is the bonus! "
             "So, rank your pets up and feed them with corn!",
             CentreY() + kTopTextAbove * S(), kTopTextScale, {0.5f, 1.0f});
-    const int level = main ? main->GetPetFedLevel() : 0;
+    const int level = Features().GetPetFedLevel();
     const float y = CentreY() - 180.0f * S();
     const engine::Vec2 pet{CentreX() - 260.0f * S(), y};
-    AddPreview(*this, ShownPetKind(main), level, pet);
+    AddPreview(*this, ShownPetKind(Features()), level, pet);
     const engine::Vec2 plus = pet + engine::Vec2{160.0f * S(), 0.0f};
     AddSign(*this, "+", plus);
 
     std::vector<bool> unlocked(kRegularZombies);
-    for (int k = 0; k < kRegularZombies; ++k) unlocked[static_cast<std::size_t>(k)] = main && main->IsZombieUnlocked(k);
-    const int plots = main ? main->State().progress.ZombiePlotsUnlocked : 0;
+    for (int k = 0; k < kRegularZombies; ++k) unlocked[static_cast<std::size_t>(k)] = Features().IsZombieUnlocked(k);
+    const int plots = Model().State().progress.ZombiePlotsUnlocked;
     auto zombie = engine::Node::Make<Zombie>();
     zombie->Setup(ZombieType::Regular, PickZombie(unlocked, plots, engine::Random::Next()));
     const engine::Vec2 zombieAt = plus + engine::Vec2{140.0f * S(), 0.0f};
@@ -147,12 +146,12 @@ void Pet2Layer::OnShow() {
     const engine::Vec2 cellsAt = equals + engine::Vec2{90.0f * S(), 0.0f};
     AddForShow(ui::Picture("icon_cells.png", cellsAt), kZWindow)->SetAnchorPoint({0.5f, 0.0f});
     const std::string bonus =
-        level < 1 || !main ? "+0%" : "+" + std::to_string(static_cast<int>(main->GetPetCellBonusInPct())) + "%";
+        level < 1 ? "+0%" : "+" + std::to_string(static_cast<int>(Features().GetPetCellBonusInPct())) + "%";
     AddForShow(ui::Text(bonus, cellsAt + kBonusOffset * S(), kBonusScale, ui::kOutlinedFont), kZContent)
         ->SetColor(kBonusColor);
 
-    const bool extracting = main && main->State().cells.CellsExtractionState == kExtracting;
-    const bool cellsToExtract = main && main->GetUnextractedInfectiousCells() != 0;
+    const bool extracting = Model().State().cells.CellsExtractionState == kExtracting;
+    const bool cellsToExtract = Features().GetUnextractedInfectiousCells() != 0;
     const char* label = extracting       ? "Cells extraction in progress!"
                         : level == 0     ? "Your pet is too small, feed it first!"
                         : cellsToExtract ? "Feed zombies with your pet now!"
@@ -165,7 +164,7 @@ void Pet2Layer::OnShow() {
 void Pet2Layer::MenuCallback(engine::Node* item) {
     if (item && item->GetTag() == kFeedTag) {
         OnBack(false);
-        if (MainLayer* main = GetMainLayer()) main->FeedZombiesWithPet();
+        Features().FeedZombiesWithPet();
     }
     MessageWindowLayer::MenuCallback(item);
 }

@@ -5,14 +5,15 @@
 #include <vector>
 
 #include "app/message_window_layer.h"
+#include "features/side_features_farm.h"
 
-class PetLayer : public MessageWindowLayer {
+class PetLayer : public MessageWindowLayer, public SideFeatureDialog {
 public:
     bool init() override;
     void OnShow() override;
 };
 
-class Pet2Layer : public MessageWindowLayer {
+class Pet2Layer : public MessageWindowLayer, public SideFeatureDialog {
 public:
     static constexpr int kFeedTag = 116;
 

@@ -5,7 +5,7 @@
 #include "app/game_manager.h"
 #include "app/menu_item_tags.h"
 #include "engine/label.h"
-#include "mainscreen/main_layer.h"
+#include "model/game_model.h"
 #include "platform/services.h"
 #include "toolkit/my_menu_item.h"
 
@@ -17,8 +17,6 @@ constexpr engine::Vec2 kHoursNumberOffset{-4.0f, 30.0f};
 constexpr engine::Vec2 kHoursWordOffset{-4.0f, -20.0f};
 constexpr float kHoursWordScale = 0.7f;
 constexpr engine::Color3B kHoursColor{133, 252, 106};
-
-bool IsServing(const MainLayer* main) { return main && main->IsServingPopcorn(); }
 
 }  // namespace
 
@@ -32,11 +30,13 @@ void PopcornLayer::CreateMenuItems(MenuItems& items) {
     videoButton_ = AddButton(items, MENU_ITEM_WATCH_VIDEO, "Serve popcorn!", features::MainButtonPosition());
 }
 
-std::string PopcornLayer::OfferText() const { return IsServing(GetMainLayer()) ? "View to extend!" : "Serve popcorn!"; }
+std::string PopcornLayer::OfferText() const {
+    return Features().IsServingPopcorn() ? "View to extend!" : "Serve popcorn!";
+}
 
 void PopcornLayer::OnShow() {
     ScheduleUpdate();
-    const bool serving = IsServing(GetMainLayer());
+    const bool serving = Features().IsServingPopcorn();
     const float buttonY = features::MainButtonPosition().y;
     features::AddDescription(*this,
                              serving ? "View a short ad to extend serving popcorn by 4h! Up to 32 hours!"
@@ -69,8 +69,7 @@ void PopcornLayer::update(float dt) {
 }
 
 void PopcornLayer::LogFirstPopcorn(bool watched) const {
-    const MainLayer* main = GetMainLayer();
-    if (!main || main->State().tutorial.CurrentTutorialStep != TutorialStep::ServePopcorn) return;
+    if (Model().State().tutorial.CurrentTutorialStep != TutorialStep::ServePopcorn) return;
     if (auto& analytics = platform::Services().analytics)
         analytics->LogEvent("first_popcorn", {{"item_name", watched ? "yes" : "no"}});
 }
@@ -89,7 +88,7 @@ void PopcornLayer::MenuCallback(engine::Node* item) {
 
 void PopcornLayer::HandleVideoAdDidHide() {
     OverlayLayer::HandleVideoAdDidHide();
-    if (MainLayer* main = GetMainLayer()) main->ServePopcorn();
+    Features().ServePopcorn();
     OnBack(false);
     SetPendingAppEvent("VideoAd - serve popcorn");
 }

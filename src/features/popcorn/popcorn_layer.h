@@ -2,8 +2,9 @@
 #pragma once
 
 #include "features/dialog_layout.h"
+#include "features/side_features_farm.h"
 
-class PopcornLayer : public features::VideoOfferLayer {
+class PopcornLayer : public features::VideoOfferLayer, public SideFeatureDialog {
 public:
     static constexpr int kZomboxChancePercent = 25;
 

@@ -4,6 +4,7 @@
 
 #include "app/big_number_text.h"
 #include "app/dialog_builders.h"
+#include "app/farm_screen.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/menu_item_tags.h"
@@ -12,8 +13,8 @@
 #include "engine/ease.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "mainscreen/main_layer.h"
 #include "model/economy/side_features.h"
+#include "model/game_model.h"
 #include "toolkit/my_menu_item.h"
 
 namespace {
@@ -81,9 +82,8 @@ void SacrificeLayer::CreateMenuItems(MenuItems& items) {
 void SacrificeLayer::OnShow() {
     MessageWindowLayer::OnShow();
     ScheduleUpdate();
-    MainLayer* main = GetMainLayer();
-    yield_ = main ? main->Model().CalcSacrificeZombieHeads() : engine::BigNumber{};
-    allowed_ = main && main->Model().CanSacrifice();
+    yield_ = Model().CalcSacrificeZombieHeads();
+    allowed_ = Model().CanSacrifice();
     pointerDirection_ = 1.0f;
 
     const float y = features::MainButtonPosition().y;
@@ -134,16 +134,15 @@ void SacrificeLayer::SwitchToAllowed() {
 }
 
 void SacrificeLayer::UpdateWaiting() {
-    MainLayer* main = GetMainLayer();
-    const GameState& state = main->State();
+    const GameState& state = Model().State();
     const double since = GameManagerBase::GetTimeIntervalSinceOSRefDate() - state.timers.LastSacrificeTime;
-    const economy::SacrificeWait wait = economy::GetSacrificeWait(yield_.IsZero(), main->HasPlotZombies(0), since);
+    const economy::SacrificeWait wait = economy::GetSacrificeWait(yield_.IsZero(), Features().HasPlotZombies(0), since);
     videoButton_->SetLabelText(economy::SacrificeWaitText(wait));
     if (wait != economy::SacrificeWait::WatchVideo)
         videoButton_->SetEnabled(false);
     else if (videoButton_->IsVisible() && !videoButton_->IsEnabled() && GameApp::sharedGameManager()->CanShowVideoAd())
         videoButton_->SetEnabled(true);
-    const int ms = economy::WaitMilliseconds(main->Model().GetNextSacrificeWaitTime());
+    const int ms = economy::WaitMilliseconds(Model().GetNextSacrificeWaitTime());
     waitClock_.Show(*timeLabel_, ms / 1000.0, [ms] { return FormatTimeText(ms); });
 }
 
@@ -163,17 +162,16 @@ void SacrificeLayer::SwayPointer(float dt) {
 
 void SacrificeLayer::update(float dt) {
     MessageWindowLayer::update(dt);
-    MainLayer* main = GetMainLayer();
-    if (!main || !pointer_) return;
-    const bool canSacrifice = main->Model().CanSacrifice();
+    if (!pointer_) return;
+    const bool canSacrifice = Model().CanSacrifice();
     if (canSacrifice && !allowed_) SwitchToAllowed();
-    if (!canSacrifice && main->State().progress.ZombiePlotsUnlocked >= kVideoFromPlots) UpdateWaiting();
+    if (!canSacrifice && Model().State().progress.ZombiePlotsUnlocked >= kVideoFromPlots) UpdateWaiting();
     SwayPointer(dt);
 }
 
 void SacrificeLayer::OnSacrifice() {
     OnBack(false);
-    if (MainLayer* main = GetMainLayer()) main->StartSacrifice();
+    Features().StartSacrifice();
 }
 
 void SacrificeLayer::MenuCallback(engine::Node* item) {
@@ -185,9 +183,8 @@ void SacrificeLayer::MenuCallback(engine::Node* item) {
 void SacrificeLayer::HandleVideoAdDidHide() {
     OverlayLayer::HandleVideoAdDidHide();
     SetPendingAppEvent("VideoAd - sacrifice");
-    MainLayer* main = GetMainLayer();
-    if (main && economy::WinsZomboxDraw(engine::Random::Next() % 100, kVideoZomboxDraws))
-        main->AcquireZombox(false, "sacrifice");
+    if (economy::WinsZomboxDraw(engine::Random::Next() % 100, kVideoZomboxDraws))
+        Farm().AcquireZombox(false, "sacrifice");
     // The video skips the rest of the wait.
     OnSacrifice();
 }
@@ -229,14 +226,13 @@ void SacrificeResultsLayer::CreateMenuItems(MenuItems& items) {
 }
 
 void SacrificeResultsLayer::OnShow() {
-    const MainLayer* main = GetMainLayer();
-    const int season = main ? main->State().progress.Season : 1;
+    const int season = Model().State().progress.Season;
     SetTitle("SACRIFICE #" + std::to_string(season - 1) + " RESULTS");
     GetTitle()->SetScale(kResultsTitleScale);
     const engine::Vec2 heads{CentreX(), features::MainButtonPosition().y + kResultsHeadsAbove * S()};
     AddForShow(ui::Picture("ui_harvest_heads_big.png", heads), kZWindow);
-    AddForShow(ui::Text(HeadsText(main ? main->GetSacrificeGainedHeads() : engine::BigNumber{}),
-                        heads + kResultsLabelOffset * S(), kResultsLabelScale, ui::kOutlinedFont),
+    AddForShow(ui::Text(HeadsText(Features().GetSacrificeGainedHeads()), heads + kResultsLabelOffset * S(),
+                        kResultsLabelScale, ui::kOutlinedFont),
                kZContent);
     MessageWindowLayer::OnShow();
 }

@@ -6,9 +6,10 @@
 #include "app/message_window_layer.h"
 #include "engine/big_number.h"
 #include "features/dialog_layout.h"
+#include "features/side_features_farm.h"
 
 // The heads a sacrifice gives now, and either "Do it Now!" or the time left with a video shortcut.
-class SacrificeLayer : public features::VideoOfferLayer {
+class SacrificeLayer : public features::VideoOfferLayer, public SideFeatureDialog {
 public:
     static constexpr int kSacrificeTag = 5;
     static constexpr int kVideoTag = 10;
@@ -48,14 +49,14 @@ private:
 };
 
 // Shown in place of the offer while a plot's zombies lie killed by the commandos: zombie + dead plot = stop.
-class SacrificeNotAllowedLayer : public MessageWindowLayer {
+class SacrificeNotAllowedLayer : public MessageWindowLayer, public SideFeatureDialog {
 public:
     bool init() override;
     void OnShow() override;
 };
 
 // "SACRIFICE #n RESULTS": the heads the sacrifice just paid.
-class SacrificeResultsLayer : public MessageWindowLayer {
+class SacrificeResultsLayer : public MessageWindowLayer, public SideFeatureDialog {
 public:
     bool init() override;
     void OnShow() override;

@@ -1,5 +1,6 @@
 #include "online/multiplayer/multiplayer_layer.h"
 
+#include "app/farm_screen.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/number_text.h"
@@ -7,8 +8,9 @@
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "mainscreen/main_layer.h"
+#include "model/game_model.h"
 #include "online/facebook_manager.h"
+#include "online/mp_server.h"
 #include "online/multiplayer/tab_mp_awards.h"
 #include "online/multiplayer/tab_mp_friends.h"
 #include "online/multiplayer/tab_mp_help.h"
@@ -121,9 +123,8 @@ void MultiplayerLayer::BuildTabButtons() {
 void MultiplayerLayer::BuildCornerButtons() {
     const engine::Size screen = Window();
     const float s = S();
-    const MainLayer* main = GetMainLayer();
-    const float dx = main ? main->GetContentDeltaX() : 0.0f;
-    const float dy = main ? main->GetContentDeltaY() : 0.0f;
+    const float dx = Farm().GetContentDeltaX();
+    const float dy = Farm().GetContentDeltaY();
     const float right = screen.width - dx - kCornerIn * s;
     settingsButton_ =
         AddTo(*this, engine::Sprite::Create("btn_circle2.png"), {right, dy + kCornerUp * s}, kZButtons, kSettingsTag);
@@ -163,16 +164,15 @@ void MultiplayerLayer::OnShow() {
         tab->Setup();
         tab->ResetLayerNodePosition();
     }
-    const MainLayer* main = GetMainLayer();
     int choice = tabToOpen_;
     if (choice == -1) {
-        const bool named = main && !main->Server().Profile().PlayerName.empty();
+        const bool named = !Model().Server().Profile().PlayerName.empty();
         choice = FacebookManager::Get()->IsLoggedIn() || named ? MP_TAB_WAR : MP_TAB_FRIENDS;
     }
     SelectTab(choice);
     tabToOpen_ = -1;
     // The warning that the war score is not submitted, while the game runs from a cloud copy.
-    const bool warn = main && main->Server().Profile().WSCL;
+    const bool warn = Model().Server().Profile().WSCL;
     for (engine::Node* node : {static_cast<engine::Node*>(warningButton_), static_cast<engine::Node*>(warningLabel_)}) {
         node->StopAllActions();
         node->SetVisible(warn);
@@ -207,10 +207,9 @@ void MultiplayerLayer::SelectTab(int id) {
     if (!tab) return;
     tab->Show();
     if (id < static_cast<int>(tabButtons_.size())) tabButtons_[id]->SetPicture("ui_tab_selected.png");
-    const MainLayer* main = GetMainLayer();
     switch (id) {
         case MP_TAB_WAR: {
-            const MPProfile* online = main ? &main->Server().Profile() : nullptr;
+            const MPProfile* online = &Model().Server().Profile();
             if (!online || online->WarSeason < 1) {
                 SetTitle("WAR", false, "");
                 break;
@@ -242,8 +241,7 @@ void MultiplayerLayer::SelectTab(int id) {
 }
 
 bool MultiplayerLayer::IsSeasonRunning() const {
-    const MainLayer* main = GetMainLayer();
-    return seasonEnd_ > 0.0 && seasonEnd_ >= Now() && main && main->Server().Profile().WarSeason >= 1;
+    return seasonEnd_ > 0.0 && seasonEnd_ >= Now() && Model().Server().Profile().WarSeason >= 1;
 }
 
 std::string MultiplayerLayer::SeasonEndsInText(double left) { return "ends in: " + FormatTimeText3(left); }
@@ -253,7 +251,7 @@ void MultiplayerLayer::OnTabSelectChanged(TabMultiplayer* tab) {
     switch (tab->GetTabSelected()) {
         case 0:
             if (IsSeasonRunning()) {
-                SetTitle("WAR SEASON #" + std::to_string(GetMainLayer()->Server().Profile().WarSeason), true,
+                SetTitle("WAR SEASON #" + std::to_string(Model().Server().Profile().WarSeason), true,
                          SeasonEndsInText(seasonEnd_ - Now()));
             } else {
                 SetTitle("WAR", true, "");

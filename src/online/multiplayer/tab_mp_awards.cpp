@@ -3,7 +3,7 @@
 #include "app/game_app.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "mainscreen/main_layer.h"
+#include "model/game_model.h"
 #include "online/multiplayer/tab_content.h"
 
 namespace {
@@ -31,7 +31,7 @@ void TabMPAwards::Show() {
     Tab::Show();
     if (built_) return;
     built_ = true;
-    const War* war = GetMainLayer() ? &GetMainLayer()->State().war : nullptr;
+    const War* war = &Model().State().war;
     const std::array<int, 4> won{war ? war->AwardWarTrophy1stCount : 0, war ? war->AwardWarTrophy2ndCount : 0,
                                  war ? war->AwardWarTrophy3rdCount : 0, war ? war->AwardWarMedalCount : 0};
     engine::Node& content = *GetLayerNode();

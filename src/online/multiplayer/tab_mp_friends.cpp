@@ -1,5 +1,6 @@
 #include "online/multiplayer/tab_mp_friends.h"
 
+#include "app/farm_screen.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/menu_table.h"
@@ -7,7 +8,7 @@
 #include "engine/clock.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "mainscreen/main_layer.h"
+#include "model/game_model.h"
 #include "online/facebook_manager.h"
 #include "online/links/maker_links.h"
 #include "online/links/url_helper.h"
@@ -101,7 +102,7 @@ void TabMPFriends::SetupConnectPage() {
                     connectRewardIcon_->GetContentSize().width;
     connectRewardLabel_->SetPositionX(centreX - w / 2.0f);
     connectRewardIcon_->SetPositionX(centreX + w / 2.0f);
-    const bool rewardOpen = GetMainLayer() && !GetMainLayer()->State().social.FacebookConnectRewardDone;
+    const bool rewardOpen = !Model().State().social.FacebookConnectRewardDone;
     connectRewardLabel_->SetVisible(rewardOpen);
     connectRewardIcon_->SetVisible(rewardOpen);
     mp_tabs::AddPicture(*connectPage_, "ui_fb_connect.png", {centreX, c.y + 360.0f * s}, 93);
@@ -124,7 +125,7 @@ void TabMPFriends::CreateFBFanpageUIElements() {
     const float s = S();
     const engine::Vec2 f = fanPageButton_->GetPosition();
     const engine::Vec2 iconAt = f + engine::Vec2{-kFanIconLeft, kButtonIconUp} * s;
-    const bool liked = GetMainLayer() && GetMainLayer()->State().social.FacebookLikeDone;
+    const bool liked = Model().State().social.FacebookLikeDone;
     if (liked) {
         fanPageButton_->SetLabelText("Visit fanpage");
         auto fans = std::make_shared<engine::Node>();
@@ -191,11 +192,9 @@ void TabMPFriends::HandleTouch(const engine::Touch& touch) {
 }
 
 void TabMPFriends::HandleTouch(int tag) {
-    MainLayer* main = GetMainLayer();
-    if (!main) return;
     switch (tag) {
         case kConnectTag: {
-            main->OnExternalTaskBegin(false);
+            Farm().OnExternalTaskBegin(false);
             const std::weak_ptr<engine::Node> alive = Self();
             FacebookManager::Get()->LogIn([this, alive](bool ok) {
                 if (!alive.expired()) FBOnLogIn(ok);
@@ -210,18 +209,18 @@ void TabMPFriends::HandleTouch(int tag) {
             break;
         }
         case kFanPageTag:
-            likeRewardPending_ = !main->State().social.FacebookLikeDone;
-            main->OnExternalTaskBegin(false);
-            main->OnVisitFacebookFanpage();
+            likeRewardPending_ = !Model().State().social.FacebookLikeDone;
+            Farm().OnExternalTaskBegin(false);
+            Model().State().session.FanpageVisited = true;
             if (!URLHelper::Get()->OpenURL(maker::kFacebookPage)) {
                 // The page never opened: nothing was visited and nothing is owed, and the outside task is over.
                 likeRewardPending_ = false;
-                main->State().session.FanpageVisited = false;
-                main->OnExternalTaskEnd();
+                Model().State().session.FanpageVisited = false;
+                Farm().OnExternalTaskEnd();
             }
             break;
         case kTellAFriendTag:
-            main->ShowOverlayMenu(MENU_TELL_A_FRIEND, MENU_MULTIPLAYER, -1);
+            Farm().ShowOverlayMenu(MENU_TELL_A_FRIEND, MENU_MULTIPLAYER, -1);
             break;
         default:
             break;
@@ -229,21 +228,19 @@ void TabMPFriends::HandleTouch(int tag) {
 }
 
 void TabMPFriends::FBOnLogIn(bool ok) {
-    MainLayer* main = GetMainLayer();
-    if (!main) return;
-    main->OnExternalTaskEnd();
+    Farm().OnExternalTaskEnd();
     if (!ok) return;
     if (built_) ShowPage(kFriendsPage);
-    main->FBFetchMeDetails(true);
-    main->FBUserLogIn();
-    if (!main->State().social.FacebookConnectRewardDone) {
+    Model().FBFetchMeDetails(true);
+    if (MultiplayerLayer* window = GetMultiplayerLayer()) window->FBUserLogIn();
+    if (!Model().State().social.FacebookConnectRewardDone) {
         // Paid and saved also when the window closed meanwhile; only the pick-up needs the page.
-        main->AddGold(kConnectReward, true);
-        main->SetFacebookConnectRewardDone();
+        Model().AddGold(kConnectReward, true);
+        Model().SetFacebookConnectRewardDone();
         Manager()->SaveState(true, false);
         if (built_)
-            main->SpawnItemCollect(friendsPage_, connectButton_->GetPosition(), "+" + std::to_string(kConnectReward),
-                                   "icon_gold.png");
+            Farm().SpawnItemCollect(friendsPage_, connectButton_->GetPosition(), "+" + std::to_string(kConnectReward),
+                                    "icon_gold.png");
         PlaySound("collect_gold");
     }
     if (built_) {
@@ -253,30 +250,28 @@ void TabMPFriends::FBOnLogIn(bool ok) {
 }
 
 void TabMPFriends::FBOnLogOut() {
-    if (MainLayer* main = GetMainLayer()) main->FBUserLogOut();
+    Model().FBUserLogOut();
+    if (MultiplayerLayer* window = GetMultiplayerLayer()) window->FBUserLogOut();
     if (!built_) return;
     HideLeaderboard();
     ShowPage(kConnectPage);
 }
 
 void TabMPFriends::PayLikeReward() {
-    MainLayer* main = GetMainLayer();
-    main->State().social.FacebookLikeDone = true;
-    main->AddGold(kLikeReward, true);
+    Model().State().social.FacebookLikeDone = true;
+    Model().AddGold(kLikeReward, true);
     PlaySound("collect_gold");
     if (!built_) return;
     if (MultiplayerLayer* window = GetMultiplayerLayer())
-        main->SpawnItemCollect(window, fanPageButton_->GetPosition(), "+" + std::to_string(kLikeReward),
-                               "icon_gold.png");
+        Farm().SpawnItemCollect(window, fanPageButton_->GetPosition(), "+" + std::to_string(kLikeReward),
+                                "icon_gold.png");
     RemoveLikeElements();
     CreateFBFanpageUIElements();
 }
 
 void TabMPFriends::OnExternalTaskEnd() {
-    MainLayer* main = GetMainLayer();
-    if (!main) return;
-    if (likeRewardPending_ && !main->State().social.FacebookLikeDone) PayLikeReward();
-    main->OnExternalTaskEnd();
+    if (likeRewardPending_ && !Model().State().social.FacebookLikeDone) PayLikeReward();
+    Farm().OnExternalTaskEnd();
     likeRewardPending_ = false;
 }
 

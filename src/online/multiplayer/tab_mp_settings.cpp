@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/farm_screen.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/menu_table.h"
@@ -10,8 +11,9 @@
 #include "engine/sprite.h"
 #include "engine/text_field.h"
 #include "engine/texture.h"
-#include "mainscreen/main_layer.h"
+#include "model/game_model.h"
 #include "online/facebook_manager.h"
+#include "online/mp_server.h"
 #include "online/multiplayer/multiplayer_layer.h"
 #include "online/multiplayer/tab_content.h"
 #include "toolkit/my_menu_item.h"
@@ -78,9 +80,7 @@ void TabMPSettings::CreateMenuItems(MenuItems& items) {
 }
 
 std::string TabMPSettings::ShownName() const {
-    const MainLayer* main = GetMainLayer();
-    if (!main) return kNoNameText;
-    const MPProfile& online = main->Server().Profile();
+    const MPProfile& online = Model().Server().Profile();
     if (!online.PlayerName.empty()) return online.PlayerName;
     if (!online.FBUserName.empty()) return online.FBUserName;
     return kNoNameText;
@@ -121,15 +121,14 @@ void TabMPSettings::Setup() {
     avatarFrame_ = mp_tabs::AddPicture(content, "avatar_frame.png",
                                        changeButton_->GetPosition() + engine::Vec2{0.0f, kFrameAboveChange * s}, 93);
     avatarFrame_->SetColor(engine::Color3B{0, 0, 0});
-    portrait_ = engine::Sprite::Create(AvatarPicture(GetMainLayer() ? GetMainLayer()->Server().Profile().AvatarId : 0));
+    portrait_ = engine::Sprite::Create(AvatarPicture(Model().Server().Profile().AvatarId));
     portrait_->SetPosition(avatarFrame_->GetPosition());
     content.AddChild(portrait_, 94);
     SetPictureBeingLoaded(nullptr);
     built_ = true;
     messageTime_ = 0.0f;
-    if (GetMainLayer() && GetMainLayer()->Server().Profile().AvatarId == 0 && FacebookManager::Get()->IsLoggedIn())
-        FetchFacebookPortrait();
-    userId_ = mp_tabs::AddText(content, "User ID: " + (GetMainLayer() ? GetMainLayer()->Server().Profile().UserId : ""),
+    if (Model().Server().Profile().AvatarId == 0 && FacebookManager::Get()->IsLoggedIn()) FetchFacebookPortrait();
+    userId_ = mp_tabs::AddText(content, "User ID: " + (Model().Server().Profile().UserId),
                                mp_tabs::FromCentre(0.0f, -380.0f), 0.5f, 94);
     userId_->SetColor(mp_tabs::kYellow);
     TabMultiplayer::Setup();
@@ -184,15 +183,15 @@ void TabMPSettings::CloseEditor() {
 
 void TabMPSettings::Show() {
     Tab::Show();
-    MainLayer* main = GetMainLayer();
-    if (!main || !built_) return;
+    if (!built_) return;
     const std::weak_ptr<engine::Node> alive = Self();
-    if (!main->Server().Profile().PlayerNameTemp.empty() && !main->Server().IsMPProcessInProgress(MPRequest::Name)) {
-        main->Server().MPUpdateName([this, alive](MPUpdateNameResult result) {
+    if (!Model().Server().Profile().PlayerNameTemp.empty() &&
+        !Model().Server().IsMPProcessInProgress(MPRequest::Name)) {
+        Model().Server().MPUpdateName([this, alive](MPUpdateNameResult result) {
             if (!alive.expired()) OnMPServerUpdateName(result);
         });
     }
-    if (main->Server().IsMPProcessInProgress(MPRequest::Name))
+    if (Model().Server().IsMPProcessInProgress(MPRequest::Name))
         ShowWaiting(kWaitingText);
     else
         ShowNameView();
@@ -209,13 +208,11 @@ void TabMPSettings::update(float dt) {
         return;
     }
     // The waiting line goes once no update runs, also one that the main loop sent without a callback.
-    const MainLayer* main = GetMainLayer();
-    if (status_->IsVisible() && main && !main->Server().IsMPProcessInProgress(MPRequest::Name)) ShowNameView();
+    if (status_->IsVisible() && !Model().Server().IsMPProcessInProgress(MPRequest::Name)) ShowNameView();
 }
 
 void TabMPSettings::HandleTouch(int tag) {
-    MainLayer* main = GetMainLayer();
-    if (!main || !built_) return;
+    if (!built_) return;
     switch (tag) {
         case kEditTag:
             // Hidden while a name is being edited or sent: a tap on where it was does nothing.
@@ -233,7 +230,7 @@ void TabMPSettings::HandleTouch(int tag) {
         case kOkayTag: {
             const std::weak_ptr<engine::Node> alive = Self();
             const bool sent =
-                main->Server().MPSetPlayerName(textField_->GetString(), [this, alive](MPUpdateNameResult result) {
+                Model().Server().MPSetPlayerName(textField_->GetString(), [this, alive](MPUpdateNameResult result) {
                     if (!alive.expired()) OnMPServerUpdateName(result);
                 });
             if (sent)
@@ -250,7 +247,7 @@ void TabMPSettings::HandleTouch(int tag) {
             PlaySound("tap_button");
             break;
         case kChangeTag:
-            main->ShowOverlayMenu(MENU_CHOOSE_AVATAR, -1, -1);
+            Farm().ShowOverlayMenu(MENU_CHOOSE_AVATAR, -1, -1);
             PlaySound("tap_button");
             break;
         default:
@@ -284,29 +281,27 @@ void TabMPSettings::OnImageAsyncLoaded(const std::shared_ptr<engine::Texture>& t
 
 void TabMPSettings::ShowPortrait() {
     if (!built_ || !portrait_) return;
-    portrait_->SetPicture(AvatarPicture(GetMainLayer() ? GetMainLayer()->Server().Profile().AvatarId : 0));
+    portrait_->SetPicture(AvatarPicture(Model().Server().Profile().AvatarId));
     portrait_->SetScale(1.0f);
 }
 
 void TabMPSettings::OnMPServerUpdateAvatar() {
     if (!built_) return;
     ShowPortrait();
-    if (GetMainLayer()->Server().Profile().AvatarId == 0 && FacebookManager::Get()->IsLoggedIn() &&
-        !GetPictureBeingLoaded())
+    if (Model().Server().Profile().AvatarId == 0 && FacebookManager::Get()->IsLoggedIn() && !GetPictureBeingLoaded())
         FetchFacebookPortrait();
 }
 
 void TabMPSettings::FBUserLogIn() {
     TabMultiplayer::FBUserLogIn();
-    if (!built_ || !GetMainLayer() || GetMainLayer()->Server().Profile().AvatarId != 0 || GetPictureBeingLoaded())
-        return;
+    if (!built_ || Model().Server().Profile().AvatarId != 0 || GetPictureBeingLoaded()) return;
     ShowPortrait();
     FetchFacebookPortrait();
 }
 
 void TabMPSettings::FBUserLogOut() {
     TabMultiplayer::FBUserLogOut();
-    if (!built_ || !GetMainLayer()) return;
-    if (!GetMainLayer()->Server().MPIsPlayerNameValid()) WriteName(*nameLabel_, *nameBox_, kNoNameText);
-    if (GetMainLayer()->Server().Profile().AvatarId == 0) ShowPortrait();
+    if (!built_) return;
+    if (!Model().Server().MPIsPlayerNameValid()) WriteName(*nameLabel_, *nameBox_, kNoNameText);
+    if (Model().Server().Profile().AvatarId == 0) ShowPortrait();
 }

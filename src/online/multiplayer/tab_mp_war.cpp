@@ -7,9 +7,10 @@
 #include "app/number_text.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "mainscreen/main_layer.h"
 #include "model/economy/score.h"
+#include "model/game_model.h"
 #include "online/facebook_manager.h"
+#include "online/mp_server.h"
 #include "online/multiplayer/multiplayer_layer.h"
 #include "online/multiplayer/tab_content.h"
 #include "online/multiplayer/tab_mp_settings.h"
@@ -92,9 +93,8 @@ void TabMPWar::CreateMenuItems(MenuItems& items) {
 }
 
 bool TabMPWar::HasLeaderboard() const {
-    const MainLayer* main = GetMainLayer();
-    if (!main || main->Server().Profile().WarSeason == 0) return false;
-    return main->Server().MPIsPlayerNameValid() || FacebookManager::Get()->IsLoggedIn();
+    if (Model().Server().Profile().WarSeason == 0) return false;
+    return Model().Server().MPIsPlayerNameValid() || FacebookManager::Get()->IsLoggedIn();
 }
 
 float TabMPWar::GetLayerSize() {
@@ -281,7 +281,7 @@ void TabMPWar::Hide() {
             if (sprite) sprite->SetVisible(false);
     // The totals are asked for again at the next showing.
     campsShown_ = false;
-    if (MainLayer* main = GetMainLayer()) main->Server().ForgetCampWarScores();
+    Model().Server().ForgetCampWarScores();
 }
 
 void TabMPWar::ShowJoinPrompt(bool visible) {
@@ -339,8 +339,7 @@ void TabMPWar::ShowLeaderboardSide() {
     }
     HideLeaderboard();
     emptyNotice_->SetVisible(false);
-    const MainLayer* main = GetMainLayer();
-    const MPProfile* online = main ? &main->Server().Profile() : nullptr;
+    const MPProfile* online = &Model().Server().Profile();
     if (online && online->WarSeason != 0) {
         ShowJoinPrompt(true);
     } else if (online && online->NeedToUpdateGame) {
@@ -376,9 +375,8 @@ void TabMPWar::HideLeaderboard() {
 
 void TabMPWar::SetupLeaderboard() {
     TabMultiplayer::SetupLeaderboard();
-    const MainLayer* main = GetMainLayer();
-    if (!main || !leaderboardPage_) return;
-    const auto& entries = main->Server().GetWarSeasonRows();
+    if (!leaderboardPage_) return;
+    const auto& entries = Model().Server().GetWarSeasonRows();
     rowCount_ = std::min(static_cast<int>(entries.size()), GetLeaderboardMaxItems());
     for (int i = 0; i < rowCount_; ++i) {
         const MPUserDetails& entry = entries[i];
@@ -415,13 +413,12 @@ void TabMPWar::StartFetchingUserProfilePictures() {
 }
 
 void TabMPWar::FetchUserProfilePicture(int row) {
-    const MainLayer* main = GetMainLayer();
-    if (!main || row >= static_cast<int>(main->Server().GetWarSeasonRows().size())) return;
-    const MPUserDetails& entry = main->Server().GetWarSeasonRows()[row];
+    if (row >= static_cast<int>(Model().Server().GetWarSeasonRows().size())) return;
+    const MPUserDetails& entry = Model().Server().GetWarSeasonRows()[row];
     if (entry.avatarId != 0)
         LoadRowPicture(row, AvatarPicture(entry.avatarId));
     else if (!entry.socialId.empty())
-        CreateFBUserProfilePicture(entry.socialId, main->State().social.UpdateFBWarProfilePicturesCache);
+        CreateFBUserProfilePicture(entry.socialId, Model().State().social.UpdateFBWarProfilePicturesCache);
     else
         LoadRowPicture(row, AvatarPicture(0));
 }
@@ -440,18 +437,17 @@ void TabMPWar::FetchNextUserProfilePicture() {
 // --- Per frame ----------------------------------------------------------------------------------------------
 
 void TabMPWar::UpdateCampTotals() {
-    MainLayer* main = GetMainLayer();
-    if (!main || !HasLeaderboard() || !IsLeaderboardBuilt() || campsShown_ ||
-        main->Server().IsMPProcessInProgress(MPRequest::CampScores))
+    if (!HasLeaderboard() || !IsLeaderboardBuilt() || campsShown_ ||
+        Model().Server().IsMPProcessInProgress(MPRequest::CampScores))
         return;
-    if (!main->Server().IsCampWarScoresValid()) {
-        main->Server().MPGetCampWarScores();
+    if (!Model().Server().IsCampWarScoresValid()) {
+        Model().Server().MPGetCampWarScores();
         ShowHourglass(GetHourglassPosition(), GetHourglassParent(), kZHourglass, false);
         return;
     }
     campsShown_ = true;
-    const std::int64_t ios = main->Server().GetIosCampTotal();
-    const std::int64_t android = main->Server().GetAndroidCampTotal();
+    const std::int64_t ios = Model().Server().GetIosCampTotal();
+    const std::int64_t android = Model().Server().GetAndroidCampTotal();
     iosTotal_->SetString(FormatScoreText(static_cast<std::uint64_t>(std::max<std::int64_t>(ios, 0)), "."));
     androidTotal_->SetString(FormatScoreText(static_cast<std::uint64_t>(std::max<std::int64_t>(android, 0)), "."));
     const bool even = ios == android;

@@ -1,5 +1,6 @@
 #include "online/multiplayer/tab_multiplayer.h"
 
+#include "app/farm_screen.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/menu_scene.h"
@@ -7,8 +8,9 @@
 #include "engine/files.h"
 #include "engine/sprite.h"
 #include "engine/texture.h"
-#include "mainscreen/main_layer.h"
+#include "model/game_model.h"
 #include "online/facebook_manager.h"
+#include "online/mp_server.h"
 #include "online/multiplayer/multiplayer_layer.h"
 #include "online/multiplayer/profile_picture.h"
 
@@ -53,6 +55,9 @@ MultiplayerLayer* TabMultiplayer::GetMultiplayerLayer() const {
     return scene ? dynamic_cast<MultiplayerLayer*>(scene->GetMenuLayer(MENU_MULTIPLAYER)) : nullptr;
 }
 
+GameModel& TabMultiplayer::Model() const { return GetMultiplayerLayer()->Model(); }
+FarmScreen& TabMultiplayer::Farm() const { return GetMultiplayerLayer()->Farm(); }
+
 // --- The window's hooks -------------------------------------------------------------------------------------
 
 void TabMultiplayer::Setup() {
@@ -62,12 +67,12 @@ void TabMultiplayer::Setup() {
 }
 
 void TabMultiplayer::Release() {
-    if (MainLayer* main = GetMainLayer()) {
-        const Social& social = main->State().social;
+    {
+        const Social& social = Model().State().social;
         if (friendsPicturesRefreshed_ && social.UpdateFBFriendsProfilePicturesCache)
-            main->ClearUpdateFBFriendsProfilePicturesCache();
+            Model().ClearUpdateFBFriendsProfilePicturesCache();
         if (warPicturesRefreshed_ && social.UpdateFBWarProfilePicturesCache)
-            main->ClearUpdateFBWarProfilePicturesCache();
+            Model().ClearUpdateFBWarProfilePicturesCache();
     }
     leaderboardBuilt_ = false;
     RemoveNode(hourglass_);
@@ -103,14 +108,12 @@ void TabMultiplayer::ShowHourglassForFetch() {
 
 void TabMultiplayer::InitLeaderboardSetup() {
     if (!HasLeaderboard()) return;
-    MainLayer* main = GetMainLayer();
-    if (!main) return;
     HideLeaderboard();
     leaderboardBuilt_ = false;
-    if (main->Server().IsMPProcessInProgress(MPRequest::Session)) {
+    if (Model().Server().IsMPProcessInProgress(MPRequest::Session)) {
         fetchState_ = kWaitingForSession;
         ShowHourglassForFetch();
-    } else if (main->Server().MPUpdateScore(nullptr, kTopScores)) {
+    } else if (Model().Server().MPUpdateScore(nullptr, kTopScores)) {
         fetchState_ = kWaitingForScore;
         ShowHourglassForFetch();
     } else if (IsFacebookFetching()) {
@@ -119,11 +122,11 @@ void TabMultiplayer::InitLeaderboardSetup() {
     } else if (kind_ == kFriendsLeaderboard && HasFriends()) {
         fetchState_ = kWaitingForScores;
         ShowHourglassForFetch();
-        main->Server().MPGetFriendsScores(nullptr);
+        Model().Server().MPGetFriendsScores(nullptr);
     } else if (kind_ == kWarLeaderboard) {
         fetchState_ = kWaitingForScores;
         ShowHourglassForFetch();
-        main->Server().MPGetWarSeasonScores(nullptr, kWarSeasonTop);
+        Model().Server().MPGetWarSeasonScores(nullptr, kWarSeasonTop);
     }
     if (fetchState_ == kFetchDone) {
         HideHourglass();
@@ -133,27 +136,25 @@ void TabMultiplayer::InitLeaderboardSetup() {
 
 // One step of the fetch; true when the rows can be built.
 bool TabMultiplayer::AdvanceFetch() {
-    MainLayer* main = GetMainLayer();
-    if (!main) return false;
     const FacebookManager* facebook = FacebookManager::Get();
     const auto askForScores = [&] {
         fetchState_ = kWaitingForScores;
         ShowHourglassForFetch();
         if (kind_ == kWarLeaderboard)
-            main->Server().MPGetWarSeasonScores(nullptr, kWarSeasonTop);
+            Model().Server().MPGetWarSeasonScores(nullptr, kWarSeasonTop);
         else
-            main->Server().MPGetFriendsScores(nullptr);
+            Model().Server().MPGetFriendsScores(nullptr);
     };
     switch (fetchState_) {
         case kWaitingForSession:
-            if (!main->Server().IsMPProcessInProgress(MPRequest::Session)) {
+            if (!Model().Server().IsMPProcessInProgress(MPRequest::Session)) {
                 fetchState_ = kWaitingForScore;
                 ShowHourglassForFetch();
-                main->Server().MPUpdateScore(nullptr, kTopScores);
+                Model().Server().MPUpdateScore(nullptr, kTopScores);
             }
             break;
         case kWaitingForScore:
-            if (main->Server().IsMPProcessInProgress(MPRequest::Score)) break;
+            if (Model().Server().IsMPProcessInProgress(MPRequest::Score)) break;
             // In this order: the player's own details, the war's board, the friends still coming, the friends.
             if (facebook->fetchingMeDetails) {  // NOLINT(bugprone-branch-clone)
                 fetchState_ = kWaitingForFacebook;
@@ -177,7 +178,7 @@ bool TabMultiplayer::AdvanceFetch() {
             break;
         case kWaitingForScores: {
             const MPRequest request = kind_ == kWarLeaderboard ? MPRequest::WarSeasonScores : MPRequest::FriendsScores;
-            if (!main->Server().IsMPProcessInProgress(request)) fetchState_ = kFetchDone;
+            if (!Model().Server().IsMPProcessInProgress(request)) fetchState_ = kFetchDone;
             break;
         }
         case kFetchDone:

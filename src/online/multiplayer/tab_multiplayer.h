@@ -19,6 +19,8 @@ class Sprite;
 class Texture;
 }  // namespace engine
 
+class FarmScreen;
+class GameModel;
 class MultiplayerLayer;
 
 class TabMultiplayer : public Tab {
@@ -71,6 +73,9 @@ public:
     void CreateFBUserProfilePicture(const std::string& socialId, bool refresh);
     void FetchFBProfilePicture(const std::string& socialId, int size, bool refresh);
     MultiplayerLayer* GetMultiplayerLayer() const;
+    // What the window was handed when it was made: the game's model and the farm's face.
+    GameModel& Model() const;
+    FarmScreen& Farm() const;
 
     int GetLeaderboardKind() const { return kind_; }
     int GetFetchState() const { return fetchState_; }

@@ -1,12 +1,14 @@
 #include "online/war/war_season_layers.h"
 
 #include "app/dialog_builders.h"
+#include "app/farm_screen.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/menu_table.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "mainscreen/main_layer.h"
+#include "model/game_model.h"
+#include "online/mp_server.h"
 #include "online/war/war_rewards.h"
 #include "toolkit/my_menu_item.h"
 
@@ -88,11 +90,10 @@ void WarSeasonEndedLayer::OnShow() {
     MessageWindowLayer::OnShow();
     ScheduleUpdate();
     HideBragMenuItem();
-    const MainLayer* main = GetMainLayer();
-    rank_ = main ? main->Server().Profile().EndedSeasonRank : -1;
-    group_ = MainLayer::GetWarRewardsGroupByPosition(rank_);
+    rank_ = Model().Server().Profile().EndedSeasonRank;
+    group_ = war::GetRewardGroup(rank_);
     collected_ = false;
-    SetTitle(TitleFor(main ? main->Server().Profile().WarSeason : 0));
+    SetTitle(TitleFor(Model().Server().Profile().WarSeason));
     GetTitle()->SetScale(0.75f);
 
     const float s = S();
@@ -121,7 +122,7 @@ void WarSeasonEndedLayer::ShowRewards(float plateY) {
     const float centreX = ui::At(0.0f, 0.0f).x;
     float captionY = plateY - kRewardCaptionBelow * s;
     float rowY = captionY - kRowBelowCaption * s;
-    const int trophyKind = MainLayer::GetWarRewardType(group_, 0);
+    const int trophyKind = war::GetRewardKind(group_, 0);
     if (trophyKind != war::WAR_REWARD_NONE) {
         captionY = plateY - kRewardCaptionBelowWithTrophy * s;
         rowY = captionY - kRowBelowCaptionWithTrophy * s;
@@ -137,14 +138,14 @@ void WarSeasonEndedLayer::ShowRewards(float plateY) {
     AddForShow(ui::Text("YOUR REWARD", {centreX, captionY}, 0.7f, ui::kOutlinedFont), 94);
 
     int paid = 0;
-    for (int slot = 1; slot <= 3; ++slot) paid += MainLayer::GetWarRewardType(group_, slot) != war::WAR_REWARD_NONE;
+    for (int slot = 1; slot <= 3; ++slot) paid += war::GetRewardKind(group_, slot) != war::WAR_REWARD_NONE;
     float x = centreX - (paid == 2 ? kPlusAt : paid == 3 ? 2.0f * kPlusAt : 0.0f) * s;
     for (int slot = 1; slot <= 3; ++slot) {
-        const int kind = MainLayer::GetWarRewardType(group_, slot);
+        const int kind = war::GetRewardKind(group_, slot);
         if (kind == war::WAR_REWARD_NONE) continue;
         const RewardLook look = LookOf(kind);
         icons_[slot - 1] = AddForShow(ui::Picture(look.icon, {x, rowY}, look.scale), 94);
-        const int count = MainLayer::GetWarRewardCount(group_, slot);
+        const int count = war::GetRewardCount(group_, slot);
         const std::string amount =
             kind == war::WAR_REWARD_VIRUSES ? std::to_string(count) + "h" : "x" + std::to_string(count);
         auto label = ui::Text(amount, engine::Vec2{x, rowY} + kAmountOffset * s, 0.9f, ui::kOutlinedFont);
@@ -191,40 +192,39 @@ void WarSeasonEndedLayer::MenuCallback(engine::Node* item) {
 }
 
 void WarSeasonEndedLayer::CollectReward() {
-    MainLayer* main = GetMainLayer();
-    if (!main || collected_) return;
+    if (collected_) return;
     collected_ = true;
     for (int slot = 1; slot <= 3; ++slot) {
-        const int kind = MainLayer::GetWarRewardType(group_, slot);
-        const int count = MainLayer::GetWarRewardCount(group_, slot);
+        const int kind = war::GetRewardKind(group_, slot);
+        const int count = war::GetRewardCount(group_, slot);
         engine::Sprite* icon = icons_[slot - 1];
         const engine::Vec2 from = icon ? icon->GetPosition() : ui::At(0.0f, 0.0f);
         switch (kind) {
             case war::WAR_REWARD_GOLD:
-                main->AddGold(count, true);
+                Model().AddGold(count, true);
                 break;
             case war::WAR_REWARD_SPINS:
-                main->AcquireSpinAndWinSpins(count);
+                Model().AcquireSpinAndWinSpins(count);
                 break;
             case war::WAR_REWARD_ZOMBOXES:
-                main->AcquireZombox(count, "war_reward");
+                Farm().AcquireZombox(count, "war_reward");
                 break;
             case war::WAR_REWARD_VIRUSES:
-                rewardViruses_ = main->GetVirusProductionPerTime(count * 3600, true);
-                main->SpawnItemCollect(GetWindow(), from,
-                                       GameManager::FormatBigNumberTextShortWithPostfix(rewardViruses_, false, true),
-                                       "icon_virus.png", engine::Color3B::White(), 1.0f, 2.0f, 1.0f, {0.0f, 1.0f});
-                main->Model().AddViruses(rewardViruses_);
-                main->OnVirusesChanged();
+                rewardViruses_ = Farm().GetVirusProductionPerTime(count * 3600, true);
+                Farm().SpawnItemCollect(GetWindow(), from,
+                                        GameManager::FormatBigNumberTextShortWithPostfix(rewardViruses_, false, true),
+                                        "icon_virus.png", engine::Color3B::White(), 1.0f, 2.0f, 1.0f, {0.0f, 1.0f});
+                Model().AddViruses(rewardViruses_);
+                Farm().OnVirusesChanged();
                 continue;
             default:
                 continue;
         }
-        main->SpawnItemCollect(GetWindow(), from, "+" + std::to_string(count), LookOf(kind).flyingIcon,
-                               engine::Color3B::White(), 1.0f, 2.0f, 1.0f, {0.0f, 1.0f});
+        Farm().SpawnItemCollect(GetWindow(), from, "+" + std::to_string(count), LookOf(kind).flyingIcon,
+                                engine::Color3B::White(), 1.0f, 2.0f, 1.0f, {0.0f, 1.0f});
     }
     // The award, the war achievements and the best rank are counted now, and the season is never offered again.
-    main->OnWarSeasonRewardCollected();
+    Model().OnWarSeasonRewardCollected();
     PlaySound("collect_reward");
 }
 
@@ -252,7 +252,7 @@ void WarSeasonMissedLayer::OnShow() {
 
 void WarSeasonMissedLayer::MenuCallback(engine::Node* item) {
     if (item && item->GetTag() == kLeaderboardTag) {
-        if (MainLayer* main = GetMainLayer()) main->ShowOverlayMenu(MENU_MULTIPLAYER, -1, -1);
+        Farm().ShowOverlayMenu(MENU_MULTIPLAYER, -1, -1);
         return;
     }
     MessageWindowLayer::MenuCallback(item);
