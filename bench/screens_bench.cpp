@@ -1,8 +1,10 @@
 // The whole game's figures on the software renderer at 1920 x 1080: launch to the first drawn frame of the farm,
-// the busiest frame of every screen, page and mode, and the memory resident once every screen was opened and
-// over a day of play. A frame is told in counts as well as milliseconds (draw calls, pictures uploaded, memory
-// allocations), and the floor is drawn between the screens, so that a frame slowed by the shared machine shows
-// beside the floor's own slowest frames while the counts stay those of any other frame.
+// the busiest frame of every screen, page and mode, each dialog's frame, the first frame of a dialog opened again
+// once its pictures were dropped, and the memory resident once every screen was opened and a minute played on the
+// farm, and over a day of play. A frame is told in counts as well as milliseconds (draw calls, pictures uploaded,
+// memory allocations), and the floor is drawn between the screens, so that a frame slowed by the shared machine
+// shows beside the floor's own slowest frames while the counts stay those of any other frame. Launch and memory
+// are held to the floor program (moldacre-bench-floor beside this one): its whole run of one frame, and its peak.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,6 +27,7 @@
 #include "app/menu_scene.h"
 #include "app/menu_table.h"
 #include "bare_loop.h"
+#include "engine/director.h"
 #include "engine/gl.h"
 #include "engine/node.h"
 #include "harness/harness.h"
@@ -49,9 +52,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr double kMaxLaunchMs = 1000.0;
 constexpr double kFrameBudgetMs = 1000.0 / 60.0;
-constexpr double kMaxResidentMb = 400.0;
+// Against the floor program: launch to the farm's first frame beside its run of one frame, resident memory
+// beside its peak, a dialog's frame that hides the farm beside the floor's frame.
+constexpr double kMaxLaunchTimesFloor = 1.5;
+constexpr double kMaxResidentTimesFloor = 1.5;
+constexpr double kMaxDialogTimesFloor = 1.5;
+// A dialog opened again, its pictures dropped meanwhile: its first frame beside its steady one.
+constexpr double kMaxReopenTimesSteady = 2.0;
+constexpr int kLaunchRuns = 3;
+constexpr int kFloorPeakFrames = 120;
+constexpr int kReopenFrames = 9;
+constexpr double kMinuteOnTheFarm = 61.0;
+constexpr int kFramesAfterTheMinute = 3;
 // Resident memory may settle by this much over the day and still count as flat.
 constexpr double kFlatResidentMb = 8.0;
 constexpr int kWarmUpFrames = 3;
@@ -137,6 +150,56 @@ std::optional<double> LaunchMs(bool lateFarm) {
     return ms;
 }
 
+double Median(std::vector<double> values);
+
+// The median launch of a few, each in a process of its own.
+std::optional<double> LaunchMedianMs(bool lateFarm) {
+    std::vector<double> runs;
+    for (int i = 0; i < kLaunchRuns; ++i)
+        if (const auto ms = LaunchMs(lateFarm)) runs.push_back(*ms);
+    if (runs.empty()) return std::nullopt;
+    return Median(runs);
+}
+
+// What the floor program does: its whole run of one frame (the median of a few) and its peak resident memory.
+struct FloorProgram {
+    double firstFrameMs = 0.0;
+    double peakMb = 0.0;
+    bool ran = false;
+};
+
+// One run of the floor program that lies beside this benchmark: its first frame's milliseconds and its peak MB.
+std::optional<std::pair<double, double>> RunFloorProgram(int frames) {
+    std::error_code ec;
+    const fs::path program = fs::read_symlink("/proc/self/exe", ec).parent_path() / "moldacre-bench-floor";
+    const std::string command = "'" + program.string() + "' --frames " + std::to_string(frames) + " 2>/dev/null";
+    FILE* out = ::popen(command.c_str(), "r");
+    if (!out) return std::nullopt;
+    std::array<char, 256> line{};
+    const bool read = std::fgets(line.data(), static_cast<int>(line.size()), out) != nullptr;
+    ::pclose(out);
+    double ms = 0.0, mb = 0.0;
+    int drawn = 0;
+    if (!read ||
+        std::sscanf(line.data(), "floor: first frame %lf ms, %d frames, peak resident %lf MB", &ms, &drawn, &mb) != 3)
+        return std::nullopt;
+    return std::pair{ms, mb};
+}
+
+FloorProgram MeasureFloorProgram() {
+    FloorProgram floor;
+    std::vector<double> runs;
+    for (int i = 0; i < kLaunchRuns; ++i)
+        if (const auto run = RunFloorProgram(1)) runs.push_back(run->first);
+    const auto peak = RunFloorProgram(kFloorPeakFrames);
+    floor.ran = !runs.empty() && peak;
+    if (floor.ran) {
+        floor.firstFrameMs = Median(runs);
+        floor.peakMb = peak->second;
+    }
+    return floor;
+}
+
 // The slowest of a few frames, update and drawing together.
 struct Busiest {
     double ms = 0.0;
@@ -172,6 +235,13 @@ struct Frames {
     // Allocations in the steady frames: of the farm, and every screen that makes some.
     long farmAllocations = 0;
     std::vector<Busiest> allocating;
+    // Every screen's median frame, and whether it hid the farm (a cover over the whole screen left it undrawn).
+    struct ScreenMedian {
+        std::string where;
+        double ms = 0.0;
+        bool hidesFarm = false;
+    };
+    std::vector<ScreenMedian> medians;
 };
 
 // The floor's frame, drawn in the game's own window, for the machine's speed at this moment.
@@ -265,6 +335,9 @@ void MeasureFrames(harness::Harness& game, FloorFrames& floor, const std::string
     if (screen.ms > frames.steady.ms) frames.steady = screen;
     std::nth_element(times.begin(), times.begin() + kFramesPerScreen / 2, times.end());
     const double median = times[kFramesPerScreen / 2];
+    const engine::Director& director = engine::Director::Get();
+    const bool hidesFarm = director.GetRunningScene()->FindTopCover(director.GetVisibleRect()) != nullptr;
+    frames.medians.push_back({where, median, hidesFarm});
     if (median > frames.typical.ms) {
         frames.typical = screen;
         frames.typical.ms = median;
@@ -313,6 +386,44 @@ int VisitEveryScreen(harness::Harness& game, FloorFrames& floor, Frames& busiest
     return opened;
 }
 
+// A minute on the farm, drawn at its end: the pictures of the screens opened before are not drawn for a minute of
+// play, and go. The memory resident then.
+double ResidentAfterAMinuteOnTheFarm(harness::Harness& game) {
+    game.Wait(kMinuteOnTheFarm);
+    game.Draw(kFramesAfterTheMinute);
+    return ResidentMb();
+}
+
+// A dialog opened again: its first frame, which brings its dropped pictures back, beside its steady frames.
+struct Reopened {
+    std::string where;
+    double firstMs = 0.0;
+    double steadyMs = 0.0;
+    int uploads = 0;
+    double Ratio() const { return steadyMs > 0 ? firstMs / steadyMs : 0.0; }
+};
+
+std::vector<Reopened> ReopenEveryDialog(harness::Harness& game) {
+    MenuScene& scene = *GameApp::sharedGameManager()->GetMenuScene();
+    std::vector<Reopened> reopened;
+    for (int id = MENU_MAIN_MENU; id <= kLastMenuId; ++id) {
+        std::string error;
+        if (!game.Show(id, &error)) continue;
+        game.Wait(kOpeningSeconds);
+        Reopened dialog{"dialog " + std::to_string(id)};
+        const Busiest first = DrawOne(game, dialog.where);
+        dialog.firstMs = first.ms;
+        dialog.uploads = first.uploads;
+        std::vector<double> steady;
+        for (int i = 0; i < kReopenFrames; ++i) steady.push_back(DrawOne(game, dialog.where).ms);
+        dialog.steadyMs = Median(steady);
+        reopened.push_back(dialog);
+        scene.HideOverlayMenu(false);
+        game.Wait(kOpeningSeconds);
+    }
+    return reopened;
+}
+
 struct DayFigures {
     double firstMb = 0.0, lastMb = 0.0, highestMb = 0.0;
     std::size_t firstNodes = 0, lastNodes = 0;
@@ -349,55 +460,68 @@ DayFigures PlayADay(harness::Harness& game) {
     return day;
 }
 
-}  // namespace
-
-int main() {
-    // The baked pictures lie in the build folder, not beside the benchmarks.
-    ::setenv("MOLDACRE_ASSETS", MOLDACRE_ASSETS_DIR, 0);
-    const std::optional<double> launchNew = LaunchMs(false);
-    const std::optional<double> launchLate = LaunchMs(true);
-
-    const fs::path dir = DataDir("screens");
-    harness::Harness game(OptionsFor(dir));
-    harness::PresetLateFarm(game, kLateAmount);
-    std::string error;
-    if (!game.Launch(&error)) {
-        std::fprintf(stderr, "the game did not start: %s\n", error.c_str());
-        return 1;
+void PrintLaunch(const char* what, std::optional<double> ms, const FloorProgram& floor) {
+    if (!ms || !floor.ran) {
+        std::printf("  %-34s %s: %s\n", what, ms ? "the floor program did not run" : "did not start", Verdict(false));
+        return;
     }
-    const auto* rendererName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    game.Wait(kOpeningSeconds);
-    Frames busiest;
-    // The floor's page is the benchmark's, not the game's: its memory is told apart.
-    const double beforeFloorMb = ResidentMb();
-    FloorFrames floor(game);
-    floor.Draw(kFloorFrames, busiest.floor);
-    const double floorResidentMb = ResidentMb() - beforeFloorMb;
-    const int opened = VisitEveryScreen(game, floor, busiest);
-    const double afterScreensMb = ResidentMb();
-    const DayFigures day = PlayADay(game);
-    floor.Draw(kFloorFrames, busiest.floor);
-    const double floorMs = Percentile(busiest.floor, 0.5);
-    const double floorMpx = floor.SampledMpx();
-    game.Quit();
-    fs::remove_all(dir);
+    const double times = *ms / floor.firstFrameMs;
+    std::printf(
+        "  %-34s %9.1f ms to the first drawn frame (median of %d), %.2f times the floor program's run of one frame "
+        "%.1f (at most %.1f): %s\n",
+        what, *ms, kLaunchRuns, times, floor.firstFrameMs, kMaxLaunchTimesFloor,
+        Verdict(times <= kMaxLaunchTimesFloor));
+}
 
+// Every dialog's median frame beside the floor's, a few to a line; those that hide the farm are held to the target.
+void PrintDialogs(const Frames& frames, double floorMs) {
+    constexpr int kPerLine = 6;
+    double worstHiding = 0.0;
+    std::string worstWhere;
+    int shown = 0;
+    std::printf("  %-34s", "each screen's median frame");
+    for (const Frames::ScreenMedian& screen : frames.medians) {
+        const double times = floorMs > 0 ? screen.ms / floorMs : 0.0;
+        if (screen.hidesFarm && times > worstHiding) {
+            worstHiding = times;
+            worstWhere = screen.where;
+        }
+        if (shown++ % kPerLine == 0) std::printf("\n    ");
+        std::printf(" %s %.2fx%s;", screen.where.c_str(), times, screen.hidesFarm ? " (farm hidden)" : "");
+    }
+    std::printf("\n  %-34s %9.2f times the floor's median, in %s (at most %.1f): %s\n",
+                "dialog hiding the farm, slowest", worstHiding, worstWhere.c_str(), kMaxDialogTimesFloor,
+                Verdict(worstHiding <= kMaxDialogTimesFloor));
+}
+
+void PrintReopened(std::vector<Reopened> reopened) {
+    std::sort(reopened.begin(), reopened.end(),
+              [](const Reopened& a, const Reopened& b) { return a.Ratio() > b.Ratio(); });
+    const double worst = reopened.empty() ? 0.0 : reopened.front().Ratio();
+    std::printf("  %-34s %9.2f times its steady frame at worst, of %zu dialogs; the most:", "dialog opened again",
+                worst, reopened.size());
+    for (std::size_t i = 0; i < std::min<std::size_t>(reopened.size(), kWorstShown); ++i)
+        std::printf(" %s %.1f ms against %.1f (%d pages back);", reopened[i].where.c_str(), reopened[i].firstMs,
+                    reopened[i].steadyMs, reopened[i].uploads);
+    std::printf(" (at most %.1f): %s\n", kMaxReopenTimesSteady,
+                Verdict(!reopened.empty() && worst <= kMaxReopenTimesSteady));
+}
+
+// The game's memory without the floor frames' page, which is the benchmark's, beside the floor program's peak.
+void PrintMemory(double afterScreensMb, double afterMinuteMb, int opened, double floorPageMb,
+                 const FloorProgram& floor) {
+    const double limit = floor.peakMb * kMaxResidentTimesFloor;
+    const double game = afterMinuteMb - floorPageMb;
+    std::printf(
+        "  %-34s %9.1f MB after %d dialogs, the menu's pages and the modes, %.1f after a minute more on the farm, "
+        "%.1f of it the floor frames' page; %.2f times the floor program's peak %.1f (at most %.1f): %s\n",
+        "resident memory", afterScreensMb, opened, afterMinuteMb, floorPageMb, floor.ran ? game / floor.peakMb : 0.0,
+        floor.peakMb, kMaxResidentTimesFloor, Verdict(floor.ran && game <= limit));
+}
+
+void PrintFrames(const Frames& busiest, double floorMs) {
     const double floorWorst = Worst(busiest.floor), floorP99 = Percentile(busiest.floor, kPercentile);
     const auto timesFloor = [&](double ms) { return floorMs > 0 ? ms / floorMs : 0.0; };
-    std::printf(
-        "screens: 1920 x 1080 on %s; the floor (a bare GL loop) draws %.1f Mpx of pictures in %.2f ms now (median "
-        "of %zu frames drawn between the screens; 99th percentile %.2f, slowest %.2f)\n",
-        rendererName ? rendererName : "an unknown renderer", floorMpx, floorMs, busiest.floor.size(), floorP99,
-        floorWorst);
-    for (const auto& [what, ms] :
-         {std::pair{"launch, new farm", launchNew}, std::pair{"launch, late farm", launchLate}}) {
-        if (ms) {
-            std::printf("  %-34s %9.1f ms to the first drawn frame (at most %.0f): %s\n", what, *ms, kMaxLaunchMs,
-                        Verdict(*ms <= kMaxLaunchMs));
-        } else {
-            std::printf("  %-34s did not start: %s\n", what, Verdict(false));
-        }
-    }
     const Busiest& steady = busiest.steady;
     std::printf(
         "  %-34s %9.2f ms (update %.2f), %.1f times the floor's median and %.1f its slowest, in %s: %d draw calls, "
@@ -431,6 +555,9 @@ int main() {
     std::printf("\n");
     std::printf("  %-34s %9.2f ms, in %s, %d pages decoded and uploaded for it\n", "slowest first frame of a screen",
                 busiest.first.ms, busiest.first.where.c_str(), busiest.first.uploads);
+}
+
+void PrintAllocations(const Frames& busiest) {
     std::vector<Busiest> allocating = busiest.allocating;
     std::sort(allocating.begin(), allocating.end(),
               [](const Busiest& a, const Busiest& b) { return a.allocations > b.allocations; });
@@ -441,17 +568,67 @@ int main() {
         std::printf(" %s %.1f a frame;", allocating[i].where.c_str(),
                     static_cast<double>(allocating[i].allocations) / kFramesPerScreen);
     std::printf("\n");
-    std::printf(
-        "  %-34s %9.1f MB after %d dialogs, the menu's pages and the modes, %.1f of it the floor's (at most %.0f): "
-        "%s\n",
-        "resident memory", afterScreensMb, opened, floorResidentMb, kMaxResidentMb,
-        Verdict(afterScreensMb <= kMaxResidentMb));
+}
+
+void PrintDay(const DayFigures& day, const FloorProgram& floor) {
     const double growth = day.lastMb - day.firstMb;
+    const double limit = floor.peakMb * kMaxResidentTimesFloor;
     std::printf(
-        "  %-34s %9.1f MB after the first hour, %.1f after the last (%+.1f, highest %.1f), live nodes %zu -> %zu "
-        "(flat within %.0f MB): %s\n",
-        "resident memory over a day", day.firstMb, day.lastMb, growth, day.highestMb, day.firstNodes, day.lastNodes,
-        kFlatResidentMb,
-        Verdict(growth <= kFlatResidentMb && day.lastNodes <= day.firstNodes && day.highestMb <= kMaxResidentMb));
+        "  %-34s %9.1f MB after the first hour, %.1f after the last (%+.1f, highest %.1f, at most %.1f), live nodes "
+        "%zu -> %zu (flat within %.0f MB): %s\n",
+        "resident memory over a day", day.firstMb, day.lastMb, growth, day.highestMb, limit, day.firstNodes,
+        day.lastNodes, kFlatResidentMb,
+        Verdict(growth <= kFlatResidentMb && day.lastNodes <= day.firstNodes && day.highestMb <= limit));
+}
+
+}  // namespace
+
+int main() {
+    // The baked pictures lie in the build folder, not beside the benchmarks.
+    ::setenv("MOLDACRE_ASSETS", MOLDACRE_ASSETS_DIR, 0);
+    const FloorProgram floorProgram = MeasureFloorProgram();
+    const std::optional<double> launchNew = LaunchMedianMs(false);
+    const std::optional<double> launchLate = LaunchMedianMs(true);
+
+    const fs::path dir = DataDir("screens");
+    harness::Harness game(OptionsFor(dir));
+    harness::PresetLateFarm(game, kLateAmount);
+    std::string error;
+    if (!game.Launch(&error)) {
+        std::fprintf(stderr, "the game did not start: %s\n", error.c_str());
+        return 1;
+    }
+    const auto* rendererName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    game.Wait(kOpeningSeconds);
+    Frames busiest;
+    // The floor's page is the benchmark's, not the game's: its memory is told apart.
+    const double beforeFloorMb = ResidentMb();
+    FloorFrames floor(game);
+    floor.Draw(kFloorFrames, busiest.floor);
+    const double floorResidentMb = ResidentMb() - beforeFloorMb;
+    const int opened = VisitEveryScreen(game, floor, busiest);
+    const double afterScreensMb = ResidentMb();
+    const double afterMinuteMb = ResidentAfterAMinuteOnTheFarm(game);
+    const std::vector<Reopened> reopened = ReopenEveryDialog(game);
+    const DayFigures day = PlayADay(game);
+    floor.Draw(kFloorFrames, busiest.floor);
+    const double floorMs = Percentile(busiest.floor, 0.5);
+    game.Quit();
+    fs::remove_all(dir);
+
+    std::printf(
+        "screens: 1920 x 1080 on %s; the floor (a bare GL loop) draws %.1f Mpx of pictures in %.2f ms now (median "
+        "of %zu frames drawn between the screens; 99th percentile %.2f, slowest %.2f); the floor program runs one "
+        "frame in %.1f ms and peaks at %.1f MB\n",
+        rendererName ? rendererName : "an unknown renderer", floor.SampledMpx(), floorMs, busiest.floor.size(),
+        Percentile(busiest.floor, kPercentile), Worst(busiest.floor), floorProgram.firstFrameMs, floorProgram.peakMb);
+    PrintLaunch("launch, new farm", launchNew, floorProgram);
+    PrintLaunch("launch, late farm", launchLate, floorProgram);
+    PrintFrames(busiest, floorMs);
+    PrintDialogs(busiest, floorMs);
+    PrintReopened(reopened);
+    PrintAllocations(busiest);
+    PrintMemory(afterScreensMb, afterMinuteMb, opened, floorResidentMb, floorProgram);
+    PrintDay(day, floorProgram);
     return g_allMet ? 0 : 1;
 }

@@ -73,7 +73,7 @@ void MessageBoxLayer::SetMessageText(const std::string& text, float scale) {
 
 bool PleaseWaitLayer::init() {
     if (!OverlayLayer::init()) return false;
-    GetBackdrop()->SetOpacity(kPleaseWaitBackdrop);
+    SetBackdropOpacity(kPleaseWaitBackdrop);
     auto label = engine::Label::CreateWithBMFont("...PLEASE WAIT...", "font_outlined.fnt");
     label->SetPosition(Window().width / 2.0f, Window().height / 2.0f);
     Add(std::move(label), kZWindow);

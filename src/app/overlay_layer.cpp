@@ -97,9 +97,9 @@ bool OverlayLayer::init() {
     auto backdrop = engine::Sprite::Create("empty_texture.png");
     backdrop->SetColor(kBackdropColor);
     backdrop->SetAnchorPoint({0.0f, 0.0f});
-    backdrop->SetOpacity(kBackdropOpacity);
     backdrop->SetTextureRect({{0.0f, 0.0f}, window});
     backdrop_ = Add(std::move(backdrop), kZBackdrop);
+    SetBackdropOpacity(kBackdropOpacity);
 
     FarmScreen* farm = GetFarm();
     const engine::Vec2 offset{farm ? farm->GetContentDeltaX() : 0.0f, farm ? farm->GetContentDeltaY() : 0.0f};
@@ -116,6 +116,11 @@ bool OverlayLayer::init() {
         GetMenuParent()->AddChild(std::move(menu), kZMenu);
     }
     return true;
+}
+
+void OverlayLayer::SetBackdropOpacity(std::uint8_t opacity) {
+    backdrop_->SetOpacity(opacity);
+    backdrop_->SetCoversWhatLiesBeneath(opacity >= kBackdropOpacity);
 }
 
 void OverlayLayer::OnShow() {

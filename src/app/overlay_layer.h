@@ -5,6 +5,7 @@
 // buttons with the builders below; what it adds for one showing with AddForShow goes away again when it is hidden.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -139,6 +140,8 @@ public:
     }
 
     engine::Sprite* GetBackdrop() const { return backdrop_; }
+    // The backdrop's opacity. At the full dim the farm beneath no longer shows, and is not drawn.
+    void SetBackdropOpacity(std::uint8_t opacity);
     engine::Sprite* GetCloseSprite() const { return close_; }
     engine::Menu* GetMenu() const { return menu_; }
     bool IsVideoRequested() const { return videoRequested_; }

@@ -81,7 +81,7 @@ void Director::Frame(float dt) {
 }
 
 void Director::Draw(Renderer& renderer) {
-    if (running_) running_->Visit(renderer, Affine::Identity());
+    if (running_) running_->VisitCovered(renderer, GetVisibleRect());
 }
 
 void Director::Retire(NodePtr node) {

@@ -260,6 +260,36 @@ void Node::SetRunningRecursive(bool running) {
 
 // --- Drawing ----------------------------------------------------------------------------------------------
 
+namespace {
+
+// While a covered tree is visited: the cover that drawing waits for, and nothing is drawn until it is met.
+const Node* g_coverAhead = nullptr;
+
+// A cover hides what lies beneath only where it lies over all of the screen, square to it.
+bool CoversScreen(const Node& node, const Affine& world, const Rect& screen) {
+    if (world.b != 0.0f || world.c != 0.0f) return false;
+    const Rect box = world.ApplyToRect({{0.0f, 0.0f}, node.GetContentSize()});
+    return box.MinX() <= screen.MinX() && box.MinY() <= screen.MinY() && box.MaxX() >= screen.MaxX() &&
+           box.MaxY() >= screen.MaxY();
+}
+
+// The last covering node in drawing order within the visible subtree.
+const Node* LastCover(const Node& node, const Affine& parentTransform, const Rect& screen) {
+    if (!node.IsVisible()) return nullptr;
+    const Affine world = parentTransform * node.NodeToParentTransform();
+    const Node* last = nullptr;
+    const auto& children = node.GetChildren();
+    std::size_t i = 0;
+    for (; i < children.size() && children[i]->GetLocalZOrder() < 0; ++i)
+        if (const Node* found = LastCover(*children[i], world, screen)) last = found;
+    if (node.CoversWhatLiesBeneath() && CoversScreen(node, world, screen)) last = &node;
+    for (; i < children.size(); ++i)
+        if (const Node* found = LastCover(*children[i], world, screen)) last = found;
+    return last;
+}
+
+}  // namespace
+
 void Node::Visit(Renderer& renderer, const Affine& parentTransform) {
     if (!visible_) return;
     SortChildrenIfNeeded();
@@ -267,8 +297,25 @@ void Node::Visit(Renderer& renderer, const Affine& parentTransform) {
     // By index: a draw that changes the tree must not break the walk.
     std::size_t i = 0;
     for (; i < children_.size() && children_[i]->z_ < 0; ++i) children_[i]->Visit(renderer, world);
-    Draw(renderer, world);
+    if (g_coverAhead == this) g_coverAhead = nullptr;
+    if (!g_coverAhead) Draw(renderer, world);
     for (; i < children_.size(); ++i) children_[i]->Visit(renderer, world);
+}
+
+const Node* Node::FindTopCover(const Rect& screen) const {
+    // Children are sorted when visited; the search sees them in the order they were drawn in last.
+    return LastCover(*this, Affine::Identity(), screen);
+}
+
+void Node::VisitCovered(Renderer& renderer, const Rect& screen) {
+    SortChildrenIfNeeded();
+    g_coverAhead = FindTopCover(screen);
+    Visit(renderer, Affine::Identity());
+    // A cover that a drawing hid on the way was never met, and so nothing was drawn: the frame is drawn whole.
+    if (g_coverAhead) {
+        g_coverAhead = nullptr;
+        Visit(renderer, Affine::Identity());
+    }
 }
 
 }  // namespace engine

@@ -148,6 +148,16 @@ public:
     // Visits the subtree: children with negative z, this node's Draw, the rest.
     virtual void Visit(Renderer& renderer, const Affine& parentTransform);
     virtual void Draw(Renderer& renderer, const Affine& transform) {}
+    // A node that covers what lies beneath it (a dialog's backdrop over the whole screen): while it is shown over
+    // the whole of `screen`, nothing drawn before it is seen, so nothing before it is drawn. Updates, actions and
+    // touches beneath it go on; only drawing is left out.
+    void SetCoversWhatLiesBeneath(bool covers) { coversBeneath_ = covers; }
+    bool CoversWhatLiesBeneath() const { return coversBeneath_; }
+    // Visits the tree from this root, drawing only what lies above the last node in drawing order that covers
+    // the whole of `screen` (everything, when none does).
+    void VisitCovered(Renderer& renderer, const Rect& screen);
+    // That node, or null.
+    const Node* FindTopCover(const Rect& screen) const;
 
     // Arbitrary data that the game hangs on a node (a row's item id, say).
     void SetUserValue(int v) { userValue_ = v; }
@@ -194,6 +204,7 @@ private:
     Color3B color_;
     std::uint8_t opacity_ = 255;
     bool visible_ = true;
+    bool coversBeneath_ = false;
     bool running_ = false;
     bool childrenDirty_ = false;
     mutable bool transformDirty_ = true;

@@ -460,8 +460,14 @@ SpriteFramePtr SpriteFrameCache::Find(const std::string& name) {
 
 void SpriteFrameCache::ExpirePages(const std::vector<Texture*>& drawn, double playTime) {
     for (Texture* texture : drawn) texture->MarkDrawn(playTime);
-    for (const TexturePtr& page : pages_)
-        if (page->IsLoaded() && playTime - page->LastDrawn() > kPageLifetime) page->Unload();
+    bool dropped = false;
+    for (const TexturePtr& page : pages_) {
+        if (!page->IsLoaded() || playTime - page->LastDrawn() <= kPageLifetime) continue;
+        page->Unload();
+        dropped = true;
+    }
+    // The driver's copies were large blocks; what the allocator keeps of them around goes back to the system.
+    if (dropped) malloc_trim(0);
 }
 
 void SpriteFrameCache::UnloadPageOf(const std::string& name) {

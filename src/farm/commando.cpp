@@ -479,7 +479,7 @@ void Commando::Shoot(float dt) {
         arm->SetRotation((1.0f - scale) / 0.1f * kRecoilDegrees);
         return;
     }
-    flash_->SetPosition(parts_[kPistol]->GetPosition() + flashOffset_);
+    flash_->SetPosition(GetPistolFxDeltaPos());
     flash_->SetVisible(true);
     flashCountdown_ = kFlashSeconds;
     const Vec2 shell = GetPosition() + flash_->GetPosition() - Vec2{hooks_.Units(44.0f), 0.0f};
@@ -632,30 +632,53 @@ void Commando::RunDefaultBodyAnim(float factor) {
 }
 
 void Commando::UpdateBodyParts() {
-    engine::Sprite* legs = parts_[kLegs];
-    engine::Sprite* body = parts_[kBody];
-    engine::Sprite* head = parts_[kHead];
-    engine::Sprite* front = parts_[kFrontArm];
-    engine::Sprite* back = parts_[kBackArm];
-    body->SetPosition(Scaled(bodyOffset_, *legs));
-    const Vec2 bodyAt = body->GetPosition();
-    head->SetPosition(bodyAt + Scaled(headOffset_, *body));
-    const Vec2 headAt = head->GetPosition();
-    parts_[kEyes]->SetPosition(headAt + Turned({eyesOffset_.x, eyesOffset_.y * eyesLift_}, head->GetRotation()));
-    parts_[kEyes]->SetRotation(head->GetRotation());
-    parts_[kMouth]->SetPosition(headAt + Turned(hooks_.Units(kMouthOffsets[mouth_ - 1]), head->GetRotation()));
-    parts_[kMouth]->SetRotation(head->GetRotation());
-    front->SetPosition(bodyAt + Scaled(frontArmOffset_, *body));
-    Vec2 backOffset = backArmOffset_;
-    if (state_ == CommandoState::TakingSelfie) backOffset.y += hooks_.Units(44.0f);
-    back->SetPosition(bodyAt + Scaled(backOffset, *body));
-    parts_[kRoseArm]->SetPosition(bodyAt + Scaled(roseArmOffset_, *body));
-    parts_[kBackpackArm]->SetPosition(bodyAt + Scaled(backpackArmOffset_, *body));
-    parts_[kPistol]->SetPosition(front->GetPosition() + Turned(Scaled(pistolOffset_, *front), front->GetRotation()));
-    parts_[kPistol]->SetRotation(front->GetRotation());
-    parts_[kSandwich]->SetPosition(back->GetPosition() + Scaled(sandwichOffset_, *back));
-    parts_[kScreen]->SetPosition(front->GetPosition() + Vec2{hooks_.Units(102.0f) * front->GetScaleX(),
-                                                             hooks_.Units(-40.0f) * front->GetScaleY()});
+    const float headTurn = parts_[kHead]->GetRotation();
+    const float armTurn = parts_[kFrontArm]->GetRotation();
+    parts_[kBody]->SetPosition(GetBodyDeltaPos());
+    parts_[kHead]->SetPosition(GetHeadDeltaPos());
+    parts_[kEyes]->SetPosition(GetEyesDeltaPos());
+    parts_[kEyes]->SetRotation(headTurn);
+    parts_[kMouth]->SetPosition(GetMouthDeltaPos());
+    parts_[kMouth]->SetRotation(headTurn);
+    parts_[kFrontArm]->SetPosition(GetArm1DeltaPos());
+    parts_[kBackArm]->SetPosition(GetArm2DeltaPos());
+    parts_[kRoseArm]->SetPosition(GetArmRoseDeltaPos());
+    parts_[kBackpackArm]->SetPosition(GetArmBackpackDeltaPos());
+    parts_[kPistol]->SetPosition(GetPistolDeltaPos());
+    parts_[kPistol]->SetRotation(armTurn);
+    parts_[kSandwich]->SetPosition(GetSandwichDeltaPos());
+    parts_[kScreen]->SetPosition(GetPlayScreenDeltaPos());
+}
+
+// Each part hangs from the one it is held by: the body from the legs, the head and arms from the body, the face
+// from the head, what the hands hold from the arms. Offsets follow their holder's scale and turn.
+Vec2 Commando::GetBodyDeltaPos() const { return Scaled(bodyOffset_, *parts_[kLegs]); }
+Vec2 Commando::GetHeadDeltaPos() const { return GetBodyDeltaPos() + Scaled(headOffset_, *parts_[kBody]); }
+Vec2 Commando::GetEyesDeltaPos() const {
+    return GetHeadDeltaPos() + Turned({eyesOffset_.x, eyesOffset_.y * eyesLift_}, parts_[kHead]->GetRotation());
+}
+Vec2 Commando::GetMouthDeltaPos() const {
+    return GetHeadDeltaPos() + Turned(hooks_.Units(kMouthOffsets[mouth_ - 1]), parts_[kHead]->GetRotation());
+}
+Vec2 Commando::GetArm1DeltaPos() const { return GetBodyDeltaPos() + Scaled(frontArmOffset_, *parts_[kBody]); }
+Vec2 Commando::GetArm2DeltaPos() const {
+    Vec2 offset = backArmOffset_;
+    // The selfie lifts the phone's arm.
+    if (state_ == CommandoState::TakingSelfie) offset.y += hooks_.Units(44.0f);
+    return GetBodyDeltaPos() + Scaled(offset, *parts_[kBody]);
+}
+Vec2 Commando::GetArmRoseDeltaPos() const { return GetBodyDeltaPos() + Scaled(roseArmOffset_, *parts_[kBody]); }
+Vec2 Commando::GetArmBackpackDeltaPos() const { return GetBodyDeltaPos() + Scaled(backpackArmOffset_, *parts_[kBody]); }
+Vec2 Commando::GetPistolDeltaPos() const {
+    const engine::Sprite& arm = *parts_[kFrontArm];
+    return GetArm1DeltaPos() + Turned(Scaled(pistolOffset_, arm), arm.GetRotation());
+}
+// The flash sits at the muzzle of the pistol as it was last placed.
+Vec2 Commando::GetPistolFxDeltaPos() const { return parts_[kPistol]->GetPosition() + flashOffset_; }
+Vec2 Commando::GetSandwichDeltaPos() const { return GetArm2DeltaPos() + Scaled(sandwichOffset_, *parts_[kBackArm]); }
+Vec2 Commando::GetPlayScreenDeltaPos() const {
+    const engine::Sprite& arm = *parts_[kFrontArm];
+    return GetArm1DeltaPos() + Vec2{hooks_.Units(102.0f) * arm.GetScaleX(), hooks_.Units(-40.0f) * arm.GetScaleY()};
 }
 
 // --- Punches --------------------------------------------------------------------------------------------------

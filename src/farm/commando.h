@@ -71,6 +71,19 @@ public:
     engine::Sprite* GetSandwich() const { return parts_[kSandwich]; }
     engine::Sprite* GetHead() const { return parts_[kHead]; }
     engine::Sprite* GetFlash() const { return flash_; }
+    // Where each part of the figure sits, from its feet.
+    engine::Vec2 GetBodyDeltaPos() const;
+    engine::Vec2 GetHeadDeltaPos() const;
+    engine::Vec2 GetEyesDeltaPos() const;
+    engine::Vec2 GetMouthDeltaPos() const;
+    engine::Vec2 GetArm1DeltaPos() const;
+    engine::Vec2 GetArm2DeltaPos() const;
+    engine::Vec2 GetArmRoseDeltaPos() const;
+    engine::Vec2 GetArmBackpackDeltaPos() const;
+    engine::Vec2 GetPistolDeltaPos() const;
+    engine::Vec2 GetPistolFxDeltaPos() const;
+    engine::Vec2 GetSandwichDeltaPos() const;
+    engine::Vec2 GetPlayScreenDeltaPos() const;
 
 private:
     enum Part {

@@ -22,7 +22,7 @@ constexpr double kWindowPixels = 1920.0 * 1080.0;
 // The farm moves between two frames; a dim drawn from a picture would add a whole window.
 constexpr double kFarmMotionPixels = 0.05 * kWindowPixels;
 
-TEST(DialogDrawing, TheBackdropDimsTheWholeWindowWithoutDrawingAPicture) {
+TEST(DialogDrawing, TheBackdropDimsTheWholeWindowWithoutDrawingAPictureAndHidesTheFarm) {
     const fs::path dir = fs::temp_directory_path() / ("moldacre-dialog-drawing-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     {
@@ -40,6 +40,10 @@ TEST(DialogDrawing, TheBackdropDimsTheWholeWindowWithoutDrawingAPicture) {
 
         const engine::Renderer& renderer = game.GetHost().GetRenderer();
         game.Draw(1);
+        const engine::FrameStats covering = renderer.LastFrameStats();
+        // Drawn over the farm, as a backdrop that does not cover what lies beneath would be.
+        dialog->GetBackdrop()->SetCoversWhatLiesBeneath(false);
+        game.Draw(1);
         const engine::FrameStats dimmed = renderer.LastFrameStats();
         dialog->GetBackdrop()->SetVisible(false);
         game.Draw(1);
@@ -47,6 +51,9 @@ TEST(DialogDrawing, TheBackdropDimsTheWholeWindowWithoutDrawingAPicture) {
 
         EXPECT_NEAR(dimmed.pixels - bare.pixels, kWindowPixels, kFarmMotionPixels) << "the backdrop covers the window";
         EXPECT_NEAR(dimmed.sampledPixels, bare.sampledPixels, kFarmMotionPixels) << "and shows its tint alone";
+        // The full dim hides the farm, which is not drawn beneath it: at least its background's window goes.
+        EXPECT_LT(covering.sampledPixels, bare.sampledPixels - kWindowPixels + kFarmMotionPixels);
+        EXPECT_LT(covering.pixels, dimmed.pixels - kWindowPixels + kFarmMotionPixels);
     }
     fs::remove_all(dir);
 }

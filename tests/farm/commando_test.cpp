@@ -97,6 +97,17 @@ TEST_F(Raid, CommandosEatShootAndRetreat) {
     EXPECT_FALSE(commando->IsVisible());
 }
 
+// The parts stand where their positions say, each hanging from its holder.
+TEST_F(Raid, ThePartsStandWhereTheirPositionsSay) {
+    commando->Spawn(1);
+    Seconds(0.5f);
+    EXPECT_EQ(commando->GetSandwich()->GetPosition(), commando->GetSandwichDeltaPos());
+    EXPECT_EQ(commando->GetHead()->GetPosition(), commando->GetHeadDeltaPos());
+    commando->ReadyToAttack();
+    Seconds(1.0f);
+    EXPECT_EQ(commando->GetHead()->GetPosition(), commando->GetHeadDeltaPos());
+}
+
 TEST_F(Raid, EveryThirtiethPunchPaysByPhase) {
     phase = 2;
     commando->Spawn(0);

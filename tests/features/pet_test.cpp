@@ -83,8 +83,10 @@ TEST_F(PetTest, CellBonusAndLooksByKind) {
     pet_->Setup(1, 3, 7);
     EXPECT_FLOAT_EQ(pet_->GetCellBonusInPct(), 670.0f);
     EXPECT_NE(pet_->GetTail(), nullptr);
+    EXPECT_EQ(pet_->GetBaseSpriteName(), "pet_cow");
     pet_->Setup(5, 0, 0);
     EXPECT_EQ(pet_->GetTail(), nullptr);  // the sheep has none
+    EXPECT_EQ(pet_->GetBaseSpriteName(), "pet_sheep");
     pet_->OnGameModeChanged(2);
     EXPECT_TRUE(pet_->GetCellBonusLabel()->IsVisible());
     EXPECT_EQ(pet_->GetCellBonusLabel()->GetString(), "+0%");

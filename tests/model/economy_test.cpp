@@ -103,6 +103,23 @@ TEST(Production, MilestonesShortenTheCycleAndMultiply) {
     EXPECT_EQ(GetVirusProductionMultiplier(12, true, {}), BigNumber(1));
 }
 
+// The per-plot tables run from milestone 7 to 63; slot 4 ends on 99999, slots 5 to 9 read alike.
+TEST(Production, ThePerPlotMilestoneTablesAnswerFromSevenToSixtyThree) {
+    const struct {
+        int (*table)(int);
+        int milestone;
+        int factor;
+    } cases[] = {
+        {GetProductionMultiplierForMilestoneSlot1, 6, 1},  {GetProductionMultiplierForMilestoneSlot1, 7, 3},
+        {GetProductionMultiplierForMilestoneSlot1, 12, 5}, {GetProductionMultiplierForMilestoneSlot1, 63, 10},
+        {GetProductionMultiplierForMilestoneSlot2, 7, 2},  {GetProductionMultiplierForMilestoneSlot2, 43, 4},
+        {GetProductionMultiplierForMilestoneSlot3, 42, 4}, {GetProductionMultiplierForMilestoneSlot4, 63, 99999},
+        {GetProductionMultiplierForMilestoneSlot5, 22, 3}, {GetProductionMultiplierForMilestoneSlot9, 22, 3},
+        {GetProductionMultiplierForMilestoneSlot9, 64, 1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.table(c.milestone), c.factor) << c.milestone;
+}
+
 TEST(Production, BonusesMultiplyInTheirOrder) {
     ProductionBonuses bonuses;
     bonuses.upgradesMultiplier = BigNumber(3);

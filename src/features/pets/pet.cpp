@@ -111,7 +111,7 @@ bool Pet::init() {
     return true;
 }
 
-std::string Pet::Base() const { return kLooks[static_cast<std::size_t>(kind_)].base; }
+std::string Pet::GetBaseSpriteName() const { return kLooks[static_cast<std::size_t>(kind_)].base; }
 
 int Pet::GetFedMaxLevel() const { return (hooks_ ? hooks_->GetPetRank(kind_) : -1) + 1; }
 
@@ -244,7 +244,7 @@ void Pet::Feed() {
         body_->Run(engine::EaseBackOut(engine::ScaleTo(0.5f, s, s)));
     }
     blinkTimer_ = kBlinkEvery + kBlinkSpread * R();
-    if (eyes_) eyes_->SetPicture(Base() + "_eyes.png");
+    if (eyes_) eyes_->SetPicture(GetBaseSpriteName() + "_eyes.png");
     UpdateFedBar();
     PlaySound("pet_eat");
 }
@@ -342,14 +342,14 @@ void Pet::Blink(float dt) {
         blinkTimer_ -= dt;
         if (blinkTimer_ <= 0.0f) {
             blinkElapsed_ = 0.0f;
-            eyes_->SetPicture(Base() + "_eyes_blink.png");
+            eyes_->SetPicture(GetBaseSpriteName() + "_eyes_blink.png");
         }
         return;
     }
     blinkElapsed_ += dt;
     if (blinkElapsed_ >= kBlinkSeconds) {
         blinkTimer_ = kBlinkEvery + kBlinkSpread * R();
-        eyes_->SetPicture(Base() + "_eyes.png");
+        eyes_->SetPicture(GetBaseSpriteName() + "_eyes.png");
     }
 }
 
@@ -370,7 +370,7 @@ void Pet::Launch() {
     launchRequested_ = false;
     HideFeedProgress();
     bonusLabel_->SetVisible(false);
-    if (eyes_) eyes_->SetPicture(Base() + "_eyes.png");
+    if (eyes_) eyes_->SetPicture(GetBaseSpriteName() + "_eyes.png");
     const float tilt = (kLaunchTiltMin + kLaunchTiltSpread * R()) * kDegreesToRadians;
     // Clockwise from straight up: a little to the right.
     velocity_ = engine::Vec2{std::sin(tilt), std::cos(tilt)} * (kLaunchSpeed * aspect_);

@@ -64,6 +64,8 @@ public:
 
     PetState GetState() const { return state_; }
     int GetKind() const { return kind_; }
+    // The kind's name at the head of every picture and sound it has, "pet_cow" and so on.
+    std::string GetBaseSpriteName() const;
     int GetFedLevel() const { return fedLevel_; }
     int GetFeedProgress() const { return feedProgress_; }
     const engine::Sprite* GetBarFill() const { return barFill_; }
@@ -72,7 +74,6 @@ public:
     const engine::Sprite* GetTail() const { return tail_; }
 
 private:
-    std::string Base() const;
     void TintPips();
     void UpdateFedBar();
     void UpdateBodyParts();

@@ -83,7 +83,7 @@ void ShowAll(std::initializer_list<T*> nodes, bool visible) {
 
 bool BrainCocktailsLayer::init() {
     if (!OverlayLayer::init()) return false;
-    GetBackdrop()->SetOpacity(kBackdropOpacity);
+    SetBackdropOpacity(kBackdropOpacity);
     const MainLayer* main = GetMainLayer();
     const float dX = main ? main->GetContentDeltaX() : 0.0f;
     const float dY = main ? main->GetContentDeltaY() : 0.0f;

@@ -65,6 +65,40 @@ int GetProductionMultiplierForMilestone(int milestone) {
     return 3;
 }
 
+namespace {
+
+// Milestones 7 to 63 of the per-plot tables.
+constexpr int kFirstSlotMilestone = 7;
+using SlotTable = std::array<int, 57>;
+constexpr SlotTable kSlot1{3, 3, 3, 3, 3, 5, 3, 3, 3, 3, 3, 3, 3, 3, 3, 5, 2, 2, 2, 5, 2, 2, 2, 5, 2, 2, 2, 5, 3,
+                           3, 3, 5, 3, 3, 3, 5, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 5, 10};
+constexpr SlotTable kSlot2{2, 2, 2, 2, 2, 3, 2, 2, 2, 2, 2, 2, 2, 2, 2, 5, 3, 3, 3, 4, 3, 3, 3, 4, 3, 3, 3, 5, 2,
+                           2, 2, 5, 3, 3, 3, 5, 4, 4, 4, 4, 5, 3, 3, 3, 3, 3, 2, 3, 4, 2, 3, 4, 2, 3, 4, 5, 10};
+constexpr SlotTable kSlot3{2, 2, 2, 2, 2, 3, 2, 2, 2, 2, 2, 2, 2, 2, 2, 5, 3, 3, 3, 4, 3, 3, 3, 4, 3, 3, 3, 5, 3,
+                           3, 3, 5, 3, 3, 3, 4, 2, 2, 2, 2, 5, 3, 3, 3, 3, 5, 3, 3, 3, 3, 3, 3, 3, 3, 3, 5, 10};
+constexpr SlotTable kSlot4{2, 2, 2, 2, 2, 3, 2, 2, 2, 2, 2, 2, 2, 2, 2, 5, 3, 3, 3, 4, 3, 3, 3, 5, 3, 3, 3, 5,    3,
+                           3, 3, 5, 3, 3, 3, 5, 3, 3, 3, 3, 4, 2, 2, 2, 2, 5, 3, 3, 3, 3, 3, 3, 3, 3, 3, 5, 99999};
+// Slots 5 to 9 share one table.
+constexpr SlotTable kSlot5To9{2, 2, 2, 2, 2, 3, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3, 2, 2, 2, 5, 2, 2, 2, 5, 2, 2, 2, 5, 2,
+                              2, 2, 5, 3, 3, 3, 5, 3, 3, 3, 3, 5, 3, 3, 3, 3, 5, 2, 2, 2, 2, 2, 2, 2, 2, 2, 5, 10};
+
+int FromSlotTable(const SlotTable& table, int milestone) {
+    const int row = milestone - kFirstSlotMilestone;
+    return row < 0 || row >= static_cast<int>(table.size()) ? 1 : table[static_cast<std::size_t>(row)];
+}
+
+}  // namespace
+
+int GetProductionMultiplierForMilestoneSlot1(int milestone) { return FromSlotTable(kSlot1, milestone); }
+int GetProductionMultiplierForMilestoneSlot2(int milestone) { return FromSlotTable(kSlot2, milestone); }
+int GetProductionMultiplierForMilestoneSlot3(int milestone) { return FromSlotTable(kSlot3, milestone); }
+int GetProductionMultiplierForMilestoneSlot4(int milestone) { return FromSlotTable(kSlot4, milestone); }
+int GetProductionMultiplierForMilestoneSlot5(int milestone) { return FromSlotTable(kSlot5To9, milestone); }
+int GetProductionMultiplierForMilestoneSlot6(int milestone) { return FromSlotTable(kSlot5To9, milestone); }
+int GetProductionMultiplierForMilestoneSlot7(int milestone) { return FromSlotTable(kSlot5To9, milestone); }
+int GetProductionMultiplierForMilestoneSlot8(int milestone) { return FromSlotTable(kSlot5To9, milestone); }
+int GetProductionMultiplierForMilestoneSlot9(int milestone) { return FromSlotTable(kSlot5To9, milestone); }
+
 double GetVirusProductionTime(double baseTime, int milestonesReached, int babe4Rank, double speedMultiplier) {
     double time = baseTime;
     const int halvings =

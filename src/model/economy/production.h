@@ -17,6 +17,16 @@ inline constexpr int kSpeedMilestones = 4;
 int GetMilestoneRequiredNumOfZombies(int milestone);
 // The production factor of milestone i; 1 for the speed milestones and outside 1 to 63.
 int GetProductionMultiplierForMilestone(int milestone);
+// The per-plot tables of milestones 7 to 63 beside the one above (1 outside them). Production reads none of them.
+int GetProductionMultiplierForMilestoneSlot1(int milestone);
+int GetProductionMultiplierForMilestoneSlot2(int milestone);
+int GetProductionMultiplierForMilestoneSlot3(int milestone);
+int GetProductionMultiplierForMilestoneSlot4(int milestone);
+int GetProductionMultiplierForMilestoneSlot5(int milestone);
+int GetProductionMultiplierForMilestoneSlot6(int milestone);
+int GetProductionMultiplierForMilestoneSlot7(int milestone);
+int GetProductionMultiplierForMilestoneSlot8(int milestone);
+int GetProductionMultiplierForMilestoneSlot9(int milestone);
 
 // Seconds of one cycle: halved by each speed milestone reached and by each rank of babe 4, then times the
 // bought speed upgrades.

@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
-"""What the game costs the computer while minimised: it must not spin while nobody sees it.
+"""What the game costs the computer in a window: in front, the farm left alone takes no more CPU than the floor
+program drawing its 60 frames a second; minimised, it must not spin while nobody sees it.
 
-Starts the real program on a virtual X display, lets it play in front, then hides its window as a minimise does
-and measures the CPU time that the whole process (every thread) spends, in front and hidden. The window comes
-back before the program is closed, which must save and end with status 0.
+Starts the floor program, then the real game, on a virtual X display and measures the CPU time that the whole
+process (every thread, the software renderer's included) spends: the floor's, the game's in front, then hidden as a
+minimise does. The window comes back before the game is closed, which must save and end with status 0.
 
-    bench/minimised_cpu.py build/moldacre
+    bench/window_cpu.py build/moldacre build/bench/moldacre-bench-floor
 """
 import argparse
 import os
@@ -46,7 +47,7 @@ def start_display():
         number = pipe.readline().strip()
     if not number:
         server.kill()
-        sys.exit("minimised: the virtual display did not start")
+        sys.exit("window: the virtual display did not start")
     return server, ":" + number
 
 
@@ -61,13 +62,26 @@ def find_window(pid, env):
     return None
 
 
+def floor_percent(floor, env):
+    """The floor program's CPU at 60 frames a second in a window of the same display."""
+    program = subprocess.Popen([floor, "--seconds", str(SETTLE_SECONDS + MEASURE_SECONDS + 2), "--fps", "60"],
+                               env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        time.sleep(SETTLE_SECONDS)
+        return percent_of_a_core(program.pid, MEASURE_SECONDS)
+    finally:
+        program.kill()
+        program.wait()
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("program", help="the game, e.g. build/moldacre")
+    parser.add_argument("floor", help="the floor program, e.g. build/bench/moldacre-bench-floor")
     args = parser.parse_args()
     for tool in ("Xvfb", "xdotool"):
         if not shutil.which(tool):
-            print(f"minimised: {tool} is missing (scripts/deps installs it); not measured")
+            print(f"window: {tool} is missing (scripts/deps installs it); not measured")
             return 0
 
     server, display = start_display()
@@ -75,13 +89,14 @@ def main():
     env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
     env.pop("SDL_VIDEODRIVER", None)
     env.pop("WAYLAND_DISPLAY", None)
+    floor = floor_percent(args.floor, env)
     game = subprocess.Popen([args.program, "--data-dir", data, "--size", "1920x1080"], env=env,
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     status = 1
     try:
         window = find_window(game.pid, env)
         if not window:
-            print("minimised: the game's window never showed: NOT measured")
+            print("window: the game's window never showed: NOT measured")
             return 1
         time.sleep(SETTLE_SECONDS)
         in_front = percent_of_a_core(game.pid, MEASURE_SECONDS)
@@ -92,10 +107,14 @@ def main():
         time.sleep(SETTLE_SECONDS)
         game.send_signal(signal.SIGTERM)
         code = game.wait(timeout=30)
-        verdict = "met" if hidden <= MAX_HIDDEN_PERCENT and code == 0 else "NOT met"
-        print(f"minimised: CPU in front {in_front:.1f} % of a core, hidden {hidden:.2f} % "
-              f"(at most {MAX_HIDDEN_PERCENT:.0f}), closed with status {code}: {verdict}")
-        status = 0
+        front_met = in_front <= floor
+        hidden_met = hidden <= MAX_HIDDEN_PERCENT and code == 0
+        print(f"window: the farm left alone in front takes {in_front:.1f} % of a core, the floor at 60 frames a "
+              f"second {floor:.1f} % ({in_front / floor if floor else 0:.2f} times; at most the floor's): "
+              f"{'met' if front_met else 'NOT met'}")
+        print(f"window: minimised {hidden:.2f} % of a core (at most {MAX_HIDDEN_PERCENT:.0f}), closed with status "
+              f"{code}: {'met' if hidden_met else 'NOT met'}")
+        status = 0 if front_met and hidden_met else 1
     finally:
         if game.poll() is None:
             game.kill()
