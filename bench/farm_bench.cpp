@@ -1,5 +1,5 @@
-// The farm's figures with nine full, automated plots: the update and the drawing of a frame, a save, and a
-// month away replayed; then the update again with amounts of 300 digits.
+// The farm's figures with nine full, automated plots: the update and the drawing of a frame, a save (in memory,
+// and on the disk with its copy), and a month away replayed; then the update again with amounts of 300 digits.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +10,7 @@
 
 #include "app/game_app.h"
 #include "app/game_manager.h"
+#include "engine/settings.h"
 #include "harness/harness.h"
 #include "harness/late_farm.h"
 #include "mainscreen/main_layer.h"
@@ -27,6 +28,7 @@ double MillisecondsSince(std::chrono::steady_clock::time_point start) {
 struct Figures {
     harness::DrawFigures frame;
     double saveMs = 0.0;
+    double diskSaveMs = 0.0;
     double monthAwayMs = 0.0;
 };
 
@@ -48,6 +50,14 @@ Figures Measure(const std::filesystem::path& dir, const std::string& amount) {
     auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kSaves; ++i) main.SaveState(false);
     figures.saveMs = MillisecondsSince(start) / kSaves;
+    // The autosave as it reaches the disk: a changed value, its digest in the same transaction, the copy.
+    start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kSaves; ++i) {
+        ++main.State().wallet.Gold;
+        main.SaveState(false);
+        engine::Settings::Get().Flush();
+    }
+    figures.diskSaveMs = MillisecondsSince(start) / kSaves;
     main.State().timers.LastSaveTimestamp -= kMonth;
     main.State().feeding.ZombiesFedLevel = 1.0;
     start = std::chrono::steady_clock::now();
@@ -70,6 +80,7 @@ int main() {
     std::printf("%-34s %10.3f ms, %d draw calls (at most 40)\n", "drawn frame at 1920 x 1080", small.frame.drawMs,
                 small.frame.drawCalls);
     std::printf("%-34s %10.3f ms (at most 10)\n", "a save", small.saveMs);
+    std::printf("%-34s %10.3f ms (9 before its digest)\n", "a save to the disk and its copy", small.diskSaveMs);
     std::printf("%-34s %10.3f ms (at most 50)\n", "30 days away replayed", small.monthAwayMs);
     std::printf("%-34s %10.3f ms (at most twice %.3f)\n", "update, amounts of 300 digits", huge.frame.updateMs,
                 small.frame.updateMs);

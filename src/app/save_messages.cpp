@@ -34,12 +34,12 @@ SaveMessage DescribeSaveReport(const engine::SettingsReport& report) {
     switch (report.problem) {
         case SettingsProblem::MissingRestored:
             return Window(kTitleRestored, fmt::format("Your save file was missing, so your farm came back from its "
-                                                      "last good copy of {}. What you did after that is lost.",
+                                                      "last good copy of {}. Play on: it saves as usual.",
                                                       CopyDate(report.copyTime)));
         case SettingsProblem::DamagedRestored:
             return Window(kTitleRestored,
                           fmt::format("Your save file was damaged, so your farm came back from its last good copy of "
-                                      "{}. The damaged file was kept as {}.",
+                                      "{}. The damaged file was kept as {}. Play on: the farm saves as usual.",
                                       CopyDate(report.copyTime), report.damagedFile));
         case SettingsProblem::DamagedAfresh:
             return Window(kTitleAfresh, fmt::format("Your save file was damaged and no good copy was found, so a new "

@@ -123,24 +123,25 @@ using Row = std::pair<const std::string*, const std::string*>;
 
 std::string DigestOfRows(std::vector<Row>& rows) {
     std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return *a.first < *b.first; });
-    mbedtls_sha256_context context;
-    mbedtls_sha256_init(&context);
-    mbedtls_sha256_starts_ret(&context, 0);
-    const auto feed = [&context](const std::string& text) {
-        // Each text is framed by its length, so that no two sets of rows feed the same bytes.
-        const std::string length = std::to_string(text.size()) + ":";
-        mbedtls_sha256_update_ret(&context, reinterpret_cast<const unsigned char*>(length.data()), length.size());
-        mbedtls_sha256_update_ret(&context, reinterpret_cast<const unsigned char*>(text.data()), text.size());
+    // Each text is framed by its length, so that no two sets of rows give the same bytes.
+    std::string framed;
+    std::size_t size = 0;
+    for (const Row& row : rows) size += row.first->size() + row.second->size() + 2 * 12;
+    framed.reserve(size);
+    const auto frame = [&framed](const std::string& text) {
+        std::array<char, 24> length{};
+        const auto end = std::to_chars(length.data(), length.data() + length.size(), text.size()).ptr;
+        framed.append(length.data(), end).append(1, ':').append(text);
     };
     for (const Row& row : rows) {
-        feed(*row.first);
-        feed(*row.second);
+        frame(*row.first);
+        frame(*row.second);
     }
     std::array<unsigned char, 32> digest{};
-    mbedtls_sha256_finish_ret(&context, digest.data());
-    mbedtls_sha256_free(&context);
+    mbedtls_sha256_ret(reinterpret_cast<const unsigned char*>(framed.data()), framed.size(), digest.data(), 0);
     constexpr char kHex[] = "0123456789abcdef";
     std::string hex;
+    hex.reserve(2 * digest.size());
     for (const unsigned char byte : digest) {
         hex += kHex[byte >> 4];
         hex += kHex[byte & 0x0f];
