@@ -101,13 +101,14 @@ void MPServer::MPStartSession(Callback callback, MPSessionMode mode) {
     if (mode != MPSessionMode::Restart)
         form.Signed("fbid", profile_.FBUserId).Signed("version", surroundings_->AppVersion()).Signed("os", OsParam());
     form.Signed("cs", kSessionCs).Signed("cl", kSessionCl);
-    PostSigned(form,
-               [this, callback = std::move(callback)](const auto& response) { OnStartSession(response, callback); });
+    PostSigned(form, [this, callback = std::move(callback)](const auto& response) {
+        MPOnStartSessionResponse(response, callback);
+    });
 }
 
 void MPServer::MPGetDate() {
     SetInProgress(MPRequest::Date, true);
-    Post(MPForm("datetime").Unsigned(), [this](const auto& response) { OnDate(response); });
+    Post(MPForm("datetime").Unsigned(), [this](const auto& response) { MPOnGetDateResponse(response); });
 }
 
 bool MPServer::MPUpdateScore(Callback callback, const std::string& leaderboardId) {
@@ -130,8 +131,9 @@ void MPServer::MPSubmitScore(Callback callback) {
         .Signed("score", std::to_string(profile_.Score))
         .Signed("score2", std::to_string(profile_.WarScore))
         .Signed("cookie", profile_.ServerCookie);
-    PostSigned(form,
-               [this, callback = std::move(callback)](const auto& response) { OnSubmitScore(response, callback); });
+    PostSigned(form, [this, callback = std::move(callback)](const auto& response) {
+        MPOnSubmitScoreResponse(response, callback);
+    });
 }
 
 void MPServer::MPGetFriendsScores(Callback callback) {
@@ -144,8 +146,9 @@ void MPServer::MPGetFriendsScores(Callback callback) {
     SetInProgress(MPRequest::FriendsScores, true);
     MPForm form = Form("getfriendsscore");
     form.Signed("fbids", ids);
-    PostSigned(form,
-               [this, callback = std::move(callback)](const auto& response) { OnFriendsScores(response, callback); });
+    PostSigned(form, [this, callback = std::move(callback)](const auto& response) {
+        MPOnGetFriendsScoresResponse(response, callback);
+    });
 }
 
 void MPServer::MPGetWarSeasonScores(Callback callback, int top) {
@@ -154,13 +157,14 @@ void MPServer::MPGetWarSeasonScores(Callback callback, int top) {
     ShowScoreToFriends();
     MPForm form = Form("getwarseasonscores");
     form.Signed("userid", profile_.UserId).Signed("top", std::to_string(top));
-    PostSigned(form,
-               [this, callback = std::move(callback)](const auto& response) { OnWarSeasonScores(response, callback); });
+    PostSigned(form, [this, callback = std::move(callback)](const auto& response) {
+        MPOnGetWarSeasonScoresResponse(response, callback);
+    });
 }
 
 void MPServer::MPGetCampWarScores() {
     if (!Begin(MPRequest::CampScores)) return;
-    Post(Form("getcampwarscores").Unsigned(), [this](const auto& response) { OnCampWarScores(response); });
+    Post(Form("getcampwarscores").Unsigned(), [this](const auto& response) { MPOnGetCampWarScoresResponse(response); });
 }
 
 void MPServer::MPGetDailyRewards(Callback callback) {
@@ -168,8 +172,9 @@ void MPServer::MPGetDailyRewards(Callback callback) {
     lastDailyRewardsRequest_ = Now();
     MPForm form = Form("getdailyrewards");
     form.Signed("userid", profile_.UserId);
-    PostSigned(form,
-               [this, callback = std::move(callback)](const auto& response) { OnDailyRewards(response, callback); });
+    PostSigned(form, [this, callback = std::move(callback)](const auto& response) {
+        MPOnGetDailyRewardsResponse(response, callback);
+    });
 }
 
 void MPServer::MPGetWarUserRank(const std::string& userId, RankCallback callback) {
@@ -177,7 +182,7 @@ void MPServer::MPGetWarUserRank(const std::string& userId, RankCallback callback
     MPForm form = Form("getwaruserrank");
     form.Signed("userid", userId);
     PostSigned(form, [this, userId, callback = std::move(callback)](const auto& response) {
-        OnWarUserRank(response, userId, callback);
+        MPOnGetWarUserRankResponse(response, userId, callback);
     });
 }
 
@@ -187,7 +192,7 @@ void MPServer::MPUpdateName(NameCallback callback) {
     MPForm form = Form("updatename");
     form.Signed("userid", profile_.UserId).Signed("name", profile_.PlayerNameTemp);
     PostSigned(form, [this, sent = profile_.PlayerNameTemp, callback = std::move(callback)](const auto& response) {
-        OnUpdateName(response, sent, callback);
+        MPOnUpdateNameResponse(response, sent, callback);
     });
 }
 
@@ -205,7 +210,7 @@ void MPServer::MPUpdateAvatar(Callback callback) {
     MPForm form = Form("updateavatar");
     form.Signed("userid", profile_.UserId).Signed("avatarid", std::to_string(profile_.AvatarIdTemp));
     PostSigned(form, [this, sent = profile_.AvatarIdTemp, callback = std::move(callback)](const auto& response) {
-        OnUpdateAvatar(response, sent, callback);
+        MPOnUpdateAvatarResponse(response, sent, callback);
     });
 }
 
@@ -221,8 +226,9 @@ void MPServer::MPUpdateUserFBDetails() {
     lastFacebookUpdate_ = Now();
     MPForm form = Form("updatefb");
     form.Signed("userid", profile_.UserId).Signed("fbid", profile_.FBUserId).Signed("fbname", profile_.FBUserNameTemp);
-    PostSigned(form,
-               [this, sent = profile_.FBUserNameTemp](const auto& response) { OnUpdateFBDetails(response, sent); });
+    PostSigned(form, [this, sent = profile_.FBUserNameTemp](const auto& response) {
+        MPOnUpdateUserFBDetailsResponse(response, sent);
+    });
 }
 
 // --- Queries ------------------------------------------------------------------------------------------------
@@ -252,7 +258,7 @@ void MPServer::MPOnStartSessionFailed() { startSessionFailedTime_ = Now(); }
 
 // --- Replies ------------------------------------------------------------------------------------------------
 
-void MPServer::OnDate(const engine::HttpResponse& response) {
+void MPServer::MPOnGetDateResponse(const engine::HttpResponse& response) {
     SetInProgress(MPRequest::Date, false);
     lastDateReply_ = Now();
     serverDate_.clear();
@@ -288,7 +294,7 @@ void MPServer::CheckWarScore() {
         profile_.WarScore = 0;
 }
 
-void MPServer::OnStartSession(const engine::HttpResponse& response, const Callback& callback) {
+void MPServer::MPOnStartSessionResponse(const engine::HttpResponse& response, const Callback& callback) {
     SetInProgress(MPRequest::Session, false);
     const auto reply = ProcessResponse(response) ? mp::ParseSessionReply(response.data) : std::nullopt;
     if (!reply) {
@@ -331,7 +337,7 @@ void MPServer::OnStartSession(const engine::HttpResponse& response, const Callba
     Call(callback, true);
 }
 
-void MPServer::OnSubmitScore(const engine::HttpResponse& response, const Callback& callback) {
+void MPServer::MPOnSubmitScoreResponse(const engine::HttpResponse& response, const Callback& callback) {
     SetInProgress(MPRequest::Score, false);
     const auto reply = ProcessResponse(response) ? mp::ParseScoreReply(response.data) : std::nullopt;
     if (!reply) {
@@ -358,7 +364,7 @@ void MPServer::OnSubmitScore(const engine::HttpResponse& response, const Callbac
     Call(callback, true);
 }
 
-void MPServer::OnFriendsScores(const engine::HttpResponse& response, const Callback& callback) {
+void MPServer::MPOnGetFriendsScoresResponse(const engine::HttpResponse& response, const Callback& callback) {
     SetInProgress(MPRequest::FriendsScores, false);
     if (!ProcessResponse(response)) {
         Call(callback, false);
@@ -390,7 +396,7 @@ MPUserDetails MPServer::MakeRow(const mp::WarSeasonRow& row) const {
     return details;
 }
 
-void MPServer::OnWarSeasonScores(const engine::HttpResponse& response, const Callback& callback) {
+void MPServer::MPOnGetWarSeasonScoresResponse(const engine::HttpResponse& response, const Callback& callback) {
     const auto rows = ProcessResponse(response) ? mp::ParseWarSeasonScores(response.data) : std::nullopt;
     if (rows) {
         for (const mp::WarSeasonRow& row : *rows) warSeasonRows_.push_back(MakeRow(row));
@@ -400,7 +406,7 @@ void MPServer::OnWarSeasonScores(const engine::HttpResponse& response, const Cal
     SetInProgress(MPRequest::WarSeasonScores, false);
 }
 
-void MPServer::OnCampWarScores(const engine::HttpResponse& response) {
+void MPServer::MPOnGetCampWarScoresResponse(const engine::HttpResponse& response) {
     ForgetCampWarScores();
     if (ProcessResponse(response)) {
         const mp::CampTotals totals = mp::ParseCampScores(response.data);
@@ -410,7 +416,7 @@ void MPServer::OnCampWarScores(const engine::HttpResponse& response) {
     SetInProgress(MPRequest::CampScores, false);
 }
 
-void MPServer::OnDailyRewards(const engine::HttpResponse& response, const Callback& callback) {
+void MPServer::MPOnGetDailyRewardsResponse(const engine::HttpResponse& response, const Callback& callback) {
     SetInProgress(MPRequest::DailyRewards, false);
     if (!ProcessResponse(response)) {
         Call(callback, false);
@@ -425,8 +431,8 @@ void MPServer::OnDailyRewards(const engine::HttpResponse& response, const Callba
     Call(callback, ok);
 }
 
-void MPServer::OnWarUserRank(const engine::HttpResponse& response, const std::string& userId,
-                             const RankCallback& callback) {
+void MPServer::MPOnGetWarUserRankResponse(const engine::HttpResponse& response, const std::string& userId,
+                                          const RankCallback& callback) {
     SetInProgress(MPRequest::WarRank, false);
     const auto rank = ProcessResponse(response) ? mp::ParseWarUserRank(response.data) : std::nullopt;
     // Also after a failure, so that the main screen asks again only after its pause.
@@ -434,8 +440,8 @@ void MPServer::OnWarUserRank(const engine::HttpResponse& response, const std::st
     Call(callback, rank.value_or(-1));
 }
 
-void MPServer::OnUpdateName(const engine::HttpResponse& response, const std::string& sentName,
-                            const NameCallback& callback) {
+void MPServer::MPOnUpdateNameResponse(const engine::HttpResponse& response, const std::string& sentName,
+                                      const NameCallback& callback) {
     SetInProgress(MPRequest::Name, false);
     if (!ProcessResponse(response)) {
         Call(callback, MPUpdateNameResult::Failed);
@@ -453,7 +459,8 @@ void MPServer::OnUpdateName(const engine::HttpResponse& response, const std::str
     Call(callback, result);
 }
 
-void MPServer::OnUpdateAvatar(const engine::HttpResponse& response, int sentAvatarId, const Callback& callback) {
+void MPServer::MPOnUpdateAvatarResponse(const engine::HttpResponse& response, int sentAvatarId,
+                                        const Callback& callback) {
     SetInProgress(MPRequest::Avatar, false);
     if (!ProcessResponse(response)) {
         Call(callback, false);
@@ -470,7 +477,7 @@ void MPServer::OnUpdateAvatar(const engine::HttpResponse& response, int sentAvat
     Call(callback, true);
 }
 
-void MPServer::OnUpdateFBDetails(const engine::HttpResponse& response, const std::string& sentName) {
+void MPServer::MPOnUpdateUserFBDetailsResponse(const engine::HttpResponse& response, const std::string& sentName) {
     SetInProgress(MPRequest::FacebookDetails, false);
     if (!ProcessResponse(response)) return;
     if (!mp::IsOkReply(response.data)) {

@@ -140,17 +140,19 @@ private:
     std::string OsParam() const;
     void ShowScoreToFriends();
 
-    void OnDate(const engine::HttpResponse& response);
-    void OnStartSession(const engine::HttpResponse& response, const Callback& callback);
-    void OnSubmitScore(const engine::HttpResponse& response, const Callback& callback);
-    void OnFriendsScores(const engine::HttpResponse& response, const Callback& callback);
-    void OnWarSeasonScores(const engine::HttpResponse& response, const Callback& callback);
-    void OnCampWarScores(const engine::HttpResponse& response);
-    void OnDailyRewards(const engine::HttpResponse& response, const Callback& callback);
-    void OnWarUserRank(const engine::HttpResponse& response, const std::string& userId, const RankCallback& callback);
-    void OnUpdateName(const engine::HttpResponse& response, const std::string& sentName, const NameCallback& callback);
-    void OnUpdateAvatar(const engine::HttpResponse& response, int sentAvatarId, const Callback& callback);
-    void OnUpdateFBDetails(const engine::HttpResponse& response, const std::string& sentName);
+    void MPOnGetDateResponse(const engine::HttpResponse& response);
+    void MPOnStartSessionResponse(const engine::HttpResponse& response, const Callback& callback);
+    void MPOnSubmitScoreResponse(const engine::HttpResponse& response, const Callback& callback);
+    void MPOnGetFriendsScoresResponse(const engine::HttpResponse& response, const Callback& callback);
+    void MPOnGetWarSeasonScoresResponse(const engine::HttpResponse& response, const Callback& callback);
+    void MPOnGetCampWarScoresResponse(const engine::HttpResponse& response);
+    void MPOnGetDailyRewardsResponse(const engine::HttpResponse& response, const Callback& callback);
+    void MPOnGetWarUserRankResponse(const engine::HttpResponse& response, const std::string& userId,
+                                    const RankCallback& callback);
+    void MPOnUpdateNameResponse(const engine::HttpResponse& response, const std::string& sentName,
+                                const NameCallback& callback);
+    void MPOnUpdateAvatarResponse(const engine::HttpResponse& response, int sentAvatarId, const Callback& callback);
+    void MPOnUpdateUserFBDetailsResponse(const engine::HttpResponse& response, const std::string& sentName);
 
     void ApplySeason(const mp::SeasonFields& season, bool checkSeasonChange);
     void CheckWarScore();
