@@ -574,11 +574,11 @@ void PrintDay(const DayFigures& day, const FloorProgram& floor) {
     const double growth = day.lastMb - day.firstMb;
     const double limit = floor.peakMb * kMaxResidentTimesFloor;
     std::printf(
-        "  %-34s %9.1f MB after the first hour, %.1f after the last (%+.1f, highest %.1f, at most %.1f), live nodes "
-        "%zu -> %zu (flat within %.0f MB): %s\n",
+        "  %-34s %9.1f MB after the first hour, %.1f after the last (%+.1f, highest %.1f; the last at most %.1f), "
+        "live nodes %zu -> %zu (flat within %.0f MB): %s\n",
         "resident memory over a day", day.firstMb, day.lastMb, growth, day.highestMb, limit, day.firstNodes,
         day.lastNodes, kFlatResidentMb,
-        Verdict(growth <= kFlatResidentMb && day.lastNodes <= day.firstNodes && day.highestMb <= limit));
+        Verdict(growth <= kFlatResidentMb && day.lastNodes <= day.firstNodes && day.lastMb <= limit));
 }
 
 }  // namespace

@@ -458,12 +458,12 @@ double GameManagerBase::GetTimeIntervalSinceOSRefDate() { return engine::Clock::
 
 double GameManagerBase::GetTimeIntervalFromDateInLocalTime(const std::string& date, const std::string& second) const {
     if (date.empty() || second.empty() || !Device()) return 0.0;
-    return Device()->TimeFromDate(date, second);
+    return Device()->getTimeIntervalFromDateInLocalTime(date, second);
 }
 
 double GameManagerBase::GetTimeIntervalBetweenDates(const std::string& a, const std::string& b) const {
     if (a.empty() || b.empty() || !Device()) return 0.0;
-    return Device()->SecondsBetweenDates(a, b);
+    return Device()->getGetTimeIntervalBetweenDates(a, b);
 }
 
 int GameManagerBase::GetDaysBetweenDateTimes(const std::string& a, const std::string& b) const {
@@ -475,7 +475,7 @@ int GameManagerBase::GetDaysBetweenDateTimes(const std::string& a, const std::st
 }
 
 std::string GameManagerBase::FormatTimeToDate(double seconds) const {
-    return Device() ? Device()->DateFromTime(seconds) : "";
+    return Device() ? Device()->timeToDate(seconds) : "";
 }
 
 void GameManagerBase::UpdateAchievement(const std::string& name, float percent, bool unlockOnly) {

@@ -42,6 +42,8 @@ struct LoopedAudioWrapper {
 class GameManagerBase : public Box2DContactHandler {
 public:
     static constexpr int kPlatformAndroid = 3;
+    static constexpr int kDesignSizeIPad = 3;
+    static constexpr int kDesignSizeIPadNative = 4;
 
     GameManagerBase();
     ~GameManagerBase() override;
@@ -134,6 +136,11 @@ public:
     int GenGameObjectUniqueId() { return nextObjectId_++; }
     float DeprecatedGetDeviceUnitScaleFactor() const { return scaleFactor_; }
     virtual float DeprecatedGetUnitScaleFactor() const { return 1.0f; }
+    // The cursor and full screen are the window's own business here.
+    void ToggleFullscreen() {}
+    void ShowCursor() {}
+    void HideCursor() {}
+    bool IsCursorVisible() const { return false; }
 
     // --- User store (the last argument is the cloud flag) -------------------------------------------------
     void UserStoreSetBoolForKey(const std::string& key, bool value, bool cloud) { store_.SetBool(key, value, cloud); }
@@ -217,6 +224,25 @@ public:
     // landscape, so 0.
     virtual float GetDesktopPortraitScreenDeltaPosition() const;
 
+    // --- The older design sizes, by the design-size mode: 4 the iPad's native sizes, 3 the iPad's, any other
+    // the platform's native ones. The game lays out in 2048 design units and calls none of them. --------------
+    virtual float DeprecatedGetSizeScaleFactor() const;
+    virtual float DeprecatedGetDesignScreenWidth() const;
+    virtual float DeprecatedGetDesignScreenHeight() const;
+    // Where the 4:3 middle of the design screen starts and ends.
+    virtual float DeprecatedGetUserInterfaceStartX() const;
+    virtual float DeprecatedGetUserInterfaceEndX() const;
+    float DeprecatedGetSizeScaleFactorIPad() const;
+    float DeprecatedGetSizeScaleFactorIPadNative() const;
+    float DeprecatedGetSizeScaleFactorNative() const;
+    float DeprecatedGetDesignScreenHeightIPad() const;
+    float DeprecatedGetDesignScreenHeightIPadNative() const;
+    float DeprecatedGetDesignScreenHeightNative() const;
+    float DeprecatedGetDesignScreenWidthIPad() const;
+    float DeprecatedGetDesignScreenWidthIPadNative() const;
+    float DeprecatedGetDesignScreenWidthNative() const;
+    void SetDesignSizeMode(int mode) { designSizeMode_ = mode; }
+
     // --- Sprite frames registered by group and name; the map keeps no frame alive ---------------------------
     struct StdMapWrapper {
         std::map<std::string, std::weak_ptr<engine::SpriteFrame>> frames;
@@ -283,10 +309,17 @@ protected:
     std::shared_ptr<GameScene> gameScene_;
     std::shared_ptr<CommonLayer> qhgAdLayer_;
     int orientation_ = 0;
+    int designSizeMode_ = kDesignSizeIPad;
     std::string soundExtension_ = ".mp3";
     std::string musicExtension_ = ".mp3";
 
 private:
+    // The view's frame, and the base side of the native iPad sizes.
+    engine::Size FrameSize() const;
+    float DesignBaseSize() const;
+    bool IsApple() const { return GetTargetPlatform() > kPlatformAndroid; }
+    bool IsDesktopPortrait() const;
+
     OnlineHooks* online_ = nullptr;
     TextMessagePool textMessages_;
     // The menu or the game scene, when it is the one on screen.

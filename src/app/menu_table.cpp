@@ -34,6 +34,7 @@
 #include "dialogs/welcome_to_moldacre_layer.h"
 #include "dialogs/zombie_heads_layer.h"
 #include "engine/node.h"
+#include "farm/zombox.h"
 #include "features/cells/cells_layer.h"
 #include "features/cells/rank_up_layer.h"
 #include "features/feeding/corn_layer.h"
@@ -138,6 +139,14 @@ std::vector<Row> Rows(const Handed& handed) {
 }  // namespace
 
 std::vector<MenuLayerEntry> CreateMenuLayers() {
+    OverlayLayer::SetZomboxChanceMaker([](const ZomboxChanceText& chance) -> std::shared_ptr<engine::Node> {
+        auto badge = Zombox::create();
+        if (chance.text.empty())
+            badge->Setup(Zombox::kChanceBadge, chance.percent);
+        else
+            badge->Setup(Zombox::kChanceBadge, chance.text, chance.scale);
+        return badge;
+    });
     auto model = std::make_shared<GameModel>();
     std::shared_ptr<MainLayer> main = MainLayer::create(model);
     if (!main) return {};

@@ -133,9 +133,102 @@ void OverlayLayer::OnShow() {
 
 void OverlayLayer::OnHide() {
     MenuLayer::OnHide();
+    ReleaseZomboxChance();
+    ReleaseGoldChance();
     for (const std::weak_ptr<engine::Node>& shown : forShow_)
         if (const engine::NodePtr node = shown.lock()) node->RemoveFromParent();
     forShow_.clear();
+}
+
+// --- Chance badges ----------------------------------------------------------------------------------------------
+
+namespace {
+
+ZomboxChanceMaker& InstalledZomboxChanceMaker() {
+    static ZomboxChanceMaker maker;
+    return maker;
+}
+
+// The commando gold badge's layout, from its centre.
+constexpr float kGoldChanceLabelDown = 90.0f;
+constexpr float kGoldChanceLabelScale = 0.5f;
+constexpr engine::Vec2 kGoldChanceCommando{6.0f, 30.0f};
+constexpr float kGoldChanceRowDown = 40.0f;
+constexpr float kGoldChancePlusScale = 0.6f;
+constexpr float kGoldChanceRowGap = 6.0f;
+constexpr float kGoldChanceStartRight = 150.0f;
+constexpr float kGoldChanceRestFromRight = 210.0f;
+constexpr float kGoldChanceArriveSeconds = 2.0f;
+constexpr float kGoldChanceArrivePeriod = 0.3f;
+constexpr engine::Color3B kGoldChanceYellow{255, 255, 0};
+constexpr int kZGoldChanceBackground = 90;
+constexpr int kZGoldChanceCommando = 93;
+constexpr int kZGoldChanceText = 94;
+
+}  // namespace
+
+void OverlayLayer::SetZomboxChanceMaker(ZomboxChanceMaker maker) { InstalledZomboxChanceMaker() = std::move(maker); }
+
+void OverlayLayer::CreateZomboxChance(int percent) { AddZomboxChance({percent, {}, 0.0f}); }
+
+void OverlayLayer::CreateZomboxChance(const std::string& text, float value) { AddZomboxChance({0, text, value}); }
+
+void OverlayLayer::AddZomboxChance(const ZomboxChanceText& text) {
+    ReleaseZomboxChance();
+    const ZomboxChanceMaker& maker = InstalledZomboxChanceMaker();
+    std::shared_ptr<engine::Node> badge = maker ? maker(text) : nullptr;
+    if (!badge) return;
+    zomboxChance_ = badge;
+    AddToContent(std::move(badge), kZChanceBadge);
+}
+
+void OverlayLayer::ReleaseZomboxChance() {
+    if (const engine::NodePtr badge = zomboxChance_.lock()) badge->RemoveFromParent();
+    zomboxChance_.reset();
+}
+
+void OverlayLayer::ReleaseGoldChance() {
+    if (const engine::NodePtr badge = goldChance_.lock()) badge->RemoveFromParent();
+    goldChance_.reset();
+}
+
+void OverlayLayer::CreateKillCommandoGoldChance(int percent) {
+    ReleaseGoldChance();
+    const float s = S();
+    auto badge = engine::Node::Make<engine::Node>();
+    badge->Add(engine::Sprite::Create("ui_chance_background.png"), kZGoldChanceBackground);
+    auto chance = engine::Label::CreateWithBMFont(std::to_string(percent) + "% chance", "font.fnt");
+    chance->SetPosition(0.0f, -kGoldChanceLabelDown * s);
+    chance->SetScale(kGoldChanceLabelScale);
+    chance->SetColor(engine::Color3B::Black());
+    badge->Add(std::move(chance), kZGoldChanceText);
+    auto commando = engine::Sprite::Create("ui_kill_commando_gold_chance.png");
+    commando->SetPosition(kGoldChanceCommando * s);
+    badge->Add(std::move(commando), kZGoldChanceCommando);
+    // "+1" and the coin make one centred row.
+    auto plus = engine::Label::CreateWithBMFont("+1", "font_outlined.fnt");
+    plus->SetScale(kGoldChancePlusScale);
+    plus->SetAnchorPoint({0.0f, 0.5f});
+    plus->SetColor(kGoldChanceYellow);
+    auto gold = engine::Sprite::Create("icon_gold.png");
+    gold->SetAnchorPoint({1.0f, 0.5f});
+    const float row =
+        plus->GetContentSize().width * kGoldChancePlusScale + kGoldChanceRowGap * s + gold->GetContentSize().width;
+    plus->SetPosition(-row / 2.0f, -kGoldChanceRowDown * s);
+    gold->SetPosition(row / 2.0f, -kGoldChanceRowDown * s);
+    badge->Add(std::move(plus), kZGoldChanceText);
+    badge->Add(std::move(gold), kZGoldChanceText);
+
+    FarmScreen* farm = GetFarm();
+    const float offsetX = farm ? farm->GetContentDeltaX() : 0.0f;
+    const engine::Size window = Window();
+    badge->SetPosition(window.width + offsetX + kGoldChanceStartRight * s, window.height / 2.0f);
+    badge->Run(engine::EaseElasticOut(
+        engine::MoveTo(kGoldChanceArriveSeconds,
+                       {window.width - (offsetX + kGoldChanceRestFromRight * s), window.height / 2.0f}),
+        kGoldChanceArrivePeriod));
+    goldChance_ = badge;
+    AddToContent(std::move(badge), kZChanceBadge);
 }
 
 void OverlayLayer::ShowCloseButton() {

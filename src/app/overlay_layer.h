@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +52,15 @@ using MenuItems = std::vector<std::shared_ptr<engine::MenuItem>>;
 
 // The text of a share, by kind.
 std::string BragShareText(int kind);
+
+// What a zombox chance badge reads: "<percent>% chance", or a text of its own at its own scale.
+struct ZomboxChanceText {
+    int percent = 0;
+    std::string text;
+    float scale = 0.0f;
+};
+// The zomboxes are drawn by the farm, which hands the dialogs its badge maker at start.
+using ZomboxChanceMaker = std::function<std::shared_ptr<engine::Node>(const ZomboxChanceText&)>;
 
 class OverlayLayer : public MenuLayer {
 public:
@@ -100,6 +110,18 @@ public:
     void UpdateBragMenuItem();
     void Share();
     void OnScreenCaptured(bool succeeded, const std::string& file);
+
+    // --- Chance badges: what the dialog's reward may bring besides, beside its window --------------------
+    // They stand in the dialog's content (a message window's window), so that they slide in with it, are hidden
+    // with it, and go when it is hidden. A badge made again replaces the one there is.
+    static void SetZomboxChanceMaker(ZomboxChanceMaker maker);
+    void CreateZomboxChance(int percent);
+    void CreateZomboxChance(const std::string& text, float value);
+    void ReleaseZomboxChance();
+    engine::Node* GetZomboxChance() const { return zomboxChance_.lock().get(); }
+    // One more gold for a commando killed: the commando, "+1" and a coin over "<percent>% chance".
+    void CreateKillCommandoGoldChance(int percent);
+    engine::Node* GetGoldChanceBadge() const { return goldChance_.lock().get(); }
 
     // --- Builders -----------------------------------------------------------------------------------------
     // Texts and pictures come from the builders of app/dialog_builders.h; these place them in the dialog's content
@@ -161,6 +183,8 @@ protected:
     float bragReenableCountdown_ = 0.0f;
 
 private:
+    void AddZomboxChance(const ZomboxChanceText& text);
+    void ReleaseGoldChance();
     void ShowBragIcons();
     void FollowBragPress();
     void SendPendingAppEvent();
@@ -177,6 +201,8 @@ private:
     // This dialog started the share that is under way.
     bool sharing_ = false;
     std::vector<std::weak_ptr<engine::Node>> forShow_;
+    std::weak_ptr<engine::Node> zomboxChance_;
+    std::weak_ptr<engine::Node> goldChance_;
 
     std::shared_ptr<GameModel> model_;
     FarmScreen* farm_ = nullptr;

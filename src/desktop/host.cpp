@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <optional>
@@ -95,6 +96,11 @@ bool ShowsOnAScreen() {
 }
 
 }  // namespace
+
+int FrameSleepMs(double spentSeconds) {
+    // Rounded up: a sleep cut short by its fraction of a millisecond would make more than 60 frames a second.
+    return spentSeconds < kFrameSeconds ? static_cast<int>(std::ceil((kFrameSeconds - spentSeconds) * 1000.0)) : 0;
+}
 
 std::string FindAssetRoot() {
     if (const char* env = std::getenv("MOLDACRE_ASSETS"); env && *env) return env;
@@ -375,8 +381,8 @@ int Host::Run() {
         last = now;
         Step(dt, true);
 
-        const double spent = engine::Clock::Get().Monotonic() - now;
-        if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
+        if (const int sleep = FrameSleepMs(engine::Clock::Get().Monotonic() - now); sleep > 0)
+            SDL_Delay(static_cast<Uint32>(sleep));
     }
     Quit();
     return 0;

@@ -88,6 +88,9 @@ private:
     bool resetDelta_ = true;
 };
 
+// The milliseconds to sleep after a frame that took `spentSeconds`, so that frames come at most 60 a second.
+int FrameSleepMs(double spentSeconds);
+
 // The folder of baked assets: $MOLDACRE_ASSETS, assets/ beside the program, or share/moldacre/assets of the
 // prefix the program is installed in.
 std::string FindAssetRoot();

@@ -4,7 +4,6 @@
 
 #include "app/game_app.h"
 #include "app/menu_item_tags.h"
-#include "dialogs/zombox_chance_badge.h"
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
@@ -86,7 +85,7 @@ void BellyDanceLayer::OnShow() {
     AddForShow(engine::Sprite::Create("player_level_star.png"), kZWindow)->SetPosition(star);
     label("x2", star + Vec2{60.0f * s, 0.0f}, 0.6f, engine::Color3B::White(), kZWindow);
 
-    AddZomboxChanceBadge(*this, kZomboxChance);
+    CreateZomboxChance(kZomboxChance);
     MessageWindowLayer::OnShow();
 }
 

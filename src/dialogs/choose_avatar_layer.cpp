@@ -95,15 +95,20 @@ void ChooseAvatarLayer::LoadFacebookPicture() {
     if (!profile_picture::IsValidSocialId(id)) return;
     const std::weak_ptr<engine::Node> alive = Self();
     const auto load = [this, alive, showing = showing_](const std::string& path) {
-        if (alive.expired() || path.empty() || showing != showing_) return;
-        engine::TextureCache::Get().LoadAsync(path, [this, alive, showing](const engine::TexturePtr& texture) {
-            if (!alive.expired() && showing == showing_) OnImageAsyncLoaded(texture);
-        });
+        if (!alive.expired()) OnProfilePictureResponse(path, showing);
     };
     if (profile_picture::IsCached(id))
         load(profile_picture::FilePath(id));
     else
         profile_picture::Download(id, kFacebookPictureSize, load);
+}
+
+void ChooseAvatarLayer::OnProfilePictureResponse(const std::string& path, int showing) {
+    if (path.empty() || showing != showing_) return;
+    const std::weak_ptr<engine::Node> alive = Self();
+    engine::TextureCache::Get().LoadAsync(path, [this, alive, showing](const engine::TexturePtr& texture) {
+        if (!alive.expired() && showing == showing_) OnImageAsyncLoaded(texture);
+    });
 }
 
 void ChooseAvatarLayer::OnImageAsyncLoaded(const std::shared_ptr<engine::Texture>& texture) {

@@ -35,6 +35,9 @@ public:
 private:
     int PortraitBelow(engine::Vec2 point) const;
     void LoadFacebookPicture();
+    // The player's picture file, from the cache or a download (empty when none came), for the showing that
+    // asked for it.
+    void OnProfilePictureResponse(const std::string& path, int showing);
 
     engine::Sprite* window_ = nullptr;
     engine::Label* hint_ = nullptr;

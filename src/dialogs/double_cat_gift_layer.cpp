@@ -7,7 +7,6 @@
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/menu_item_tags.h"
-#include "dialogs/zombox_chance_badge.h"
 #include "engine/clock.h"
 #include "engine/director.h"
 #include "engine/label.h"
@@ -134,7 +133,7 @@ void DoubleCatGiftLayer::OnShow() {
     icon->SetPosition(videoButton_->GetPosition() + kVideoIcon * s);
     videoIcon_ = AddForShow(std::move(icon), kZVideoIcon);
 
-    AddZomboxChanceBadge(*this, kZomboxChance);
+    CreateZomboxChance(kZomboxChance);
 }
 
 void DoubleCatGiftLayer::update(float dt) {

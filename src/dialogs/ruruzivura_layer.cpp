@@ -4,7 +4,6 @@
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/menu_item_tags.h"
-#include "dialogs/zombox_chance_badge.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "mainscreen/main_layer.h"
@@ -65,7 +64,6 @@ void RuruzivuraLayer::OnShow() {
     closedText_ = text("The cinema is closed.", kClosed, 0.6f);
     comeBackText_ = text("Come back later!", kComeBack, 0.6f);
     ShowFace(CanOffer());
-    AddZomboxChanceBadge(*this, kZomboxChance);
     MessageWindowLayer::OnShow();
 }
 
@@ -75,6 +73,11 @@ void RuruzivuraLayer::ShowFace(bool offer) {
         if (node) node->SetVisible(offer);
     for (engine::Label* label : {closedText_, comeBackText_})
         if (label) label->SetVisible(!offer);
+    // A closed cinema shows no trailer, so there is no zombox to win.
+    if (offer)
+        CreateZomboxChance(kZomboxChance);
+    else
+        ReleaseZomboxChance();
 }
 
 void RuruzivuraLayer::update(float dt) {

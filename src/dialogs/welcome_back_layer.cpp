@@ -4,7 +4,6 @@
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/number_text.h"
-#include "dialogs/zombox_chance_badge.h"
 #include "engine/actions.h"
 #include "engine/clock.h"
 #include "engine/director.h"
@@ -82,7 +81,7 @@ void WelcomeBackLayer::OnShow() {
     // Enabled by the frame once a video can be shown.
     double_->SetVisible(offer);
     double_->SetEnabled(false);
-    if (offer) AddZomboxChanceBadge(*this, kZomboxChance);
+    if (offer) CreateZomboxChance(kZomboxChance);
     amount_->SetString(GameManager::FormatBigNumberTextShortWithPostfix(viruses_, false, true));
     PlaceAmountRow();
     time_->SetString(FormatTimeText2(timeAway_, true));

@@ -133,6 +133,26 @@ std::shared_ptr<Texture> Texture::FromImage(const Image& image, float unitsPerPi
 
 Texture::~Texture() { Unload(); }
 
+std::shared_ptr<Texture> Texture::FromGLTexture(unsigned glName, int pixelWidth, int pixelHeight) {
+    std::shared_ptr<Texture> texture(new Texture());
+    texture->initWithGLTexture(glName, pixelWidth, pixelHeight);
+    return texture;
+}
+
+bool Texture::initWithGLTexture(unsigned glName, int pixelWidth, int pixelHeight) {
+    if (glName != handle_) Unload();
+    handle_ = glName;
+    contextGeneration_ = gl::ContextGeneration();
+    width_ = pixelWidth;
+    height_ = pixelHeight;
+    path_.clear();
+    pending_.reset();
+    failed_ = false;
+    opaque_ = plainWhite_ = false;
+    glBindTexture(GL_TEXTURE_2D, handle_);
+    return true;
+}
+
 Image Texture::Pixels() const { return pending_ ? *pending_ : Image::Load(path_); }
 
 bool Texture::IsLoaded() const { return handle_ != 0 && contextGeneration_ == gl::ContextGeneration(); }

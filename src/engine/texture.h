@@ -38,7 +38,12 @@ public:
     static std::shared_ptr<Texture> FromFile(std::string path, int pixelWidth, int pixelHeight,
                                              float unitsPerPixel = 1.0f);
     static std::shared_ptr<Texture> FromImage(const Image& image, float unitsPerPixel = 1.0f);
+    // Pixels already on the GPU under a name made in GL; the texture owns the name from then on.
+    static std::shared_ptr<Texture> FromGLTexture(unsigned glName, int pixelWidth, int pixelHeight);
     ~Texture();
+
+    // Takes over a name made in GL, of straight RGBA pixels without mipmaps, and lets go of the picture it had.
+    bool initWithGLTexture(unsigned glName, int pixelWidth, int pixelHeight);
 
     // Decodes and uploads when needed. False when the file cannot be read (logged once).
     bool Ensure();

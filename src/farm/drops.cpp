@@ -62,12 +62,28 @@ void BloodFx::Setup(int z) {
     if (main && !sprite->GetParent()) main->AddChild(sprite->Self(), z);
     ground_ = 0.0f;
     speed_ = baseSpeed_;
-    const engine::Size content = sprite->GetContentSize();
-    if (content.width > 0.0f && content.height > 0.0f) {
-        sprite->SetScaleX(size_.width / content.width);
-        sprite->SetScaleY(size_.height / content.height);
-    }
+    SetSize(size_.width, size_.height);
 }
+
+void BloodFx::SetSize(float width, float height) {
+    size_ = {width, height};
+    engine::Sprite* sprite = GetBaseSprite();
+    const engine::Size content = sprite->GetContentSize();
+    if (content.width <= 0.0f || content.height <= 0.0f) return;
+    sprite->SetScaleX(width / content.width);
+    sprite->SetScaleY(height / content.height);
+}
+
+void BloodFx::RandomizeSize(float a, float b) {
+    const float factor = a + (b - a) * Unit();
+    engine::Sprite* sprite = GetBaseSprite();
+    const engine::Size content = sprite->GetContentSize();
+    if (content.width <= 0.0f || content.height <= 0.0f) return;
+    sprite->SetScaleX(size_.width * factor / content.width);
+    sprite->SetScaleY(size_.height * factor / content.height);
+}
+
+void BloodFx::RandomizeSpeed(float a, float b) { speed_ = baseSpeed_ * (a + (b - a) * Unit()); }
 
 // --- BloodDrop ----------------------------------------------------------------------------------------------
 
@@ -120,7 +136,7 @@ bool BloodDrop::FadeOut(float perSecond, float dt) {
 
 bool BloodDrop::Tick(float dt) {
     GameObject::Tick(dt);
-    if (GetPositionY() > ground_) {
+    if (!IsOnGround()) {
         TickMove(dt);
         return true;
     }

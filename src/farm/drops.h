@@ -14,6 +14,14 @@ public:
     bool init() override;
     // Attaches the sprite to the main screen at draw order `z`.
     virtual void Setup(int z);
+    // The drop's size in points, kept for its next appearances.
+    void SetSize(float width, float height);
+    // The sprite drawn at the drop's size times a factor between a and b.
+    void RandomizeSize(float a, float b);
+    // The speed: the base speed times a factor between a and b.
+    void RandomizeSpeed(float a, float b);
+    engine::Size GetSize() const { return size_; }
+    float GetSpeed() const { return speed_; }
 
 protected:
     float baseSpeed_ = 0.0f;
@@ -33,6 +41,9 @@ public:
     // `angle` in degrees counter-clockwise from +x; 0 flies straight up.
     virtual void Setup(engine::Vec2 at, float angle, float ground, int z, float speedFactor);
     virtual float RandomizeSpeed();
+    using BloodFx::RandomizeSpeed;
+    // At or below its ground line.
+    bool IsOnGround() const { return GetPositionY() <= ground_; }
     bool IsLanded() const { return landed_; }
     engine::Vec2 GetVelocity() const { return velocity_; }
 

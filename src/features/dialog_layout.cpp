@@ -6,7 +6,6 @@
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "farm/zombox.h"
 
 namespace features {
 
@@ -28,29 +27,8 @@ engine::Label* AddWrappedText(OverlayLayer& layer, const std::string& text, engi
     return layer.AddForShow(ui::BodyText(text, top, kDescriptionScale), OverlayLayer::kZContent);
 }
 
-// The same zombox badge as every other dialog's: it slides in from the right edge by itself.
-void ZomboxChance::Create(OverlayLayer& layer, int percent) {
-    Release();
-    auto badge = Zombox::create();
-    badge->Setup(Zombox::kChanceBadge, percent);
-    badge_ = layer.AddForShowOnDialog(std::move(badge), OverlayLayer::kZChanceBadge);
-}
-
-void ZomboxChance::Create(OverlayLayer& layer, const std::string& caption, float textScale) {
-    Release();
-    auto badge = Zombox::create();
-    badge->Setup(Zombox::kChanceBadge, caption, textScale);
-    badge_ = layer.AddForShowOnDialog(std::move(badge), OverlayLayer::kZChanceBadge);
-}
-
-void ZomboxChance::Release() {
-    if (badge_) badge_->RemoveFromParent();
-    badge_ = nullptr;
-}
-
 void VideoOfferLayer::OnHide() {
     UnscheduleUpdate();
-    zomboxChance_.Release();
     MessageWindowLayer::OnHide();
 }
 

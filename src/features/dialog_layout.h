@@ -1,5 +1,5 @@
-// What the side features' dialogs share: the main button under the window, the description above it, the
-// zombox chance badge, and the base of those that offer a video.
+// What the side features' dialogs share: the main button under the window, the description above it, and the
+// base of those that offer a video.
 #pragma once
 
 #include <string>
@@ -21,29 +21,13 @@ engine::Vec2 MainButtonPosition();
 engine::Label* AddWrappedText(OverlayLayer& layer, const std::string& text, engine::Vec2 top);
 // The description above the button at `buttonY`.
 engine::Label* AddDescription(OverlayLayer& layer, const std::string& text, float buttonY);
-// The zombox a video may drop: a badge reading "<percent>% chance" beside the window. ReleaseZomboxChance
-// removes it; a badge already there is replaced.
-class ZomboxChance {
-public:
-    void Create(OverlayLayer& layer, int percent);
-    void Create(OverlayLayer& layer, const std::string& text, float textScale);
-    void Release();
-    bool IsShown() const { return badge_ != nullptr; }
-
-private:
-    engine::Node* badge_ = nullptr;
-};
-
-// A side feature's dialog with a video on offer: it updates while shown, the zombox that its video may drop
-// shows as a badge, and its videos are logged under the feature's name.
+// A side feature's dialog with a video on offer: it updates while shown, and its videos are logged under the
+// feature's name.
 class VideoOfferLayer : public MessageWindowLayer {
 public:
     explicit VideoOfferLayer(const char* videoLogName) : videoLogName_(videoLogName) {}
     void OnHide() override;
     std::string GetVideoAdWatchLogParam() override { return videoLogName_; }
-
-protected:
-    ZomboxChance zomboxChance_;
 
 private:
     const char* videoLogName_;

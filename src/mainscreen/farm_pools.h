@@ -24,11 +24,13 @@ struct FarmPools {
 
     // Hands the object back to the pool that lent it; false when none did.
     bool GiveBack(GameObject* object) {
-        return virusCollectors.GiveBack(object) || starCollectors.GiveBack(object) || cellCollectors.GiveBack(object) ||
-               headCollectors.GiveBack(object) || epicCoinCollectors.GiveBack(object) ||
-               warPointsCollectors.GiveBack(object) || hearts.GiveBack(object) || itemCollects.GiveBack(object) ||
-               confettiDrops.GiveBack(object) || fleshDrops.GiveBack(object) || bloodDrops.GiveBack(object) ||
-               bulletShells.GiveBack(object) || zomboxes.GiveBack(object);
+        return virusCollectors.FreeGameObject(object) || starCollectors.FreeGameObject(object) ||
+               cellCollectors.FreeGameObject(object) || headCollectors.FreeGameObject(object) ||
+               epicCoinCollectors.FreeGameObject(object) || warPointsCollectors.FreeGameObject(object) ||
+               hearts.FreeGameObject(object) || itemCollects.FreeGameObject(object) ||
+               confettiDrops.FreeGameObject(object) || fleshDrops.FreeGameObject(object) ||
+               bloodDrops.FreeGameObject(object) || bulletShells.FreeGameObject(object) ||
+               zomboxes.FreeGameObject(object);
     }
 
     std::size_t FreeNodeCount() const {

@@ -27,7 +27,7 @@ public:
     }
 
     // Cleans the object up and keeps it for later; false when it is not one of this pool's objects in use.
-    bool GiveBack(GameObject* object) {
+    bool FreeGameObject(GameObject* object) {
         const auto it = std::find_if(active_.begin(), active_.end(),
                                      [object](const std::shared_ptr<T>& used) { return used.get() == object; });
         if (it == active_.end()) return false;

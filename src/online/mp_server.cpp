@@ -22,8 +22,14 @@ constexpr double kDateRetrySeconds = 60.0;
 
 double Now() { return engine::Clock::Get().Now(); }
 
-// The status step of every reply: false when there is no usable answer.
-bool ProcessResponse(const engine::HttpResponse& response) {
+template <typename Callback, typename... Args>
+void Call(const Callback& callback, Args&&... args) {
+    if (callback) callback(std::forward<Args>(args)...);
+}
+
+}  // namespace
+
+bool MPServer::MPProcessResponse(const engine::HttpResponse& response) {
     engine::Log("response code: %li", response.responseCode);
     if (!response.succeeded) {
         engine::Log("http request failed, error buffer: %s", response.error.c_str());
@@ -31,13 +37,6 @@ bool ProcessResponse(const engine::HttpResponse& response) {
     }
     return true;
 }
-
-template <typename Callback, typename... Args>
-void Call(const Callback& callback, Args&&... args) {
-    if (callback) callback(std::forward<Args>(args)...);
-}
-
-}  // namespace
 
 MPServer::MPServer(std::unique_ptr<MPSurroundings> surroundings)
     : surroundings_(std::move(surroundings)), ownProfile_(std::make_unique<MPProfile>()), profile_(*ownProfile_) {}
@@ -263,7 +262,7 @@ void MPServer::MPOnGetDateResponse(const engine::HttpResponse& response) {
     lastDateReply_ = Now();
     serverDate_.clear();
     serverTimeZone_.clear();
-    if (!ProcessResponse(response)) return;
+    if (!MPProcessResponse(response)) return;
     mp::DateReply reply = mp::ParseDateReply(response.data);
     serverDate_ = std::move(reply.date);
     serverTimeZone_ = std::move(reply.timeZone);
@@ -296,7 +295,7 @@ void MPServer::CheckWarScore() {
 
 void MPServer::MPOnStartSessionResponse(const engine::HttpResponse& response, const Callback& callback) {
     SetInProgress(MPRequest::Session, false);
-    const auto reply = ProcessResponse(response) ? mp::ParseSessionReply(response.data) : std::nullopt;
+    const auto reply = MPProcessResponse(response) ? mp::ParseSessionReply(response.data) : std::nullopt;
     if (!reply) {
         Call(callback, false);
         MPOnStartSessionFailed();
@@ -339,7 +338,7 @@ void MPServer::MPOnStartSessionResponse(const engine::HttpResponse& response, co
 
 void MPServer::MPOnSubmitScoreResponse(const engine::HttpResponse& response, const Callback& callback) {
     SetInProgress(MPRequest::Score, false);
-    const auto reply = ProcessResponse(response) ? mp::ParseScoreReply(response.data) : std::nullopt;
+    const auto reply = MPProcessResponse(response) ? mp::ParseScoreReply(response.data) : std::nullopt;
     if (!reply) {
         Call(callback, false);
         return;
@@ -366,7 +365,7 @@ void MPServer::MPOnSubmitScoreResponse(const engine::HttpResponse& response, con
 
 void MPServer::MPOnGetFriendsScoresResponse(const engine::HttpResponse& response, const Callback& callback) {
     SetInProgress(MPRequest::FriendsScores, false);
-    if (!ProcessResponse(response)) {
+    if (!MPProcessResponse(response)) {
         Call(callback, false);
         return;
     }
@@ -397,7 +396,7 @@ MPUserDetails MPServer::MakeRow(const mp::WarSeasonRow& row) const {
 }
 
 void MPServer::MPOnGetWarSeasonScoresResponse(const engine::HttpResponse& response, const Callback& callback) {
-    const auto rows = ProcessResponse(response) ? mp::ParseWarSeasonScores(response.data) : std::nullopt;
+    const auto rows = MPProcessResponse(response) ? mp::ParseWarSeasonScores(response.data) : std::nullopt;
     if (rows) {
         for (const mp::WarSeasonRow& row : *rows) warSeasonRows_.push_back(MakeRow(row));
     }
@@ -408,7 +407,7 @@ void MPServer::MPOnGetWarSeasonScoresResponse(const engine::HttpResponse& respon
 
 void MPServer::MPOnGetCampWarScoresResponse(const engine::HttpResponse& response) {
     ForgetCampWarScores();
-    if (ProcessResponse(response)) {
+    if (MPProcessResponse(response)) {
         const mp::CampTotals totals = mp::ParseCampScores(response.data);
         iosCampTotal_ = totals.ios;
         androidCampTotal_ = totals.android;
@@ -418,7 +417,7 @@ void MPServer::MPOnGetCampWarScoresResponse(const engine::HttpResponse& response
 
 void MPServer::MPOnGetDailyRewardsResponse(const engine::HttpResponse& response, const Callback& callback) {
     SetInProgress(MPRequest::DailyRewards, false);
-    if (!ProcessResponse(response)) {
+    if (!MPProcessResponse(response)) {
         Call(callback, false);
         return;
     }
@@ -434,7 +433,7 @@ void MPServer::MPOnGetDailyRewardsResponse(const engine::HttpResponse& response,
 void MPServer::MPOnGetWarUserRankResponse(const engine::HttpResponse& response, const std::string& userId,
                                           const RankCallback& callback) {
     SetInProgress(MPRequest::WarRank, false);
-    const auto rank = ProcessResponse(response) ? mp::ParseWarUserRank(response.data) : std::nullopt;
+    const auto rank = MPProcessResponse(response) ? mp::ParseWarUserRank(response.data) : std::nullopt;
     // Also after a failure, so that the main screen asks again only after its pause.
     if (userId == profile_.UserId) profile_.MPLastGetMeRankTimestamp = Now();
     Call(callback, rank.value_or(-1));
@@ -443,7 +442,7 @@ void MPServer::MPOnGetWarUserRankResponse(const engine::HttpResponse& response, 
 void MPServer::MPOnUpdateNameResponse(const engine::HttpResponse& response, const std::string& sentName,
                                       const NameCallback& callback) {
     SetInProgress(MPRequest::Name, false);
-    if (!ProcessResponse(response)) {
+    if (!MPProcessResponse(response)) {
         Call(callback, MPUpdateNameResult::Failed);
         return;
     }
@@ -462,7 +461,7 @@ void MPServer::MPOnUpdateNameResponse(const engine::HttpResponse& response, cons
 void MPServer::MPOnUpdateAvatarResponse(const engine::HttpResponse& response, int sentAvatarId,
                                         const Callback& callback) {
     SetInProgress(MPRequest::Avatar, false);
-    if (!ProcessResponse(response)) {
+    if (!MPProcessResponse(response)) {
         Call(callback, false);
         return;
     }
@@ -479,7 +478,7 @@ void MPServer::MPOnUpdateAvatarResponse(const engine::HttpResponse& response, in
 
 void MPServer::MPOnUpdateUserFBDetailsResponse(const engine::HttpResponse& response, const std::string& sentName) {
     SetInProgress(MPRequest::FacebookDetails, false);
-    if (!ProcessResponse(response)) return;
+    if (!MPProcessResponse(response)) return;
     if (!mp::IsOkReply(response.data)) {
         engine::Log("Failed to update user facebook details on MP server.");
         return;

@@ -122,6 +122,9 @@ public:
     // A new farm: the name, avatar and calendar requests may go at once.
     void MPClearRequestStamps() { lastNameUpdate_ = lastAvatarUpdate_ = lastDailyRewardsRequest_ = 0.0; }
 
+    // The status step with which every reply handler begins: false when there is no usable answer.
+    static bool MPProcessResponse(const engine::HttpResponse& response);
+
 protected:
     // Stamps the time of the failed start; the main screen retries a minute later.
     virtual void MPOnStartSessionFailed();

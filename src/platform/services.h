@@ -27,10 +27,10 @@ public:
     virtual void SendEmail(const std::string& recipient, const std::string& subject, const std::string& body) = 0;
     // Dates are "YYYY-MM-DD HH:MM:SS". Seconds since 1970 for a date (and an optional time of day) taken in
     // local time; 0 for a text that is no date.
-    virtual double TimeFromDate(const std::string& date, const std::string& time) const = 0;
+    virtual double getTimeIntervalFromDateInLocalTime(const std::string& date, const std::string& time) const = 0;
     // Signed seconds from `a` to `b`; 0 when either is no date.
-    virtual double SecondsBetweenDates(const std::string& a, const std::string& b) const = 0;
-    virtual std::string DateFromTime(double seconds) const = 0;
+    virtual double getGetTimeIntervalBetweenDates(const std::string& a, const std::string& b) const = 0;
+    virtual std::string timeToDate(double seconds) const = 0;
 };
 
 struct ShareRequest {

@@ -95,7 +95,7 @@ bool MySprite::UseProgram(const std::shared_ptr<engine::ShaderProgram>& program)
     BuildCustomUniforms();
     const std::weak_ptr<engine::Node> self = weak_from_this();
     program->SetUniformSetup([self](const engine::ShaderProgram& drawing) {
-        if (const auto sprite = self.lock()) static_cast<MySprite&>(*sprite).SetCustomUniforms(drawing);
+        if (const auto sprite = self.lock()) static_cast<MySprite&>(*sprite).OnCustomShaderDraw(drawing);
     });
     customShader_ = true;
     return true;

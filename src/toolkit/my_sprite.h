@@ -10,6 +10,9 @@
 #include "engine/sprite.h"
 #include "toolkit/matrix44.h"
 
+// A texture already made in GL, taken over by the engine's texture (initWithGLTexture).
+using TextureProxy = engine::Texture;
+
 class MySprite : public engine::Sprite {
 public:
     // Each turns the own transform on.
@@ -44,8 +47,10 @@ public:
     float GetCustomUniformValue(const std::string& name) const;
     // Looks up where the program keeps each uniform.
     virtual void BuildCustomUniforms();
-    // Sets each uniform to its value; the program calls it before it draws.
+    // Sets each uniform to its value.
     virtual void SetCustomUniforms(const engine::ShaderProgram& program);
+    // The renderer is about to draw the sprite with its own program: the uniforms get their values.
+    void OnCustomShaderDraw(const engine::ShaderProgram& program) { SetCustomUniforms(program); }
 
     void Visit(engine::Renderer& renderer, const engine::Affine& parentTransform) override;
 

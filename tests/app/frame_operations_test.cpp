@@ -101,6 +101,25 @@ TEST_F(FrameOperations, ThePhoneBuildIsAHighDefinitionLandscapeScreen) {
     EXPECT_TRUE(Manager().IsSocialShareSupported());
 }
 
+TEST_F(FrameOperations, TheOlderDesignSizesOfAPhoneInLandscape) {
+    GameManager& manager = Manager();
+    const engine::Size frame = engine::Director::Get().GetDesignSize();  // 2048 x 1152 at 16:9
+    // The iPad's sizes (the mode after construction): 768 high, as wide as the frame's shape.
+    EXPECT_FLOAT_EQ(manager.DeprecatedGetSizeScaleFactor(), frame.height / 768.0f);
+    EXPECT_FLOAT_EQ(manager.DeprecatedGetDesignScreenHeight(), 768.0f);
+    EXPECT_FLOAT_EQ(manager.DeprecatedGetDesignScreenWidth(), 768.0f * frame.width / frame.height);
+    const float start = (manager.DeprecatedGetDesignScreenWidth() - 1024.0f) / 2.0f;
+    EXPECT_FLOAT_EQ(manager.DeprecatedGetUserInterfaceStartX(), start);
+    EXPECT_FLOAT_EQ(manager.DeprecatedGetUserInterfaceEndX(), manager.DeprecatedGetDesignScreenWidth() - start);
+    // A phone's native sizes have the same 768 base.
+    manager.SetDesignSizeMode(0);
+    EXPECT_FLOAT_EQ(manager.DeprecatedGetDesignScreenHeight(), 768.0f);
+    manager.SetDesignSizeMode(GameManagerBase::kDesignSizeIPadNative);
+    EXPECT_FLOAT_EQ(manager.DeprecatedGetSizeScaleFactor(), frame.height / 768.0f);
+    manager.SetDesignSizeMode(GameManagerBase::kDesignSizeIPad);
+    EXPECT_FALSE(manager.IsCursorVisible());
+}
+
 TEST_F(FrameOperations, TheSpriteFrameMapFindsWhatIsMappedWhileItLives) {
     GameManager& manager = Manager();
     auto coin = std::make_shared<engine::SpriteFrame>();

@@ -11,8 +11,10 @@
 #include "app/game_manager.h"
 #include "app/menu_scene.h"
 #include "app/menu_table.h"
+#include "app/message_window_layer.h"
 #include "app/overlay_layer.h"
 #include "engine/director.h"
+#include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
 #include "farm/zombox.h"
@@ -202,19 +204,58 @@ TEST_F(FrameRules, AShareToThePlatformThatNeverReportsSucceedsOnTheReturn) {
     }
 }
 
-TEST_F(FrameRules, AZomboxChanceBadgeStandsOnTheDialogNotInItsSlidingWindow) {
+TEST_F(FrameRules, AZomboxChanceBadgeStandsInItsDialogsWindowAndGoesWithIt) {
     MenuScene& game = *GameApp::sharedGameManager()->GetMenuScene();
-    // The popcorn and belly-dance offers build their badges through the two ways there are.
+    // The popcorn and belly-dance offers, a side feature's dialog and a small dialog, build their badges alike.
     for (const int id : {MENU_POPCORN, MENU_BELLY_DANCE}) {
         game.ShowMenu(id);
-        MenuLayer* dialog = game.GetMenuLayer(id);
+        auto* dialog = dynamic_cast<MessageWindowLayer*>(game.GetMenuLayer(id));
         ASSERT_NE(dialog, nullptr);
+        auto* badge = dynamic_cast<Zombox*>(dialog->GetZomboxChance());
+        ASSERT_NE(badge, nullptr) << id;
+        // In the sliding window, so that it comes, is hidden and goes with it.
+        EXPECT_EQ(badge->GetParent(), dialog->GetWindow()) << id;
+        EXPECT_EQ(badge->GetLocalZOrder(), OverlayLayer::kZChanceBadge);
+        dialog->CreateZomboxChance("x2 chance", 0.4f);  // a second replaces the first
         int badges = 0;
-        for (const auto& child : dialog->GetChildren()) badges += dynamic_cast<Zombox*>(child.get()) ? 1 : 0;
+        for (const auto& child : dialog->GetWindow()->GetChildren())
+            badges += dynamic_cast<Zombox*>(child.get()) ? 1 : 0;
         EXPECT_EQ(badges, 1) << id;
         game.HideOverlayMenu(false);
-        for (const auto& child : dialog->GetChildren()) EXPECT_EQ(dynamic_cast<Zombox*>(child.get()), nullptr) << id;
+        EXPECT_EQ(dialog->GetZomboxChance(), nullptr) << id;
+        for (const auto& child : dialog->GetWindow()->GetChildren())
+            EXPECT_EQ(dynamic_cast<Zombox*>(child.get()), nullptr) << id;
     }
+}
+
+TEST_F(FrameRules, TheClosedCinemaOffersNoZombox) {
+    MenuScene& game = *GameApp::sharedGameManager()->GetMenuScene();
+    // A new farm's cinema has no trailer to show yet.
+    game.ShowMenu(MENU_RURUZIVURA);
+    auto* cinema = dynamic_cast<OverlayLayer*>(game.GetMenuLayer(MENU_RURUZIVURA));
+    ASSERT_NE(cinema, nullptr);
+    EXPECT_EQ(cinema->GetZomboxChance(), nullptr);
+    game.HideOverlayMenu(false);
+}
+
+TEST_F(FrameRules, TheCommandoGoldBadgeReadsItsChanceAndSlidesInToRest) {
+    MenuScene& game = *GameApp::sharedGameManager()->GetMenuScene();
+    game.ShowMenu(MENU_POPCORN);
+    auto& dialog = dynamic_cast<MessageWindowLayer&>(*game.GetMenuLayer(MENU_POPCORN));
+    dialog.CreateKillCommandoGoldChance(15);
+    engine::Node* badge = dialog.GetGoldChanceBadge();
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->GetParent(), dialog.GetWindow());
+    EXPECT_EQ(badge->GetLocalZOrder(), OverlayLayer::kZChanceBadge);
+    std::vector<std::string> texts;
+    for (const auto& child : badge->GetChildren())
+        if (auto* label = dynamic_cast<engine::Label*>(child.get())) texts.push_back(label->GetString());
+    EXPECT_EQ(texts, (std::vector<std::string>{"15% chance", "+1"}));
+    EXPECT_GT(badge->GetPosition().x, Window().width);  // it starts past the right edge
+    game_->Wait(2.5);
+    EXPECT_LT(badge->GetPosition().x, Window().width);
+    game.HideOverlayMenu(false);
+    EXPECT_EQ(dialog.GetGoldChanceBadge(), nullptr);
 }
 
 TEST_F(FrameRules, SoundsWithoutAFileOrAnIdPlayNothing) {

@@ -74,6 +74,15 @@ TEST_F(Frame, TheSplashShowsForTwoFramesThenTheFarm) {
     EXPECT_EQ(engine::Director::Get().GetFrameCount(), 3u);
 }
 
+TEST(FramePace, TheSleepAfterAFrameNeverLetsMoreThan60FramesASecondThrough) {
+    // Spent, and the least sleep that keeps the frame at a sixtieth of a second or more.
+    const std::pair<double, int> cases[] = {{0.0, 17}, {0.0053, 12}, {0.0166, 1}, {1.0 / 60.0, 0}, {0.05, 0}};
+    for (const auto& [spent, sleep] : cases) {
+        EXPECT_EQ(desktop::FrameSleepMs(spent), sleep) << spent;
+        EXPECT_GE(spent + desktop::FrameSleepMs(spent) / 1000.0, 1.0 / 60.0 - 1e-12) << spent;
+    }
+}
+
 TEST_F(Frame, TheSplashPageIsDroppedWhenTheLoadingSceneEnds) {
     Launch();
     const engine::SpriteFramePtr splash = engine::SpriteFrameCache::Get().Find("loading.png");

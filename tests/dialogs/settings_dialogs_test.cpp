@@ -97,13 +97,13 @@ public:
     void SendEmail(const std::string& recipient, const std::string& subject, const std::string& body) override {
         mails.push_back({recipient, subject, body});
     }
-    double TimeFromDate(const std::string& date, const std::string& time) const override {
-        return device_->TimeFromDate(date, time);
+    double getTimeIntervalFromDateInLocalTime(const std::string& date, const std::string& time) const override {
+        return device_->getTimeIntervalFromDateInLocalTime(date, time);
     }
-    double SecondsBetweenDates(const std::string& a, const std::string& b) const override {
-        return device_->SecondsBetweenDates(a, b);
+    double getGetTimeIntervalBetweenDates(const std::string& a, const std::string& b) const override {
+        return device_->getGetTimeIntervalBetweenDates(a, b);
     }
-    std::string DateFromTime(double seconds) const override { return device_->DateFromTime(seconds); }
+    std::string timeToDate(double seconds) const override { return device_->timeToDate(seconds); }
 
     std::vector<Mail> mails;
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "engine/gl.h"
 #include "engine/renderer.h"
@@ -83,6 +84,41 @@ TEST_F(RendererDraws, ARedQuadLandsWhereItShould) {
     EXPECT_EQ(At(frame, 31, 23), kRed);
     EXPECT_EQ(At(frame, 12, 12), kBlack);
     EXPECT_EQ(At(frame, 20, 26), kBlack) << "y is up: the quad lies in the lower half";
+}
+
+// A texture made in GL by someone else is drawn as the engine's own, and a second name replaces the first.
+TEST_F(RendererDraws, ATextureMadeInGLIsDrawnAsTheEnginesOwn) {
+    const auto glTexture = [](Color4B colour) {
+        const std::vector<std::uint8_t> pixels(4 * 4 * 4, 0);
+        std::vector<std::uint8_t> filled = pixels;
+        for (std::size_t i = 0; i < filled.size(); i += 4) {
+            filled[i] = colour.r;
+            filled[i + 1] = colour.g;
+            filled[i + 2] = colour.b;
+            filled[i + 3] = colour.a;
+        }
+        GLuint name = 0;
+        glGenTextures(1, &name);
+        glBindTexture(GL_TEXTURE_2D, name);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 4, 4, 0, GL_RGBA, GL_UNSIGNED_BYTE, filled.data());
+        return name;
+    };
+    const GLuint red = glTexture(kRed);
+    const TexturePtr texture = Texture::FromGLTexture(red, 4, 4);
+    EXPECT_TRUE(texture->IsLoaded());
+    EXPECT_EQ(texture->GetContentSize(), Size(4, 4));
+    Begin();
+    renderer_->DrawQuad(texture.get(), Square(0, 0, 32));
+    EXPECT_EQ(At(End(), 16, 16), kRed);
+
+    const GLuint green = glTexture({0, 255, 0, 255});
+    ASSERT_TRUE(texture->initWithGLTexture(green, 4, 4));
+    EXPECT_FALSE(glIsTexture(red));  // the first name was let go
+    Begin();
+    renderer_->DrawQuad(texture.get(), Square(0, 0, 32));
+    EXPECT_EQ(At(End(), 16, 16), (Color4B{0, 255, 0, 255}));
 }
 
 // A text of thousands of letters makes a picture wider than the graphics card takes: it draws nothing, not a

@@ -8,6 +8,7 @@
 #include "app/game_manager.h"
 #include "engine/label.h"
 #include "engine/node.h"
+#include "engine/sprite.h"
 #include "farm/commando.h"
 #include "farm/drops.h"
 #include "farm/hud_collector.h"
@@ -152,6 +153,35 @@ TEST_F(FarmEffects, BloodDropsFlyUpFallToTheirGroundAndFade) {
     ASSERT_TRUE(lying->Tick(kTick));
     EXPECT_TRUE(lying->IsLanded());
     EXPECT_FLOAT_EQ(lying->GetPositionX(), 500.0f);
+}
+
+TEST_F(FarmEffects, ADropTakesItsSizeItsDrawnSizeAndItsSpeedAndKnowsItsGround) {
+    FarmPools& pools = Main().GetPools();
+    Main().SpawnBloodDrop({500.0f, 400.0f}, 0.0f, 100.0f, 1.0f);
+    BloodDrop* drop = pools.bloodDrops.Active().back().get();
+    engine::Sprite* sprite = drop->GetBaseSprite();
+    const engine::Size content = sprite->GetContentSize();
+    drop->SetSize(32.0f, 8.0f);
+    EXPECT_FLOAT_EQ(sprite->GetScaleX() * content.width, 32.0f);
+    EXPECT_FLOAT_EQ(sprite->GetScaleY() * content.height, 8.0f);
+    drop->RandomizeSize(2.0f, 2.0f);  // drawn twice as large; the drop's own size stays
+    EXPECT_FLOAT_EQ(sprite->GetScaleX() * content.width, 64.0f);
+    EXPECT_EQ(drop->GetSize(), (engine::Size{32.0f, 8.0f}));
+    drop->RandomizeSpeed(0.5f, 0.5f);
+    const float half = drop->GetSpeed();
+    drop->RandomizeSpeed(1.0f, 1.0f);
+    EXPECT_FLOAT_EQ(drop->GetSpeed(), 2.0f * half);
+
+    EXPECT_FALSE(drop->IsOnGround());
+    while (drop->Tick(kTick) && !drop->IsLanded()) {
+    }
+    EXPECT_TRUE(drop->IsOnGround());
+    Main().MoveToTrash(drop);
+    // The size is kept for the drop's next appearance.
+    Main().SpawnBloodDrop({500.0f, 400.0f}, 0.0f, 100.0f, 1.0f);
+    BloodDrop* again = pools.bloodDrops.Active().back().get();
+    ASSERT_EQ(again, drop);
+    EXPECT_FLOAT_EQ(sprite->GetScaleX() * content.width, 32.0f);
 }
 
 TEST_F(FarmEffects, PickUpLabelsRiseThenFadeInTheirOwnTime) {

@@ -118,7 +118,7 @@ void CornLayer::OnShow() {
     FollowPress(videoButton_, nullptr, videoCorn_);
     UpdateTitle();
     UpdateMenuItems();
-    zomboxChance_.Create(*this, kZomboxChancePercent);
+    CreateZomboxChance(kZomboxChancePercent);
 }
 
 void CornLayer::OnHide() {

@@ -89,7 +89,7 @@ void FeedLayer::OnShow() {
     feedButton_->SetLabelText(full ? "Full stomach, full virus production!" : "Feed now!");
     feedButton_->SetLabelScale((full ? kFullLabelScale : kFeedButton.labelScale) * S());
     const economy::ChanceBadge badge = economy::GetInstaFeedBadge(Price());
-    if (badge.text) zomboxChance_.Create(*this, badge.text, badge.scale);
+    if (badge.text) CreateZomboxChance(badge.text, badge.scale);
     MessageWindowLayer::OnShow();
     // Starving zombies must be fed: the dialog cannot be closed.
     GetCloseSprite()->SetVisible(fed > 0.0);

@@ -52,7 +52,7 @@ void PopcornLayer::OnShow() {
     AddForShow(ui::Text("hours!", badge + kHoursWordOffset * S(), kHoursWordScale), kZContent)->SetColor(kHoursColor);
     videoButton_->SetLabelText(OfferText());
     videoButton_->SetEnabled(true);
-    zomboxChance_.Create(*this, kZomboxChancePercent);
+    CreateZomboxChance(kZomboxChancePercent);
     MessageWindowLayer::OnShow();
 }
 

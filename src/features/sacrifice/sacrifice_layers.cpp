@@ -108,7 +108,7 @@ void SacrificeLayer::OnShow() {
     sacrificeButton_->SetScale(1.0f);
     if (!allowed_) {
         videoButton_->SetEnabled(false);
-        zomboxChance_.Create(*this, kZomboxChancePercent);
+        CreateZomboxChance(kZomboxChancePercent);
     }
 }
 
@@ -129,7 +129,7 @@ void SacrificeLayer::SwitchToAllowed() {
     ShowWaitingView(false);
     sacrificeButton_->SetScale(0.0f);
     sacrificeButton_->Run(engine::EaseBackOut(engine::ScaleTo(kPopInSeconds, 1.0f)));
-    zomboxChance_.Release();
+    ReleaseZomboxChance();
     allowed_ = true;
 }
 

@@ -113,10 +113,7 @@ void TabMPSettings::Setup() {
     field->SetCursorEnabled(true);
     field->SetPosition(box);
     field->SetVisible(false);
-    field->SetEventCallback([](engine::TextField&, engine::TextField::Event event) {
-        static constexpr const char* kEventNames[] = {"attach", "detach", "inster text", "delete"};
-        engine::Log("%s", kEventNames[static_cast<int>(event)]);
-    });
+    field->SetEventCallback(OnTextFieldEvent);
     textField_ = content.Add(std::move(field), 93);
     avatarFrame_ = mp_tabs::AddPicture(content, "avatar_frame.png",
                                        changeButton_->GetPosition() + engine::Vec2{0.0f, kFrameAboveChange * s}, 93);
@@ -253,6 +250,11 @@ void TabMPSettings::HandleTouch(int tag) {
         default:
             break;
     }
+}
+
+void TabMPSettings::OnTextFieldEvent(engine::TextField&, engine::TextField::Event event) {
+    static constexpr const char* kEventNames[] = {"attach", "detach", "inster text", "delete"};
+    engine::Log("%s", kEventNames[static_cast<int>(event)]);
 }
 
 void TabMPSettings::OnMPServerUpdateName(MPUpdateNameResult result) {

@@ -6,12 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/text_field.h"
 #include "online/mp_replies.h"
 #include "online/multiplayer/tab_multiplayer.h"
 
-namespace engine {
-class TextField;
-}
 class MyMenuItem;
 
 class TabMPSettings : public TabMultiplayer {
@@ -38,6 +36,8 @@ public:
     void OnMPServerUpdateAvatar() override;
     // The answer to a name that was sent; it may come after the window closed.
     void OnMPServerUpdateName(MPUpdateNameResult result);
+    // The name field's events are only logged.
+    static void OnTextFieldEvent(engine::TextField& sender, engine::TextField::Event event);
 
     // The message of a name update's result, none for an accepted name.
     static std::string NameResultMessage(MPUpdateNameResult result);

@@ -303,9 +303,13 @@ void TabMultiplayer::FetchFBProfilePicture(const std::string& socialId, int size
     const std::weak_ptr<engine::Node> alive = Self();
     profile_picture::Download(socialId, size, [this, alive, pass = pass_, socialId](const std::string& path) {
         if (alive.expired() || pass != pass_) return;  // kept in its file, but shown nowhere
-        if (path.empty())
-            OnFailedToFetchFBProfilePicture(socialId);
-        else
-            LoadPictureFile(path);
+        OnFBProfilePictureResponse(socialId, path);
     });
+}
+
+void TabMultiplayer::OnFBProfilePictureResponse(const std::string& socialId, const std::string& path) {
+    if (path.empty())
+        OnFailedToFetchFBProfilePicture(socialId);
+    else
+        LoadPictureFile(path);
 }

@@ -64,6 +64,8 @@ public:
     virtual void FetchNextUserProfilePicture() {}
     virtual void OnImageAsyncLoaded(const std::shared_ptr<engine::Texture>& texture);
     virtual void OnFailedToFetchFBProfilePicture(const std::string& socialId);
+    // A picture that is not a Facebook one could not be had; no tab asks for one.
+    virtual void OnFailedToFetchProfilePicture(const std::string& picture) {}
     virtual engine::Node* GetUserProfilePictureParentNode() { return GetLayerNode(); }
 
     void InitLeaderboardSetup();
@@ -72,6 +74,8 @@ public:
     // The row at the fetch index gets the Facebook picture of that player.
     void CreateFBUserProfilePicture(const std::string& socialId, bool refresh);
     void FetchFBProfilePicture(const std::string& socialId, int size, bool refresh);
+    // The download's answer for the row being fetched: the file the picture was kept in, or empty.
+    void OnFBProfilePictureResponse(const std::string& socialId, const std::string& path);
     MultiplayerLayer* GetMultiplayerLayer() const;
     // What the window was handed when it was made: the game's model and the farm's face.
     GameModel& Model() const;

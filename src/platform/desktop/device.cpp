@@ -63,17 +63,17 @@ public:
 
     // The second text is the time zone the date is written in. The game's server writes UTC; a zone that cannot
     // be read gives 0, so that no countdown runs to a wrong time.
-    double TimeFromDate(const std::string& date, const std::string& zone) const override {
+    double getTimeIntervalFromDateInLocalTime(const std::string& date, const std::string& zone) const override {
         if (zone != "UTC" && zone != "GMT") return 0.0;
         return ParseUtcDate(date).value_or(0.0);
     }
 
-    double SecondsBetweenDates(const std::string& a, const std::string& b) const override {
+    double getGetTimeIntervalBetweenDates(const std::string& a, const std::string& b) const override {
         const auto from = ParseUtcDate(a), to = ParseUtcDate(b);
         return from && to ? *to - *from : 0.0;
     }
 
-    std::string DateFromTime(double seconds) const override { return FormatUtcDate(seconds); }
+    std::string timeToDate(double seconds) const override { return FormatUtcDate(seconds); }
 
 private:
     DesktopConfig config_;
