@@ -54,6 +54,7 @@ public:
     virtual void OnVirusesChanged() = 0;
     virtual int GetBragRewardCount(int reward) const = 0;
     virtual void OnRewardStatsBragNow() = 0;
+    // A pick-up that rises on `parent`, or on the farm without one.
     virtual void SpawnItemCollect(engine::Node* parent, engine::Vec2 position, const std::string& text,
                                   const std::string& icon) = 0;
     // The same with its colour, size, pace and direction.

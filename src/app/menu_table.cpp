@@ -19,6 +19,7 @@
 #include "dialogs/commandos_intro_layer.h"
 #include "dialogs/confirmation_layers.h"
 #include "dialogs/credits_layer.h"
+#include "dialogs/dialogs_farm.h"
 #include "dialogs/double_cat_gift_layer.h"
 #include "dialogs/feature_unlocked_layer.h"
 #include "dialogs/having_fun_question_layer.h"
@@ -50,6 +51,7 @@
 #include "minigames/cocktails/brain_cocktails_layer.h"
 #include "minigames/map/infection_map_layer.h"
 #include "minigames/memory/epic_memory_game_layer.h"
+#include "minigames/mini_games_farm.h"
 #include "minigames/wheel/spin_and_win_layer.h"
 #include "model/game_model.h"
 #include "online/multiplayer/multiplayer_layer.h"
@@ -70,8 +72,10 @@ template <typename T>
 Factory Standard(const Handed& handed) {
     return [handed]() -> std::shared_ptr<MenuLayer> {
         auto layer = std::make_shared<T>();
-        if constexpr (std::is_base_of_v<OverlayLayer, T>) layer->Hand(handed.model, *handed.farm);
+        if constexpr (std::is_base_of_v<OverlayLayer, T>) layer->Hand(*handed.model, *handed.farm);
         if constexpr (std::is_base_of_v<SideFeatureDialog, T>) layer->HandSideFeatures(*handed.farm);
+        if constexpr (std::is_base_of_v<MiniGameScreen, T>) layer->HandMiniGames(*handed.farm);
+        if constexpr (std::is_base_of_v<FarmDialog, T>) layer->HandFarmDialogs(*handed.farm);
         return layer->init() ? layer : nullptr;
     };
 }

@@ -278,8 +278,8 @@ MainLayer* OverlayLayer::GetMainLayer() const { return Manager()->GetMainLayer()
 
 FarmScreen* OverlayLayer::GetFarm() const { return Manager()->GetFarm(); }
 
-void OverlayLayer::Hand(std::shared_ptr<GameModel> model, FarmScreen& farm) {
-    model_ = std::move(model);
+void OverlayLayer::Hand(GameModel& model, FarmScreen& farm) {
+    model_ = &model;
     farm_ = &farm;
 }
 

@@ -98,7 +98,7 @@ public:
     FarmScreen* GetFarm() const;
     // What the dialog is handed when it is made, before its init (app/menu_table.cpp): the game's model, and the
     // farm's face for what the dialog shows on the farm.
-    void Hand(std::shared_ptr<GameModel> model, FarmScreen& farm);
+    void Hand(GameModel& model, FarmScreen& farm);
     GameModel& Model() const { return *model_; }
     FarmScreen& Farm() const { return *farm_; }
     // Grows a shrunken sprite back towards its scale at 0.5 a second.
@@ -204,6 +204,6 @@ private:
     std::weak_ptr<engine::Node> zomboxChance_;
     std::weak_ptr<engine::Node> goldChance_;
 
-    std::shared_ptr<GameModel> model_;
+    GameModel* model_ = nullptr;
     FarmScreen* farm_ = nullptr;
 };

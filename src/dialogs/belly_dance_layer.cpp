@@ -7,7 +7,7 @@
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "mainscreen/main_layer.h"
+#include "model/game_model.h"
 #include "platform/services.h"
 #include "toolkit/my_menu_item.h"
 
@@ -90,8 +90,7 @@ void BellyDanceLayer::OnShow() {
 }
 
 void BellyDanceLayer::LogFirstDance(const char* answer) {
-    const MainLayer* main = GetMainLayer();
-    if (!main || main->State().tutorial.CurrentTutorialStep != TutorialStep::WatchBellyDance) return;
+    if (Model().State().tutorial.CurrentTutorialStep != TutorialStep::WatchBellyDance) return;
     if (auto& analytics = platform::Services().analytics)
         analytics->LogEvent("first_bellydance", {{"item_name", answer}});
 }
@@ -109,7 +108,7 @@ void BellyDanceLayer::MenuCallback(engine::Node* item) {
 
 void BellyDanceLayer::HandleVideoAdDidHide() {
     MessageWindowLayer::HandleVideoAdDidHide();
-    if (MainLayer* main = GetMainLayer()) main->BellyDance();
+    Dialogs().BellyDance();
     OnBack(false);
     SetPendingAppEvent("VideoAd - belly dance");
 }

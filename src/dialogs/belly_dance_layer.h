@@ -2,8 +2,9 @@
 #pragma once
 
 #include "app/message_window_layer.h"
+#include "dialogs/dialogs_farm.h"
 
-class BellyDanceLayer : public MessageWindowLayer {
+class BellyDanceLayer : public MessageWindowLayer, public FarmDialog {
 public:
     static constexpr int kZomboxChance = 25;
 

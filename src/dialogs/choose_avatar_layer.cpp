@@ -8,9 +8,11 @@
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "engine/texture.h"
-#include "mainscreen/main_layer.h"
+#include "farm/zombie_plot.h"
 #include "menu/tab.h"
+#include "model/game_model.h"
 #include "online/facebook_manager.h"
+#include "online/mp_server.h"
 #include "online/multiplayer/multiplayer_layer.h"
 #include "online/multiplayer/profile_picture.h"
 #include "online/multiplayer/tab_mp_settings.h"
@@ -39,15 +41,14 @@ GameManager* Manager() { return GameApp::sharedGameManager(); }
 bool ChooseAvatarLayer::init() { return OverlayLayer::init(); }
 
 bool ChooseAvatarLayer::IsAvatarLocked(int id) const {
-    const MainLayer* main = GetMainLayer();
-    if (!main || id < 0 || id >= kAvatarCount) return true;
+    if (id < 0 || id >= kAvatarCount) return true;
     if (id >= kFirstPetPortrait && id < kFirstPetPortrait + static_cast<int>(kPetOfPortrait.size()))
-        return main->Model().GetPetRank(kPetOfPortrait[id - kFirstPetPortrait]) == -1;
+        return Model().GetPetRank(kPetOfPortrait[id - kFirstPetPortrait]) == -1;
     if (id >= kFirstAnimalPortrait && id < kFirstPlotPortrait)
-        return !main->IsNonRegularZombieUnlocked(kAnimalZombieType, id - kFirstAnimalPortrait);
+        return !Dialogs().IsNonRegularZombieUnlocked(kAnimalZombieType, id - kFirstAnimalPortrait);
     if (id >= kFirstPlotPortrait && id < kFirstZombiePortrait)
-        return main->State().progress.ZombiePlotsUnlocked <= id - kFirstPlotPortrait;
-    if (id >= kFirstZombiePortrait) return !main->IsZombieUnlocked(id - kFirstPlotPortrait);
+        return Model().State().progress.ZombiePlotsUnlocked <= id - kFirstPlotPortrait;
+    if (id >= kFirstZombiePortrait) return !Dialogs().IsZombieUnlocked(id - kFirstPlotPortrait);
     return false;
 }
 
@@ -158,13 +159,10 @@ void ChooseAvatarLayer::onTouchEnded(const engine::Touch& touch) {
         return;
     }
     PlaySound("tap_select");
-    MainLayer* main = GetMainLayer();
-    if (main) {
-        main->Server().MPSetAvatarId(id, [](bool ok) {
-            MenuScene* scene = GameApp::sharedGameManager() ? GameApp::sharedGameManager()->GetMenuScene() : nullptr;
-            if (auto* window = scene ? dynamic_cast<MultiplayerLayer*>(scene->GetMenuLayer(MENU_MULTIPLAYER)) : nullptr)
-                window->OnMPServerUpdateAvatar(ok);
-        });
-    }
+    Model().Server().MPSetAvatarId(id, [](bool ok) {
+        MenuScene* scene = GameApp::sharedGameManager() ? GameApp::sharedGameManager()->GetMenuScene() : nullptr;
+        if (auto* window = scene ? dynamic_cast<MultiplayerLayer*>(scene->GetMenuLayer(MENU_MULTIPLAYER)) : nullptr)
+            window->OnMPServerUpdateAvatar(ok);
+    });
     OnBack(false);
 }

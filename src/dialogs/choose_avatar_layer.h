@@ -7,12 +7,13 @@
 #include <memory>
 
 #include "app/overlay_layer.h"
+#include "dialogs/dialogs_farm.h"
 
 namespace engine {
 class Texture;
 }
 
-class ChooseAvatarLayer : public OverlayLayer {
+class ChooseAvatarLayer : public OverlayLayer, public FarmDialog {
 public:
     static constexpr int kAvatarCount = 69;
     static constexpr int kColumns = 12;

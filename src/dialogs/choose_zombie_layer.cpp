@@ -13,9 +13,9 @@
 #include "farm/zombie.h"
 #include "farm/zombie_part_pictures.h"
 #include "farm/zombie_plot.h"
-#include "mainscreen/main_layer.h"
 #include "menu/menu_queries.h"
 #include "model/economy/collection.h"
+#include "model/game_model.h"
 
 namespace {
 
@@ -63,8 +63,8 @@ constexpr int kZBadge = 98;
 float ScaledWidth(const engine::Node* node) { return node->GetContentSize().width * node->GetScaleX(); }
 
 // The same zombie already stands on a bought plot that holds zombies.
-bool IsZombieAlreadySpawned(const MainLayer* main, ZombieType type, int index) {
-    return main && main->IsZombieAlreadySpawned(static_cast<int>(type), index);
+bool IsZombieAlreadySpawned(const DialogsFarm& farm, ZombieType type, int index) {
+    return farm.IsZombieAlreadySpawned(static_cast<int>(type), index);
 }
 
 }  // namespace
@@ -98,8 +98,7 @@ void ChooseZombieLayer::SetupForPlot(int plot) {
     for (int k = 0; k < kEpicColumns; ++k)
         AddEpicColumn(k, screen.width / 2.0f + (k - 2.0f) * kColumnWidth * s, bottom);
 
-    const MainLayer* main = GetMainLayer();
-    const bool allEpics = main && main->IsAllNonRegularZombiesUnlocked(economy::kZombieTypeEpic);
+    const bool allEpics = Dialogs().IsAllNonRegularZombiesUnlocked(economy::kZombieTypeEpic);
     const char* hint = allEpics ? "Epic zombies give extra score when the cat is playing with zombies!"
                                 : "Play the epic memory game to unlock epic zombies! Epic zombies give extra score "
                                   "when the cat is playing with zombies!";
@@ -122,9 +121,8 @@ Zombie* ChooseZombieLayer::AddFigure(int slot, ZombieType type, int index, engin
 }
 
 void ChooseZombieLayer::AddRegularColumn(int column, float x, float y) {
-    const MainLayer* main = GetMainLayer();
     const int zombie = plot_ + kRegularZombiesPerPlot * column;
-    const int rank = main ? main->Model().GetZombieRank(zombie) : kLockedZombie;
+    const int rank = Model().GetZombieRank(zombie);
     const float s = S();
     if (rank != kLockedZombie) {
         const Zombie* figure = AddFigure(column, ZombieType::Regular, zombie, {x, y});
@@ -152,7 +150,7 @@ void ChooseZombieLayer::AddRegularColumn(int column, float x, float y) {
         silhouette->SetScale(kPictureScale);
         silhouette->SetPosition(x, y);
         Show(std::move(silhouette), kZBack);
-        const ZombieCollection& parts = main->State().collection;
+        const ZombieCollection& parts = Model().State().collection;
         // The parts a locked regular zombie shows once collected.
         const bool collected[] = {parts.ZombiePartHead[zombie], parts.ZombiePartBody[zombie],
                                   parts.ZombiePartArm1[zombie], parts.ZombiePartArm2[zombie]};
@@ -179,9 +177,8 @@ void ChooseZombieLayer::AddRegularColumn(int column, float x, float y) {
 }
 
 void ChooseZombieLayer::AddAnimalColumn(float x, float y) {
-    const MainLayer* main = GetMainLayer();
     const float s = S();
-    if (main && main->IsNonRegularZombieUnlocked(1, plot_)) {
+    if (Dialogs().IsNonRegularZombieUnlocked(1, plot_)) {
         const Zombie* figure = AddFigure(kRegularColumns, ZombieType::Animal, plot_, {x, y});
         AddBonus(fmt::format("+{}%", kAnimalBonusPercent), "icon_cells.png", x,
                  figure->GetPosition().y - kBonusBelow * s);
@@ -206,11 +203,10 @@ void ChooseZombieLayer::AddAnimalColumn(float x, float y) {
 }
 
 void ChooseZombieLayer::AddEpicColumn(int column, float x, float y) {
-    const MainLayer* main = GetMainLayer();
     const float s = S();
-    if (main && main->IsNonRegularZombieUnlocked(2, column)) {
+    if (Dialogs().IsNonRegularZombieUnlocked(2, column)) {
         const Zombie* figure = AddFigure(kRegularColumns + 1 + column, ZombieType::Epic, column, {x, y});
-        if (IsZombieAlreadySpawned(main, ZombieType::Epic, column)) {
+        if (IsZombieAlreadySpawned(Dialogs(), ZombieType::Epic, column)) {
             auto lock = engine::Sprite::Create("ui_icon_locked.png");
             lock->SetPosition(figure->GetPosition() + kSpawnedLockOffset * s);
             Show(std::move(lock), kZBadge);
@@ -242,9 +238,8 @@ void ChooseZombieLayer::AddBonus(const std::string& text, const std::string& ico
 }
 
 void ChooseZombieLayer::AddPieceCovers(const std::string& card, int type, int index, float x, float y0) {
-    const MainLayer* main = GetMainLayer();
     for (int piece = 0; piece < kPiecesPerZombie; ++piece) {
-        if (main && main->IsNonRegularZombiePieceUnlocked(type, index, piece)) continue;
+        if (Dialogs().IsNonRegularZombiePieceUnlocked(type, index, piece)) continue;
         auto cover = engine::Sprite::Create(card);
         cover->SetScale(kPictureScale);
         const float w = cover->GetContentSize().width * kPictureScale;
@@ -267,12 +262,11 @@ bool ChooseZombieLayer::onTouchBegan(const engine::Touch& touch) {
     for (const Slot& slot : figures_) {
         if (!slot.figure || !slot.figure->IsPointInside(touch.GetLocation(), true, true, true, true, true, true))
             continue;
-        MainLayer* main = GetMainLayer();
-        if (IsZombieAlreadySpawned(main, slot.type, slot.index)) {
+        if (IsZombieAlreadySpawned(Dialogs(), slot.type, slot.index)) {
             PlaySound("disabled");
             return true;
         }
-        if (main) main->OnChooseZombieForPlot(plot_, static_cast<int>(slot.type), slot.index);
+        Dialogs().OnChooseZombieForPlot(plot_, static_cast<int>(slot.type), slot.index);
         OnBack(true);
         PlaySound("tap_select");
         return true;

@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "app/overlay_layer.h"
+#include "dialogs/dialogs_farm.h"
 #include "farm/zombie_figures.h"
 
 class Zombie;
 
-class ChooseZombieLayer : public OverlayLayer {
+class ChooseZombieLayer : public OverlayLayer, public FarmDialog {
 public:
     static constexpr int kTagLocked = 38;
     static constexpr int kRegularColumns = 5;

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "app/dialog_builders.h"
+#include "app/farm_screen.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "engine/actions.h"
@@ -15,8 +16,8 @@
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "farm/zombie_part_pictures.h"
-#include "mainscreen/main_layer.h"
 #include "menu/menu_queries.h"
+#include "model/game_model.h"
 #include "toolkit/my_menu_item.h"
 
 namespace {
@@ -162,8 +163,7 @@ void ClaimZombiePartLayer::OnShow() {
 }
 
 void ClaimZombiePartLayer::BuildFigure() {
-    const MainLayer* main = GetMainLayer();
-    if (!main || zombie_ < 0 || part_ < 0 || part_ >= kZombieParts) return;
+    if (zombie_ < 0 || part_ < 0 || part_ >= kZombieParts) return;
     const std::string prefix = PicturePrefix();
     const engine::Vec2 anchor{menu::GetZombieAnchorXInLab(zombie_), 0.0f};
     const auto addPart = [&](const std::string& picture, int z) {
@@ -173,11 +173,11 @@ void ClaimZombiePartLayer::BuildFigure() {
     };
     lockedPicture_ = addPart(prefix + "_silhouette.png", kZBack);
     for (int part = 0; part < kZombieParts; ++part)
-        if (main->HasZombiePart(zombie_, part))
+        if (Dialogs().HasZombiePart(zombie_, part))
             ownedParts_[part] = addPart(prefix + kZombiePartPictures[part].suffix, ZombiePartZ(zombie_, part));
     wonPart_ = addPart(prefix + kZombiePartPictures[part_].suffix, ZombiePartZ(zombie_, part_));
 
-    const int rank = main->Model().GetZombieRank(zombie_);
+    const int rank = Model().GetZombieRank(zombie_);
     for (int i = 0; i < static_cast<int>(stars_.size()); ++i) {
         engine::Sprite* star =
             AddShown("star.png", FigureAt() + engine::Vec2{-kStarsLeft + kStarPitch * i, -kStarsDown}, kZBack);
@@ -326,9 +326,8 @@ void ClaimZombiePartLayer::StepState(float dt) {
 }
 
 void ClaimZombiePartLayer::Award() {
-    MainLayer* main = GetMainLayer();
-    if (!main || zombie_ < 0) return;
-    const MainLayer::ZombiePartAward award = main->AwardZomboxClaim();
+    if (zombie_ < 0) return;
+    const ZombiePartAward award = Dialogs().AwardZomboxClaim();
     if (award.duplicate) OnDuplicatePart();
     // Without a figure (no such part) there is nothing more to show.
     if (!stars_.front()) return;
@@ -345,8 +344,7 @@ void ClaimZombiePartLayer::Award() {
 void ClaimZombiePartLayer::OnDuplicatePart() {
     ShowMessage("Duplicate part.");
     // The gold itself was paid with the award.
-    if (MainLayer* main = GetMainLayer())
-        main->SpawnItemCollect(this, messageBanner_->GetPosition(), "+1", "icon_gold.png");
+    Farm().SpawnItemCollect(this, messageBanner_->GetPosition(), "+1", "icon_gold.png");
     duplicate_ = true;
     PlaySound("zombiepart_duplicate");
     PlaySound("collect_gold");
@@ -359,7 +357,6 @@ void ClaimZombiePartLayer::PopStar(engine::Sprite* star) {
 }
 
 void ClaimZombiePartLayer::ShowUnlockOrRankUp(bool unlocked) {
-    const MainLayer* main = GetMainLayer();
     if (unlocked) {
         ShowMessage("New zombie unlocked!");
         ShowBragMenuItem(BRAG_NEW_ZOMBIE, BRAG_REWARD_GOLD);
@@ -368,7 +365,7 @@ void ClaimZombiePartLayer::ShowUnlockOrRankUp(bool unlocked) {
         ShowBragMenuItem(BRAG_ZOMBIE_RANK, BRAG_REWARD_GOLD);
         for (engine::Sprite* star : stars_)
             if (star) star->SetVisible(true);
-        const int earned = main->Model().GetZombieRank(zombie_) - 1;
+        const int earned = Model().GetZombieRank(zombie_) - 1;
         if (earned >= 0 && earned < static_cast<int>(stars_.size())) {
             engine::Sprite* star = stars_[earned];
             star->SetColor(kYellow);
@@ -394,14 +391,13 @@ void ClaimZombiePartLayer::ShowUnlockOrRankUp(bool unlocked) {
 }
 
 void ClaimZombiePartLayer::ShowStarProgress(bool duplicate) {
-    const MainLayer* main = GetMainLayer();
     for (engine::Sprite* star : stars_)
         if (star) star->SetVisible(true);
-    const int rank = main->Model().GetZombieRank(zombie_);
+    const int rank = Model().GetZombieRank(zombie_);
     if (rank < 0 || rank >= static_cast<int>(stars_.size())) return;
     engine::Sprite* next = stars_[rank];
     if (!duplicate) PopStar(next);
-    const int owned = menu::CountZombieParts(main->State(), zombie_);
+    const int owned = menu::CountZombieParts(Model().State(), zombie_);
     const engine::Size size = next->GetContentSize();
     const engine::Size half{size.width / 2.0f, size.height / 2.0f};
     for (int piece = 0; piece < owned && piece < static_cast<int>(quarters_.size()); ++piece) {
@@ -467,7 +463,7 @@ void ClaimZombiePartLayer::StepSparkles(float dt) {
 
 void ClaimZombiePartLayer::OnHide() {
     // A dialog hidden before its show ended still pays the zombox it opened.
-    if (MainLayer* main = GetMainLayer(); main && main->HasZomboxClaimPending()) main->AwardZomboxClaim();
+    if (Dialogs().HasZomboxClaimPending()) Dialogs().AwardZomboxClaim();
     OverlayLayer::OnHide();
     Forget();
 }

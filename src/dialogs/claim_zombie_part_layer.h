@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "app/overlay_layer.h"
+#include "dialogs/dialogs_farm.h"
 
-class ClaimZombiePartLayer : public OverlayLayer {
+class ClaimZombiePartLayer : public OverlayLayer, public FarmDialog {
 public:
     enum State { kArrive = 0, kShake = 1, kBurst = 2, kReveal = 3, kDone = 4 };
 

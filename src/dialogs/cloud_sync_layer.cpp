@@ -2,13 +2,14 @@
 
 #include "app/cloud_store_manager.h"
 #include "app/dialog_builders.h"
+#include "app/farm_screen.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/store_build.h"
 #include "dialogs/dialog_content.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "mainscreen/main_layer.h"
+#include "model/game_model.h"
 
 namespace {
 
@@ -36,9 +37,7 @@ std::string Description() {
 }
 
 // The game has not begun: an empty new game must not overwrite the cloud copy.
-bool GameHasBegun(const MainLayer* main) {
-    return main && main->State().tutorial.CurrentTutorialStep != TutorialStep::NotStarted;
-}
+bool GameHasBegun(const GameState& state) { return state.tutorial.CurrentTutorialStep != TutorialStep::NotStarted; }
 
 }  // namespace
 
@@ -80,7 +79,6 @@ void CloudSyncLayer::AddButtons() {
 }
 
 void CloudSyncLayer::ShowCloudState() {
-    MainLayer* main = GetMainLayer();
     if (!Cloud()->IsAvailable()) {
         status_->SetString(IsAmazon() ? "Amazon games client not initialized!" : "Cloud sync not supported.");
         date_->SetVisible(false);
@@ -89,7 +87,7 @@ void CloudSyncLayer::ShowCloudState() {
         return;
     }
     if (!Cloud()->IsSignedIn()) {
-        if (main) main->OnExternalTaskBegin(true);
+        Farm().OnExternalTaskBegin(true);
         Cloud()->SignIn();
     }
     const bool hasCloudSave = Manager()->HasStateStoredOnCloud();
@@ -100,9 +98,9 @@ void CloudSyncLayer::ShowCloudState() {
         status_->SetString("There's no save on the cloud.");
         date_->SetVisible(false);
     }
-    if (main && !main->State().tutorial.CloudSyncIntroDone) AddHelpRow();
+    if (!Model().State().tutorial.CloudSyncIntroDone) AddHelpRow();
     SetButtonEnabled(loadButton_, loadCaption_, hasCloudSave);
-    SetButtonEnabled(saveButton_, saveCaption_, GameHasBegun(main));
+    SetButtonEnabled(saveButton_, saveCaption_, GameHasBegun(Model().State()));
 }
 
 void CloudSyncLayer::AddHelpRow() {
@@ -162,8 +160,7 @@ void CloudSyncLayer::MenuCallback(engine::Node* item) {
 }
 
 void CloudSyncLayer::Load() {
-    MainLayer* main = GetMainLayer();
-    if (!main || !Cloud()->IsAvailable() || !Manager()->HasStateStoredOnCloud()) {
+    if (!Cloud()->IsAvailable() || !Manager()->HasStateStoredOnCloud()) {
         PlaySound("disabled");
         return;
     }
@@ -171,18 +168,17 @@ void CloudSyncLayer::Load() {
     loadButton_->SetScale(kPressedScale);
     status_->SetString("Game progress loaded from the cloud.");
     date_->SetVisible(false);
-    main->SetupFromCloud();
+    Dialogs().SetupFromCloud();
 }
 
 void CloudSyncLayer::Save() {
-    MainLayer* main = GetMainLayer();
-    if (!Cloud()->IsAvailable() || !GameHasBegun(main)) {
+    if (!Cloud()->IsAvailable() || !GameHasBegun(Model().State())) {
         PlaySound("disabled");
         return;
     }
     Manager()->SaveState(true, true);
     // Success is claimed only for a cloud copy that reads back as this very save.
-    const double saved = main->State().timers.LastSaveTimestamp;
+    const double saved = Model().State().timers.LastSaveTimestamp;
     if (!Manager()->HasStateStoredOnCloud() || Cloud()->GetDoubleForKey(kLastSaveTimestampKey, 0.0) != saved) {
         PlaySound("disabled");
         return;

@@ -3,8 +3,9 @@
 #pragma once
 
 #include "app/message_window_layer.h"
+#include "dialogs/dialogs_farm.h"
 
-class CloudSyncLayer : public MessageWindowLayer {
+class CloudSyncLayer : public MessageWindowLayer, public FarmDialog {
 public:
     static constexpr int kSaveTag = 137;
     static constexpr int kLoadTag = 138;

@@ -6,7 +6,7 @@
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "mainscreen/main_layer.h"
+#include "model/game_model.h"
 
 namespace {
 
@@ -40,8 +40,8 @@ void CommandoAttackAftermathLayer::OnShow() {
     const float titleY = AddForShow(std::move(title), kZWindow)->GetPosition().y;
 
     std::array<std::string, 3> texts{"0", "0", "0"};
-    if (const MainLayer* main = GetMainLayer()) {
-        const auto& raid = main->State().raid;
+    {
+        const auto& raid = Model().State().raid;
         texts = {FormatBigNumberTextShortWithPostfix(raid.CommandoAttackVirusesCollected, false, true),
                  FormatBigNumberTextShortWithPostfix(BigNumber(raid.CommandoAttackCellsCollected), true, true),
                  FormatBigNumberTextShortWithPostfix(BigNumber(raid.CommandoAttackWarPointsCollected), true, true)};

@@ -4,8 +4,9 @@
 #include <array>
 
 #include "app/message_window_layer.h"
+#include "dialogs/dialogs_farm.h"
 
-class CommandoAttackAftermathLayer : public MessageWindowLayer {
+class CommandoAttackAftermathLayer : public MessageWindowLayer, public FarmDialog {
 public:
     bool init() override;
     void OnShow() override;

@@ -1,11 +1,11 @@
 #include "dialogs/confirmation_layers.h"
 
 #include "app/dialog_builders.h"
+#include "app/farm_screen.h"
 #include "app/menu_item_tags.h"
 #include "app/menu_table.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "mainscreen/main_layer.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ void ConfirmHeadUpgradeLayer::MenuCallback(engine::Node* item) {
         MessageWindowLayer::MenuCallback(item);
         return;
     }
-    if (MainLayer* main = GetMainLayer()) main->ConfirmHeadUpgradePurchase();
+    Dialogs().ConfirmHeadUpgradePurchase();
     OnBack(false);
 }
 
@@ -73,7 +73,7 @@ void NotEnoughGoldLayer::MenuCallback(engine::Node* item) {
     }
     // The window that asked comes back first; the cinema then takes its place.
     OnBack(false);
-    if (MainLayer* main = GetMainLayer()) main->ShowOverlayMenu(MENU_RURUZIVURA, -1, -1);
+    Farm().ShowOverlayMenu(MENU_RURUZIVURA, -1, -1);
 }
 
 // --- COMMANDOS ATTACK SOON! -----------------------------------------------------------------------------------

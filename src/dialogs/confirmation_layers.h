@@ -4,9 +4,10 @@
 #pragma once
 
 #include "app/message_window_layer.h"
+#include "dialogs/dialogs_farm.h"
 
 // Asks before a costly head upgrade is bought; either way the main menu comes back on the same page.
-class ConfirmHeadUpgradeLayer : public MessageWindowLayer {
+class ConfirmHeadUpgradeLayer : public MessageWindowLayer, public FarmDialog {
 public:
     bool init() override;
     void MenuCallback(engine::Node* item) override;
@@ -15,7 +16,7 @@ public:
 
 // Gold is short: "Get more" leads to the zombie cinema, where videos pay gold; closing goes back to where the
 // player came from.
-class NotEnoughGoldLayer : public MessageWindowLayer {
+class NotEnoughGoldLayer : public MessageWindowLayer, public FarmDialog {
 public:
     bool init() override;
     void OnShow() override;
@@ -24,7 +25,7 @@ public:
 };
 
 // The HUD's next-attack button: the scouts report a raid to come. Only the close button.
-class NextCommandoAttackLayer : public MessageWindowLayer {
+class NextCommandoAttackLayer : public MessageWindowLayer, public FarmDialog {
 public:
     bool init() override;
     void OnShow() override;

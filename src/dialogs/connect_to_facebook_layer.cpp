@@ -4,12 +4,13 @@
 #include <string>
 
 #include "app/dialog_builders.h"
+#include "app/farm_screen.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "mainscreen/main_layer.h"
+#include "model/game_model.h"
 #include "online/facebook_manager.h"
 #include "toolkit/my_menu_item.h"
 
@@ -50,8 +51,7 @@ void ConnectToFacebookLayer::OnShow() {
                kZText);
     auto icon = ui::Picture("btn_icon_facebook.png", connectButton_->GetPosition() + kSocialIconOffset * S());
     socialIcon_ = AddForShow(std::move(icon), kZSocialIcon);
-    const MainLayer* main = GetMainLayer();
-    if (main && !main->State().social.FacebookConnectRewardDone) AddRewardOffer();
+    if (!Model().State().social.FacebookConnectRewardDone) AddRewardOffer();
     AddForShow(ui::Picture("ui_fb_connect.png", ui::At(kPicture.x, kPicture.y)), kZWindow);
     MessageWindowLayer::OnShow();
 }
@@ -85,7 +85,7 @@ void ConnectToFacebookLayer::update(float dt) {
 
 void ConnectToFacebookLayer::MenuCallback(engine::Node* item) {
     if (item && item->GetTag() == kConnectTag) {
-        if (MainLayer* main = GetMainLayer()) main->OnExternalTaskBegin(false);
+        Farm().OnExternalTaskBegin(false);
         const std::weak_ptr<engine::Node> alive = Self();
         FacebookManager::Get()->LogIn([this, alive](bool ok) {
             if (!alive.expired()) FBOnLogIn(ok);
@@ -95,20 +95,18 @@ void ConnectToFacebookLayer::MenuCallback(engine::Node* item) {
 }
 
 void ConnectToFacebookLayer::FBOnLogIn(bool ok) {
-    MainLayer* main = GetMainLayer();
-    if (!main) return;
-    main->OnExternalTaskEnd();
+    Farm().OnExternalTaskEnd();
     // A failed or cancelled log-in leaves the dialog open for another try.
     if (!ok) return;
-    main->Model().FBFetchMeDetails(true);
-    if (!main->State().social.FacebookConnectRewardDone) {
-        main->AddGold(kConnectReward, true);
-        main->Model().SetFacebookConnectRewardDone();
+    Model().FBFetchMeDetails(true);
+    if (!Model().State().social.FacebookConnectRewardDone) {
+        Model().AddGold(kConnectReward, true);
+        Model().SetFacebookConnectRewardDone();
         // Saved at once, so that a restart never pays it again.
         Manager().SaveState(true, false);
         const engine::Size screen = engine::Director::Get().GetDesignSize();
-        main->SpawnItemCollect(
-            main, {screen.width - kPickUpFromTopRight.x * S(), screen.height - kPickUpFromTopRight.y * S()},
+        Farm().SpawnItemCollect(
+            nullptr, {screen.width - kPickUpFromTopRight.x * S(), screen.height - kPickUpFromTopRight.y * S()},
             "+" + std::to_string(kConnectReward), "icon_gold.png");
         PlaySound("collect_gold");
     }
@@ -116,6 +114,6 @@ void ConnectToFacebookLayer::FBOnLogIn(bool ok) {
 }
 
 void ConnectToFacebookLayer::FBOnRequestPublishPermission(bool) {
-    if (MainLayer* main = GetMainLayer()) main->OnExternalTaskEnd();
+    Farm().OnExternalTaskEnd();
     OnBack(false);
 }

@@ -3,8 +3,9 @@
 #pragma once
 
 #include "app/message_window_layer.h"
+#include "dialogs/dialogs_farm.h"
 
-class ConnectToFacebookLayer : public MessageWindowLayer {
+class ConnectToFacebookLayer : public MessageWindowLayer, public FarmDialog {
 public:
     static constexpr int kConnectTag = 122;
     static constexpr int kConnectReward = 10;

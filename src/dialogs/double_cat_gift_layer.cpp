@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/big_number_text.h"
+#include "app/farm_screen.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/menu_item_tags.h"
@@ -11,7 +12,6 @@
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "mainscreen/main_layer.h"
 #include "model/economy/visitors.h"
 #include "platform/services.h"
 #include "toolkit/my_menu_item.h"
@@ -155,12 +155,11 @@ void DoubleCatGiftLayer::HandleVideoAdDidHide() {
     MessageWindowLayer::HandleVideoAdDidHide();
     SetPendingAppEvent("VideoAd - double cat gift");
     videoWatched_ = true;
-    MainLayer* main = GetMainLayer();
-    if (main && engine::Random::Next() % 100 < kBonusZomboxChance) main->AcquireZombox(false, "doublecatgift");
+    if (engine::Random::Next() % 100 < kBonusZomboxChance) Farm().AcquireZombox(false, "doublecatgift");
     // Granted once per opening: the button goes away with the reward.
     videoButton_->SetVisible(false);
     if (videoIcon_) videoIcon_->SetVisible(false);
-    if (main) main->GrantCatGift(kind_, count_, viruses_, GetWindow(), videoButton_->GetPosition(), true);
+    Dialogs().GrantCatGift(kind_, count_, viruses_, GetWindow(), videoButton_->GetPosition(), true);
     PlaySound("collect_reward");
 }
 

@@ -2,13 +2,14 @@
 #pragma once
 
 #include "app/message_window_layer.h"
+#include "dialogs/dialogs_farm.h"
 #include "engine/big_number.h"
 
 namespace engine {
 class Sprite;
 }
 
-class DoubleCatGiftLayer : public MessageWindowLayer {
+class DoubleCatGiftLayer : public MessageWindowLayer, public FarmDialog {
 public:
     static constexpr int kZomboxChance = 30;
 

@@ -4,13 +4,13 @@
 #include <optional>
 
 #include "app/dialog_builders.h"
+#include "app/farm_screen.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/menu_scene.h"
 #include "app/menu_table.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "mainscreen/main_layer.h"
 #include "online/multiplayer/multiplayer_layer.h"
 #include "toolkit/my_menu_item.h"
 
@@ -64,16 +64,15 @@ void FeatureUnlockedLayer::MenuCallback(engine::Node* item) {
         MessageWindowLayer::MenuCallback(item);
         return;
     }
-    MainLayer* main = GetMainLayer();
-    if (!main || !IsFeature(kind_)) return;
+    if (!IsFeature(kind_)) return;
     // The window of the feature takes this dialog's place.
     const std::optional<MainMenuTab> page = kFeatures[kind_].mainMenuPage;
     if (!page) {
         MenuScene* scene = GameApp::sharedGameManager()->GetMenuScene();
         if (auto* wars = scene ? dynamic_cast<MultiplayerLayer*>(scene->GetMenuLayer(MENU_MULTIPLAYER)) : nullptr)
             wars->SetTabToOpen(MP_TAB_WAR);
-        main->ShowOverlayMenu(MENU_MULTIPLAYER, -1, -1);
+        Farm().ShowOverlayMenu(MENU_MULTIPLAYER, -1, -1);
     } else {
-        main->ShowMainMenu(*page);
+        Farm().ShowMainMenu(*page);
     }
 }

@@ -3,11 +3,12 @@
 #pragma once
 
 #include "app/message_window_layer.h"
+#include "dialogs/dialogs_farm.h"
 
 // What a plot opens.
 enum FeatureKind { FEATURE_WARS = 0, FEATURE_ZOMBOXES = 1, FEATURE_BABES = 2, FEATURE_PETS = 3 };
 
-class FeatureUnlockedLayer : public MessageWindowLayer {
+class FeatureUnlockedLayer : public MessageWindowLayer, public FarmDialog {
 public:
     static constexpr int kDiscoverTag = 150;
 

@@ -3,13 +3,13 @@
 #include <array>
 
 #include "app/dialog_builders.h"
+#include "app/farm_screen.h"
 #include "app/menu_item_tags.h"
 #include "app/menu_table.h"
 #include "dialogs/dialog_content.h"
 #include "engine/clock.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "mainscreen/main_layer.h"
 #include "online/facebook_manager.h"
 
 namespace {
@@ -65,24 +65,23 @@ void HavingFunQuestionLayer::SpawnHeart() {
     const engine::Vec2 spot = kHeartSpots[engine::Random::Next() % kHeartSpots.size()];
     const auto jitter = [] { return static_cast<float>(engine::Random::Between(-kHeartJitter / 2.0, kHeartJitter)); };
     const engine::Vec2 at = kPicture + spot + engine::Vec2{jitter(), jitter()};
-    if (MainLayer* main = GetMainLayer()) main->SpawnHeartForMsgWnd(GetWindow(), ui::At(at.x, at.y));
+    Dialogs().SpawnHeartForMsgWnd(GetWindow(), ui::At(at.x, at.y));
 }
 
 void HavingFunQuestionLayer::MenuCallback(engine::Node* item) {
     if (!item) return;
-    MainLayer* main = GetMainLayer();
     switch (item->GetTag()) {
         case MENU_ITEM_YES:
             SendAppEvent("Having Fun - Yes");
             dialogs::LogChoice("gameisfun", "yes");
             OnBack(false);
-            if (main) main->ShowOverlayMenu(MENU_RATE_GAME, -1, -1);
+            Farm().ShowOverlayMenu(MENU_RATE_GAME, -1, -1);
             return;
         case MENU_ITEM_NO:
             SendAppEvent("Having Fun - No");
             dialogs::LogChoice("gameisfun", "no");
             OnBack(false);
-            if (main) main->ShowOverlayMenu(MENU_NOT_HAVING_FUN, -1, -1);
+            Farm().ShowOverlayMenu(MENU_NOT_HAVING_FUN, -1, -1);
             return;
         default:
             MessageWindowLayer::MenuCallback(item);

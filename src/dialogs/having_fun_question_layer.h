@@ -3,8 +3,9 @@
 #pragma once
 
 #include "app/message_window_layer.h"
+#include "dialogs/dialogs_farm.h"
 
-class HavingFunQuestionLayer : public MessageWindowLayer {
+class HavingFunQuestionLayer : public MessageWindowLayer, public FarmDialog {
 public:
     bool init() override;
     void update(float dt) override;

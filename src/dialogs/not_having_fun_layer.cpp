@@ -5,7 +5,6 @@
 #include "app/game_manager.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "mainscreen/main_layer.h"
 #include "online/links/maker_links.h"
 
 namespace {
@@ -36,7 +35,7 @@ void NotHavingFunLayer::OnShow() {
 
 void NotHavingFunLayer::MenuCallback(engine::Node* item) {
     if (item && item->GetTag() == kTellUsTag) {
-        if (MainLayer* main = GetMainLayer()) main->OnRateGameOfferDone(false);
+        Dialogs().OnRateGameOfferDone(false);
         OnBack(false);
         GameApp::sharedGameManager()->SendEmail(maker::kFeedbackEmail, kFeedbackSubject, "");
         return;
@@ -44,6 +43,4 @@ void NotHavingFunLayer::MenuCallback(engine::Node* item) {
     MessageWindowLayer::MenuCallback(item);
 }
 
-void NotHavingFunLayer::OnClose() {
-    if (MainLayer* main = GetMainLayer()) main->OnRateGameOfferDone(true);
-}
+void NotHavingFunLayer::OnClose() { Dialogs().OnRateGameOfferDone(true); }

@@ -3,8 +3,9 @@
 #pragma once
 
 #include "app/message_window_layer.h"
+#include "dialogs/dialogs_farm.h"
 
-class NotHavingFunLayer : public MessageWindowLayer {
+class NotHavingFunLayer : public MessageWindowLayer, public FarmDialog {
 public:
     static constexpr int kTellUsTag = 134;
 

@@ -5,7 +5,6 @@
 #include "dialogs/dialog_content.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "mainscreen/main_layer.h"
 #include "platform/services.h"
 
 namespace {
@@ -37,7 +36,7 @@ void RateGameLayer::MenuCallback(engine::Node* item) {
     if (!item) return;
     switch (item->GetTag()) {
         case kRateTag:
-            if (MainLayer* main = GetMainLayer()) main->OnRateGameOfferDone(false);
+            Dialogs().OnRateGameOfferDone(false);
             OnBack(false);
             if (auto& review = platform::Services().review) review->Prompt();
             dialogs::LogChoice("rate_game", "rate");
@@ -51,6 +50,4 @@ void RateGameLayer::MenuCallback(engine::Node* item) {
     MessageWindowLayer::MenuCallback(item);
 }
 
-void RateGameLayer::OnClose() {
-    if (MainLayer* main = GetMainLayer()) main->OnRateGameOfferDone(true);
-}
+void RateGameLayer::OnClose() { Dialogs().OnRateGameOfferDone(true); }

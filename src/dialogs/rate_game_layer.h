@@ -3,8 +3,9 @@
 #pragma once
 
 #include "app/message_window_layer.h"
+#include "dialogs/dialogs_farm.h"
 
-class RateGameLayer : public MessageWindowLayer {
+class RateGameLayer : public MessageWindowLayer, public FarmDialog {
 public:
     static constexpr int kRateTag = 133;
 

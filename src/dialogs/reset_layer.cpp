@@ -3,10 +3,10 @@
 #include <array>
 
 #include "app/dialog_builders.h"
+#include "app/farm_screen.h"
 #include "app/menu_item_tags.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "mainscreen/main_layer.h"
 
 namespace {
 
@@ -49,14 +49,13 @@ void ResetLayer::OnShow() {
 
 void ResetLayer::MenuCallback(engine::Node* item) {
     if (!item) return;
-    MainLayer* main = GetMainLayer();
     switch (item->GetTag()) {
         case MENU_ITEM_YES:
             OnBack(false);
-            if (main) main->ResetGame();
+            Dialogs().ResetGame();
             return;
         case MENU_ITEM_NO:
-            if (main) main->ShowMainMenu(MAIN_MENU_TAB_SETTINGS);
+            Farm().ShowMainMenu(MAIN_MENU_TAB_SETTINGS);
             break;
         default:
             break;

@@ -3,8 +3,9 @@
 #pragma once
 
 #include "app/message_window_layer.h"
+#include "dialogs/dialogs_farm.h"
 
-class ResetLayer : public MessageWindowLayer {
+class ResetLayer : public MessageWindowLayer, public FarmDialog {
 public:
     bool init() override;
     void OnShow() override;

@@ -4,6 +4,7 @@
 
 #include "app/big_number_text.h"
 #include "app/dialog_builders.h"
+#include "app/farm_screen.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/menu_scene.h"
@@ -13,7 +14,7 @@
 #include "engine/sprite.h"
 #include "farm/zombie.h"
 #include "farm/zombie_plot.h"
-#include "mainscreen/main_layer.h"
+#include "model/game_model.h"
 #include "toolkit/my_menu_item.h"
 
 namespace {
@@ -78,15 +79,14 @@ engine::Sprite* ReviveLayer::LayPriceOnButton(MyMenuItem* button, const std::str
 void ReviveLayer::OnShow() {
     ScheduleUpdate();
     pointerDirection_ = 1.0f;
-    MainLayer* main = GetMainLayer();
-    const ZombiePlot* plot = main ? main->GetZombiePlot(plot_) : nullptr;
+    const ZombiePlot* plot = Dialogs().GetZombiePlot(plot_);
     // Its top line, as the other dialogs' texts, stands under the title.
     AddForShow(ui::BodyText(kText, ui::At(0.0f, kTextAbove), kTextScale), kZContent);
 
     reviveIcon_ = LayPriceOnButton(reviveButton_, "Revive killed zombies for " + std::to_string(kReviveGold),
                                    "btn_icon_gold.png");
-    const engine::BigNumber price = main ? main->GetPlotStartOverPrice(plot_) : engine::BigNumber(0);
-    const bool affordable = main && main->State().wallet.Viruses >= price;
+    const engine::BigNumber price = Dialogs().GetPlotStartOverPrice(plot_);
+    const bool affordable = Model().State().wallet.Viruses >= price;
     startOverIcon_ = LayPriceOnButton(
         startOverButton_, "Start over from scratch for " + FormatBigNumberTextShortWithPostfix(price, false, true),
         affordable ? "btn_icon_virus.png" : "icon_virus_disabled.png");
@@ -151,21 +151,20 @@ void ReviveLayer::OnHide() {
 
 void ReviveLayer::MenuCallback(engine::Node* item) {
     if (!item) return;
-    MainLayer* main = GetMainLayer();
-    if (main && item->GetTag() == kTagRevive) {
-        if (main->State().wallet.Gold < kReviveGold) {
+    if (item->GetTag() == kTagRevive) {
+        if (Model().State().wallet.Gold < kReviveGold) {
             // The not-enough-gold dialog gives way to this one again.
-            main->ShowNotEnoughGold(MENU_REVIVE, -1);
+            Farm().ShowNotEnoughGold(MENU_REVIVE, -1);
         } else {
             OnBack(false);
-            main->ReviveKilledZombies(plot_);
+            Dialogs().ReviveKilledZombies(plot_);
         }
-    } else if (main && item->GetTag() == kTagStartOver) {
+    } else if (item->GetTag() == kTagStartOver) {
         MenuScene* scene = Manager()->GetMenuScene();
         if (auto* picker = scene ? dynamic_cast<ChooseZombieLayer*>(scene->GetMenuLayer(MENU_CHOOSE_ZOMBIE)) : nullptr)
             picker->SetupForPlot(plot_);
         OnBack(false);
-        main->ShowOverlayMenu(MENU_CHOOSE_ZOMBIE, -1, -1);
+        Farm().ShowOverlayMenu(MENU_CHOOSE_ZOMBIE, -1, -1);
     }
     MessageWindowLayer::MenuCallback(item);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/message_window_layer.h"
+#include "dialogs/dialogs_farm.h"
 
 class Zombie;
 
@@ -12,7 +13,7 @@ class Label;
 class Sprite;
 }  // namespace engine
 
-class ReviveLayer : public MessageWindowLayer {
+class ReviveLayer : public MessageWindowLayer, public FarmDialog {
 public:
     static constexpr int kReviveGold = 2;
     static constexpr int kTagRevive = 127;

@@ -1,12 +1,12 @@
 #include "dialogs/ruruzivura_layer.h"
 
 #include "app/dialog_builders.h"
+#include "app/farm_screen.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/menu_item_tags.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "mainscreen/main_layer.h"
 #include "model/economy/videos.h"
 #include "toolkit/my_menu_item.h"
 
@@ -38,10 +38,7 @@ void RuruzivuraLayer::CreateMenuItems(MenuItems& items) {
     playButton_ = AddButton(items, MENU_ITEM_WATCH_VIDEO, "Play trailer", ui::At(kButton), style);
 }
 
-bool RuruzivuraLayer::CanOffer() const {
-    const MainLayer* main = GetMainLayer();
-    return main && main->IsRuruzivuraOpen() && Manager()->CanShowVideoAd();
-}
+bool RuruzivuraLayer::CanOffer() const { return Dialogs().IsRuruzivuraOpen() && Manager()->CanShowVideoAd(); }
 
 bool RuruzivuraLayer::ShowsOffer() const { return playButton_ && playButton_->IsVisible(); }
 
@@ -96,13 +93,11 @@ void RuruzivuraLayer::MenuCallback(engine::Node* item) {
 
 void RuruzivuraLayer::HandleVideoAdDidHide() {
     MessageWindowLayer::HandleVideoAdDidHide();
-    MainLayer* main = GetMainLayer();
-    if (!main) return;
-    main->OnRuruzivuraWatchAd();
+    Dialogs().OnRuruzivuraWatchAd();
     const Vec2 centre = ui::At(0.0f, 0.0f);
     const float y = goldIcon_ ? goldIcon_->GetPosition().y : centre.y;
-    main->SpawnItemCollect(GetWindow(), {centre.x, y}, "+" + std::to_string(economy::kCinemaVideoGold),
-                           "icon_gold.png");
+    Farm().SpawnItemCollect(GetWindow(), {centre.x, y}, "+" + std::to_string(economy::kCinemaVideoGold),
+                            "icon_gold.png");
     SetPendingAppEvent("VideoAd - ruruzivura");
 }
 

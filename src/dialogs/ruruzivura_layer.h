@@ -2,12 +2,13 @@
 #pragma once
 
 #include "app/message_window_layer.h"
+#include "dialogs/dialogs_farm.h"
 
 namespace engine {
 class Sprite;
 }
 
-class RuruzivuraLayer : public MessageWindowLayer {
+class RuruzivuraLayer : public MessageWindowLayer, public FarmDialog {
 public:
     static constexpr int kZomboxChance = 20;
 

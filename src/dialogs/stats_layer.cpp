@@ -5,11 +5,12 @@
 #include <string>
 
 #include "app/dialog_builders.h"
+#include "app/farm_screen.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/number_text.h"
 #include "engine/label.h"
-#include "mainscreen/main_layer.h"
+#include "model/game_model.h"
 
 namespace {
 
@@ -33,16 +34,16 @@ std::string Units(const engine::BigNumber& value) {
 }
 
 // The values of rows 1 to 7; row 0, the play time, is set every frame.
-std::array<std::string, StatsLayer::kRows> RowValues(MainLayer& main) {
-    const GameState& state = main.State();
+std::array<std::string, StatsLayer::kRows> RowValues(const GameState& state, const FarmScreen& farm,
+                                                     const DialogsFarm& dialogs) {
     const Wallet& wallet = state.wallet;
     return {"",
-            Viruses(main.GetVirusProductionPerTime(1, true)) + "/s",
+            Viruses(farm.GetVirusProductionPerTime(1, true)) + "/s",
             Viruses(wallet.LifetimeViruses),
             Viruses(wallet.SeasonViruses),
             Units(wallet.LifetimeZombieHeads),
             Units(wallet.SeasonSpentZombieHeads),
-            Units(engine::BigNumber(static_cast<std::uint64_t>(std::max(0, main.GetLifetimeZombiesSpawned())))),
+            Units(engine::BigNumber(static_cast<std::uint64_t>(std::max(0, dialogs.GetLifetimeZombiesSpawned())))),
             std::to_string(state.cocktails.BrainCocktailsServed)};
 }
 
@@ -57,12 +58,10 @@ bool StatsLayer::init() {
 void StatsLayer::CreateMenuItems(MenuItems& items) { CreateBragMenuItem(items, ui::At(kBragButton.x, kBragButton.y)); }
 
 void StatsLayer::OnShow() {
-    MainLayer* main = GetMainLayer();
-    ShowBragMenuItem(BRAG_STATS,
-                     main && main->Model().CanRewardStatsBrag() ? BRAG_REWARD_EPIC_COINS : BRAG_REWARD_NONE);
+    ShowBragMenuItem(BRAG_STATS, Model().CanRewardStatsBrag() ? BRAG_REWARD_EPIC_COINS : BRAG_REWARD_NONE);
     MessageWindowLayer::OnShow();
     ScheduleUpdate();
-    const std::array<std::string, kRows> values = main ? RowValues(*main) : std::array<std::string, kRows>{};
+    const std::array<std::string, kRows> values = RowValues(Model().State(), Farm(), Dialogs());
     for (int row = 0; row < kRows; ++row) {
         const float y = kTopRowY - kRowSpacing * static_cast<float>(row);
         auto name = ui::Text(kRowNames[row], ui::At(kNameX, y), kRowScale);
@@ -87,9 +86,8 @@ void StatsLayer::update(float dt) {
 }
 
 void StatsLayer::UpdatePlayTimeLabel() {
-    MainLayer* main = GetMainLayer();
-    if (!values_[0] || !main) return;
+    if (!values_[0]) return;
     const double now = GameManagerBase::GetTimeIntervalSinceOSRefDate();
-    const double played = now - main->State().progress.PlayTimeStartTime;
+    const double played = now - Model().State().progress.PlayTimeStartTime;
     playTimeClock_.Show(*values_[0], played, [played] { return FormatTimeText3(played); });
 }

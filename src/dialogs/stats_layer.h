@@ -6,8 +6,9 @@
 
 #include "app/clock_text.h"
 #include "app/message_window_layer.h"
+#include "dialogs/dialogs_farm.h"
 
-class StatsLayer : public MessageWindowLayer {
+class StatsLayer : public MessageWindowLayer, public FarmDialog {
 public:
     static constexpr int kRows = 8;
 

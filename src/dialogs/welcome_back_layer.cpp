@@ -1,6 +1,7 @@
 #include "dialogs/welcome_back_layer.h"
 
 #include "app/dialog_builders.h"
+#include "app/farm_screen.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/number_text.h"
@@ -10,7 +11,6 @@
 #include "engine/ease.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "mainscreen/main_layer.h"
 #include "toolkit/my_menu_item.h"
 
 namespace {
@@ -76,8 +76,7 @@ void WelcomeBackLayer::SetDeltaTimeAndViruses(double seconds, const engine::BigN
 void WelcomeBackLayer::OnShow() {
     MessageWindowLayer::OnShow();
     ScheduleUpdate();
-    const MainLayer* main = GetMainLayer();
-    const bool offer = main && main->IsDoubleOfflineVirusesAvailable() && !viruses_.IsZero();
+    const bool offer = Dialogs().IsDoubleOfflineVirusesAvailable() && !viruses_.IsZero();
     // Enabled by the frame once a video can be shown.
     double_->SetVisible(offer);
     double_->SetEnabled(false);
@@ -114,12 +113,9 @@ void WelcomeBackLayer::HandleVideoAdDidHide() {
     MessageWindowLayer::HandleVideoAdDidHide();
     double_->SetVisible(false);
     plus_->SetVisible(true);
-    MainLayer* main = GetMainLayer();
-    if (main) {
-        if (engine::Random::Next() % 100 < kZomboxChance) main->AcquireZombox(false, "double_idle_viruses");
-        main->OnDoubleOfflineViruses();
-        main->DoubleOfflineVirusesDone();
-    }
+    if (engine::Random::Next() % 100 < kZomboxChance) Farm().AcquireZombox(false, "double_idle_viruses");
+    Dialogs().OnDoubleOfflineViruses();
+    Dialogs().DoubleOfflineVirusesDone();
     SetPendingAppEvent("VideoAd - double offline viruses");
     const float target = amount_->GetPosition().x;
     plus_->SetPositionX(GetWindowCenter().x + kPlusStartX * S());

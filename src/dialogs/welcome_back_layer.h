@@ -3,9 +3,10 @@
 #pragma once
 
 #include "app/message_window_layer.h"
+#include "dialogs/dialogs_farm.h"
 #include "engine/big_number.h"
 
-class WelcomeBackLayer : public MessageWindowLayer {
+class WelcomeBackLayer : public MessageWindowLayer, public FarmDialog {
 public:
     static constexpr int kTagDouble = 9;
 

@@ -1,6 +1,7 @@
 #include "dialogs/welcome_to_moldacre_layer.h"
 
 #include "app/cloud_store_manager.h"
+#include "app/farm_screen.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/menu_item_tags.h"
@@ -9,7 +10,6 @@
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "mainscreen/main_layer.h"
 #include "platform/services.h"
 
 namespace {
@@ -68,8 +68,7 @@ void WelcomeToMoldacreLayer::OnShow() {
         button->SetAnchorPoint({0.46f, 0.42f});
         const float x = GetCloseSprite()->GetPosition().x;
         button->SetPosition(x, -GetSpriteHalfHeight(button.get()));
-        const MainLayer* main = GetMainLayer();
-        const float y = (main ? main->GetContentDeltaY() : 0.0f) + kCloudSyncAbove * S();
+        const float y = (Farm().GetContentDeltaY()) + kCloudSyncAbove * S();
         button->Run(engine::MoveTo(kCloudSyncSlide, {x, y}));
         cloudSync_ = button.get();
         AddChild(std::move(button), kZWindow);
@@ -88,7 +87,7 @@ void WelcomeToMoldacreLayer::OnHide() {
 void WelcomeToMoldacreLayer::MenuCallback(engine::Node* item) {
     switch (item->GetTag()) {
         case kTagCloudSync:
-            if (MainLayer* main = GetMainLayer()) main->ShowOverlayMenu(MENU_CLOUD_SYNC, -1, -1);
+            Farm().ShowOverlayMenu(MENU_CLOUD_SYNC, -1, -1);
             PlaySound("tap_button");
             return;
         case MENU_ITEM_YES:

@@ -3,8 +3,9 @@
 #pragma once
 
 #include "app/message_window_layer.h"
+#include "dialogs/dialogs_farm.h"
 
-class WelcomeToMoldacreLayer : public MessageWindowLayer {
+class WelcomeToMoldacreLayer : public MessageWindowLayer, public FarmDialog {
 public:
     static constexpr int kTagCloudSync = 6;
 

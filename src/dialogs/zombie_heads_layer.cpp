@@ -6,7 +6,7 @@
 #include "app/game_manager.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "mainscreen/main_layer.h"
+#include "model/game_model.h"
 
 namespace {
 
@@ -60,12 +60,10 @@ void ZombieHeadsLayer::OnShow() {
     pointer_ = AddForShow(ui::Picture("ui_harvest_pointer.png", ui::At(kSwingLeft, kPointerY)), kZWindow);
     AddForShow(ui::Picture("ui_harvest_heads.png", ui::At(240.0f, -110.0f)), kZWindow);
 
-    MainLayer* main = GetMainLayer();
-    if (!main) return;
-    perHead_->SetString(std::to_string(main->Model().GetZombieHeadsProductionBonusPerHead()) + "%");
-    total_->SetString(GameManager::FormatBigNumberTextShortWithPostfix(
-                          main->Model().GetZombieHeadsTotalProductionBonus(), true, true) +
-                      "%");
+    perHead_->SetString(std::to_string(Model().GetZombieHeadsProductionBonusPerHead()) + "%");
+    total_->SetString(
+        GameManager::FormatBigNumberTextShortWithPostfix(Model().GetZombieHeadsTotalProductionBonus(), true, true) +
+        "%");
 }
 
 void ZombieHeadsLayer::update(float dt) {

@@ -15,12 +15,14 @@
 #include "app/farm_screen.h"
 #include "app/main_menu_page.h"
 #include "app/menu_layer.h"
+#include "dialogs/dialogs_farm.h"
 #include "engine/big_number.h"
 #include "engine/geometry.h"
 #include "features/side_features_farm.h"
 #include "mainscreen/hud/farm_scene.h"
 #include "mainscreen/hud/hud_layout.h"
 #include "mainscreen/hud/hud_nodes.h"
+#include "minigames/mini_games_farm.h"
 #include "model/economy/videos.h"
 #include "model/game_model.h"
 #include "model/state/game_state.h"
@@ -60,7 +62,12 @@ enum class UpgradeList;
 std::shared_ptr<FarmPools> MakeFarmPools();
 
 // The farm's view of the model it is handed, and the model's listener.
-class MainLayer : public MenuLayer, public FarmScreen, public SideFeaturesFarm, public GameModelListener {
+class MainLayer : public MenuLayer,
+                  public FarmScreen,
+                  public SideFeaturesFarm,
+                  public MiniGamesFarm,
+                  public DialogsFarm,
+                  public GameModelListener {
 public:
     // --- Creation, set-up and the screen's life (main_layer.cpp) ---------------------------------------------
     explicit MainLayer(std::shared_ptr<GameModel> model);
@@ -99,8 +106,8 @@ public:
     // goes on; only leaving the game finishes it first.
     void Autosave();
     // Starting over and restoring the cloud copy (main_layer_reset.cpp): both rebuild the farm in place.
-    void ResetGame();
-    void SetupFromCloud();
+    void ResetGame() override;
+    void SetupFromCloud() override;
     // The keys of the main screen alone, through any store (the plots and visitors save themselves).
     void SaveMainScreenState(SaveStore& store, bool toCloud);
     void LoadMainScreenState(SaveStore& store, bool fromCloud);
@@ -140,7 +147,7 @@ public:
     std::vector<Upgrade*> GetFirst10HeadUpgrades();
     std::vector<Upgrade*> GetFirst10GoldUpgrades();
     void ShowConfirmHeadUpgradePurchase(Purchasable* item, MainMenuTab page, engine::Vec2 point);
-    void ConfirmHeadUpgradePurchase();
+    void ConfirmHeadUpgradePurchase() override;
 
 private:
     std::vector<Upgrade*> GetFirst10Upgrades(economy::UpgradeList list);
@@ -163,8 +170,8 @@ private:
 public:
     // --- The settings page's dialogs: the rating offer and the statistics (main_layer_settings.cpp) -----------
     // One pass through the rating dialogs ends: `later` keeps the offer open, otherwise this build is rated.
-    void OnRateGameOfferDone(bool later);
-    int GetLifetimeZombiesSpawned() const;
+    void OnRateGameOfferDone(bool later) override;
+    int GetLifetimeZombiesSpawned() const override;
 
 private:
     // Before a reset or a cloud restore rebuilds the farm (main_layer_reset.cpp).
@@ -235,13 +242,13 @@ public:
     // forgets them.
     engine::BigNumber GetOfflineVirusesSum() const;
     void ClearOfflineViruses();
-    bool IsDoubleOfflineVirusesAvailable() const;
-    void DoubleOfflineVirusesDone();
-    void OnDoubleOfflineViruses();
+    bool IsDoubleOfflineVirusesAvailable() const override;
+    void DoubleOfflineVirusesDone() override;
+    void OnDoubleOfflineViruses() override;
     void ScheduleLocalPushNotifications();
     void CancelLocalPushNotifications();
-    void SetNextFreeSpinAndWinTime(bool schedule, bool shortWait);
-    void SetNextFreeEpicMemGameTime(bool schedule, bool shortWait);
+    void SetNextFreeSpinAndWinTime(bool schedule, bool shortWait) override;
+    void SetNextFreeEpicMemGameTime(bool schedule, bool shortWait) override;
 
     // --- Touches and the HUD's buttons (main_layer_input.cpp) ------------------------------------------------
     // Also onTouchMoved, onTouchEnded and MenuCallback overrides, defined there.
@@ -329,10 +336,10 @@ public:
     // Locked for a plot that does not exist.
     ZombiePlotState GetZombiePlotState(int plot) const;
     // What starting the killed plot over from scratch costs, as the plot keeps it.
-    const engine::BigNumber& GetPlotStartOverPrice(int plot) const;
+    const engine::BigNumber& GetPlotStartOverPrice(int plot) const override;
     // Bought plots that raise zombies of that `ZombieType`, and whether one raises that very zombie.
     int GetZombieTypeSpawnedOnPlotCount(int type) const;
-    bool IsZombieAlreadySpawned(int type, int index) const;
+    bool IsZombieAlreadySpawned(int type, int index) const override;
     bool IsAllZombiePlotsUnlocked() const;
     int GetZombiePlotZombieCount(int plot) const;
     engine::BigNumber GetShownVirusesPerSec() const;
@@ -485,7 +492,7 @@ private:
 
 public:
     // --- The plots (main_layer_plots.cpp) --------------------------------------------------------------------
-    ZombiePlot* GetZombiePlot(int plot) const;
+    ZombiePlot* GetZombiePlot(int plot) const override;
     engine::Vec2 GetZombiePlotPosition(int plot) const override;
     int GetZombiePlotZOrder(int plot) const;
     void OnCollectViruses(int plot);
@@ -499,7 +506,7 @@ public:
     void OnZombieCountChanged();
     void OnMilestoneProductionSpeedChange();
     void OnMilestoneProductionChange(int factor);
-    void OnChooseZombieForPlot(int plot, int zombieType, int zombieIndex);
+    void OnChooseZombieForPlot(int plot, int zombieType, int zombieIndex) override;
     // The sixth plot brings the sacrifice: its button bounces up from the bottom edge (main_layer_unlocks.cpp).
     void OnSacrificeAvailable();
     // The cocktail bar's lock until the bar opens, and the arcade's lock until the fourth plot brings its coins.
@@ -550,11 +557,11 @@ public:
     void SpawnHeadCollector(engine::Vec2 from, engine::Vec2 to);
     void SpawnWarPointsCollector(engine::Vec2 from, engine::Vec2 to);
     // In `parent`: the main screen, or a dialog that shows its own counter.
-    void SpawnEpicCoinCollector(engine::Vec2 from, engine::Vec2 to, engine::Node* parent, int amount);
+    void SpawnEpicCoinCollector(engine::Vec2 from, engine::Vec2 to, engine::Node* parent, int amount) override;
     void SpawnHeart(int plot);
     // Over the head of the commando whose feet stand at `commando`, on the farm among the plots' hearts.
     void SpawnHeartForCommando(engine::Vec2 commando);
-    void SpawnHeartForMsgWnd(engine::Node* node, engine::Vec2 at);
+    void SpawnHeartForMsgWnd(engine::Node* node, engine::Vec2 at) override;
     // `speedFactor` 1.5 for a sacrifice, 1.0 for a raid; `ground` is where the drop lands.
     void SpawnBloodDrop(engine::Vec2 at, float angle, float ground, float speedFactor);
     void SpawnFleshDrop(engine::Vec2 at, float angle, float scale);
@@ -581,15 +588,15 @@ public:
     bool IsAllZombiesOnMaxRank() const;
     bool HasZombieAnyPart(int zombie) const;
     // Animal (type 1) and epic (type 2) zombies, complete with all their pieces.
-    bool IsNonRegularZombiePieceUnlocked(int type, int index, int piece) const;
-    bool IsNonRegularZombieUnlocked(int type, int index) const;
-    bool IsAllNonRegularZombiesUnlocked(int type) const;
+    bool IsNonRegularZombiePieceUnlocked(int type, int index, int piece) const override;
+    bool IsNonRegularZombieUnlocked(int type, int index) const override;
+    bool IsAllNonRegularZombiesUnlocked(int type) const override;
     int GetNonRegularZombieLockedPieceCount(int type, int index) const;
     int GetNonRegularZombiesLockedPieceCount(int type) const;
     // What a plot holding epic zombie `index` earns for the wars each period: 5 once it is complete.
     int GetEpicZombieWarPoints(int index) const;
     void UnlockNonRegularZombiePiece(int type, int index, int piece);
-    bool HasZombiePart(int zombie, int part) const;
+    bool HasZombiePart(int zombie, int part) const override;
     bool HasZombieAllParts(int zombie) const;
     // Zombie `zombie` can still gain from a zombox: below the top rank, and not a locked daily-reward zombie;
     // -1 asks whether any regular zombie can.
@@ -599,17 +606,10 @@ public:
     void ClaimZombiePart(bool unique);
     // Shows the opening of a zombox that holds that part.
     void OpenZombox(int zombie, int part);
-    // What a zombox gave: a duplicate part (paid with 1 gold), or a part that completed the four and so unlocked
-    // the zombie or ranked it up.
-    struct ZombiePartAward {
-        bool duplicate = false;
-        bool completed = false;
-        bool wasUnlocked = false;
-    };
     // The part of the zombox opened last goes to the collection, once: when the claim's show reaches it, and at
     // the latest when the claim is hidden or before the game is saved, so that a zombox spent is never lost.
-    const ZombiePartAward& AwardZomboxClaim();
-    bool HasZomboxClaimPending() const { return zomboxClaim_.zombie != -1 && !zomboxClaim_.awarded; }
+    const ZombiePartAward& AwardZomboxClaim() override;
+    bool HasZomboxClaimPending() const override { return zomboxClaim_.zombie != -1 && !zomboxClaim_.awarded; }
 
 private:
     struct ZomboxClaim {
@@ -688,7 +688,7 @@ public:
     // The corn's stack and bar are on the farm.
     bool IsCornAllowed() const { return state_.feeding.CornAllowed; }
     // Pets may be won or fed: the tutorial is done and six plots are bought.
-    bool IsPetsAllowed() const;
+    bool IsPetsAllowed() const override;
     float GetPetCellBonusInPct() const override;
     // A thrown corn reached the pet.
     void FeedPet() override;
@@ -711,24 +711,24 @@ public:
     int GetSacrificeHeadsOnGround() const;
     void UpdateBrainCocktailIngredients(double seconds);
     // One more of an ingredient or extra, up to the stock of 5; unless free it costs 1 gold.
-    void BuyBrainCocktailIngredient(int ingredient, bool free);
-    void BuyBrainCocktailExtras(int extra, bool free);
+    void BuyBrainCocktailIngredient(int ingredient, bool free) override;
+    void BuyBrainCocktailExtras(int extra, bool free) override;
     // Making a cocktail at the bar: the recipe, its ingredients one unit a tap, the extras, the shake, the serve.
-    void SelectBrainCocktailRecipeToMake(int recipe);
-    void AddIngredientToSelectedBrainCocktail(int ingredient);
-    void SelectBrainCocktailRecipeExtras();
-    void AddExtrasToSelectedBrainCocktail(int extra);
-    int GetBrainCocktailDoublePuzzlePieceChance() const;
-    void ShakeBrainCocktail();
-    void BrainCocktailReady();
+    void SelectBrainCocktailRecipeToMake(int recipe) override;
+    void AddIngredientToSelectedBrainCocktail(int ingredient) override;
+    void SelectBrainCocktailRecipeExtras() override;
+    void AddExtrasToSelectedBrainCocktail(int extra) override;
+    int GetBrainCocktailDoublePuzzlePieceChance() const override;
+    void ShakeBrainCocktail() override;
+    void BrainCocktailReady() override;
     // Pays one or two animal cards and flies the glass from `point` down to the farm.
-    void ServeBrainCocktail(engine::Vec2 point);
+    void ServeBrainCocktail(engine::Vec2 point) override;
     // A tap on the farm's wheel sign, arcade machine or cocktail bar opens its game (main_layer_minigames.cpp).
     bool OnMiniGameTapped(engine::Vec2 point);
     // The cards the last served cocktail paid, and the glass while it flies.
     int GetServedCocktailCards() const { return servedCocktail_.cards; }
     engine::Node* GetServedCocktail() const { return servedCocktail_.glass; }
-    void InfectContinent(int continent);
+    void InfectContinent(int continent) override;
     // People of a continent (0 outside the six) or of the world, and how many of them are infected.
     std::uint64_t GetTotalPopulation(int continent) const;
     std::uint64_t GetTotalPopulation() const;
@@ -760,10 +760,10 @@ public:
     // The next time-skip offer: in 15 s when `soon`, else in an hour.
     void SetNextTimeSkipWithVideoAdTime(bool soon);
     void UpdateRuruzivuraTickets(double seconds);
-    bool IsRuruzivuraOpen() const { return state_.tickets.RuruzivuraTickets > 0; }
+    bool IsRuruzivuraOpen() const override { return state_.tickets.RuruzivuraTickets > 0; }
     int GetRuruzivuraMaxTickets() const { return kRuruzivuraMaxTickets; }
     // A cinema video watched: a ticket for 2 gold, now and then a zombox.
-    void OnRuruzivuraWatchAd();
+    void OnRuruzivuraWatchAd() override;
     // A zombox page video watched: one of its tickets is used (the caller pays the zombox).
     void OnVideoForZomboxWatchAd();
     // The time-skip offer: five minutes of the farm's production for a video, now and then for two hours.
@@ -811,20 +811,20 @@ public:
     // A calendar is loaded and, by the server's date when it is known, on one of its days; `needCurrentDate` also
     // asks for a date that is fresh.
     bool HasDailyRewards(bool needCurrentDate) const;
-    bool HasNewDailyReward() const;
+    bool HasNewDailyReward() const override;
     // Day 1 to 14 of the calendar by the server's clock; -1 without a calendar, a server date or before the start.
-    int GetDailyRewardsCurrentDay() const;
+    int GetDailyRewardsCurrentDay() const override;
     // -1 when never claimed, or never closed with a reward waiting.
-    int GetDailyRewardsDaysSinceLastClaim() const;
+    int GetDailyRewardsDaysSinceLastClaim() const override;
     int GetDailyRewardsDaysSinceWindowClose() const;
     // Pays the next unclaimed slot; with every slot claimed it does nothing.
-    void ClaimDailyReward();
-    bool GetDailyRewardClaimed(int slot) const;
-    int GetDailyRewardType(int slot) const;
-    int GetDailyRewardCount(int slot) const;
-    int GetDailyRewardFacebookMultiplier(int slot) const;
+    void ClaimDailyReward() override;
+    bool GetDailyRewardClaimed(int slot) const override;
+    int GetDailyRewardType(int slot) const override;
+    int GetDailyRewardCount(int slot) const override;
+    int GetDailyRewardFacebookMultiplier(int slot) const override;
     // The featured zombie of the calendar names one of the game's zombies.
-    bool HasDailyRewardZombie() const;
+    bool HasDailyRewardZombie() const override;
     // The server's date-time now, and whether it is too old to claim by.
     void SetDailyRewardsServerDate(const std::string& date, bool stale);
     // The dialog closed: with a reward still waiting it is not offered again that server day.
@@ -903,9 +903,9 @@ public:
     // Credits a cat's gift and shows its pick-up on `parent` at `point`: the gift itself, or its double after
     // a video (which counts cards, coins and cells as purchases do).
     void GrantCatGift(int kind, int count, const engine::BigNumber& viruses, engine::Node* parent, engine::Vec2 point,
-                      bool doubled);
+                      bool doubled) override;
     // After the dance's video: 30 s of dancing plots.
-    void BellyDance();
+    void BellyDance() override;
     // A dancing plot's share of a harvest goes onto the dancer's stack.
     void CollectVirusForBellyDance(const engine::BigNumber& amount);
     // The raid's rules (a raid runs only when code starts one): a shot at the target plots, the haul of the
@@ -929,7 +929,7 @@ public:
     void OfferCommandosIntro() { commandosIntroPending_ = true; }
     void OfferCommandoAttackAftermath() { commandoAftermathPending_ = true; }
     void StartRoseOffers(float seconds) { roseOfferTimer_ = seconds; }
-    void ReviveKilledZombies(int plot);
+    void ReviveKilledZombies(int plot) override;
     Commando* GetCommando(int index) const;
     // The dancer's collect hint, once it has grown in, takes the touch that collects her stack.
     bool IsPointOnDancerCollectHint(engine::Vec2 point) const;

@@ -150,7 +150,7 @@ void MainLayer::OpenZombox(int zombie, int part) {
     ShowOverlayMenu(MENU_CLAIM_ZOMBIE_PART, -1, -1);
 }
 
-const MainLayer::ZombiePartAward& MainLayer::AwardZomboxClaim() {
+const ZombiePartAward& MainLayer::AwardZomboxClaim() {
     ZomboxClaim& claim = zomboxClaim_;
     if (claim.zombie == -1 || claim.awarded) return claim.award;
     claim.awarded = true;

@@ -133,7 +133,7 @@ TEST(IncludeRule, TheModelIncludesNothingThatIsShownHeardOrTouched) {
 // as the other folders follow.
 TEST(IncludeRule, HandedScreensNeitherIncludeNorLookUpTheFarmScreen) {
     const std::regex lookUp(R"(GetMainLayer\(\)|#\s*include\s*"mainscreen/main_layer\.h")");
-    for (const char* folder : {"online", "features"}) {
+    for (const char* folder : {"online", "features", "minigames", "dialogs"}) {
         for (const fs::path& file : SourcesOf(kSources / folder)) {
             if (Contains({"features/feeding/ham.cpp", "features/sacrifice/sacrifice_heads.cpp"}, Relative(file)))
                 continue;

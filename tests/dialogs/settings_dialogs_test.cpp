@@ -632,7 +632,12 @@ TEST_F(SettingsDialogs, TheUpdateWarningClosesWhenItOpensTheStore) {
 TEST_F(SettingsDialogs, TheSocialConnectPaysTenGoldForTheFirstLogInOnly) {
     constexpr int kConnectMenu = 900;
     LaunchPlaying();
-    Scene().AddMenuLayer(engine::Node::Make<ConnectToFacebookLayer>(), kConnectMenu, true);
+    // Handed what it needs before its init, as the menu table hands every dialog.
+    auto made = std::make_shared<ConnectToFacebookLayer>();
+    made->Hand(Main().Model(), Main());
+    made->HandFarmDialogs(Main());
+    ASSERT_TRUE(made->init());
+    Scene().AddMenuLayer(std::move(made), kConnectMenu, true);
     auto& connect = Layer<ConnectToFacebookLayer>(kConnectMenu);
     Main().ShowOverlayMenu(kConnectMenu, -1, -1);
     game_->Wait(0.5);

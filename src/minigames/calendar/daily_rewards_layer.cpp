@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "app/farm_screen.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "engine/actions.h"
@@ -14,9 +15,9 @@
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "farm/zombie.h"
-#include "mainscreen/main_layer.h"
 #include "menu/menu_queries.h"
 #include "model/economy/daily_rewards.h"
+#include "model/game_model.h"
 #include "toolkit/my_menu_item.h"
 
 namespace {
@@ -83,13 +84,12 @@ void DailyRewardsLayer::CreateMenuItems(MenuItems& items) {
 }
 
 calendar::Progress DailyRewardsLayer::ReadProgress() const {
-    const MainLayer* main = GetMainLayer();
     calendar::Progress progress;
     progress.claimed = 0;
-    for (int slot = 0; slot < calendar::kDays; ++slot) progress.claimed += main->GetDailyRewardClaimed(slot) ? 1 : 0;
-    progress.day = main->GetDailyRewardsCurrentDay();
-    progress.todayDone = main->GetDailyRewardsDaysSinceLastClaim() == 0;
-    progress.dateKnown = progress.todayDone || main->HasNewDailyReward();
+    for (int slot = 0; slot < calendar::kDays; ++slot) progress.claimed += Games().GetDailyRewardClaimed(slot) ? 1 : 0;
+    progress.day = Games().GetDailyRewardsCurrentDay();
+    progress.todayDone = Games().GetDailyRewardsDaysSinceLastClaim() == 0;
+    progress.dateKnown = progress.todayDone || Games().HasNewDailyReward();
     return progress;
 }
 
@@ -99,7 +99,6 @@ void DailyRewardsLayer::OnShow() {
     OverlayLayer::OnShow();
     selectedDay_ = -1;
     sparkleTimer_ = -1.0f;
-    if (!GetMainLayer()) return;
     BuildFrame();
     BuildFeatured();
     const calendar::Progress progress = ReadProgress();
@@ -124,12 +123,11 @@ void DailyRewardsLayer::BuildFrame() {
     subtitle->SetPosition(windowPoint_ + Vec2{0, 320 * s});
     subtitle->SetScale(0.6f);
 
-    const MainLayer* main = GetMainLayer();
-    const bool lastClaimed = main->GetDailyRewardClaimed(calendar::kLastSlot);
+    const bool lastClaimed = Games().GetDailyRewardClaimed(calendar::kLastSlot);
     claim_->SetVisible(!lastClaimed);
     claim_->SetPosition(windowPoint_ + Vec2{-30 * s, -380 * s});
     tomorrow_ = nullptr;
-    if (lastClaimed || main->GetDailyRewardsCurrentDay() == calendar::kDays) ShowTomorrowLabel();
+    if (lastClaimed || Games().GetDailyRewardsCurrentDay() == calendar::kDays) ShowTomorrowLabel();
 }
 
 void DailyRewardsLayer::ShowTomorrowLabel() {
@@ -144,8 +142,7 @@ void DailyRewardsLayer::ShowTomorrowLabel() {
 
 void DailyRewardsLayer::BuildFeatured() {
     const float s = S();
-    const MainLayer* main = GetMainLayer();
-    const Calendar& calendar = main->State().calendar;
+    const Calendar& calendar = Model().State().calendar;
     shadow_ = AddForShow(engine::Sprite::Create("ui_element_shadow.png"), kZPlace);
     shadow_->SetPosition(windowPoint_ + Vec2{700 * s, -250 * s});
     engine::Sprite* plate = AddForShow(engine::Sprite::Create("ui_dailyreward_featured_label.png"), kZPlace);
@@ -160,7 +157,7 @@ void DailyRewardsLayer::BuildFeatured() {
 
     // A zombie the game does not have is neither named nor drawn.
     zombie_ = nullptr;
-    if (!main->HasDailyRewardZombie()) return;
+    if (!Games().HasDailyRewardZombie()) return;
     const int type = calendar.DailyRewardZombieType;
     const int index = calendar.DailyRewardZombieIndex;
     engine::Label* name = AddForShow(
@@ -180,7 +177,6 @@ void DailyRewardsLayer::BuildFeatured() {
 // reward, the day's label below, and the glow of the featured zombie until it is claimed.
 void DailyRewardsLayer::BuildCell(int slot, const calendar::Progress& progress) {
     const float s = S();
-    const MainLayer* main = GetMainLayer();
     const int row = slot / 7;
     const int column = slot % 7;
     Cell& cell = cells_[static_cast<std::size_t>(slot)];
@@ -188,11 +184,11 @@ void DailyRewardsLayer::BuildCell(int slot, const calendar::Progress& progress) 
                   windowPoint_.y + (row == 0 ? 146 * s : -138 * s)};
     cell.overlay = nullptr;
     CellFacts facts;
-    facts.kind = main->GetDailyRewardType(slot);
+    facts.kind = Games().GetDailyRewardType(slot);
     facts.featured = facts.kind == DAILY_REWARD_ZOMBIE;
     facts.missed = calendar::IsSlotMissed(progress, slot);
     facts.next = slot == progress.claimed;
-    facts.lastClaimed = main->GetDailyRewardClaimed(calendar::kLastSlot);
+    facts.lastClaimed = Games().GetDailyRewardClaimed(calendar::kLastSlot);
 
     AddCellPlace(slot, facts);
     AddCellReward(slot, facts);
@@ -219,13 +215,12 @@ void DailyRewardsLayer::AddCellPlace(int slot, const CellFacts& facts) {
 // The reward's icon (greyed when missed) and how much of it; the featured zombie stands in its cell without a count.
 void DailyRewardsLayer::AddCellReward(int slot, const CellFacts& facts) {
     const float s = S();
-    const MainLayer* main = GetMainLayer();
     const Vec2 point = cells_[static_cast<std::size_t>(slot)].point;
     const std::string base = IconBase(facts.kind);
     if (base.empty()) return;
-    if (!facts.featured || main->HasDailyRewardZombie()) {
+    if (!facts.featured || Games().HasDailyRewardZombie()) {
         const std::string picture =
-            facts.featured ? fmt::format("{}{}.png", base, main->State().calendar.DailyRewardZombieIndex + 1)
+            facts.featured ? fmt::format("{}{}.png", base, Model().State().calendar.DailyRewardZombieIndex + 1)
                            : base + (facts.missed ? "_missed.png" : ".png");
         engine::Sprite* icon = AddForShow(engine::Sprite::Create(picture), kZIcon);
         if (facts.featured) {
@@ -236,7 +231,7 @@ void DailyRewardsLayer::AddCellReward(int slot, const CellFacts& facts) {
         }
     }
     if (facts.featured) return;
-    const int count = main->GetDailyRewardCount(slot);
+    const int count = Games().GetDailyRewardCount(slot);
     const std::string text = facts.kind == DAILY_REWARD_TIME_SKIP_5H    ? "5h"
                              : facts.kind == DAILY_REWARD_TIME_SKIP_24H ? "24h"
                                                                         : "x" + WholeNumber(count);
@@ -250,14 +245,13 @@ void DailyRewardsLayer::AddCellReward(int slot, const CellFacts& facts) {
 // A claimed day's overlay and tick, and the multiplier of a reward doubled by the social login.
 void DailyRewardsLayer::AddCellMarks(int slot) {
     const float s = S();
-    const MainLayer* main = GetMainLayer();
     const Vec2 point = cells_[static_cast<std::size_t>(slot)].point;
-    if (main->GetDailyRewardClaimed(slot)) {
+    if (Games().GetDailyRewardClaimed(slot)) {
         if (slot != calendar::kLastSlot) AddClaimedOverlay(slot);
         engine::Sprite* tick = AddForShow(engine::Sprite::Create("ui_dailyreward_icon_done.png"), kZTick);
         tick->SetPosition(point + Vec2{0, 4 * s});
     }
-    const int multiplier = main->GetDailyRewardFacebookMultiplier(slot);
+    const int multiplier = Games().GetDailyRewardFacebookMultiplier(slot);
     if (multiplier < 2) return;
     engine::Sprite* facebook = AddForShow(engine::Sprite::Create("icon_facebook.png"), kZTick);
     facebook->SetAnchorPoint({1.0f, 0.5f});
@@ -311,8 +305,7 @@ void DailyRewardsLayer::update(float dt) {
     if (glow_) glow_->SetRotation(glow_->GetRotation() + kGlowTurn * dt);
     UpdateSparkles(dt);
     // The server's date may come, or go stale, while the calendar is open.
-    if (selectedDay_ >= 0 && GetMainLayer() &&
-        calendar::GetClaimButton(ReadProgress(), selectedDay_).enabled != claim_->IsEnabled())
+    if (selectedDay_ >= 0 && calendar::GetClaimButton(ReadProgress(), selectedDay_).enabled != claim_->IsEnabled())
         ShowClaimButton();
 }
 
@@ -344,7 +337,7 @@ void DailyRewardsLayer::UpdateSparkles(float dt) {
 
 void DailyRewardsLayer::MenuCallback(engine::Node* item) {
     OverlayLayer::MenuCallback(item);
-    if (!item || !GetMainLayer() || !IsVisible()) return;
+    if (!item || !IsVisible()) return;
     const int tag = item->GetTag();
     if (tag >= kTagFirstPlace && tag < kTagFirstPlace + calendar::kDays) {
         OnDailyRewardSelected(tag - kTagFirstPlace, true);
@@ -383,12 +376,11 @@ void DailyRewardsLayer::ShowClaimButton() {
 }
 
 void DailyRewardsLayer::OnDailyRewardClaim() {
-    MainLayer* main = GetMainLayer();
     const calendar::Progress progress = ReadProgress();
     const int slot = progress.claimed;
-    if (slot >= calendar::kDays || progress.todayDone || !main->HasNewDailyReward()) return;
-    const engine::BigNumber virusesBefore = main->State().wallet.Viruses;
-    main->ClaimDailyReward();
+    if (slot >= calendar::kDays || progress.todayDone || !Games().HasNewDailyReward()) return;
+    const engine::BigNumber virusesBefore = Model().State().wallet.Viruses;
+    Games().ClaimDailyReward();
 
     const float s = S();
     Cell& cell = cells_[static_cast<std::size_t>(slot)];
@@ -427,12 +419,11 @@ void DailyRewardsLayer::OnDailyRewardClaim() {
 }
 
 void DailyRewardsLayer::SpawnClaimText(int slot, const engine::BigNumber& virusesBefore) {
-    MainLayer* main = GetMainLayer();
-    const int kind = main->GetDailyRewardType(slot);
-    const int multiplier = std::max(main->GetDailyRewardFacebookMultiplier(slot), 1) >= 2
-                               ? main->GetDailyRewardFacebookMultiplier(slot)
+    const int kind = Games().GetDailyRewardType(slot);
+    const int multiplier = std::max(Games().GetDailyRewardFacebookMultiplier(slot), 1) >= 2
+                               ? Games().GetDailyRewardFacebookMultiplier(slot)
                                : 1;
-    const std::int64_t n = std::max(main->GetDailyRewardCount(slot), 0) * static_cast<std::int64_t>(multiplier);
+    const std::int64_t n = std::max(Games().GetDailyRewardCount(slot), 0) * static_cast<std::int64_t>(multiplier);
     const auto hundredths = [](const engine::BigNumber& v) {
         return GameManager::FormatBigNumberTextShortWithPostfix(v, false, true);
     };
@@ -444,7 +435,7 @@ void DailyRewardsLayer::SpawnClaimText(int slot, const engine::BigNumber& viruse
             break;
         case DAILY_REWARD_TIME_SKIP_5H:
         case DAILY_REWARD_TIME_SKIP_24H:
-            text = hundredths(main->GetVirusProductionPerTime(
+            text = hundredths(Farm().GetVirusProductionPerTime(
                 multiplier * (kind == DAILY_REWARD_TIME_SKIP_5H ? kTimeSkip5hSeconds : kTimeSkip24hSeconds), true));
             break;
         default: {
@@ -457,5 +448,5 @@ void DailyRewardsLayer::SpawnClaimText(int slot, const engine::BigNumber& viruse
             break;
         }
     }
-    main->SpawnItemCollect(this, cells_[static_cast<std::size_t>(slot)].place->GetPosition(), "+" + text, icon);
+    Farm().SpawnItemCollect(this, cells_[static_cast<std::size_t>(slot)].place->GetPosition(), "+" + text, icon);
 }

@@ -9,11 +9,12 @@
 #include "app/overlay_layer.h"
 #include "engine/big_number.h"
 #include "minigames/calendar/calendar_rules.h"
+#include "minigames/mini_games_farm.h"
 
 class MyMenuItem;
 class Zombie;
 
-class DailyRewardsLayer : public OverlayLayer {
+class DailyRewardsLayer : public OverlayLayer, public MiniGameScreen {
 public:
     static constexpr int kTagFirstPlace = 101;
     static constexpr int kTagClaim = 147;

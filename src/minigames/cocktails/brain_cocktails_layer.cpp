@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "app/dialog_builders.h"
+#include "app/farm_screen.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/menu_item_tags.h"
@@ -16,9 +17,9 @@
 #include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
-#include "mainscreen/main_layer.h"
 #include "minigames/cocktails/cocktail_look.h"
 #include "model/economy/cocktails.h"
+#include "model/game_model.h"
 #include "online/facebook_manager.h"
 #include "toolkit/my_menu_item.h"
 
@@ -84,9 +85,8 @@ void ShowAll(std::initializer_list<T*> nodes, bool visible) {
 bool BrainCocktailsLayer::init() {
     if (!OverlayLayer::init()) return false;
     SetBackdropOpacity(kBackdropOpacity);
-    const MainLayer* main = GetMainLayer();
-    const float dX = main ? main->GetContentDeltaX() : 0.0f;
-    const float dY = main ? main->GetContentDeltaY() : 0.0f;
+    const float dX = Farm().GetContentDeltaX();
+    const float dY = Farm().GetContentDeltaY();
     GetCloseSprite()->SetPosition(140 * S() + dX, Window().height - (130 * S() + dY));
     return true;
 }
@@ -119,7 +119,7 @@ void BrainCocktailsLayer::CreateMenuItems(MenuItems& items) {
     actionButton_->SetVisible(false);
 }
 
-BrainCocktails& BrainCocktailsLayer::Bar() const { return GetMainLayer()->State().cocktails; }
+BrainCocktails& BrainCocktailsLayer::Bar() const { return Model().State().cocktails; }
 int BrainCocktailsLayer::State() const { return Bar().BrainCocktailState; }
 
 int BrainCocktailsLayer::GetCocktailRecipeIngredientCount(int recipe, int ingredient) {
@@ -154,7 +154,7 @@ void BrainCocktailsLayer::OnShow() {
 // The bar is built in drawing order: shelves, shaker and texts, the recipes on the shelves, the ingredients' and
 // extras' columns, and the extras' explanation with its chance.
 void BrainCocktailsLayer::BuildScreen() {
-    const float shelfY = Window().height - (320 * S() + GetMainLayer()->GetContentDeltaY());
+    const float shelfY = Window().height - (320 * S() + Farm().GetContentDeltaY());
     BuildShelves(shelfY);
     BuildRecipes(shelfY);
     BuildColumns();
@@ -187,7 +187,7 @@ void BrainCocktailsLayer::BuildShelves(float shelfY) {
 void BrainCocktailsLayer::BuildRecipes(float shelfY) {
     const float s = S();
     const engine::Size w = Window();
-    const float plateY = w.height - (358 * s + GetMainLayer()->GetContentDeltaY());
+    const float plateY = w.height - (358 * s + Farm().GetContentDeltaY());
     for (int r = 0; r < kCocktailRecipes; ++r) {
         const cocktails::RecipeLook& look = kRecipeLooks[static_cast<std::size_t>(r)];
         const float x = w.width / 2 + look.plateX * s;
@@ -244,7 +244,7 @@ void BrainCocktailsLayer::BuildExtrasTexts() {
 void BrainCocktailsLayer::BuildColumn(Column& column, const std::string& name, const std::string& picture, Vec2 anchor,
                                       float x, int tag, bool timer) {
     const float s = S();
-    const float y = kRowY * s + GetMainLayer()->GetContentDeltaY();
+    const float y = kRowY * s + Farm().GetContentDeltaY();
     auto add = [this]<typename T>(std::shared_ptr<T> node, Vec2 at, int z) {
         node->SetPosition(at);
         return AddForShow(std::move(node), z);
@@ -314,7 +314,7 @@ void BrainCocktailsLayer::ApplyBrainCocktailStateOnShow() {
     actionButton_->SetPosition({w.width / 2, w.height / 2 - 50 * s});
     actionButton_->SetScale(1.0f);
     if (state == EXTRAS) {
-        chance_->SetString(fmt::format("{}%", GetMainLayer()->GetBrainCocktailDoublePuzzlePieceChance()));
+        chance_->SetString(fmt::format("{}%", Games().GetBrainCocktailDoublePuzzlePieceChance()));
         for (int j = 0; j < kCocktailExtras; ++j)
             if (Bar().RecipeExtrasAdded[static_cast<std::size_t>(j)] >= economy::kMaxExtrasOfOneKind)
                 extras_[static_cast<std::size_t>(j)].place->SetPicture(kPlaceDisabled);
@@ -330,7 +330,7 @@ void BrainCocktailsLayer::ApplyBrainCocktailStateOnShow() {
 }
 
 void BrainCocktailsLayer::ShowStateElements(int state) {
-    const float buyY = kBuyY * S() + GetMainLayer()->GetContentDeltaY();
+    const float buyY = kBuyY * S() + Farm().GetContentDeltaY();
     makeButton_->SetVisible(false);
     intro_->SetVisible(state == CHOOSE);
     const bool row = state == CHOOSE || state == INGREDIENTS;
@@ -368,7 +368,7 @@ void BrainCocktailsLayer::ShowStateElements(int state) {
 
 void BrainCocktailsLayer::MenuCallback(engine::Node* item) {
     OverlayLayer::MenuCallback(item);
-    if (!item || !GetMainLayer() || !cocktailPlace_) return;
+    if (!item || !cocktailPlace_) return;
     const int tag = item->GetTag();
     const int state = State();
     if (state == CLOSED) return;
@@ -461,7 +461,7 @@ void BrainCocktailsLayer::SetRequiredPlate(int ingredient, int need) {
 
 void BrainCocktailsLayer::MakeSelectedCocktail() {
     if (shownRecipe_ < 0) return;
-    GetMainLayer()->SelectBrainCocktailRecipeToMake(shownRecipe_);
+    Games().SelectBrainCocktailRecipeToMake(shownRecipe_);
     shaker_->SetVisible(true);
     shaker_->SetScale(0.0f);
     shaker_->Run(engine::EaseBackOut(engine::ScaleTo(0.5f, 1.0f)));
@@ -486,7 +486,7 @@ void BrainCocktailsLayer::AddIngredient(int ingredient) {
         PlaySound("disabled");
         return;
     }
-    GetMainLayer()->AddIngredientToSelectedBrainCocktail(ingredient);
+    Games().AddIngredientToSelectedBrainCocktail(ingredient);
     Column& column = ingredients_[i];
     if (Bar().RecipeIngredientAdded[i] >= count) column.place->SetPicture(kPlaceDisabled);
     SpawnIngredientItemCollect(ingredient, cocktailPlace_->GetPosition(), 2.0f);
@@ -515,17 +515,15 @@ void BrainCocktailsLayer::ShowAddedToShaker(Column& column) {
 
 // One more costs one gold; without it the not-enough-gold dialog opens over the bar.
 bool BrainCocktailsLayer::HasGoldForOne() const {
-    MainLayer* main = GetMainLayer();
-    if (main->State().wallet.Gold >= 1) return true;
-    main->ShowNotEnoughGold(MENU_BRAIN_COCKTAILS, -1);
+    if (Model().State().wallet.Gold >= 1) return true;
+    Farm().ShowNotEnoughGold(MENU_BRAIN_COCKTAILS, -1);
     return false;
 }
 
 void BrainCocktailsLayer::BuyIngredient(int ingredient) {
     if (!IsIngredient(ingredient)) return;
     if (!HasGoldForOne()) return;
-    MainLayer* main = GetMainLayer();
-    main->BuyBrainCocktailIngredient(ingredient, false);
+    Games().BuyBrainCocktailIngredient(ingredient, false);
     Column& column = ingredients_[static_cast<std::size_t>(ingredient)];
     Bump(column.count);
     UpdateIngredientInfo(ingredient, true, false, true);
@@ -546,13 +544,12 @@ void BrainCocktailsLayer::AddExtras(int extra) {
         PlaySound("disabled");
         return;
     }
-    MainLayer* main = GetMainLayer();
-    main->AddExtrasToSelectedBrainCocktail(extra);
+    Games().AddExtrasToSelectedBrainCocktail(extra);
     Column& column = extras_[j];
     if (Bar().RecipeExtrasAdded[j] >= economy::kMaxExtrasOfOneKind) column.place->SetPicture(kPlaceDisabled);
     SpawnExtrasItemCollect(extra, cocktailPlace_->GetPosition(), 2.0f);
     UpdateExtrasInfo(extra, true, true);
-    chance_->SetString(fmt::format("{}%", main->GetBrainCocktailDoublePuzzlePieceChance()));
+    chance_->SetString(fmt::format("{}%", Games().GetBrainCocktailDoublePuzzlePieceChance()));
     chance_->StopAllActions();
     chance_->SetScale(0.9f);
     chance_->Run(engine::EaseBackIn(engine::ScaleTo(kBumpSeconds, 0.6f)));
@@ -563,8 +560,7 @@ void BrainCocktailsLayer::AddExtras(int extra) {
 void BrainCocktailsLayer::BuyExtras(int extra) {
     if (!IsExtra(extra)) return;
     if (!HasGoldForOne()) return;
-    MainLayer* main = GetMainLayer();
-    main->BuyBrainCocktailExtras(extra, false);
+    Games().BuyBrainCocktailExtras(extra, false);
     Column& column = extras_[static_cast<std::size_t>(extra)];
     Bump(column.count);
     UpdateExtrasInfo(extra, true, true);
@@ -574,7 +570,7 @@ void BrainCocktailsLayer::BuyExtras(int extra) {
 }
 
 void BrainCocktailsLayer::ShakeCocktail() {
-    GetMainLayer()->ShakeBrainCocktail();
+    Games().ShakeBrainCocktail();
     shakeTime_ = 0.0f;
     actionButton_->SetVisible(false);
     SlideOutExtras();
@@ -591,11 +587,10 @@ void BrainCocktailsLayer::ShakeCocktail() {
 }
 
 void BrainCocktailsLayer::ServeCocktail() {
-    MainLayer* main = GetMainLayer();
     const engine::Size w = Window();
-    const engine::Vec2 point{w.width / 2, w.height - (306 * S() + main->GetContentDeltaY())};
+    const engine::Vec2 point{w.width / 2, w.height - (306 * S() + Farm().GetContentDeltaY())};
     OnBack(false);
-    main->ServeBrainCocktail(point);
+    Games().ServeBrainCocktail(point);
 }
 
 void BrainCocktailsLayer::OnIngredientCountChange(int ingredient, int delta, bool spawnPickup) {
@@ -619,7 +614,7 @@ void BrainCocktailsLayer::OnExtrasCountChange(int extra, int delta) {
 // --- Every frame ----------------------------------------------------------------------------------------------
 
 void BrainCocktailsLayer::update(float dt) {
-    if (cocktailPlace_ && GetMainLayer()) {
+    if (cocktailPlace_) {
         const int state = State();
         if (state == INGREDIENTS && shaker_->GetNumberOfRunningActions() == 0) {
             const int recipe = Bar().BrainCocktailRecipeSelected;
@@ -628,14 +623,14 @@ void BrainCocktailsLayer::update(float dt) {
                 done &= Bar().RecipeIngredientAdded[static_cast<std::size_t>(i)] ==
                         GetCocktailRecipeIngredientCount(recipe, i);
             if (done) {
-                GetMainLayer()->SelectBrainCocktailRecipeExtras();
+                Games().SelectBrainCocktailRecipeExtras();
                 RevealExtras();
                 PlaySound("cocktail_ready_to_shake");
             }
         } else if (state == SHAKE) {
             shakeTime_ += dt;
             if (shakeTime_ >= kShakeSeconds) {
-                GetMainLayer()->BrainCocktailReady();
+                Games().BrainCocktailReady();
                 RevealReadyCocktail();
                 title_->SetString("Cocktail ready!");
                 PlaySound("cocktail_ready");
@@ -713,14 +708,13 @@ void BrainCocktailsLayer::CreateCocktailSprite() {
 }
 
 void BrainCocktailsLayer::SpawnIngredientItemCollect(int ingredient, Vec2 point, float speed) {
-    GetMainLayer()->SpawnItemCollect(this, point, "+1",
-                                     std::string(kIngredientLooks[static_cast<std::size_t>(ingredient)].icon),
-                                     engine::Color3B::White(), 1.0f, speed, 1.0f, {0.0f, 1.0f});
+    Farm().SpawnItemCollect(this, point, "+1", std::string(kIngredientLooks[static_cast<std::size_t>(ingredient)].icon),
+                            engine::Color3B::White(), 1.0f, speed, 1.0f, {0.0f, 1.0f});
 }
 
 void BrainCocktailsLayer::SpawnExtrasItemCollect(int extra, Vec2 point, float speed) {
-    GetMainLayer()->SpawnItemCollect(this, point, "+1", std::string(kExtraLooks[static_cast<std::size_t>(extra)].icon),
-                                     engine::Color3B::White(), 1.0f, speed, 1.0f, {0.0f, 1.0f});
+    Farm().SpawnItemCollect(this, point, "+1", std::string(kExtraLooks[static_cast<std::size_t>(extra)].icon),
+                            engine::Color3B::White(), 1.0f, speed, 1.0f, {0.0f, 1.0f});
 }
 
 // --- Effects --------------------------------------------------------------------------------------------------
@@ -750,7 +744,7 @@ void BrainCocktailsLayer::RevealExtras() {
             node->Run(engine::MoveBy(kSlideSeconds, {0, -d}));
     }
     const float e = extras_[0].place->GetPosition().y + extras_[0].place->GetContentSize().height / 2;
-    const float buyY = kBuyY * s + GetMainLayer()->GetContentDeltaY();
+    const float buyY = kBuyY * s + Farm().GetContentDeltaY();
     for (Column& column : extras_) {
         column.buy->SetPositionY(buyY);
         for (engine::Node* node : std::initializer_list<engine::Node*>{column.place, column.count, column.name,

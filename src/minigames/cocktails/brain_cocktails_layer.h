@@ -11,6 +11,7 @@
 #include "app/clock_text.h"
 #include "app/message_window_layer.h"
 #include "app/overlay_layer.h"
+#include "minigames/mini_games_farm.h"
 
 namespace engine {
 class Label;
@@ -20,7 +21,7 @@ class Sprite;
 struct BrainCocktails;
 class Zombie;
 
-class BrainCocktailsLayer : public OverlayLayer {
+class BrainCocktailsLayer : public OverlayLayer, public MiniGameScreen {
 public:
     static constexpr int kTagRecipe = 76;      // 76 to 80: plates and glasses
     static constexpr int kTagIngredient = 81;  // 81 to 86: the places
@@ -129,7 +130,7 @@ private:
 
 // Stands in for the bar while it is closed: before the fourth plot has its zombie, and after every animal zombie
 // is complete.
-class BrainCocktailsLockedLayer : public MessageWindowLayer {
+class BrainCocktailsLockedLayer : public MessageWindowLayer, public MiniGameScreen {
 public:
     bool init() override;
     void OnShow() override;

@@ -6,10 +6,10 @@
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "farm/zombie.h"
-#include "mainscreen/main_layer.h"
 #include "minigames/cocktails/brain_cocktails_layer.h"
 #include "minigames/locked_notice.h"
 #include "model/economy/collection.h"
+#include "model/game_model.h"
 
 namespace {
 
@@ -52,8 +52,7 @@ bool BrainCocktailsLockedLayer::init() {
 void BrainCocktailsLockedLayer::OnShow() {
     const float s = S();
     const engine::Size w = Window();
-    const MainLayer* main = GetMainLayer();
-    const bool finished = main->IsAllNonRegularZombiesUnlocked(economy::kZombieTypeAnimal);
+    const bool finished = Games().IsAllNonRegularZombiesUnlocked(economy::kZombieTypeAnimal);
     minigames::AddNoticeTexts(*this, kTexts, finished);
 
     const Vec2 shadow{w.width / 2 - 280 * s, w.height / 2 - 80 * s};
@@ -75,7 +74,7 @@ void BrainCocktailsLockedLayer::OnShow() {
     for (const HeapCard& card : kHeap)
         AddForShow(ui::Picture("animal_card.png", heap + card.offset * s), kZPicture)->SetRotation(card.turn);
 
-    minigames::AddCollectedBand(*this, "animal_card.png", kBandCardScale, main->State().wallet.AnimalCards);
+    minigames::AddCollectedBand(*this, "animal_card.png", kBandCardScale, Model().State().wallet.AnimalCards);
     MessageWindowLayer::OnShow();
 }
 

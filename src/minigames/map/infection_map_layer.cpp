@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "app/dialog_builders.h"
+#include "app/farm_screen.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/number_text.h"
@@ -14,9 +15,9 @@
 #include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
-#include "mainscreen/main_layer.h"
 #include "minigames/map/infection_rules.h"
 #include "model/economy/infection.h"
+#include "model/game_model.h"
 #include "toolkit/my_menu_item.h"
 
 namespace {
@@ -79,7 +80,6 @@ void InfectionMapLayer::OnShow() {
     OverlayLayer::OnShow();
     ScheduleUpdate();
     levelUpCountdown_ = 0.0f;
-    if (!GetMainLayer()) return;
     // The night sea lies over the farm, so that the continents read as land and nothing of the farm shows.
     AddForShow(ui::Picture("map_ocean.png", {Window().width / 2.0f, Window().height / 2.0f}), kZOcean);
     BuildHeader();
@@ -141,7 +141,7 @@ void InfectionMapLayer::SetState(int view) {
     if (engine::Menu* menu = GetMenu()) menu->SetEnabled(view == MAP);
     const bool list = view == LEVEL_LIST;
     listBackdrop_->SetVisible(list);
-    const int reached = GetMainLayer()->State().infection.WorldInfectionLevel;
+    const int reached = Model().State().infection.WorldInfectionLevel;
     for (int i = 0; i < kTopWorldInfectionLevel; ++i) {
         LevelRow& row = levelRows_[static_cast<std::size_t>(i)];
         for (engine::Node* node : row.nodes) node->SetVisible(list);
@@ -176,7 +176,7 @@ void InfectionMapLayer::FollowPressedButtons() {
 
 void InfectionMapLayer::BuildHeader() {
     const float s = S();
-    const float d = GetMainLayer()->GetContentDeltaX();
+    const float d = Farm().GetContentDeltaX();
     const float h = Window().height;
     badge_ = AddForShow(engine::Sprite::Create("infection_level_badge.png"), 96);
     badge_->SetPosition({d + 92 * s, h - 92 * s});
@@ -285,7 +285,7 @@ void InfectionMapLayer::OnHide() {
 }
 
 void InfectionMapLayer::UpdateMenuItems() {
-    const GameState& state = GetMainLayer()->State();
+    const GameState& state = Model().State();
     const std::uint64_t cells = state.wallet.InfectiousCells;
     for (int c = 0; c < kContinents; ++c) {
         MyMenuItem* button = buttons_[static_cast<std::size_t>(c)];
@@ -312,7 +312,7 @@ void InfectionMapLayer::UpdateMenuItems() {
 }
 
 void InfectionMapLayer::UpdateWorldInfectionStatus() {
-    const WorldInfection& infection = GetMainLayer()->State().infection;
+    const WorldInfection& infection = Model().State().infection;
     const std::uint64_t world = economy::GetInfectedPopulation(infection);
     infectedCount_->SetString(FormatScoreText(world));
     worldCount_->SetString(FormatScoreText(economy::GetWorldPopulation()));
@@ -343,7 +343,7 @@ void InfectionMapLayer::UpdateWorldInfectionStatus() {
 }
 
 void InfectionMapLayer::UpdateInfectionLevel(bool animate) {
-    const WorldInfection& infection = GetMainLayer()->State().infection;
+    const WorldInfection& infection = Model().State().infection;
     const int level = infection.WorldInfectionLevel;
     levelNumber_->SetString(std::to_string(level));
     levelName_->SetString(economy::GetWorldInfectionLevelName(level));
@@ -375,7 +375,7 @@ void InfectionMapLayer::UpdateInfectionLevel(bool animate) {
 
 void InfectionMapLayer::MenuCallback(engine::Node* item) {
     OverlayLayer::MenuCallback(item);
-    if (!item || !GetMainLayer() || !IsVisible()) return;
+    if (!item || !IsVisible()) return;
     const int tag = item->GetTag();
     if (tag == kTagLevelList && view_ == MAP) {
         SetState(LEVEL_LIST);
@@ -385,21 +385,20 @@ void InfectionMapLayer::MenuCallback(engine::Node* item) {
 }
 
 void InfectionMapLayer::InfectContinent(int continent) {
-    MainLayer* main = GetMainLayer();
-    if (!main || continent < 0 || continent >= kContinents || !continents_[0].map) return;
-    const WorldInfection& infection = main->State().infection;
+    if (continent < 0 || continent >= kContinents || !continents_[0].map) return;
+    const WorldInfection& infection = Model().State().infection;
     const int before = infection.WorldInfectionLevel;
     const std::uint64_t infectedBefore = infection.ContinentInfectedPopulation[static_cast<std::size_t>(continent)];
-    main->InfectContinent(continent);
+    Games().InfectContinent(continent);
     const std::uint64_t gained =
         infection.ContinentInfectedPopulation[static_cast<std::size_t>(continent)] - infectedBefore;
     const Vec2 from = GetContinentButtonCenter(continent);
-    main->SpawnItemCollect(this, from, "+" + FormatScoreText(gained), "icon_infected.png");
+    Farm().SpawnItemCollect(this, from, "+" + FormatScoreText(gained), "icon_infected.png");
     const int after = infection.WorldInfectionLevel;
     if (after > before) {
         int gold = 0;
         for (int level = before + 1; level <= after; ++level) gold += infection::GetRewardForLevel(level);
-        main->AddGold(gold, true);
+        Model().AddGold(gold, true);
         PlaySound("infection_level_up");
         levelUpCountdown_ = kLevelUpGoldDelay;
         levelUpGold_ = gold;
@@ -426,12 +425,12 @@ void InfectionMapLayer::InfectContinent(int continent) {
 void InfectionMapLayer::update(float dt) {
     OverlayLayer::update(dt);
     if (continents_[0].icons) FollowPressedButtons();
-    if (levelUpCountdown_ <= 0.0f || !GetMainLayer()) return;
+    if (levelUpCountdown_ <= 0.0f) return;
     levelUpCountdown_ -= dt;
     if (levelUpCountdown_ > 0.0f) return;
     levelUpCountdown_ = 0.0f;
     // The level's gold rises twice as fast as the other pick-ups.
-    GetMainLayer()->SpawnItemCollect(this, Centre(), fmt::format("+{}", levelUpGold_), "icon_gold.png",
-                                     engine::Color3B::White(), 1.0f, 2.0f, 1.0f, {0.0f, 1.0f});
+    Farm().SpawnItemCollect(this, Centre(), fmt::format("+{}", levelUpGold_), "icon_gold.png", engine::Color3B::White(),
+                            1.0f, 2.0f, 1.0f, {0.0f, 1.0f});
     PlaySound("collect_gold");
 }

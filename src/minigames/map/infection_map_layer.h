@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "app/overlay_layer.h"
+#include "minigames/mini_games_farm.h"
 #include "model/state/side_features.h"
 
 class MyMenuItem;
 
-class InfectionMapLayer : public OverlayLayer {
+class InfectionMapLayer : public OverlayLayer, public MiniGameScreen {
 public:
     static constexpr int kTagLevelList = 45;  // the level badge and the question mark
     static constexpr int kTagFirstContinent = 46;

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "app/farm_screen.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/menu_table.h"
@@ -15,8 +16,8 @@
 #include "engine/ease.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "mainscreen/main_layer.h"
 #include "model/catalogue/achievement_table.h"
+#include "model/game_model.h"
 #include "platform/services.h"
 #include "toolkit/my_menu_item.h"
 
@@ -114,8 +115,7 @@ void EpicMemoryGameLayer::OnShow() {
     cards_.fill({});
     BuildScreen();
     pairRing_ = pairGlow_ = nullptr;
-    const MainLayer* main = GetMainLayer();
-    SetState(main && Now() > main->State().timers.NextFreeEpicMemGameTime ? DEALT : INTRO);
+    SetState(Now() > Model().State().timers.NextFreeEpicMemGameTime ? DEALT : INTRO);
 }
 
 void EpicMemoryGameLayer::BuildScreen() {
@@ -151,9 +151,8 @@ engine::Label* EpicMemoryGameLayer::PutLabel(const std::string& text, const char
 void EpicMemoryGameLayer::BuildCounters(float band) {
     const float s = S();
     const engine::Size w = Window();
-    const MainLayer* main = GetMainLayer();
-    coinIcon_ = PutSprite("icon_epic_coin.png", {main->GetContentDeltaX() + 100 * s, w.height - 70 * s});
-    coinCountLabel_ = PutLabel(fmt::format("x{}", main->State().wallet.EpicCoins), "font_outlined.fnt",
+    coinIcon_ = PutSprite("icon_epic_coin.png", {Farm().GetContentDeltaX() + 100 * s, w.height - 70 * s});
+    coinCountLabel_ = PutLabel(fmt::format("x{}", Model().State().wallet.EpicCoins), "font_outlined.fnt",
                                coinIcon_->GetPosition() + Vec2{50 * s, 0}, 0.9f);
     coinCountLabel_->SetAnchorPoint({0.0f, 0.5f});
     coinCountLabel_->SetColor(kCoinCountColour);
@@ -219,7 +218,7 @@ void EpicMemoryGameLayer::PlaceButtons() {
     goldButton_->SetLabelDeltaPosition({-a / 2, 6 * s});
     goldIcon_->SetPosition(goldButton_->GetPosition() + Vec2{a / 2, 6 * s});
     videoButton_->SetPosition(goldButton_->GetPosition() + Vec2{0, 130 * s});
-    videoButton_->SetVisible(GetMainLayer()->State().tickets.EpicMemoryGameCanPlayAgainWithVideoAd);
+    videoButton_->SetVisible(Model().State().tickets.EpicMemoryGameCanPlayAgainWithVideoAd);
 }
 
 bool EpicMemoryGameLayer::HoldsPlayUnderWay() const {
@@ -292,7 +291,7 @@ void EpicMemoryGameLayer::EnterIntro() {
     goldButton_->SetScale(1.0f);
     goldIcon_->SetOpacity(255);
     videoButton_->SetScale(1.0f);
-    videoButton_->SetVisible(GetMainLayer()->State().tickets.EpicMemoryGameCanPlayAgainWithVideoAd);
+    videoButton_->SetVisible(Model().State().tickets.EpicMemoryGameCanPlayAgainWithVideoAd);
     nextFreeLabel_->SetString("");
     titleLabel_->SetString("EPIC MEMORY GAME");
     HideAllCards();
@@ -343,7 +342,6 @@ void EpicMemoryGameLayer::EnterShuffling() {
 }
 
 void EpicMemoryGameLayer::EnterFinished() {
-    MainLayer* main = GetMainLayer();
     const float s = S();
     const engine::Size w = Window();
     for (engine::Node* node : std::initializer_list<engine::Node*>{titleLabel_, nextFreeLabel_, collectedLabel_,
@@ -354,8 +352,8 @@ void EpicMemoryGameLayer::EnterFinished() {
         std::all_of(cards_.begin(), cards_.end(), [](const Card& card) { return card.state == GONE; });
     if (allFound) {
         titleLabel_->SetString("BRAVO! YOU FOUND ALL PAIRS!");
-        main->AddScore(kAllPairsPoints, false);
-        main->Model().IncrementAchievement(ACHIEVEMENT_FIND_ALL_PAIRS, 1);
+        Model().AddScore(kAllPairsPoints, false);
+        Model().IncrementAchievement(ACHIEVEMENT_FIND_ALL_PAIRS, 1);
         if (!bonusLabel_) {
             bonusLabel_ = AddForShow(
                 engine::Label::CreateWithBMFont(fmt::format("bonus +{}", kAllPairsPoints), "font.fnt"), kZScreen);
@@ -386,7 +384,7 @@ void EpicMemoryGameLayer::EnterFinished() {
     collectedCoinIcon_->SetPositionX(w.width / 2 + row / 2);
     triesLabel_->SetString(fmt::format("in {} tries", tries_));
     // Whatever game ends after the free time has come starts the next 8 hours, also a bought one.
-    if (Now() > main->State().timers.NextFreeEpicMemGameTime) main->SetNextFreeEpicMemGameTime(true, false);
+    if (Now() > Model().State().timers.NextFreeEpicMemGameTime) Games().SetNextFreeEpicMemGameTime(true, false);
     HideAllCards();
     ShowCloseButton();
 }
@@ -394,7 +392,7 @@ void EpicMemoryGameLayer::EnterFinished() {
 void EpicMemoryGameLayer::StartGame() {
     SetState(PLAYING);
     SetPendingAppEvent("Epic memory game play");
-    GetMainLayer()->State().tickets.NewFreeEpicMemoryGame = false;
+    Model().State().tickets.NewFreeEpicMemoryGame = false;
     if (platform::Analytics* analytics = platform::Services().analytics.get())
         analytics->LogEvent("memory_game_play", {});
 }
@@ -553,14 +551,13 @@ void EpicMemoryGameLayer::TapCard(int cell) {
 }
 
 void EpicMemoryGameLayer::MenuCallback(engine::Node* item) {
-    MainLayer* main = GetMainLayer();
-    if (item && main && titleLabel_) {
+    if (item && titleLabel_) {
         switch (item->GetTag()) {
             case kTagGold:
-                if (main->State().wallet.Gold < kGamePrice) {
-                    main->ShowNotEnoughGold(MENU_EPIC_MEMORY_GAME, -1);
+                if (Model().State().wallet.Gold < kGamePrice) {
+                    Farm().ShowNotEnoughGold(MENU_EPIC_MEMORY_GAME, -1);
                 } else {
-                    main->Model().SubGold(kGamePrice, "memorygame_playnow");
+                    Model().SubGold(kGamePrice, "memorygame_playnow");
                     SetState(DEALT);
                     SetPendingAppEvent("Epic memory game play for gold");
                 }
@@ -577,10 +574,9 @@ void EpicMemoryGameLayer::MenuCallback(engine::Node* item) {
 
 void EpicMemoryGameLayer::HandleVideoAdDidHide() {
     OverlayLayer::HandleVideoAdDidHide();
-    MainLayer* main = GetMainLayer();
-    if (!main || !titleLabel_) return;
+    if (!titleLabel_) return;
     SetPendingAppEvent("VideoAd - memory game");
-    main->State().tickets.EpicMemoryGameCanPlayAgainWithVideoAd = false;
+    Model().State().tickets.EpicMemoryGameCanPlayAgainWithVideoAd = false;
     SetState(DEALT);
 }
 
@@ -590,15 +586,14 @@ void EpicMemoryGameLayer::OnEpicCoinCollected(int /*amount*/) {
     coinIcon_->StopAllActions();
     coinIcon_->SetScale(1.2f);
     coinIcon_->Run(engine::EaseElasticOut(engine::ScaleTo(0.5f, 1.0f), 0.3f));
-    coinCountLabel_->SetString(fmt::format("x{}", GetMainLayer()->State().wallet.EpicCoins));
+    coinCountLabel_->SetString(fmt::format("x{}", Model().State().wallet.EpicCoins));
 }
 
 // --- Every frame ----------------------------------------------------------------------------------------------
 
 void EpicMemoryGameLayer::update(float dt) {
     OverlayLayer::update(dt);
-    MainLayer* main = GetMainLayer();
-    if (!main || !titleLabel_) return;
+    if (!titleLabel_) return;
     stateTime_ += dt;
     if (state_ == PAIR_FOUND)
         UpdatePair(dt);
@@ -608,7 +603,7 @@ void EpicMemoryGameLayer::update(float dt) {
         UpdateFinished();
     if (state_ == PLAYING || state_ == PAIR_FOUND) UpdateClock(dt);
 
-    const double nextFree = main->State().timers.NextFreeEpicMemGameTime;
+    const double nextFree = Model().State().timers.NextFreeEpicMemGameTime;
     const double now = Now();
     if (const double left = nextFree - now; left > 0.0)
         nextFreeClock_.Show(*nextFreeLabel_, left, [left] { return "Next free play in: " + FormatTimeText3(left); });
@@ -658,16 +653,15 @@ void EpicMemoryGameLayer::StopTickTockSound() {
 
 // The found pair flies together, pays its coins and vanishes.
 void EpicMemoryGameLayer::UpdatePair(float dt) {
-    MainLayer* main = GetMainLayer();
     if (pairProgress_ < 1.0f) {
         pairProgress_ += kPairFlightSpeed * dt;
         if (pairProgress_ >= 1.0f) {
             pairProgress_ = 1.0f;
             const int coins = memory::GetPairCoins(pairStreak_);
             if (pairStreak_ > 1)
-                main->SpawnItemCollect(this, pairMeetPoint_, fmt::format("+{}", coins - 1), "icon_epic_coin.png");
+                Farm().SpawnItemCollect(this, pairMeetPoint_, fmt::format("+{}", coins - 1), "icon_epic_coin.png");
             coinsCollected_ += coins;
-            main->SpawnEpicCoinCollector(pairMeetPoint_, coinIcon_->GetPosition(), this, coins);
+            Games().SpawnEpicCoinCollector(pairMeetPoint_, coinIcon_->GetPosition(), this, coins);
             const auto flash = [this](const char* name, float scale, engine::Color3B colour, int z) {
                 Remove(z == kZRing ? pairRing_ : pairGlow_);
                 auto sprite = engine::Sprite::Create(name);
@@ -761,5 +755,5 @@ void EpicMemoryGameLayer::UpdateFinished() {
     goldIcon_->SetVisible(true);
     goldIcon_->SetOpacity(0);
     goldIcon_->Run(engine::FadeIn(0.5f));
-    if (GetMainLayer()->State().tickets.EpicMemoryGameCanPlayAgainWithVideoAd) growIn(videoButton_);
+    if (Model().State().tickets.EpicMemoryGameCanPlayAgainWithVideoAd) growIn(videoButton_);
 }

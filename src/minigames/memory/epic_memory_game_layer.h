@@ -12,10 +12,11 @@
 #include "app/overlay_layer.h"
 #include "engine/geometry.h"
 #include "minigames/memory/memory_rules.h"
+#include "minigames/mini_games_farm.h"
 
 struct LoopedAudioWrapper;
 
-class EpicMemoryGameLayer : public OverlayLayer {
+class EpicMemoryGameLayer : public OverlayLayer, public MiniGameScreen {
 public:
     enum EpicMemoryGameState { INTRO = 0, DEALT, PLAYING, PAIR_FOUND, SHUFFLING, FINISHED };
     enum EpicMemoryCardState { FACE_DOWN = 0, FACE_UP, MATCHED, GONE };
@@ -148,7 +149,7 @@ private:
 };
 
 // Stands in for the memory game before the fourth plot, and once every epic zombie is complete.
-class EpicMemoryGameLockedLayer : public MessageWindowLayer {
+class EpicMemoryGameLockedLayer : public MessageWindowLayer, public MiniGameScreen {
 public:
     bool init() override;
     void update(float dt) override;

@@ -5,10 +5,10 @@
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "mainscreen/main_layer.h"
 #include "minigames/locked_notice.h"
 #include "minigames/memory/epic_memory_game_layer.h"
 #include "model/economy/collection.h"
+#include "model/game_model.h"
 
 namespace {
 
@@ -37,8 +37,7 @@ bool EpicMemoryGameLockedLayer::init() {
 void EpicMemoryGameLockedLayer::OnShow() {
     const float s = S();
     const engine::Size w = Window();
-    const MainLayer* main = GetMainLayer();
-    const bool finished = main->IsAllNonRegularZombiesUnlocked(economy::kZombieTypeEpic);
+    const bool finished = Games().IsAllNonRegularZombiesUnlocked(economy::kZombieTypeEpic);
     minigames::AddNoticeTexts(*this, kTexts, finished);
 
     const float m = w.height / 2 + 20 * s;
@@ -52,7 +51,7 @@ void EpicMemoryGameLockedLayer::OnShow() {
     AddForShow(ui::Text("=", {w.width / 2 + 260 * s, m}, 1.0f, ui::kOutlinedFont), kZPicture);
     AddForShow(ui::Picture("icon_dailyreward_epic_coin.png", {w.width / 2 + 350 * s, m}), kZPicture);
 
-    minigames::AddCollectedBand(*this, "icon_epic_coin.png", 1.0f, main->State().wallet.EpicCoins);
+    minigames::AddCollectedBand(*this, "icon_epic_coin.png", 1.0f, Model().State().wallet.EpicCoins);
     pointerDirection_ = 1.0f;
     ScheduleUpdate();
     MessageWindowLayer::OnShow();

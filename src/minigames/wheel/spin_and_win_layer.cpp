@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "app/farm_screen.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/menu_item_tags.h"
@@ -17,8 +18,8 @@
 #include "engine/label.h"
 #include "engine/log.h"
 #include "engine/sprite.h"
-#include "mainscreen/main_layer.h"
 #include "model/economy/collection.h"
+#include "model/game_model.h"
 #include "platform/services.h"
 #include "toolkit/my_menu_item.h"
 
@@ -76,16 +77,15 @@ Vec2 IconPosition(Vec2 centre, float rotation, int slot, float radius) {
     return centre + Vec2{std::cos(theta), -std::sin(theta)} * radius;
 }
 
-wheel::Situation SituationOf(const MainLayer& main) {
-    const GameState& state = main.State();
+wheel::Situation SituationOf(const GameState& state, const MiniGamesFarm& games) {
     wheel::Situation situation;
-    situation.allAnimals = main.IsAllNonRegularZombiesUnlocked(economy::kZombieTypeAnimal);
-    situation.allEpics = main.IsAllNonRegularZombiesUnlocked(economy::kZombieTypeEpic);
+    situation.allAnimals = games.IsAllNonRegularZombiesUnlocked(economy::kZombieTypeAnimal);
+    situation.allEpics = games.IsAllNonRegularZombiesUnlocked(economy::kZombieTypeEpic);
     const int plots = state.progress.ZombiePlotsUnlocked;
     situation.lab = plots > 3;
-    situation.pets = main.IsPetsAllowed();
+    situation.pets = games.IsPetsAllowed();
     situation.corn = state.feeding.Corn;
-    situation.cornMax = main.GetCornOnStackMax();
+    situation.cornMax = games.GetCornOnStackMax();
     for (int e = 0; e < kCocktailExtras; ++e) situation.extrasOnStack[e] = state.cocktails.ExtrasOnStack[e];
     return situation;
 }
@@ -111,14 +111,11 @@ void SpinAndWinLayer::CreateMenuItems(MenuItems& items) {
         AddButton(items, kTagClaim, "Claim", {Window().width / 2 + 740 * S(), Window().height / 2 - 246 * S()}, style);
 }
 
-int& SpinAndWinLayer::Spins() const { return GetMainLayer()->State().tickets.SpinAndWinSpinsCount; }
+int& SpinAndWinLayer::Spins() const { return Model().State().tickets.SpinAndWinSpinsCount; }
 
-bool SpinAndWinLayer::IsFreeSpinDue() const {
-    const MainLayer* main = GetMainLayer();
-    return main && Now() > main->State().timers.NextFreeSpinAndWinTime;
-}
+bool SpinAndWinLayer::IsFreeSpinDue() const { return Now() > Model().State().timers.NextFreeSpinAndWinTime; }
 
-bool SpinAndWinLayer::CanSpinTheWheel() const { return state_ == READY && GetMainLayer() && Spins() > 0; }
+bool SpinAndWinLayer::CanSpinTheWheel() const { return state_ == READY && Spins() > 0; }
 
 // --- Opening ------------------------------------------------------------------------------------------------
 
@@ -263,7 +260,7 @@ void SpinAndWinLayer::FinishSpinNow() {
 
 void SpinAndWinLayer::update(float dt) {
     OverlayLayer::update(dt);
-    if (!wheel_ || !GetMainLayer()) return;
+    if (!wheel_) return;
     UpdateBlink(dt);
     UpdateFreeSpin();
     stateTime_ += dt;
@@ -371,7 +368,7 @@ void SpinAndWinLayer::PlaceSlotIcons() {
 // --- The draw -----------------------------------------------------------------------------------------------
 
 void SpinAndWinLayer::SetupRewards() {
-    slotPrizes_ = wheel::DrawPrizes(SituationOf(*GetMainLayer()), [] { return engine::Random::Next(); });
+    slotPrizes_ = wheel::DrawPrizes(SituationOf(Model().State(), Games()), [] { return engine::Random::Next(); });
     for (int slot = 0; slot < wheel::kSlots; ++slot) SetupReward(slot);
 }
 
@@ -453,7 +450,7 @@ void SpinAndWinLayer::RotateWheelWithRevolutions(float revolutionsPerSecond, flo
         hand_->SetVisible(false);
     }
     --Spins();
-    GetMainLayer()->AddScore(kSpinPoints, false);
+    Model().AddScore(kSpinPoints, false);
     UpdateSpinsLabel();
     state_ = SPINNING;
     spinElapsed_ = 0.0f;
@@ -521,46 +518,45 @@ void SpinAndWinLayer::CollectPrize() {
 void SpinAndWinLayer::PayPrize(Vec2 from) {
     if (prizePaid_) return;
     prizePaid_ = true;
-    MainLayer* main = GetMainLayer();
     const wheel::Prize* prize = wheel::GetPrize(slotPrizes_[static_cast<std::size_t>(landedSlot_)]);
-    if (!main || !prize) return;
+    if (!prize) return;
     const std::string icon(prize->collectIcon);
-    auto rise = [&](const std::string& text) { main->SpawnItemCollect(this, from, text, icon); };
+    auto rise = [&](const std::string& text) { Farm().SpawnItemCollect(this, from, text, icon); };
     using enum wheel::Payout;
     switch (prize->payout) {
         case Viruses:
-            prizeAmount_ = main->GetVirusProductionPerTime(prize->amount, true);
+            prizeAmount_ = Farm().GetVirusProductionPerTime(prize->amount, true);
             rise(GameManager::FormatBigNumberTextShortWithPostfix(prizeAmount_, false, true));
-            main->Model().AddViruses(prizeAmount_);
-            main->OnVirusesChanged();
+            Model().AddViruses(prizeAmount_);
+            Farm().OnVirusesChanged();
             break;
         case Gold:
             rise(fmt::format("+{}", prize->amount));
-            main->AddGold(prize->amount, true);
+            Model().AddGold(prize->amount, true);
             break;
         case Corn:
             rise(fmt::format("+{}", prize->amount));
-            for (int i = 0; i < prize->amount; ++i) main->AcquireCorn();
+            for (int i = 0; i < prize->amount; ++i) Games().AcquireCorn();
             break;
         case Zombox:
             rise("+1");
-            main->AcquireZombox(true, "spinandwin");
+            Farm().AcquireZombox(true, "spinandwin");
             break;
         case Ingredient:
             rise("+1");
-            main->BuyBrainCocktailIngredient(prize->amount, true);
+            Games().BuyBrainCocktailIngredient(prize->amount, true);
             break;
         case Extra:
             rise("+1");
-            main->BuyBrainCocktailExtras(prize->amount, true);
+            Games().BuyBrainCocktailExtras(prize->amount, true);
             break;
         case AnimalCards:
             rise(fmt::format("+{}", prize->amount));
-            main->Model().AddAnimalCards(prize->amount);
+            Model().AddAnimalCards(prize->amount);
             break;
         case EpicCoins:
             rise(fmt::format("+{}", prize->amount));
-            main->AddEpicCoins(prize->amount);
+            Model().AddEpicCoins(prize->amount);
             break;
     }
 }
@@ -568,17 +564,17 @@ void SpinAndWinLayer::PayPrize(Vec2 from) {
 // --- Buttons, free spins, hints and messages ----------------------------------------------------------------
 
 void SpinAndWinLayer::MenuCallback(engine::Node* item) {
-    if (item && GetMainLayer()) {
+    if (item) {
         switch (item->GetTag()) {
             case kTagClaim:
                 ShowVideoAd();
-                if (!GetMainLayer()->State().tickets.FirstSpinAndWinDone) LogFirstSpin("yes");
+                if (!Model().State().tickets.FirstSpinAndWinDone) LogFirstSpin("yes");
                 break;
             case kTagPrize:
                 if (state_ == PRIZE_SHOWN) CollectPrize();
                 break;
             case MENU_ITEM_CLOSE:
-                if (!GetMainLayer()->State().tickets.FirstSpinAndWinDone && !spinClaimedThisVisit_) LogFirstSpin("no");
+                if (!Model().State().tickets.FirstSpinAndWinDone && !spinClaimedThisVisit_) LogFirstSpin("no");
                 break;
             default:
                 break;
@@ -589,13 +585,11 @@ void SpinAndWinLayer::MenuCallback(engine::Node* item) {
 
 void SpinAndWinLayer::HandleVideoAdDidHide() {
     OverlayLayer::HandleVideoAdDidHide();
-    MainLayer* main = GetMainLayer();
-    if (!main) return;
     ++Spins();
-    main->SetNextFreeSpinAndWinTime(true, false);
+    Games().SetNextFreeSpinAndWinTime(true, false);
     UpdateSpinsLabel();
     UpdateFreeSpinInfo();
-    main->SpawnItemCollect(this, claim_->GetPosition(), "+1", "icon_spin.png");
+    Farm().SpawnItemCollect(this, claim_->GetPosition(), "+1", "icon_spin.png");
     if (hand_) {
         hand_->StopAllActions();
         hand_->SetVisible(false);
@@ -607,7 +601,7 @@ void SpinAndWinLayer::HandleVideoAdDidHide() {
 }
 
 void SpinAndWinLayer::UpdateSpinsLabel() {
-    if (!spinsLabel_ || !GetMainLayer()) return;
+    if (!spinsLabel_) return;
     const int spins = Spins();
     spinsLabel_->SetString(spins == 1 ? "1 spin" : fmt::format("{} spins", spins));
 }
@@ -631,8 +625,8 @@ void SpinAndWinLayer::UpdateFreeSpinInfo() {
 }
 
 void SpinAndWinLayer::UpdateFreeSpinTimeLabel() {
-    if (!countdownLabel_ || !GetMainLayer()) return;
-    const double left = GetMainLayer()->State().timers.NextFreeSpinAndWinTime - Now();
+    if (!countdownLabel_) return;
+    const double left = Model().State().timers.NextFreeSpinAndWinTime - Now();
     const double ms = std::clamp(left * 1000.0, 0.0, static_cast<double>(kFreeSpinSeconds) * 1000.0 * 2.0);
     const int whole = static_cast<int>(ms);
     countdownClock_.Show(*countdownLabel_, whole / 1000.0, [whole] { return FormatTimeText(whole); });

@@ -8,11 +8,12 @@
 #include "app/overlay_layer.h"
 #include "engine/big_number.h"
 #include "engine/sprite.h"
+#include "minigames/mini_games_farm.h"
 #include "minigames/wheel/wheel_rules.h"
 
 class MyMenuItem;
 
-class SpinAndWinLayer : public OverlayLayer {
+class SpinAndWinLayer : public OverlayLayer, public MiniGameScreen {
 public:
     enum SpinAndWinState { OPENING = 0, DRAWING, READY, SPINNING, LANDED, PRIZE_SHOWN, COLLECTED };
     static constexpr int kTagClaim = 119;
