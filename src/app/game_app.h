@@ -5,6 +5,7 @@
 
 #include "engine/application.h"
 #include "engine/geometry.h"
+#include "engine/window.h"
 
 class GameManager;
 
@@ -21,6 +22,9 @@ public:
     static constexpr bool kDesktopPortrait = false;
 
     static GameApp* sharedGameApp();
+    // The GL context the window is made with, asked for before it exists: the game draws 2D layers and clips
+    // with scissors, so it needs neither a depth nor a stencil buffer, and draws without multisampling.
+    static engine::GLContextAttributes ConfigureGLContext() { return {}; }
     // The one game manager, made on first use.
     static GameManager* sharedGameManager();
 

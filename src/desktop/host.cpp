@@ -10,6 +10,7 @@
 #include <SDL.h>
 #include <unistd.h>
 
+#include "app/game_app.h"
 #include "app/save_messages.h"
 #include "desktop/input_events.h"
 #include "engine/audio.h"
@@ -152,6 +153,7 @@ bool Host::OpenWindow(const HostConfig& config, std::string* error) {
     options.height = config.options.height;
     options.fullscreen = config.options.fullscreen && !config.headless;
     options.resizable = !config.headless;
+    options.glContext = GameApp::ConfigureGLContext();
     window_ = engine::Window::Create(options, error);
     if (!window_ || (!config.headless && !ShowsOnAScreen())) {
         *error = "Moldacre found no screen to play on (" + (window_ ? std::string("no display") : *error) +

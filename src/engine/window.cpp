@@ -87,8 +87,15 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    const GLContextAttributes& gl = options.glContext;
+    for (const auto& [attribute, bits] :
+         {std::pair{SDL_GL_RED_SIZE, gl.redBits}, std::pair{SDL_GL_GREEN_SIZE, gl.greenBits},
+          std::pair{SDL_GL_BLUE_SIZE, gl.blueBits}, std::pair{SDL_GL_ALPHA_SIZE, gl.alphaBits}})
+        if (bits > 0) SDL_GL_SetAttribute(attribute, bits);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, gl.depthBits);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, gl.stencilBits);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, gl.multisamples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, gl.multisamples);
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;

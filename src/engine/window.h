@@ -44,6 +44,17 @@ private:
     float pixelsPerPointY_ = 1.0f;
 };
 
+// The buffers of the GL context, in bits; a colour channel of 0 is left to the driver.
+struct GLContextAttributes {
+    int redBits = 0;
+    int greenBits = 0;
+    int blueBits = 0;
+    int alphaBits = 0;
+    int depthBits = 0;
+    int stencilBits = 0;
+    int multisamples = 0;
+};
+
 struct WindowOptions {
     std::string title = "Moldacre";
     int width = 1280;
@@ -53,6 +64,7 @@ struct WindowOptions {
     bool fullscreen = false;
     bool resizable = true;
     const Image* icon = nullptr;
+    GLContextAttributes glContext;
 };
 
 // The design size a window is made with: the one asked for; else the window's shape, which in full screen is

@@ -67,7 +67,6 @@ const GameState& SetUp() {
 }
 
 using Written = std::vector<std::pair<std::string, std::string>>;
-using Plots = std::array<ZombiePlotRecord, kPlotCount>;
 using Pass = std::function<Written(engine::Settings&)>;
 
 // Loads one part of the saved game from the store and saves it back; what the save wrote, in the order written.
@@ -97,34 +96,30 @@ Pass PassOverPart() {
 }
 
 // The parts one by one, which keeps a run short.
-const std::vector<Pass>& Passes() {
-    static const std::vector<Pass> passes{
-        PassOverPart<&GameState::progress>(),
-        PassOverPart<&GameState::tutorial>(),
-        PassOverPart<&GameState::timers>(),
-        PassOverPart<&GameState::tickets>(),
-        PassOverPart<&GameState::war>(),
-        PassOverPart<&GameState::online>(),
-        PassOverPart<&GameState::social>(),
-        PassOverPart<&GameState::wallet>(),
-        PassOverPart<&GameState::rating>(),
-        PassOverPart<&GameState::calendar>(),
-        PassOverPart<&GameState::collection>(),
-        PassOverPart<&GameState::catalogue>(),
-        PassOverPart<&GameState::infection>(),
-        PassOverPart<&GameState::cocktails>(),
-        PassOverPart<&GameState::raid>(),
-        PassOverPart<&GameState::feeding>(),
+std::vector<Pass> MakePasses() {
+    std::vector<Pass> passes{
+        PassOverPart<&GameState::progress>(),   PassOverPart<&GameState::tutorial>(),
+        PassOverPart<&GameState::timers>(),     PassOverPart<&GameState::tickets>(),
+        PassOverPart<&GameState::war>(),        PassOverPart<&GameState::online>(),
+        PassOverPart<&GameState::social>(),     PassOverPart<&GameState::wallet>(),
+        PassOverPart<&GameState::rating>(),     PassOverPart<&GameState::calendar>(),
+        PassOverPart<&GameState::collection>(), PassOverPart<&GameState::catalogue>(),
+        PassOverPart<&GameState::infection>(),  PassOverPart<&GameState::cocktails>(),
+        PassOverPart<&GameState::raid>(),       PassOverPart<&GameState::feeding>(),
         PassOverPart<&GameState::cells>(),
-        PassOver(SetUp().achievements,
-                 [](AchievementGroups& groups, Archive& archive) {
-                     for (int id = 0; id < kAchievementGroupCount; ++id) groups[id].Persist(archive, id);
-                 }),
-        PassOver(Plots{},
-                 [](Plots& plots, Archive& archive) {
-                     for (int plot = 0; plot < kPlotCount; ++plot) plots[plot].Persist(archive, plot);
-                 }),
     };
+    // The achievement groups and the plots one at a time, each under its own keys.
+    for (int id = 0; id < kAchievementGroupCount; ++id)
+        passes.push_back(PassOver(SetUp().achievements[id],
+                                  [id](AchievementGroup& group, Archive& archive) { group.Persist(archive, id); }));
+    for (int plot = 0; plot < kPlotCount; ++plot)
+        passes.push_back(PassOver(
+            ZombiePlotRecord{}, [plot](ZombiePlotRecord& record, Archive& archive) { record.Persist(archive, plot); }));
+    return passes;
+}
+
+const std::vector<Pass>& Passes() {
+    static const std::vector<Pass> passes = MakePasses();
     return passes;
 }
 
