@@ -143,17 +143,19 @@ std::vector<Row> Rows(const Handed& handed) {
 }  // namespace
 
 std::vector<MenuLayerEntry> CreateMenuLayers() {
-    OverlayLayer::SetZomboxChanceMaker([](const ZomboxChanceText& chance) -> std::shared_ptr<engine::Node> {
+    auto model = std::make_shared<GameModel>();
+    std::shared_ptr<MainLayer> main = MainLayer::create(model);
+    if (!main) return {};
+    FarmScreen* farm = main.get();
+    OverlayLayer::SetZomboxChanceMaker([farm](const ZomboxChanceText& chance) -> std::shared_ptr<engine::Node> {
         auto badge = Zombox::create();
+        badge->HandFarm(*farm);
         if (chance.text.empty())
             badge->Setup(Zombox::kChanceBadge, chance.percent);
         else
             badge->Setup(Zombox::kChanceBadge, chance.text, chance.scale);
         return badge;
     });
-    auto model = std::make_shared<GameModel>();
-    std::shared_ptr<MainLayer> main = MainLayer::create(model);
-    if (!main) return {};
     std::vector<MenuLayerEntry> layers{{MENU_MAIN, main}};
     for (Row& row : Rows({model, main.get()}))
         if (auto layer = row.create()) layers.push_back({row.id, std::move(layer)});

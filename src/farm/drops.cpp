@@ -10,7 +10,6 @@
 #include "engine/clock.h"
 #include "engine/director.h"
 #include "engine/sprite.h"
-#include "mainscreen/main_layer.h"
 
 namespace {
 
@@ -26,11 +25,6 @@ constexpr float kShellFloor = 45.0f;
 constexpr int kShellZ = 38;
 
 float Unit() { return static_cast<float>(engine::Random::Unit()); }
-
-engine::Node* MainScreen() {
-    GameManager* manager = GameApp::sharedGameManager();
-    return manager ? manager->GetMainLayer() : nullptr;
-}
 
 engine::Vec2 Normalised(engine::Vec2 v) {
     const float length = std::sqrt(v.x * v.x + v.y * v.y);
@@ -55,11 +49,11 @@ bool BloodFx::init() {
 }
 
 void BloodFx::Setup(int z) {
-    engine::Node* main = MainScreen();
-    GameObject::Setup(main, 0);
+    engine::Node& farm = Farm().FarmNode();
+    GameObject::Setup(&farm, 0);
     engine::Sprite* sprite = GetBaseSprite();
     sprite->SetOpacity(255);
-    if (main && !sprite->GetParent()) main->AddChild(sprite->Self(), z);
+    if (!sprite->GetParent()) farm.AddChild(sprite->Self(), z);
     ground_ = 0.0f;
     speed_ = baseSpeed_;
     SetSize(size_.width, size_.height);

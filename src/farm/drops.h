@@ -4,15 +4,16 @@
 #pragma once
 
 #include "engine/geometry.h"
+#include "farm/effects_farm.h"
 #include "toolkit/game_object.h"
 
-// The base of the drops: one retained sprite, attached to the main screen while the drop flies.
-class BloodFx : public GameObject {
+// The base of the drops: one retained sprite, attached to the farm while the drop flies.
+class BloodFx : public GameObject, public EffectOnFarm {
 public:
     static constexpr float kSize = 16.0f;
 
     bool init() override;
-    // Attaches the sprite to the main screen at draw order `z`.
+    // Attaches the sprite to the farm at draw order `z`.
     virtual void Setup(int z);
     // The drop's size in points, kept for its next appearances.
     void SetSize(float width, float height);

@@ -3,7 +3,6 @@
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "engine/sprite.h"
-#include "mainscreen/main_layer.h"
 
 bool HUDCollector::init() {
     if (!GameObject::init()) return false;
@@ -40,11 +39,7 @@ bool HUDCollector::Tick(float dt) {
     return true;
 }
 
-void HUDCollector::OnDone() {
-    if (GameManager* manager = GameApp::sharedGameManager()) {
-        if (MainLayer* main = manager->GetMainLayer()) main->OnHUDCollectorDone(this);
-    }
-}
+void HUDCollector::OnDone() { Farm().OnHUDCollectorDone(this); }
 
 void HUDCollector::Cleanup() {
     if (icon_) {

@@ -6,9 +6,10 @@
 #include <utility>
 
 #include "engine/geometry.h"
+#include "farm/effects_farm.h"
 #include "toolkit/game_object.h"
 
-class HUDCollector : public GameObject {
+class HUDCollector : public GameObject, public EffectOnFarm {
 public:
     // Seconds from the farm to the counter.
     static constexpr float kFlightTime = 0.5f;

@@ -9,10 +9,12 @@
 #include "engine/director.h"
 #include "engine/ease.h"
 #include "engine/label.h"
+#include "engine/node.h"
 #include "engine/sprite.h"
+#include "farm/plots_farm.h"
 #include "farm/zombie.h"
 #include "farm/zombie_plot_look.h"
-#include "mainscreen/main_layer.h"
+#include "model/game_model.h"
 
 using namespace zombie_plot_look;
 
@@ -22,8 +24,8 @@ ZombiePlot::~ZombiePlot() {
 
 bool ZombiePlot::init() { return engine::Node::init(); }
 
-void ZombiePlot::Setup(MainLayer* main, int plotIndex, const Prices& prices, int priceGrowthPercent) {
-    main_ = main;
+void ZombiePlot::Setup(PlotsFarm* farm, int plotIndex, const Prices& prices, int priceGrowthPercent) {
+    farm_ = farm;
     plotIndex_ = plotIndex;
     saved_.ZombieType = saved_.ZombieIndex = kNoZombieKind;
     setup_ = prices;
@@ -78,7 +80,7 @@ void ZombiePlot::Reset() {
     UpdateProgressBar(0.0);
     OnStackChanged();
     // The price charged is the price on the label, also for the last three plots once all nine were owned.
-    purchasePrice_ = main_->Model().GetZombiePlotPurchasePrice(plotIndex_);
+    purchasePrice_ = farm_->Model().GetZombiePlotPurchasePrice(plotIndex_);
     ShowPurchasePriceLabel(purchasePrice_);
     virusIcon_->SetVisible(true);
     Lock();
@@ -117,7 +119,7 @@ void ZombiePlot::RemoveZombieFigure() {
     figure_ = nullptr;
 }
 
-engine::Vec2 ZombiePlot::GetPlotPosition() const { return main_->GetZombiePlotPosition(plotIndex_); }
+engine::Vec2 ZombiePlot::GetPlotPosition() const { return farm_->GetZombiePlotPosition(plotIndex_); }
 
 engine::Vec2 ZombiePlot::GetWarPointsIconPosition() const { return warPointsIcon_->GetPosition(); }
 
@@ -132,7 +134,7 @@ bool ZombiePlot::IsWarPointsTouch(engine::Vec2 point) const {
     return manager && manager->IsPointInNode(point, firstGlow_, true, true);
 }
 
-int ZombiePlot::GetMode() const { return static_cast<int>(main_->GetGameMode()); }
+int ZombiePlot::GetMode() const { return static_cast<int>(farm_->GetGameMode()); }
 
 // --- Modes --------------------------------------------------------------------------------------------------
 
@@ -224,14 +226,14 @@ void ZombiePlot::StartSacrifice() {
 void ZombiePlot::Sacrifice() {
     if (saved_.NumberOfZombies <= 0 || sacrificeStep_ >= kSacrificeCuts) return;
     ++sacrificeStep_;
-    main_->SpawnSacrificeHead(plotIndex_, sacrificeStep_);
-    main_->PlayZombieCutSound();
+    farm_->SpawnSacrificeHead(plotIndex_, sacrificeStep_);
+    farm_->PlayZombieCutSound();
     if (sacrificeStep_ == kSacrificeCuts) {
         // The zombie's own head flies off before its figure goes.
-        main_->SpawnSacrificeZombieHead(plotIndex_);
-        main_->AddScore(kSacrificeScore, false);
+        farm_->SpawnSacrificeZombieHead(plotIndex_);
+        farm_->AddScore(kSacrificeScore, false);
         RemoveZombieFigure();
-        const engine::BigNumber price = main_->Model().GetZombiePlotPurchasePrice(plotIndex_);
+        const engine::BigNumber price = farm_->Model().GetZombiePlotPurchasePrice(plotIndex_);
         ShowPurchasePriceLabel(price);
         purchasePriceLabel_->SetColor(kLockedGrey);
         virusIcon_->SetPicture(kPictureVirusDisabled);
@@ -239,7 +241,7 @@ void ZombiePlot::Sacrifice() {
         prices.purchasePrice = price;
         SetupPlay(prices);
         OnStackChanged();
-        main_->PlayZombieDeathSound();
+        farm_->PlayZombieDeathSound();
         if (GameManager* manager = GameApp::sharedGameManager()) manager->PlayRandomAudio("zombie_explode", 2, "");
     }
     ThrowBlood(kSacrificeBloodDrops, kSacrificeFirstAngle, kSacrificeAngleStep, kSacrificeBloodSpeed);
@@ -248,7 +250,7 @@ void ZombiePlot::Sacrifice() {
     for (float angle : kFleshAngles) {
         const engine::Vec2 at = from + engine::Vec2{static_cast<float>(40.0 * engine::Random::Unit() - 20.0) * s,
                                                     static_cast<float>(60.0 * engine::Random::Unit() - 30.0) * s};
-        main_->SpawnFleshDrop(at, angle + static_cast<float>(engine::Random::Next() % 11), kFleshScale);
+        farm_->SpawnFleshDrop(at, angle + static_cast<float>(engine::Random::Next() % 11), kFleshScale);
     }
 }
 
@@ -262,7 +264,7 @@ void ZombiePlot::ThrowBlood(int drops, float firstAngle, float step, float speed
         const engine::Vec2 at = from + engine::Vec2{static_cast<float>(20.0 * engine::Random::Unit() - 10.0) * s,
                                                     static_cast<float>(60.0 * engine::Random::Unit() - 30.0) * s};
         const float ground = plot.y + static_cast<float>(20.0 * engine::Random::Unit() - 10.0) * s * 3.0f;
-        main_->SpawnBloodDrop(at, angle, ground, speedFactor);
+        farm_->SpawnBloodDrop(at, angle, ground, speedFactor);
     }
 }
 
@@ -316,7 +318,7 @@ void ZombiePlot::EndBellyDance() {
 // --- Raids --------------------------------------------------------------------------------------------------
 
 void ZombiePlot::OnCommandoAttack(double) {
-    if (main_->State().session.OfflineReplayRunning) return;
+    if (farm_->Model().State().session.OfflineReplayRunning) return;
     // The damage is not applied: the zombies die only when the stored health has run out.
     if (saved_.Health > 0.0 && figure_) figure_->TakeDamage();
     ThrowBlood(kRaidBloodDrops, kRaidFirstAngle, kRaidAngleStep, kRaidBloodSpeed);
@@ -326,13 +328,13 @@ void ZombiePlot::KillZombies() {
     saved_.Killed = saved_.NumberOfZombies;
     saved_.TotalZombiesSpawned -= saved_.Killed;
     saved_.NumberOfZombies = 0;
-    saved_.StartOverPrice = main_->GetVirusProductionPerTime(kStartOverProductionSeconds, true);
+    saved_.StartOverPrice = farm_->GetVirusProductionPerTime(kStartOverProductionSeconds, true);
     if (figure_) figure_->SetVisible(false);
     OnStackChanged();
-    main_->OnZombieCountChanged();
-    const bool replay = main_->State().session.OfflineReplayRunning;
+    farm_->OnZombieCountChanged();
+    const bool replay = farm_->Model().State().session.OfflineReplayRunning;
     if (!replay && figure_) {
-        main_->SpawnItemCollect(main_, GetPlotPosition() + engine::Vec2{0.0f, kBonusLabelAbovePlot * S()},
+        farm_->SpawnItemCollect(&farm_->FarmNode(), GetPlotPosition() + engine::Vec2{0.0f, kBonusLabelAbovePlot * S()},
                                 "-" + std::to_string(saved_.Killed),
                                 ZombieIconName(static_cast<int>(figure_->GetType()), figure_->GetIndex()), kRed, 1.0f,
                                 1.0f, 1.0f, {0.0f, 1.0f});
@@ -345,7 +347,7 @@ void ZombiePlot::SpawnRIP(bool atOnce) {
     if (!ripSprite_) {
         ripSprite_ =
             AddSprite(kPictureRIP, {0.5f, 0.0f}, GetPlotPosition() - engine::Vec2{0.0f, kFigureBelowPlot * S()},
-                      main_->GetZombiePlotZOrder(plotIndex_));
+                      farm_->GetZombiePlotZOrder(plotIndex_));
     }
     ripSprite_->StopAllActions();
     ripSprite_->SetVisible(true);

@@ -23,7 +23,7 @@ class Label;
 class Sprite;
 }  // namespace engine
 
-class MainLayer;
+class PlotsFarm;
 class SaveStore;
 class Upgrade;
 class Zombie;
@@ -58,7 +58,7 @@ public:
 
     // --- State, set-up and unlocking ---------------------------------------------------------------------------
     // `main` owns the plot and its nodes; the plot builds them on the first call only.
-    void Setup(MainLayer* main, int plotIndex, const Prices& prices, int priceGrowthPercent);
+    void Setup(PlotsFarm* farm, int plotIndex, const Prices& prices, int priceGrowthPercent);
     // Back to an unbought plot with these prices; the kind, the spawn history and the cells stay.
     void SetupPlay(const Prices& prices);
     // A new game's plot.
@@ -230,7 +230,7 @@ private:
     economy::ProductionBonuses GetBonuses() const;
     int GetMode() const;
 
-    MainLayer* main_ = nullptr;
+    PlotsFarm* farm_ = nullptr;
     int plotIndex_ = 0;
     ZombiePlotRecord saved_;
 

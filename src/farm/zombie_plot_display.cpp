@@ -10,11 +10,13 @@
 #include "engine/clock.h"
 #include "engine/ease.h"
 #include "engine/label.h"
+#include "engine/node.h"
 #include "engine/sprite.h"
+#include "farm/plots_farm.h"
 #include "farm/zombie.h"
 #include "farm/zombie_plot.h"
 #include "farm/zombie_plot_look.h"
-#include "mainscreen/main_layer.h"
+#include "model/game_model.h"
 #include "model/state/archive.h"
 
 using namespace zombie_plot_look;
@@ -35,7 +37,7 @@ engine::Sprite* ZombiePlot::AddSprite(const char* picture, engine::Vec2 anchor, 
     auto sprite = engine::Sprite::Create(picture);
     sprite->SetAnchorPoint(anchor);
     sprite->SetPosition(position);
-    return main_->Add(std::move(sprite), z);
+    return farm_->FarmNode().Add(std::move(sprite), z);
 }
 
 engine::Sprite* ZombiePlot::AddBar(engine::Color3B tint, float width, float height, engine::Vec2 anchor,
@@ -50,7 +52,7 @@ engine::Label* ZombiePlot::AddLabel(const std::string& text, engine::Vec2 positi
     auto label = engine::Label::CreateWithBMFont(text, kFont);
     label->SetScale(kLabelScale);
     label->SetPosition(position);
-    return main_->Add(std::move(label), z);
+    return farm_->FarmNode().Add(std::move(label), z);
 }
 
 void ZombiePlot::CreateNodes() {
@@ -151,7 +153,7 @@ void ZombiePlot::LoadState(SaveStore& store) {
 
 void ZombiePlot::OnLoadDone() {
     // The label and the charge agree, also for the last three plots once all nine were owned.
-    purchasePrice_ = main_->Model().GetZombiePlotPurchasePrice(plotIndex_);
+    purchasePrice_ = farm_->Model().GetZombiePlotPurchasePrice(plotIndex_);
     purchasePriceLabel_->SetString(FormatBigNumberTextShortWithPostfix(purchasePrice_, false, true));
 }
 
@@ -194,7 +196,7 @@ void ZombiePlot::OnStackChanged() {
         progressBack_->SetVisible(false);
         progressFill_->SetVisible(false);
     }
-    main_->OnStackChanged(plotIndex_);
+    farm_->OnStackChanged(plotIndex_);
 }
 
 // --- The progress bar ---------------------------------------------------------------------------------------
@@ -220,7 +222,7 @@ void ZombiePlot::UpdateProgressBar(double dt) {
         return;
     }
     if (mode != GameMode::Normal && mode != GameMode::BellyDance) return;
-    if (saved_.VirusProductionTimeLeft <= 0.0 || main_->State().feeding.ZombiesFedLevel <= 0.0) {
+    if (saved_.VirusProductionTimeLeft <= 0.0 || farm_->Model().State().feeding.ZombiesFedLevel <= 0.0) {
         progressBack_->SetVisible(false);
         progressFill_->SetVisible(false);
         return;
@@ -262,7 +264,7 @@ void ZombiePlot::UpdateTimers(double dt) {
         heartTimer_ -= step;
         if (heartTimer_ <= 0.0f) {
             heartTimer_ = static_cast<float>(engine::Random::Between(0.2, 0.8));
-            main_->SpawnHeart(plotIndex_);
+            farm_->SpawnHeart(plotIndex_);
         }
     }
     if (petFeedTimer_ > 0.0f) {
@@ -277,7 +279,7 @@ void ZombiePlot::UpdateTimers(double dt) {
         if (warPointsCollectorTimer_ <= 0.0f) {
             --warPointsCollectorsToSpawn_;
             warPointsCollectorTimer_ = kParticleInterval;
-            main_->OnSpawnWarPointsCollector(warPointsIcon_->GetPosition());
+            farm_->OnSpawnWarPointsCollector(warPointsIcon_->GetPosition());
         }
     }
     if (particlesToEmit_ > 0) {
@@ -305,7 +307,7 @@ void ZombiePlot::UpdateTimers(double dt) {
 
 void ZombiePlot::UpdateExtractionLook(double dt) {
     const bool extracting = saved_.NumberOfZombies > 0 && static_cast<GameMode>(GetMode()) == GameMode::Extract &&
-                            main_->State().cells.CellsExtractionState == 1;
+                            farm_->Model().State().cells.CellsExtractionState == 1;
     if (!extracting) {
         if (extractionBeam_) extractionBeam_->SetVisible(false);
         return;
@@ -353,7 +355,7 @@ PlotParticle* ZombiePlot::SpawnPlotParticle(int z, float scale, engine::Color3B 
         if (!particle) return nullptr;
     }
     particle->Setup(this, scale, colour, speed, endHeight);
-    main_->AddChild(particle, z);
+    farm_->FarmNode().AddChild(particle, z);
     liveParticles_.push_back(particle);
     return particle.get();
 }

@@ -12,13 +12,15 @@
 #include "engine/clock.h"
 #include "engine/ease.h"
 #include "engine/label.h"
+#include "engine/node.h"
 #include "engine/sprite.h"
+#include "farm/plots_farm.h"
 #include "farm/zombie.h"
 #include "farm/zombie_plot.h"
 #include "farm/zombie_plot_look.h"
-#include "mainscreen/main_layer.h"
 #include "model/catalogue/purchasable.h"
 #include "model/economy/spawning.h"
+#include "model/game_model.h"
 
 using namespace zombie_plot_look;
 
@@ -71,14 +73,14 @@ std::uint64_t RunRestartingTimer(float& left, double dt, double period) {
 
 economy::ProductionBonuses ZombiePlot::GetBonuses() const {
     economy::ProductionBonuses bonuses;
-    bonuses.upgradesMultiplier = main_->Model().GetPurchasedUpgradesProductionMultiplier(plotIndex_);
-    bonuses.babe0Rank = main_->Model().GetBabeRank(0);
+    bonuses.upgradesMultiplier = farm_->Model().GetPurchasedUpgradesProductionMultiplier(plotIndex_);
+    bonuses.babe0Rank = farm_->Model().GetBabeRank(0);
     // Looked up by index alone: an animal or epic zombie earns the rank of the regular one with its index.
-    bonuses.zombieRank = main_->Model().GetZombieRank(saved_.ZombieIndex);
-    bonuses.headsBonusPercent = main_->Model().GetZombieHeadsTotalProductionBonus();
-    bonuses.friendsBonusPercent = main_->Model().GetPlayWithFriendsProductionBonus();
-    bonuses.popcorn = main_->IsServingPopcorn();
-    bonuses.bellyDance = main_->IsBellyDancing();
+    bonuses.zombieRank = farm_->Model().GetZombieRank(saved_.ZombieIndex);
+    bonuses.headsBonusPercent = farm_->Model().GetZombieHeadsTotalProductionBonus();
+    bonuses.friendsBonusPercent = farm_->Model().GetPlayWithFriendsProductionBonus();
+    bonuses.popcorn = farm_->IsServingPopcorn();
+    bonuses.bellyDance = farm_->IsBellyDancing();
     return bonuses;
 }
 
@@ -88,8 +90,8 @@ void ZombiePlot::Update(double dt) {
     const auto mode = static_cast<GameMode>(GetMode());
     const bool withZombies = saved_.NumberOfZombies > 0;
     if (withZombies && saved_.VirusProductionTimeLeft > 0.0 && mode != GameMode::Sacrifice &&
-        main_->State().feeding.ZombiesFedLevel > 0.0) {
-        const bool automated = main_->Model().IsPurchasedAutomateProductionUpgrade(plotIndex_);
+        farm_->Model().State().feeding.ZombiesFedLevel > 0.0) {
+        const bool automated = farm_->Model().IsPurchasedAutomateProductionUpgrade(plotIndex_);
         const double cycle = GetVirusProductionTime();
         const economy::CycleRun run =
             economy::RunProductionCycles(saved_.VirusProductionTimeLeft, dt, automated, cycle);
@@ -108,7 +110,7 @@ void ZombiePlot::Update(double dt) {
 
 void ZombiePlot::UpdateWarPoints(double dt) {
     if (saved_.NumberOfZombies <= 0 || static_cast<GameMode>(GetMode()) == GameMode::Sacrifice ||
-        saved_.ZombieType != static_cast<int>(ZombieType::Epic) || !main_->Model().CanParticipateInWar()) {
+        saved_.ZombieType != static_cast<int>(ZombieType::Epic) || !farm_->Model().CanParticipateInWar()) {
         return;
     }
     const std::uint64_t periods =
@@ -117,8 +119,8 @@ void ZombiePlot::UpdateWarPoints(double dt) {
 }
 
 double ZombiePlot::GetVirusProductionTime() const {
-    return economy::GetVirusProductionTime(baseProductionTime_, saved_.MilestonesReached, main_->Model().GetBabeRank(4),
-                                           main_->Model().GetPurchasedUpgradesProductionSpeedMultiplier());
+    return economy::GetVirusProductionTime(baseProductionTime_, saved_.MilestonesReached, farm_->Model().GetBabeRank(4),
+                                           farm_->Model().GetPurchasedUpgradesProductionSpeedMultiplier());
 }
 
 engine::BigNumber ZombiePlot::GetVirusProductionMultiplier(bool withoutMilestones) const {
@@ -134,13 +136,13 @@ void ZombiePlot::GenerateViruses(std::uint64_t cycles) {
     ApplyMultipliers(amount, false);
     if (cycles > 1) amount *= engine::BigNumber(cycles);
     saved_.VirusesOnStack += amount;
-    if (main_->State().session.OfflineReplayRunning) offlineViruses_ += amount;
+    if (farm_->Model().State().session.OfflineReplayRunning) offlineViruses_ += amount;
     OnStackChanged();
 }
 
 void ZombiePlot::GenerateWarPoints(std::uint64_t periods) {
     const std::uint64_t points =
-        periods * static_cast<std::uint64_t>(main_->GetEpicZombieWarPoints(saved_.ZombieIndex));
+        periods * static_cast<std::uint64_t>(farm_->GetEpicZombieWarPoints(saved_.ZombieIndex));
     const std::uint64_t total = static_cast<std::uint64_t>(saved_.WarPointsOnStack) + points;
     saved_.WarPointsOnStack = static_cast<int>(std::min<std::uint64_t>(total, std::numeric_limits<int>::max()));
     OnWarPointStackChanged(false);
@@ -150,10 +152,10 @@ void ZombiePlot::OnMilestoneReached() {
     ++saved_.MilestonesReached;
     ++milestonesInBatch_;
     if (saved_.MilestonesReached > economy::kSpeedMilestones) {
-        main_->OnMilestoneProductionChange(economy::GetProductionMultiplierForMilestone(saved_.MilestonesReached));
+        farm_->OnMilestoneProductionChange(economy::GetProductionMultiplierForMilestone(saved_.MilestonesReached));
     } else {
         RescaleRunningCycle();
-        main_->OnMilestoneProductionSpeedChange();
+        farm_->OnMilestoneProductionSpeedChange();
     }
     // One sound for a batch of spawns that passes several milestones.
     if (milestonesInBatch_ == 1) PlaySound("levelup");
@@ -201,7 +203,7 @@ engine::BigNumber ZombiePlot::GetVirusProductionPerSec() const {
 
 engine::BigNumber ZombiePlot::GetSpawnPrice() const {
     return economy::GetChargedSpawnPrice(spawnSimulation_ ? simulatedSpawnPrice_ : spawnPrice_,
-                                         main_->Model().GetBabeRank(1));
+                                         farm_->Model().GetBabeRank(1));
 }
 
 void ZombiePlot::CheckMilestone() {
@@ -219,8 +221,8 @@ void ZombiePlot::Spawn() {
     ++saved_.NumberOfZombies;
     ++saved_.TotalZombiesSpawned;
     CheckMilestone();
-    main_->OnZombieSpawned(plotIndex_);
-    main_->Model().SubViruses(GetSpawnPrice());
+    farm_->OnZombieSpawned(plotIndex_);
+    farm_->Model().SubViruses(GetSpawnPrice());
     spawnPrice_ = economy::GrowSpawnPrice(spawnPrice_, priceGrowthPercent_);
     if (!spawnBatchPending_) OnSpawnEnd();
 }
@@ -237,14 +239,14 @@ void ZombiePlot::OnSpawnTouchEnded() {
 }
 
 void ZombiePlot::OnSpawnEnd() {
-    main_->OnVirusesChanged();
-    main_->OnZombieCountChanged();
+    farm_->OnVirusesChanged();
+    farm_->OnZombieCountChanged();
     OnStackChanged();
     UpdateProgressBar(0.0);
     PopStackLabel(0.4f, false);
     if (figure_ && !figure_->IsVisible()) figure_->SetVisible(true);
     if (saved_.NumberOfZombies > 0 && saved_.VirusProductionTimeLeft <= 0.0 &&
-        main_->Model().IsPurchasedAutomateProductionUpgrade(plotIndex_)) {
+        farm_->Model().IsPurchasedAutomateProductionUpgrade(plotIndex_)) {
         StartCycle();
     }
 }
@@ -263,7 +265,8 @@ void ZombiePlot::OnSpawned(int count) {
         const bool clockwise = engine::Random::Next() % 100 <= 48;
         const double radians = (clockwise ? -turn : turn) * M_PI / 180.0;
         const engine::Vec2 direction{static_cast<float>(-std::sin(radians)), static_cast<float>(std::cos(radians))};
-        main_->SpawnItemCollect(main_, stackLabel_->GetPosition() + engine::Vec2{0.0f, kSpawnCountAboveStack * S()},
+        farm_->SpawnItemCollect(&farm_->FarmNode(),
+                                stackLabel_->GetPosition() + engine::Vec2{0.0f, kSpawnCountAboveStack * S()},
                                 "+" + std::to_string(count), "", kWhite, 1.0f, 2.0f, 0.6f, direction);
         lastSpawnFlyOutTime_ = now;
     }
@@ -271,14 +274,14 @@ void ZombiePlot::OnSpawned(int count) {
 }
 
 void ZombiePlot::BeginSpawnSimulation() {
-    simulatedViruses_ = main_->State().wallet.Viruses;
+    simulatedViruses_ = farm_->Model().State().wallet.Viruses;
     simulatedSpawnPrice_ = spawnPrice_;
     spawnSimulation_ = true;
 }
 
 engine::BigNumber ZombiePlot::GetSpawnPriceMultiSpawn() {
     if (!spawnSimulation_) return {};
-    const int choice = static_cast<int>(main_->State().session.SpawnMultiplierIndex);
+    const int choice = static_cast<int>(farm_->Model().State().session.SpawnMultiplierIndex);
     const bool asManyAsAffordable = choice == static_cast<int>(SpawnMultiplier::Max);
     const int count = economy::GetSpawnCount(choice);
     engine::BigNumber total;
@@ -312,8 +315,8 @@ void ZombiePlot::SpawnZombies(int count, bool revive) {
         CheckMilestone();
         spawnPrice_ = economy::GrowSpawnPrice(spawnPrice_, priceGrowthPercent_);
     }
-    main_->OnZombieSpawned(plotIndex_);
-    main_->OnZombieCountChanged();
+    farm_->OnZombieSpawned(plotIndex_);
+    farm_->OnZombieCountChanged();
     UpdateProgressBar(0.0);
     if (revive && !figure_) CreateZombie();
     if (figure_ && !figure_->IsVisible()) figure_->SetVisible(true);
@@ -324,7 +327,7 @@ void ZombiePlot::SpawnZombies(int count, bool revive) {
     ShowEffect(reviveLight_, kReviveLight, kPictureLight);
     const float s = S();
     reviveLight_->SetPosition(GetPlotPosition() - engine::Vec2{0.0f, kFigureBelowPlot * s});
-    const float screenHeight = main_->GetContentSize().height;
+    const float screenHeight = farm_->FarmNode().GetContentSize().height;
     const float height = reviveLight_->GetContentSize().height;
     if (height > 0.0f) reviveLight_->SetScaleY((screenHeight - reviveLight_->GetPosition().y) / height);
     reviveLight_->Run(engine::Sequence(engine::DelayTime(0.9f), engine::FadeOut(1.4f), engine::Hide()));
@@ -337,19 +340,19 @@ void ZombiePlot::PurchaseAndSpawnZombie(int zombieType, int zombieIndex) {
         // A killed plot starts over; the main screen has charged the start-over price.
         if (ripSprite_) ripSprite_->SetVisible(false);
         Prices prices = setup_;
-        prices.purchasePrice = main_->Model().GetZombiePlotPurchasePrice(plotIndex_);
+        prices.purchasePrice = farm_->Model().GetZombiePlotPurchasePrice(plotIndex_);
         SetupPlay(prices);
     } else {
-        main_->Model().SubViruses(purchasePrice_);
+        farm_->Model().SubViruses(purchasePrice_);
     }
     saved_.State = ZombiePlotState::Active;
     saved_.Killed = 0;
     saved_.NumberOfZombies = 1;
     saved_.WarPointsGenerateTimeLeft = static_cast<float>(kWarPointsPeriod);
     ++saved_.TotalZombiesSpawned;
-    main_->OnVirusesChanged();
-    main_->OnZombieSpawned(plotIndex_);
-    main_->OnZombieCountChanged();
+    farm_->OnVirusesChanged();
+    farm_->OnZombieSpawned(plotIndex_);
+    farm_->OnZombieCountChanged();
     SpawnZombie(zombieType, zombieIndex);
     OnStackChanged();
     saved_.StartOverPrice = engine::BigNumber();
@@ -383,9 +386,9 @@ void ZombiePlot::AddScoreBonusFromHistory(const std::string& token) {
         label = "fresh +";
     }
     if (bonus == 0) return;
-    main_->SpawnItemCollect(main_, GetPlotPosition() + engine::Vec2{0.0f, kBonusLabelAbovePlot * S()},
+    farm_->SpawnItemCollect(&farm_->FarmNode(), GetPlotPosition() + engine::Vec2{0.0f, kBonusLabelAbovePlot * S()},
                             label + std::to_string(bonus), kPictureWarPoint, kWhite, 0.7f, 1.0f, 0.7f, {0.0f, 1.0f});
-    main_->AddScore(bonus, true);
+    farm_->AddScore(bonus, true);
 }
 
 void ZombiePlot::SpawnZombie(int zombieType, int zombieIndex) {
@@ -406,7 +409,7 @@ void ZombiePlot::CreateZombie() {
     if (!figure_) return;
     figure_->Setup(static_cast<ZombieType>(saved_.ZombieType), saved_.ZombieIndex);
     figure_->SetPosition(GetPlotPosition() - engine::Vec2{0.0f, kFigureBelowPlot * S()});
-    main_->AddChild(figure_, main_->GetZombiePlotZOrder(plotIndex_));
+    farm_->FarmNode().AddChild(figure_, farm_->GetZombiePlotZOrder(plotIndex_));
 }
 
 void ZombiePlot::OnBuyUpgrade(const Upgrade& upgrade) {
@@ -433,23 +436,23 @@ void ZombiePlot::OnBuyUpgrade(const Upgrade& upgrade) {
 // --- Stacks and collecting ----------------------------------------------------------------------------------
 
 void ZombiePlot::CollectViruses() {
-    main_->Model().AddViruses(saved_.VirusesOnStack);
-    main_->OnVirusesChanged();
+    farm_->Model().AddViruses(saved_.VirusesOnStack);
+    farm_->OnVirusesChanged();
     // A dancing plot hands the dancer three times its harvest, the player's once her stack is collected.
-    if (dancing_ && main_->IsBellyDancing())
-        main_->CollectVirusForBellyDance(saved_.VirusesOnStack * engine::BigNumber(kBellyDanceStackFactor));
+    if (dancing_ && farm_->IsBellyDancing())
+        farm_->CollectVirusForBellyDance(saved_.VirusesOnStack * engine::BigNumber(kBellyDanceStackFactor));
     saved_.VirusesOnStack = engine::BigNumber();
     OnStackChanged();
-    main_->OnCollectViruses(plotIndex_);
-    if (main_->State().tutorial.CurrentTutorialStep < TutorialStep::SpawnMoreZombies) return;
+    farm_->OnCollectViruses(plotIndex_);
+    if (farm_->Model().State().tutorial.CurrentTutorialStep < TutorialStep::SpawnMoreZombies) return;
 
     ++saved_.VirusCollectBonusCounter;
-    engine::BigNumber bonus = economy::GetCollectBonusBase(main_->State().progress.PlayerLevel);
+    engine::BigNumber bonus = economy::GetCollectBonusBase(farm_->Model().State().progress.PlayerLevel);
     ApplyMultipliers(bonus, true);
-    bonus *= engine::BigNumber(economy::GetCollectBonusZombiesFactor(main_->GetZombiesCountOnPlots()));
+    bonus *= engine::BigNumber(economy::GetCollectBonusZombiesFactor(farm_->GetZombiesCountOnPlots()));
     saved_.VirusCollectBonusOnStack += bonus;
     if (virusCollectBonusThreshold_ < 1) {
-        const bool bubbleSeen = main_->State().tutorial.VirusCollectBonusInfoDoneCount >= 1;
+        const bool bubbleSeen = farm_->Model().State().tutorial.VirusCollectBonusInfoDoneCount >= 1;
         virusCollectBonusThreshold_ =
             kCollectBonusFirstThreshold + (bubbleSeen ? engine::Random::Next() % kCollectBonusThresholdSpread : 0);
     }
@@ -458,11 +461,11 @@ void ZombiePlot::CollectViruses() {
 
 void ZombiePlot::PayCollectBonus() {
     const engine::BigNumber bonus = saved_.VirusCollectBonusOnStack;
-    main_->Model().AddViruses(bonus);
-    main_->OnVirusesChanged();
-    main_->OnVirusCollectBonus(plotIndex_, bonus);
-    main_->Model().IncrementAchievement(ACHIEVEMENT_VIRUS_COLLECT_BONUS, bonus);
-    main_->SpawnItemCollect(main_, GetPlotPosition() + engine::Vec2{0.0f, kCollectBonusAbovePlot * S()},
+    farm_->Model().AddViruses(bonus);
+    farm_->OnVirusesChanged();
+    farm_->OnVirusCollectBonus(plotIndex_, bonus);
+    farm_->Model().IncrementAchievement(ACHIEVEMENT_VIRUS_COLLECT_BONUS, bonus);
+    farm_->SpawnItemCollect(&farm_->FarmNode(), GetPlotPosition() + engine::Vec2{0.0f, kCollectBonusAbovePlot * S()},
                             "+" + FormatBigNumberTextShortWithPostfix(bonus, false, true), kPictureVirus, kWhite, 0.9f,
                             1.5f, 0.9f, {0.0f, 1.0f});
     saved_.VirusCollectBonusOnStack = engine::BigNumber();
@@ -473,10 +476,10 @@ void ZombiePlot::PayCollectBonus() {
 
 void ZombiePlot::CollectWarPoints() {
     const int points = saved_.WarPointsOnStack;
-    main_->AddScore(points, false);
-    main_->OnCollectWarPoints(points);
-    main_->SpawnItemCollect(main_, warPointsIcon_->GetPosition(), "+" + std::to_string(points), kPictureWarPoint,
-                            kWhite, 1.0f, 1.0f, 1.0f, {0.0f, 1.0f});
+    farm_->AddScore(points, false);
+    farm_->OnCollectWarPoints(points);
+    farm_->SpawnItemCollect(&farm_->FarmNode(), warPointsIcon_->GetPosition(), "+" + std::to_string(points),
+                            kPictureWarPoint, kWhite, 1.0f, 1.0f, 1.0f, {0.0f, 1.0f});
     saved_.WarPointsOnStack = 0;
     warPointsCollectorsToSpawn_ = kWarPointsCollectors;
     warPointsCollectorTimer_ = 0.0f;
@@ -531,15 +534,15 @@ std::uint64_t ZombiePlot::GetUnextractedInfectiousCells() const {
     const int zombies = GetUnextractedInfectiousCellsWithoutBonus();
     if (zombies <= 0) return 0;
     std::uint64_t cells =
-        static_cast<std::uint64_t>(zombies) * static_cast<std::uint64_t>(main_->Model().GetBabeRank(2) + 1);
-    const float petBonus = main_->State().cells.CellsExtractionPetBonus;
+        static_cast<std::uint64_t>(zombies) * static_cast<std::uint64_t>(farm_->Model().GetBabeRank(2) + 1);
+    const float petBonus = farm_->Model().State().cells.CellsExtractionPetBonus;
     if (petBonus > 0.0f) cells += static_cast<std::uint64_t>(std::ceil(static_cast<double>(cells) * petBonus / 100.0));
-    const float animalBonus = main_->GetCellsExtractionAnimalZombiesBonus();
+    const float animalBonus = farm_->GetCellsExtractionAnimalZombiesBonus();
     if (animalBonus > 0.0f) {
         const float product = animalBonus * static_cast<float>(cells);
         cells += static_cast<std::uint64_t>(std::ceil(product / 100.0f));
     }
-    const int rankBonus = main_->GetCellsExtractorRankBonus(-1);
+    const int rankBonus = farm_->GetCellsExtractorRankBonus(-1);
     if (rankBonus >= 1) {
         const std::uint64_t product = cells * static_cast<std::uint64_t>(rankBonus);
         cells += (product + 99) / 100;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/farm_screen.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "engine/actions.h"
@@ -10,7 +11,6 @@
 #include "engine/ease.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "mainscreen/main_layer.h"
 
 namespace {
 
@@ -63,11 +63,6 @@ float Unit() { return static_cast<float>(engine::Random::Unit()); }
 // Every 2 to 4 s.
 float EyesInterval() { return 2.0f + 2.0f * Unit(); }
 
-engine::Vec2 ContentDelta() {
-    const MainLayer* main = Manager() ? Manager()->GetMainLayer() : nullptr;
-    return main ? engine::Vec2{main->GetContentDeltaX(), main->GetContentDeltaY()} : engine::Vec2{};
-}
-
 engine::Label* AddText(engine::Node& parent, engine::Label*& label, const std::string& text, engine::Vec2 position,
                        engine::Color3B colour, int z) {
     if (!label) {
@@ -83,6 +78,8 @@ engine::Label* AddText(engine::Node& parent, engine::Label*& label, const std::s
 }  // namespace
 
 std::shared_ptr<Zombox> Zombox::create() { return Make<Zombox>(); }
+
+engine::Vec2 Zombox::ContentDelta() const { return {farm_->GetContentDeltaX(), farm_->GetContentDeltaY()}; }
 
 bool Zombox::init() {
     if (!GameObject::init()) return false;
@@ -180,11 +177,8 @@ void Zombox::StepFlight() {
     if (t < kFlightSeconds) return;
     state_ = kShrinking;
     stateTime_ = 0.0f;
-    if (Manager()) {
-        PlaySound("zombox_acquire");
-        if (MainLayer* main = Manager()->GetMainLayer())
-            main->SpawnItemCollect(main, engine::Node::GetPosition(), "+1", "icon_zombox.png");
-    }
+    if (Manager()) PlaySound("zombox_acquire");
+    farm_->SpawnItemCollect(nullptr, engine::Node::GetPosition(), "+1", "icon_zombox.png");
     Run(engine::EaseElasticIn(engine::ScaleTo(kShrinkSeconds, 0.0f), kShrinkPeriod));
 }
 

@@ -9,6 +9,7 @@
 
 #include "toolkit/game_object.h"
 
+class FarmScreen;
 namespace engine {
 class Label;
 class Sprite;
@@ -22,6 +23,8 @@ public:
     static constexpr int kDefaultPercent = 50;
 
     static std::shared_ptr<Zombox> create();
+    // The farm it shows on, handed when it is made: its content's frame places the box, and the "+1" rises on it.
+    void HandFarm(FarmScreen& farm) { farm_ = &farm; }
     bool init() override;
     void Cleanup() override;
     bool Tick(float dt) override;
@@ -43,10 +46,12 @@ public:
 private:
     engine::Sprite* AddPiece(engine::Sprite*& piece, const char* picture, engine::Vec2 position, int z);
     void MakePieces(int percent);
+    engine::Vec2 ContentDelta() const;
     void StepFlight();
     void StepBlink(float dt);
     void StepLook(float dt);
 
+    FarmScreen* farm_ = nullptr;
     int kind_ = kDropped;
     engine::Sprite* box_ = nullptr;
     engine::Sprite* eyes_ = nullptr;

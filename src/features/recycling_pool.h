@@ -3,18 +3,27 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 template <class T>
 class RecyclingPool {
 public:
+    // What each new object is handed as it is made, before its first appearance.
+    using HandOver = std::function<void(T&)>;
+
+    RecyclingPool() = default;
+    explicit RecyclingPool(HandOver handOver) : handOver_(std::move(handOver)) {}
+
     // A finished object, or a new one; null only when a new one cannot be made.
     T* Take() {
         const auto it = std::find_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->IsTrashed(); });
         if (it != objects_.end()) return it->get();
         auto object = T::create();
         if (!object) return nullptr;
+        if (handOver_) handOver_(*object);
         objects_.push_back(object);
         return object.get();
     }
@@ -37,5 +46,6 @@ public:
     }
 
 private:
+    HandOver handOver_;
     std::vector<std::shared_ptr<T>> objects_;
 };

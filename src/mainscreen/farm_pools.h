@@ -1,4 +1,5 @@
-// The pools of the main screen's short-lived objects, one per kind.
+// The pools of the main screen's short-lived objects, one per kind. The drops and collectors are handed the
+// farm's effects face as they are made, the zomboxes the farm screen.
 #pragma once
 
 #include "farm/drops.h"
@@ -7,7 +8,27 @@
 #include "farm/zombox.h"
 #include "mainscreen/game_object_pool.h"
 
+class FarmScreen;
+
+// What hands `farm` to each object a pool makes.
+template <class Farm>
+auto HandTo(Farm& farm) {
+    return [&farm](auto& object) { object.HandFarm(farm); };
+}
+
 struct FarmPools {
+    FarmPools(EffectsFarm& effects, FarmScreen& screen)
+        : virusCollectors(HandTo(effects)),
+          starCollectors(HandTo(effects)),
+          cellCollectors(HandTo(effects)),
+          headCollectors(HandTo(effects)),
+          epicCoinCollectors(HandTo(effects)),
+          warPointsCollectors(HandTo(effects)),
+          confettiDrops(HandTo(effects)),
+          fleshDrops(HandTo(effects)),
+          bloodDrops(HandTo(effects)),
+          zomboxes(HandTo(screen)) {}
+
     GameObjectPool<VirusCollector> virusCollectors;
     GameObjectPool<StarCollector> starCollectors;
     GameObjectPool<CellCollector> cellCollectors;

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "toolkit/game_object.h"
@@ -12,6 +14,12 @@
 template <class T>
 class GameObjectPool {
 public:
+    // What each new object is handed as it is made, before its first appearance.
+    using HandOver = std::function<void(T&)>;
+
+    GameObjectPool() = default;
+    explicit GameObjectPool(HandOver handOver) : handOver_(std::move(handOver)) {}
+
     // A free object, or a new one; null only when a new one cannot be made.
     T* Take() {
         std::shared_ptr<T> object;
@@ -21,6 +29,7 @@ public:
         } else {
             object = T::create();
             if (!object) return nullptr;
+            if (handOver_) handOver_(*object);
         }
         active_.push_back(object);
         return object.get();
@@ -49,6 +58,7 @@ public:
     }
 
 private:
+    HandOver handOver_;
     std::vector<std::shared_ptr<T>> active_;  // in spawn order
     std::vector<std::shared_ptr<T>> free_;    // the last freed at the back
 };

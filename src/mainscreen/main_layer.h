@@ -18,6 +18,10 @@
 #include "dialogs/dialogs_farm.h"
 #include "engine/big_number.h"
 #include "engine/geometry.h"
+#include "farm/effects_farm.h"
+#include "farm/plots_farm.h"
+#include "features/feeding/hams_farm.h"
+#include "features/sacrifice/heads_farm.h"
 #include "features/side_features_farm.h"
 #include "mainscreen/hud/farm_scene.h"
 #include "mainscreen/hud/hud_layout.h"
@@ -59,7 +63,7 @@ enum class UpgradeList;
 }  // namespace economy
 
 // The short-lived objects' pools of a new main screen (main_layer_pools.cpp).
-std::shared_ptr<FarmPools> MakeFarmPools();
+std::shared_ptr<FarmPools> MakeFarmPools(EffectsFarm& effects, FarmScreen& screen);
 
 // The farm's view of the model it is handed, and the model's listener.
 class MainLayer : public MenuLayer,
@@ -67,6 +71,10 @@ class MainLayer : public MenuLayer,
                   public SideFeaturesFarm,
                   public MiniGamesFarm,
                   public DialogsFarm,
+                  public PlotsFarm,
+                  public EffectsFarm,
+                  public HamsFarm,
+                  public HeadsFarm,
                   public GameModelListener {
 public:
     // --- Creation, set-up and the screen's life (main_layer.cpp) ---------------------------------------------
@@ -494,18 +502,18 @@ public:
     // --- The plots (main_layer_plots.cpp) --------------------------------------------------------------------
     ZombiePlot* GetZombiePlot(int plot) const override;
     engine::Vec2 GetZombiePlotPosition(int plot) const override;
-    int GetZombiePlotZOrder(int plot) const;
-    void OnCollectViruses(int plot);
-    void OnVirusCollectBonus(int plot, const engine::BigNumber& bonus);
-    void OnStackChanged(int plot);
-    void OnCollectWarPoints(int points);
-    void OnSpawnWarPointsCollector(engine::Vec2 from);
-    void OnHUDCollectorDone(HUDCollector* collector);
+    int GetZombiePlotZOrder(int plot) const override;
+    void OnCollectViruses(int plot) override;
+    void OnVirusCollectBonus(int plot, const engine::BigNumber& bonus) override;
+    void OnStackChanged(int plot) override;
+    void OnCollectWarPoints(int points) override;
+    void OnSpawnWarPointsCollector(engine::Vec2 from) override;
+    void OnHUDCollectorDone(HUDCollector* collector) override;
     void OnSpawnEvent(int plot);
-    void OnZombieSpawned(int plot);
-    void OnZombieCountChanged();
-    void OnMilestoneProductionSpeedChange();
-    void OnMilestoneProductionChange(int factor);
+    void OnZombieSpawned(int plot) override;
+    void OnZombieCountChanged() override;
+    void OnMilestoneProductionSpeedChange() override;
+    void OnMilestoneProductionChange(int factor) override;
     void OnChooseZombieForPlot(int plot, int zombieType, int zombieIndex) override;
     // The sixth plot brings the sacrifice: its button bounces up from the bottom edge (main_layer_unlocks.cpp).
     void OnSacrificeAvailable();
@@ -513,9 +521,9 @@ public:
     void ShowFarmLocks();
     bool HasZombies() const;
     bool HasPlotZombies(int plot) const override;
-    int GetZombiesCountOnPlots() const;
+    int GetZombiesCountOnPlots() const override;
     bool IsSomeZombiePlotRIP() const;
-    GameMode GetGameMode() const { return state_.session.Mode; }
+    GameMode GetGameMode() const override { return state_.session.Mode; }
     // The nine plots with their set-up prices, plot 0 for sale; again (reusing their nodes) at a reset.
     void SetupZombiePlots();
     // Each plot's own keys, after the main screen's.
@@ -558,13 +566,13 @@ public:
     void SpawnWarPointsCollector(engine::Vec2 from, engine::Vec2 to);
     // In `parent`: the main screen, or a dialog that shows its own counter.
     void SpawnEpicCoinCollector(engine::Vec2 from, engine::Vec2 to, engine::Node* parent, int amount) override;
-    void SpawnHeart(int plot);
+    void SpawnHeart(int plot) override;
     // Over the head of the commando whose feet stand at `commando`, on the farm among the plots' hearts.
     void SpawnHeartForCommando(engine::Vec2 commando);
     void SpawnHeartForMsgWnd(engine::Node* node, engine::Vec2 at) override;
     // `speedFactor` 1.5 for a sacrifice, 1.0 for a raid; `ground` is where the drop lands.
-    void SpawnBloodDrop(engine::Vec2 at, float angle, float ground, float speedFactor);
-    void SpawnFleshDrop(engine::Vec2 at, float angle, float scale);
+    void SpawnBloodDrop(engine::Vec2 at, float angle, float ground, float speedFactor) override;
+    void SpawnFleshDrop(engine::Vec2 at, float angle, float scale) override;
     void SpawnConfettiDrop(engine::Vec2 at, float angle, float ground, float speedFactor, engine::Node* node);
     void SpawnBulletShell(engine::Vec2 at, float floor);
     // The pools of the short-lived objects, for the main loop's flights and for tests.
@@ -594,7 +602,7 @@ public:
     int GetNonRegularZombieLockedPieceCount(int type, int index) const;
     int GetNonRegularZombiesLockedPieceCount(int type) const;
     // What a plot holding epic zombie `index` earns for the wars each period: 5 once it is complete.
-    int GetEpicZombieWarPoints(int index) const;
+    int GetEpicZombieWarPoints(int index) const override;
     void UnlockNonRegularZombiePiece(int type, int index, int piece);
     bool HasZombiePart(int zombie, int part) const override;
     bool HasZombieAllParts(int zombie) const;
@@ -637,12 +645,12 @@ public:
     // Feed mode: a ham every 2 to 2.5 s, ten in all, then back to the farm.
     void UpdateFeedMode(float dt);
     void SpawnHam(int sequence);
-    void SpawnHamPiece(engine::Vec2 point, float side, int sequence);
-    void SpawnHamDrop(engine::Vec2 point, engine::Vec2 direction);
+    void SpawnHamPiece(engine::Vec2 point, float side, int sequence) override;
+    void SpawnHamDrop(engine::Vec2 point, engine::Vec2 direction) override;
     // A cut ham: its combo with the ham before, the count and the sound.
-    void OnHamSliced(Ham* ham);
+    void OnHamSliced(Ham* ham) override;
     // A half or a crumb landed.
-    void Feed(HamPiece* piece);
+    void Feed(HamPiece* piece) override;
     // The swipe of feed mode, from the main screen's touch handlers.
     void OnFeedTouchBegan(engine::Vec2 point);
     void OnFeedTouchMoved(engine::Vec2 point);
@@ -659,7 +667,7 @@ public:
     void SpawnFeedCorn();
     double GetCornProduceTime() const override;
     bool IsServingPopcorn() const override { return state_.timers.PopcornStandActivatedRemainingTime > 0.0; }
-    bool IsBellyDancing() const { return state_.timers.BellyDanceRemainingTime > 0.0; }
+    bool IsBellyDancing() const override { return state_.timers.BellyDanceRemainingTime > 0.0; }
     void UpdateCorn(double seconds);
     void UpdateCellsExtraction(double seconds);
     // The extractor machine and the popcorn stand, made once by Setup.
@@ -674,7 +682,7 @@ public:
     int GetCellsExtractorRankUpFinishPrice() const { return GetCellsExtractionFinishPrice(); }
     int GetCellsExtractorRankUpPrice() const override;
     int GetCellsExtractorRankBonus(int rank) const override;
-    float GetCellsExtractionAnimalZombiesBonus() const;
+    float GetCellsExtractionAnimalZombiesBonus() const override;
     // The seven cell collectors that fly to the HUD after a collection, one every 0.1 s.
     void UpdateCellCollectors(float dt);
     // A kernel from the serving stand.
@@ -702,11 +710,11 @@ public:
     // The pen and the corn stack as far as the tutorial, the plots and the chosen pets have opened them.
     void ShowPetAndCornCorners();
     // One cut of a plot's sacrifice (1 to 5), and the zombie's own head at the fifth.
-    void SpawnSacrificeHead(int plot, int step);
-    void SpawnSacrificeZombieHead(int plot);
+    void SpawnSacrificeHead(int plot, int step) override;
+    void SpawnSacrificeZombieHead(int plot) override;
     // Two sacrifice cuts within 0.1 s, or two deaths, make one sound.
-    void PlayZombieCutSound();
-    void PlayZombieDeathSound();
+    void PlayZombieCutSound() override;
+    void PlayZombieDeathSound() override;
     // The heads a sacrifice left on the ground, not yet flown to the reward panel.
     int GetSacrificeHeadsOnGround() const;
     void UpdateBrainCocktailIngredients(double seconds);
@@ -907,7 +915,7 @@ public:
     // After the dance's video: 30 s of dancing plots.
     void BellyDance() override;
     // A dancing plot's share of a harvest goes onto the dancer's stack.
-    void CollectVirusForBellyDance(const engine::BigNumber& amount);
+    void CollectVirusForBellyDance(const engine::BigNumber& amount) override;
     // The raid's rules (a raid runs only when code starts one): a shot at the target plots, the haul of the
     // punches, the voices kept apart, and the revival of a killed plot for 2 gold.
     void CommandoDamageZombies(float damage);
@@ -938,7 +946,8 @@ public:
     BellyDancer* GetBellyDancer() const { return bellyDancer_.get(); }
 
     // The model the farm shows, its state and its server client.
-    GameModel& Model() { return *model_; }
+    GameModel& Model() override { return *model_; }
+    engine::Node& FarmNode() override { return *this; }
     const GameModel& Model() const { return *model_; }
     GameState& State() { return state_; }
     const GameState& State() const { return state_; }
@@ -1008,7 +1017,7 @@ private:
     std::shared_ptr<Pet> pet_;
     std::shared_ptr<PopcornStand> popcornStand_;
     // The pools of the short-lived objects, made with the screen.
-    std::shared_ptr<FarmPools> pools_ = MakeFarmPools();
+    std::shared_ptr<FarmPools> pools_ = MakeFarmPools(*this, *this);
     // The time away of returns whose welcome back waits for a paid game to end; 0 when none waits.
     double welcomeBackWaitingAway_ = 0.0;
     // Side features.

@@ -66,7 +66,7 @@ void MainLayer::SetupSideFeatures() {
         sideFeatures_->cellCollectorsDue = 0;
         return;
     }
-    sideFeatures_ = std::make_shared<SideFeatureParts>(*this);
+    sideFeatures_ = std::make_shared<SideFeatureParts>(*this, *this, *this);
     const engine::Size window = engine::Director::Get().GetDesignSize();
     const float s = Manager().GetScaleUnitFactor();
     cellsExtractor_ = engine::Node::Make<CellsExtractor>();

@@ -36,7 +36,9 @@ void Place(GameObject* object, engine::Node* parent, int z, engine::Vec2 at) {
 
 }  // namespace
 
-std::shared_ptr<FarmPools> MakeFarmPools() { return std::make_shared<FarmPools>(); }
+std::shared_ptr<FarmPools> MakeFarmPools(EffectsFarm& effects, FarmScreen& screen) {
+    return std::make_shared<FarmPools>(effects, screen);
+}
 
 void MainLayer::MoveToTrash(GameObject* object) {
     if (!object) return;

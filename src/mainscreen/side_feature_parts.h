@@ -71,7 +71,15 @@ struct SacrificeRun {
 };
 
 struct SideFeatureParts {
-    explicit SideFeatureParts(MainLayer& main) : extractorHooks(main), popcornHooks(main), petHooks(main) {}
+    // The hams and the sacrificed zombies' heads are handed the farm's faces as their pools make them.
+    SideFeatureParts(MainLayer& main, HamsFarm& hamsFarm, HeadsFarm& headsFarm)
+        : extractorHooks(main),
+          popcornHooks(main),
+          petHooks(main),
+          sacrificeZombieHeads([&headsFarm](SacrificeZombieHead& head) { head.HandFarm(headsFarm); }),
+          hams([&hamsFarm](Ham& ham) { ham.HandFarm(hamsFarm); }),
+          hamPieces([&hamsFarm](HamPiece& piece) { piece.HandFarm(hamsFarm); }),
+          hamDrops([&hamsFarm](HamDrop& drop) { drop.HandFarm(hamsFarm); }) {}
 
     MainLayerExtractorHooks extractorHooks;
     MainLayerPopcornHooks popcornHooks;

@@ -129,14 +129,11 @@ TEST(IncludeRule, TheModelIncludesNothingThatIsShownHeardOrTouched) {
 }
 
 // Screens are handed the model and the faces of the farm they serve when they are made; these folders no longer
-// look the farm screen up, but for the hams and the sacrifice's heads that the farm's pools make. The lists shrink
-// as the other folders follow.
+// look the farm screen up. The list grows as the other folders follow.
 TEST(IncludeRule, HandedScreensNeitherIncludeNorLookUpTheFarmScreen) {
     const std::regex lookUp(R"(GetMainLayer\(\)|#\s*include\s*"mainscreen/main_layer\.h")");
-    for (const char* folder : {"online", "features", "minigames", "dialogs"}) {
+    for (const char* folder : {"online", "farm", "features", "minigames", "dialogs"}) {
         for (const fs::path& file : SourcesOf(kSources / folder)) {
-            if (Contains({"features/feeding/ham.cpp", "features/sacrifice/sacrifice_heads.cpp"}, Relative(file)))
-                continue;
             std::ifstream in(file);
             std::string line;
             for (int number = 1; std::getline(in, line); ++number)

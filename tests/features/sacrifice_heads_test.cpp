@@ -72,6 +72,7 @@ TEST_F(SacrificeHeads, TheZombiesOwnHeadIsDrawnFromItsKind) {
     };
     for (const auto& kind : kinds) {
         auto head = SacrificeZombieHead::create();
+        head->HandFarm(Main());
         head->Setup(*Figure(kind.type, kind.index), {500.0f, 500.0f});
         ASSERT_EQ(head->GetHeadSprite() != nullptr, kind.head) << kind.picture;
         if (kind.head) {
@@ -84,6 +85,7 @@ TEST_F(SacrificeHeads, TheZombiesOwnHeadIsDrawnFromItsKind) {
 
 TEST_F(SacrificeHeads, TheZombiesHeadRisesFallsAndBurstsBelowItsStart) {
     auto head = SacrificeZombieHead::create();
+    head->HandFarm(Main());
     head->Setup(*Figure(ZombieType::Regular, 0), {500.0f, 500.0f});
     float highest = 0.0f;
     int frames = 0;

@@ -211,6 +211,7 @@ TEST_F(Zomboxes, AWonZomboxDropsFliesToTheCornerAndIsKeptForTheNext) {
 TEST_F(Zomboxes, TheChanceBadgeReadsItsTextAndNeverEnds) {
     Launch(4);
     auto badge = Zombox::create();
+    badge->HandFarm(Main());
     badge->Setup(Zombox::kChanceBadge, 30);
     EXPECT_EQ(badge->GetChanceLabel()->GetString(), "30% chance");
     badge->Setup(Zombox::kChanceBadge, "x2", 0.4f);
@@ -220,6 +221,7 @@ TEST_F(Zomboxes, TheChanceBadgeReadsItsTextAndNeverEnds) {
     EXPECT_EQ(badge->GetState(), Zombox::kAtRest);
 
     auto dropped = Zombox::create();
+    dropped->HandFarm(Main());
     dropped->Setup(Zombox::kDropped, "ignored", 0.4f);
     EXPECT_EQ(dropped->GetChanceLabel(), nullptr);
 }

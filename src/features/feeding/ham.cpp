@@ -8,7 +8,6 @@
 #include "engine/clock.h"
 #include "engine/director.h"
 #include "engine/sprite.h"
-#include "mainscreen/main_layer.h"
 
 namespace {
 
@@ -53,7 +52,6 @@ constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
 
 float R() { return static_cast<float>(engine::Random::Unit()); }
 int RandomBelow(int n) { return engine::Random::Next() % n; }
-MainLayer* Main() { return GameApp::sharedGameManager()->GetMainLayer(); }
 
 // Counter-clockwise for positive degrees.
 engine::Vec2 Turned(engine::Vec2 v, float degrees) {
@@ -69,12 +67,11 @@ float Spin() {
 }
 
 template <std::size_t N>
-void FleshBurst(engine::Vec2 at, const float (&angles)[N], int spread, int offset, engine::Vec2 scatter, float scale) {
-    MainLayer* main = Main();
-    if (!main) return;
+void FleshBurst(HamsFarm& farm, engine::Vec2 at, const float (&angles)[N], int spread, int offset, engine::Vec2 scatter,
+                float scale) {
     for (const float angle : angles)
-        main->SpawnFleshDrop(at + Scatter(scatter.x, scatter.y),
-                             angle + static_cast<float>(RandomBelow(spread) - offset), scale);
+        farm.SpawnFleshDrop(at + Scatter(scatter.x, scatter.y),
+                            angle + static_cast<float>(RandomBelow(spread) - offset), scale);
 }
 
 }  // namespace
@@ -134,8 +131,7 @@ bool Ham::IsInside(engine::Vec2 point) const {
 }
 
 void Ham::CheckSlice(engine::Vec2 start, engine::Vec2 end, engine::Vec2 began) {
-    MainLayer* main = Main();
-    if (!main || GetPosition().y < main->GetZombiePlotPosition(kMiddlePlot).y) return;
+    if (GetPosition().y < Farm().GetZombiePlotPosition(kMiddlePlot).y) return;
     const double now = GameManagerBase::GetTimeIntervalSinceOSRefDate();
     if (!entered_) {
         // A swipe that began on the ham does not count.
@@ -157,16 +153,15 @@ void Ham::CheckSlice(engine::Vec2 start, engine::Vec2 end, engine::Vec2 began) {
 }
 
 void Ham::Cut() {
-    MainLayer* main = Main();
     const engine::Vec2 at = GetPosition();
-    main->SpawnHamPiece(at + engine::Vec2{kHalfOffset.x * S(), (2.0f * kHalfOffset.y * R() - kHalfOffset.y) * S()},
-                        1.0f, sequence_);
-    main->SpawnHamPiece(at + engine::Vec2{-kHalfOffset.x * S(), (2.0f * kHalfOffset.y * R() - kHalfOffset.y) * S()},
-                        -1.0f, sequence_);
-    main->OnHamSliced(this);
+    Farm().SpawnHamPiece(at + engine::Vec2{kHalfOffset.x * S(), (2.0f * kHalfOffset.y * R() - kHalfOffset.y) * S()},
+                         1.0f, sequence_);
+    Farm().SpawnHamPiece(at + engine::Vec2{-kHalfOffset.x * S(), (2.0f * kHalfOffset.y * R() - kHalfOffset.y) * S()},
+                         -1.0f, sequence_);
+    Farm().OnHamSliced(this);
     SetDead(true);
-    FleshBurst(at, kCutFleshAngles, 11, 5, {40.0f, 30.0f}, kCutFleshScale);
-    main->AddScore(kCutScore, false);
+    FleshBurst(Farm(), at, kCutFleshAngles, 11, 5, {40.0f, 30.0f}, kCutFleshScale);
+    Farm().AddScore(kCutScore, false);
 }
 
 void Ham::ClearSlices() { entered_ = exited_ = false; }
@@ -205,8 +200,7 @@ void HamPiece::Setup(engine::Vec2 point, float side, int sequence) {
     const float tilt = kPieceTiltMin + kPieceTiltSpread * R();
     velocity_ = Turned({0.0f, 1.0f}, side < 0.0f ? tilt : -tilt) * ((kPieceSpeed + kPieceSpeedSpread * R()) * aspect_);
     spin_ = Spin();
-    MainLayer* main = Main();
-    groundY_ = (main ? main->GetZombiePlotPosition(kPieceGroundPlot).y : 0.0f) - kPieceGroundSpread * R() * S();
+    groundY_ = Farm().GetZombiePlotPosition(kPieceGroundPlot).y - kPieceGroundSpread * R() * S();
     SetRotation(360.0f * R());
     SetPosition(point, false);
 }
@@ -218,7 +212,7 @@ bool HamPiece::Tick(float dt) {
     // A piece still rising never lands, even below its line.
     if (next.y <= groundY_ && velocity_.y < 0.0f) {
         OnHitGround();
-        if (MainLayer* main = Main()) main->Feed(this);
+        Farm().Feed(this);
         return false;
     }
     SetPosition(next, false);
@@ -228,10 +222,8 @@ bool HamPiece::Tick(float dt) {
 
 void HamPiece::OnHitGround() {
     const engine::Vec2 at = GetPosition();
-    FleshBurst(at, kPieceFleshAngles, 11, 0, {20.0f, 30.0f}, kPieceFleshScale);
-    MainLayer* main = Main();
-    if (!main) return;
-    for (const float angle : kCrumbAngles) main->SpawnHamDrop(at + Scatter(20.0f, 20.0f), Turned({1.0f, 0.0f}, angle));
+    FleshBurst(Farm(), at, kPieceFleshAngles, 11, 0, {20.0f, 30.0f}, kPieceFleshScale);
+    for (const float angle : kCrumbAngles) Farm().SpawnHamDrop(at + Scatter(20.0f, 20.0f), Turned({1.0f, 0.0f}, angle));
 }
 
 void HamPiece::Cleanup() {
@@ -261,8 +253,9 @@ void HamDrop::Setup(engine::Vec2 point, engine::Vec2 direction) {
     const float length = std::sqrt(direction.x * direction.x + direction.y * direction.y);
     const engine::Vec2 unit = length > 0.0f ? direction * (1.0f / length) : engine::Vec2{0.0f, 1.0f};
     velocity_ = unit * (aspect_ * (kCrumbSpeed + kCrumbSpeedSpread * R()));
-    MainLayer* main = Main();
-    groundY_ = (main ? main->GetZombiePlotPosition(0).y : 0.0f) + (kCrumbGroundMin + kCrumbGroundSpread * R()) * S();
+    groundY_ = Farm().GetZombiePlotPosition(0).y + (kCrumbGroundMin + kCrumbGroundSpread * R()) * S();
 }
 
-void HamDrop::OnHitGround() { FleshBurst(GetPosition(), kCrumbFleshAngles, 11, 0, {20.0f, 30.0f}, kCrumbFleshScale); }
+void HamDrop::OnHitGround() {
+    FleshBurst(Farm(), GetPosition(), kCrumbFleshAngles, 11, 0, {20.0f, 30.0f}, kCrumbFleshScale);
+}

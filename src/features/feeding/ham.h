@@ -2,12 +2,13 @@
 // its two halves fall onto the farm and burst into crumbs, and every half and crumb that lands feeds the zombies.
 #pragma once
 
+#include "features/feeding/hams_farm.h"
 #include "toolkit/game_object.h"
 
 // On a taller screen everything flies faster, so that a ham reaches the same share of the height.
 float HamAspectFactor();
 
-class Ham : public GameObject {
+class Ham : public GameObject, public OnHamsFarm {
 public:
     static std::shared_ptr<Ham> create();
     bool init() override;
@@ -45,7 +46,7 @@ private:
 };
 
 // A half of a cut ham, falling onto the farm.
-class HamPiece : public GameObject {
+class HamPiece : public GameObject, public OnHamsFarm {
 public:
     static std::shared_ptr<HamPiece> create();
     bool init() override;

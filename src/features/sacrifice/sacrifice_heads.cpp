@@ -7,7 +7,6 @@
 #include "engine/clock.h"
 #include "engine/texture.h"
 #include "farm/zombie.h"
-#include "mainscreen/main_layer.h"
 
 namespace {
 
@@ -156,14 +155,12 @@ bool SacrificeZombieHead::Tick(float dt) {
 }
 
 void SacrificeZombieHead::Burst(engine::Vec2 at) {
-    if (MainLayer* main = GameApp::sharedGameManager()->GetMainLayer()) {
-        for (int piece = 0; piece < kFleshPieces; ++piece) {
-            const engine::Vec2 scatter{(-kFleshScatter.x + 2.0f * kFleshScatter.x * R()) * S(),
-                                       (-kFleshScatter.y + 2.0f * kFleshScatter.y * R()) * S()};
-            const float angle = kFleshFirstAngle + kFleshAngleStep * piece +
-                                static_cast<float>(engine::Random::Next() % kFleshAngleSpread);
-            main->SpawnFleshDrop(at + scatter, angle, kFleshScale);
-        }
+    for (int piece = 0; piece < kFleshPieces; ++piece) {
+        const engine::Vec2 scatter{(-kFleshScatter.x + 2.0f * kFleshScatter.x * R()) * S(),
+                                   (-kFleshScatter.y + 2.0f * kFleshScatter.y * R()) * S()};
+        const float angle =
+            kFleshFirstAngle + kFleshAngleStep * piece + static_cast<float>(engine::Random::Next() % kFleshAngleSpread);
+        farm_->SpawnFleshDrop(at + scatter, angle, kFleshScale);
     }
     PlaySound("zombie_head_explode");
 }

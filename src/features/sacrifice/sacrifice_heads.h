@@ -2,6 +2,7 @@
 // until it is collected; at the fifth cut the zombie's own head shoots up and bursts into flesh.
 #pragma once
 
+#include "features/sacrifice/heads_farm.h"
 #include "toolkit/game_object.h"
 
 class Zombie;
@@ -34,6 +35,8 @@ private:
 class SacrificeZombieHead : public GameObject {
 public:
     static std::shared_ptr<SacrificeZombieHead> create();
+    // The farm it bursts on, handed when it is made.
+    void HandFarm(HeadsFarm& farm) { farm_ = &farm; }
     bool init() override;
     void Setup(const Zombie& zombie, engine::Vec2 position);
     bool Tick(float dt) override;
@@ -48,6 +51,8 @@ protected:
 
 private:
     void Burst(engine::Vec2 at);
+
+    HeadsFarm* farm_ = nullptr;
 
     engine::Sprite* head_ = nullptr;
     engine::Sprite* eyes_ = nullptr;
