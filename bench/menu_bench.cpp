@@ -84,7 +84,7 @@ int main() {
     MenuScene& scene = *GameApp::sharedGameManager()->GetMenuScene();
     std::printf("\n%-28s %10s\n", "the window opened on a page", "ms (mean)");
     double worstOpening = 0.0;
-    for (int page : MainMenuLayer::kPageOrder) {
+    for (MainMenuTab page : MainMenuLayer::kPageOrder) {
         double total = 0.0;
         for (int run = 0; run < kOpenings; ++run) {
             scene.HideOverlayMenu(true);

@@ -9,6 +9,7 @@
 #include "app/game_manager.h"
 #include "app/localization_manager.h"
 #include "app/online_hooks.h"
+#include "app/touch_listening.h"
 #include "engine/director.h"
 #include "engine/sprite.h"
 #include "engine/texture.h"
@@ -130,16 +131,7 @@ void CommonLayer::ShowQHGAd(int zOrder) {
     GameApp::sharedGameManager()->ShowQHGAd(zOrder);
 }
 
-void CommonLayer::registerTouchEventListener() {
-    unregisterTouchEventListener();
-    touchListener_ = engine::TouchListener::Create();
-    touchListener_->SetSwallowTouches(true);
-    touchListener_->onTouchBegan = [this](const engine::Touch& t) { return onTouchBegan(t); };
-    touchListener_->onTouchMoved = [this](const engine::Touch& t) { onTouchMoved(t); };
-    touchListener_->onTouchEnded = [this](const engine::Touch& t) { onTouchEnded(t); };
-    touchListener_->onTouchCancelled = [this](const engine::Touch& t) { onTouchCancelled(t); };
-    engine::Director::Get().GetTouchDispatcher().AddListener(touchListener_, this);
-}
+void CommonLayer::registerTouchEventListener() { ListenToTouches(*this, touchListener_); }
 
 void CommonLayer::registerMouseEventListener() {
     unregisterMouseEventListener();
@@ -159,11 +151,7 @@ void CommonLayer::registerKeyboardEventListener() {
     engine::Director::Get().GetInputDispatcher().AddListener(keyboardListener_, this);
 }
 
-void CommonLayer::unregisterTouchEventListener() {
-    if (!touchListener_) return;
-    engine::Director::Get().GetTouchDispatcher().RemoveListener(touchListener_.get());
-    touchListener_.reset();
-}
+void CommonLayer::unregisterTouchEventListener() { StopListeningToTouches(touchListener_); }
 
 void CommonLayer::unregisterMouseEventListener() {
     if (!mouseListener_) return;

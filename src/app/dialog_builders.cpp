@@ -4,6 +4,7 @@
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
+#include "toolkit/my_menu_item.h"
 
 namespace ui {
 
@@ -58,6 +59,52 @@ std::shared_ptr<engine::Sprite> Picture(const std::string& name, engine::Vec2 po
     sprite->SetPosition(position);
     sprite->SetScale(scale);
     return sprite;
+}
+
+std::shared_ptr<MyMenuItem> Button(const ButtonStyle& style, int tag, const std::string& label, engine::Vec2 position,
+                                   float labelScale, ButtonCallback onRelease, ButtonCallback onPress) {
+    const std::string base = style.pictures;
+    auto button = MyMenuItem::create(
+        engine::Sprite::Create(base + "_normal.png"), engine::Sprite::Create(base + "_selected.png"),
+        style.disabledPicture ? engine::Sprite::Create(base + "_disabled.png") : nullptr, std::move(onRelease));
+    button->SetOnPressedCallback(std::move(onPress));
+    button->SetTag(tag);
+    button->SetPosition(position);
+    button->CreateLabelBMFont(label, style.font);
+    button->SetLabelScale(labelScale);
+    button->SetLabelColor(style.labelColor);
+    button->SetLabelDisabledColor(style.disabledColor);
+    button->SetLabelDeltaPosition(kButtonLabelOffset * S());
+    button->SetLabelSelectedDeltaPosition({0.0f, -kButtonLabelPressedDrop * S()});
+    return button;
+}
+
+RowEdges CentredRow(float centreX, float leftWidth, float rightWidth, float gap) {
+    const float half = (leftWidth + gap + rightWidth) / 2.0f;
+    return {centreX - half, centreX + half};
+}
+
+namespace {
+
+float DrawnWidth(const engine::Node& node) { return node.GetContentSize().width * node.GetScaleX(); }
+
+}  // namespace
+
+void LayRow(engine::Node& left, engine::Node& right, float centreX, float gap) {
+    const float leftWidth = DrawnWidth(left);
+    const float rightWidth = DrawnWidth(right);
+    const RowEdges edges = CentredRow(centreX, leftWidth, rightWidth, gap);
+    left.SetPositionX(edges.left + left.GetAnchorPoint().x * leftWidth);
+    right.SetPositionX(edges.right - (1.0f - right.GetAnchorPoint().x) * rightWidth);
+}
+
+void LayButtonRow(MyMenuItem& button, engine::Node& icon, float labelUp, float iconUp, float gap) {
+    const engine::Vec2 at = button.GetPosition();
+    const RowEdges edges = CentredRow(0.0f, button.GetLabelWidth(), DrawnWidth(icon), gap);
+    button.SetLabelAnchorPoint({0.0f, 0.5f});
+    button.SetLabelDeltaPosition({edges.left, labelUp});
+    icon.SetAnchorPoint({1.0f, 0.5f});
+    icon.SetPosition(at.x + edges.right, at.y + iconUp);
 }
 
 std::shared_ptr<engine::Node> Banner(engine::Vec2 centre, float width, float height, engine::Color3B colour) {

@@ -1,15 +1,20 @@
 // The one set of builders from which every dialog, page and notice makes its texts and pictures: a place from the
-// window's centre in scale units, one-line texts, wrapped body texts and pictures. A builder only makes the node;
-// the dialog places it, for one showing (OverlayLayer::AddForShow) or for good (OverlayLayer::AddToContent).
+// window's centre in scale units, one-line texts, wrapped body texts, pictures, and the "amount and icon" row. A
+// builder only makes or lays out the node; the dialog places it, for one showing (OverlayLayer::AddForShow) or for
+// good (OverlayLayer::AddForGood).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/geometry.h"
 
+class MyMenuItem;
+
 namespace engine {
 class Label;
+class MenuItem;
 class Node;
 class Sprite;
 }  // namespace engine
@@ -39,5 +44,49 @@ std::shared_ptr<engine::Sprite> Picture(const std::string& name, engine::Vec2 po
 std::shared_ptr<engine::Node> Banner(engine::Vec2 centre, float width, float height, engine::Color3B colour);
 // A title on the pink ribbon of the windows. The ribbon is the label's child, so it shows and hides with it.
 std::shared_ptr<engine::Label> RibbonTitle(const std::string& text, engine::Vec2 position, float scale);
+
+}  // namespace ui
+
+// --- Buttons ---------------------------------------------------------------------------------------------------
+// The look of a dialog button; its pictures are "<name>_normal.png", "_selected.png" and, unless it has none,
+// "_disabled.png".
+struct ButtonStyle {
+    const char* pictures = "btn_big";
+    const char* font = "font.fnt";
+    float labelScale = 0.7f;
+    engine::Color3B labelColor{59, 117, 36};
+    engine::Color3B disabledColor{75, 75, 75};
+    bool disabledPicture = true;
+};
+
+namespace ui {
+
+using ButtonCallback = std::function<void(engine::MenuItem*)>;
+inline constexpr engine::Vec2 kButtonLabelOffset{0.0f, 6.0f};
+inline constexpr float kButtonLabelPressedDrop = 8.0f;
+
+// A tagged button whose label, drawn at `labelScale`, stands 6 units above its centre and drops 8 when pressed.
+// `onPress` runs when it goes down (the click sound), `onRelease` when it is let go over it (the action).
+std::shared_ptr<MyMenuItem> Button(const ButtonStyle& style, int tag, const std::string& label, engine::Vec2 position,
+                                   float labelScale, ButtonCallback onRelease, ButtonCallback onPress);
+
+// --- The "amount and icon" row ----------------------------------------------------------------------------------
+// An amount and its icon (a price and its coin, a count and its picture) stand side by side, this far apart in
+// design units, and are centred together.
+inline constexpr float kIconGap = 10.0f;
+
+// The outer edges of two parts `leftWidth` and `rightWidth` wide, `gap` apart, centred together on `centreX`.
+struct RowEdges {
+    float left;
+    float right;
+};
+RowEdges CentredRow(float centreX, float leftWidth, float rightWidth, float gap);
+
+// Lays two nodes out as one centred row at their drawn widths, whatever their anchors; y stays as it is.
+void LayRow(engine::Node& left, engine::Node& right, float centreX, float gap);
+
+// A button's label and an icon beside it (not its child) as one row centred on the button: the label is anchored
+// on its left and raised `labelUp`, the icon is anchored on its right and stands `iconUp` above the button's centre.
+void LayButtonRow(MyMenuItem& button, engine::Node& icon, float labelUp, float iconUp, float gap);
 
 }  // namespace ui

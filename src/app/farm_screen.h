@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/main_menu_page.h"
 #include "engine/big_number.h"
 #include "engine/geometry.h"
 
@@ -34,7 +35,7 @@ public:
     virtual void ShowMessageBox(const std::string& title, const std::string& text, int returnMenuId, int returnTab) = 0;
     // Dialogs open one another through the farm, which brings its HUD back when they close.
     virtual void ShowOverlayMenu(int menuId, int returnMenuId, int returnTab) = 0;
-    virtual void ShowMainMenu(int page) = 0;
+    virtual void ShowMainMenu(MainMenuTab page) = 0;
     virtual void ShowNotEnoughGold(int returnMenuId, int returnTab) = 0;
     // The next touch on the farm is the end of the tap that closed a dialog, and does nothing.
     virtual void SetIgnoreNextTouch(bool on) = 0;

@@ -65,6 +65,11 @@ float S() { return GameApp::sharedGameManager()->GetScaleUnitFactor(); }
 
 engine::Size Window() { return engine::Director::Get().GetDesignSize(); }
 
+int PlaySound(const std::string& name) {
+    GameManager* manager = GameApp::sharedGameManager();
+    return manager ? manager->PlayAudio(name) : GameManagerBase::GetInvalidAudioId();
+}
+
 bool GameApp::OnLaunched() {
     // Loose pictures (captures, downloads) measure their pixels over the content scale.
     ForgetStoreBuild();

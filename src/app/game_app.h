@@ -1,6 +1,8 @@
 // The application object: the host launches it, tells it of the background and the foreground, and of the end.
 #pragma once
 
+#include <string>
+
 #include "engine/application.h"
 #include "engine/geometry.h"
 #include "engine/window.h"
@@ -38,3 +40,6 @@ public:
 float S();
 // The screen in design units: 2048 wide, 1152 to 1536 high.
 engine::Size Window();
+// A sound effect by name, once at full volume: what most taps, pays and pops make. The invalid id before the
+// game manager exists or while sounds are off.
+int PlaySound(const std::string& name);

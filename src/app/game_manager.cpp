@@ -177,7 +177,7 @@ void GameManager::OnShareState(const platform::ShareReport& report) {
         const int tab = overlay == MENU_MAIN_MENU ? GetMainMenuSelectedTab() : -1;
         if (FarmScreen* farm = GetFarm())
             farm->ShowMessageBox("CAN'T BRAG!", "You need to install the Facebook App!", overlay, tab);
-        PlayAudio("disabled", false, 1.0f, false);
+        PlayAudio("disabled");
     }
     shareInProgress_ = false;
     if (!IsInBackground())

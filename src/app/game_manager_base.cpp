@@ -309,7 +309,7 @@ int GameManagerBase::PlayAudio(const std::string& file, bool loop, float volume,
 int GameManagerBase::PlayRandomAudio(const std::string& prefix, int count, const std::string& suffix) {
     if (count < 1) return GetInvalidAudioId();
     const int pick = engine::Random::Next() % count + 1;
-    return PlayAudio(prefix + std::to_string(pick) + suffix, false, 1.0f, false);
+    return PlayAudio(prefix + std::to_string(pick) + suffix);
 }
 
 void GameManagerBase::PauseAudio(int id) { Audio().Pause(id); }

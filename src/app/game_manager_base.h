@@ -182,7 +182,7 @@ public:
     void SetMusicOn(bool on);
     void SetSoundsOn(bool on);
     // A sound name without a dot gets ".wav" (".mp3" for music). The invalid id when its switch is off.
-    int PlayAudio(const std::string& file, bool loop, float volume, bool isMusic);
+    int PlayAudio(const std::string& file, bool loop = false, float volume = 1.0f, bool isMusic = false);
     // prefix + 1..count + suffix, at random; nothing (the invalid id) for a count below 1.
     int PlayRandomAudio(const std::string& prefix, int count, const std::string& suffix);
     void PauseAudio(int id);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/dialog_builders.h"
 #include "app/farm_screen.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
@@ -26,9 +27,6 @@ constexpr engine::Color3B kBackdropColor{9, 6, 25};
 constexpr std::uint8_t kBackdropOpacity = 237;
 constexpr engine::Vec2 kCloseOffset{140.0f, 130.0f};
 constexpr float kCloseSlideSeconds = 0.2f;
-constexpr engine::Vec2 kLabelOffset{0.0f, 6.0f};
-constexpr float kLabelPressedDrop = 8.0f;
-constexpr float kIconGap = 10.0f;
 constexpr engine::Vec2 kBragLabelOffset{80.0f, 6.0f};
 constexpr float kBragIconLeft = 250.0f;
 constexpr float kBragIconUp = 56.0f;
@@ -59,8 +57,6 @@ constexpr std::array<std::pair<int, int>, 11> kTapSoundTags{{{5, 5},
 GameManager* Manager() { return GameApp::sharedGameManager(); }
 
 std::string WritablePath(const std::string& file) { return engine::Files::Get().DataDir() + "/" + file; }
-
-constexpr engine::Color3B kDisabledLabelColor{75, 75, 75};
 
 }  // namespace
 
@@ -253,8 +249,7 @@ void OverlayLayer::ShowCloseButton() {
 }
 
 void OverlayLayer::MenuOnSelectedCallback(engine::Node* item) {
-    if (dynamic_cast<engine::MenuItem*>(item) && TagPlaysTapSound(item->GetTag()))
-        Manager()->PlayAudio("tap_button", false, 1.0f, false);
+    if (dynamic_cast<engine::MenuItem*>(item) && TagPlaysTapSound(item->GetTag())) PlaySound("tap_button");
 }
 
 void OverlayLayer::MenuCallback(engine::Node* item) {
@@ -267,7 +262,7 @@ void OverlayLayer::MenuCallback(engine::Node* item) {
         case MENU_ITEM_CLOSE:
             OnClose();
             OnBack(true);
-            Manager()->PlayAudio("tap_hud", false, 1.0f, false);
+            PlaySound("tap_hud");
             break;
         default:
             break;
@@ -327,20 +322,10 @@ void OverlayLayer::HandleVideoAdDidHide() {
 
 MyMenuItem* OverlayLayer::AddButton(MenuItems& items, int tag, const std::string& label, engine::Vec2 position,
                                     const ButtonStyle& style) {
-    const std::string& base = style.pictures;
-    auto button = MyMenuItem::create(
-        engine::Sprite::Create(base + "_normal.png"), engine::Sprite::Create(base + "_selected.png"),
-        engine::Sprite::Create(base + "_disabled.png"), [this](engine::MenuItem* item) { MenuCallback(item); });
     // The click sounds on the press itself, the action on the release.
-    button->SetOnPressedCallback([this](engine::MenuItem* item) { MenuOnSelectedCallback(item); });
-    button->SetTag(tag);
-    button->SetPosition(position);
-    button->CreateLabelBMFont(label, style.font);
-    button->SetLabelScale(style.labelScale * S());
-    button->SetLabelColor(style.labelColor);
-    button->SetLabelDisabledColor(kDisabledLabelColor);
-    button->SetLabelDeltaPosition(kLabelOffset * S());
-    button->SetLabelSelectedDeltaPosition({0.0f, -kLabelPressedDrop * S()});
+    auto button = ui::Button(
+        style, tag, label, position, style.labelScale * S(), [this](engine::MenuItem* item) { MenuCallback(item); },
+        [this](engine::MenuItem* item) { MenuOnSelectedCallback(item); });
     MyMenuItem* raw = button.get();
     items.push_back(std::move(button));
     return raw;
@@ -355,9 +340,9 @@ MyMenuItem* OverlayLayer::AddPriceButton(MenuItems& items, int tag, const std::s
     const float iconWidth = picture->GetContentSize().width;
     // The label and the icon are centred together as one row.
     const float centre = button->GetContentSize().width / 2.0f;
-    const float left = centre - (labelWidth + kIconGap * S() + iconWidth) / 2.0f;
-    button->SetLabelDeltaPosition({left + labelWidth / 2.0f - centre, kLabelOffset.y * S()});
-    picture->SetPosition(left + labelWidth + kIconGap * S() + iconWidth / 2.0f, label->GetPosition().y);
+    const ui::RowEdges row = ui::CentredRow(centre, labelWidth, iconWidth, ui::kIconGap * S());
+    button->SetLabelDeltaPosition({row.left + labelWidth / 2.0f - centre, ui::kButtonLabelOffset.y * S()});
+    picture->SetPosition(row.right - iconWidth / 2.0f, label->GetPosition().y);
     picture->SetName("icon");
     button->AddChild(std::move(picture), 1);
     return button;
@@ -417,7 +402,7 @@ void OverlayLayer::UpdateBragMenuItem() {
     bragLabel_->SetString("Brag & earn +" + std::to_string(farm ? farm->GetBragRewardCount(bragReward_) : 0));
     const engine::Vec2 button = bragButton_->GetPosition();
     const float labelWidth = bragLabel_->GetContentSize().width * bragLabel_->GetScaleX();
-    rewardIcon_->SetPosition(button.x + kBragLabelOffset.x * S() + labelWidth / 2.0f + kIconGap * S() +
+    rewardIcon_->SetPosition(button.x + kBragLabelOffset.x * S() + labelWidth / 2.0f + ui::kIconGap * S() +
                                  rewardIcon_->GetContentSize().width * rewardIcon_->GetScaleX(),
                              button.y + kRewardIconUp * S());
 }
@@ -528,7 +513,7 @@ void OverlayLayer::OnSocialShareDone(EShareResult result) {
             farm->AddGold(count, true);
         farm->SpawnItemCollect(this, bragButton_ ? bragButton_->GetPosition() : engine::Vec2{},
                                "+" + std::to_string(count), epic ? "icon_epic_coin.png" : "icon_gold.png");
-        Manager()->PlayAudio("collect_gold", false, 1.0f, false);
+        PlaySound("collect_gold");
     }
     if (farm && bragKind_ == BRAG_STATS && bragReward_ != BRAG_REWARD_GOLD) farm->OnRewardStatsBragNow();
     if (OnlineHooks& online = Manager()->Online(); online.IsSocialNetworkLoggedIn()) online.LogSocialAppEvent("Brag");

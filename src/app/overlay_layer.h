@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/dialog_builders.h"
 #include "app/menu_layer.h"
 #include "engine/geometry.h"
 
@@ -48,15 +49,6 @@ enum EBragReward {
 };
 
 using MenuItems = std::vector<std::shared_ptr<engine::MenuItem>>;
-
-// The look of a dialog button; its pictures are "<name>_normal.png", "_selected.png" and "_disabled.png".
-struct ButtonStyle {
-    const char* pictures = "btn_big";
-    const char* font = "font.fnt";
-    float labelScale = 0.7f;
-    engine::Color3B labelColor{59, 117, 36};
-    engine::Color3B disabledColor{75, 75, 75};
-};
 
 // The text of a share, by kind.
 std::string BragShareText(int kind);

@@ -90,7 +90,7 @@ void BellyDanceLayer::OnShow() {
 }
 
 void BellyDanceLayer::LogFirstDance(const char* answer) {
-    if (Model().State().tutorial.CurrentTutorialStep != kIntroTutorialStep) return;
+    if (Model().State().tutorial.CurrentTutorialStep != TutorialStep::WatchBellyDance) return;
     if (auto& analytics = platform::Services().analytics)
         analytics->LogEvent("first_bellydance", {{"item_name", answer}});
 }

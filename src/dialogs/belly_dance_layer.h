@@ -7,8 +7,6 @@
 class BellyDanceLayer : public MessageWindowLayer, public FarmDialog {
 public:
     static constexpr int kZomboxChance = 25;
-    // The tutorial step that introduces the dance.
-    static constexpr int kIntroTutorialStep = 10;
 
     bool init() override;
     void OnShow() override;

@@ -155,10 +155,10 @@ void ChooseAvatarLayer::onTouchEnded(const engine::Touch& touch) {
     const int id = PortraitBelow(touch.GetLocation());
     if (id == -1) return;
     if (IsAvatarLocked(id)) {
-        Manager()->PlayAudio("disabled", false, 1.0f, false);
+        PlaySound("disabled");
         return;
     }
-    Manager()->PlayAudio("tap_select", false, 1.0f, false);
+    PlaySound("tap_select");
     Model().Server().MPSetAvatarId(id, [](bool ok) {
         MenuScene* scene = GameApp::sharedGameManager() ? GameApp::sharedGameManager()->GetMenuScene() : nullptr;
         if (auto* window = scene ? dynamic_cast<MultiplayerLayer*>(scene->GetMenuLayer(MENU_MULTIPLAYER)) : nullptr)

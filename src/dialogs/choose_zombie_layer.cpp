@@ -11,6 +11,7 @@
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "farm/zombie.h"
+#include "farm/zombie_part_pictures.h"
 #include "farm/zombie_plot.h"
 #include "menu/menu_queries.h"
 #include "model/economy/collection.h"
@@ -59,14 +60,6 @@ constexpr int kZBack = 93;
 constexpr int kZFigure = 94;
 constexpr int kZBadge = 98;
 
-// The parts a locked regular zombie shows once collected, with their draw orders.
-struct PartPicture {
-    const char* suffix;
-    int z;
-};
-constexpr PartPicture kPartPictures[] = {{"_head.png", 97}, {"_body.png", 95}, {"_arm1.png", 96}, {"_arm2.png", 94}};
-
-GameManager& Manager() { return *GameApp::sharedGameManager(); }
 float ScaledWidth(const engine::Node* node) { return node->GetContentSize().width * node->GetScaleX(); }
 
 // The same zombie already stands on a bought plot that holds zombies.
@@ -158,15 +151,16 @@ void ChooseZombieLayer::AddRegularColumn(int column, float x, float y) {
         silhouette->SetPosition(x, y);
         Show(std::move(silhouette), kZBack);
         const ZombieCollection& parts = Model().State().collection;
+        // The parts a locked regular zombie shows once collected.
         const bool collected[] = {parts.ZombiePartHead[zombie], parts.ZombiePartBody[zombie],
                                   parts.ZombiePartArm1[zombie], parts.ZombiePartArm2[zombie]};
-        for (int part = 0; part < 4; ++part) {
+        for (int part = 0; part < kZombieParts; ++part) {
             if (!collected[part]) continue;
-            auto picture = engine::Sprite::Create(base + kPartPictures[part].suffix);
+            auto picture = engine::Sprite::Create(base + kZombiePartPictures[part].suffix);
             picture->SetAnchorPoint(anchor);
             picture->SetScale(kPictureScale);
             picture->SetPosition(x, y);
-            Show(std::move(picture), kPartPictures[part].z);
+            Show(std::move(picture), ZombiePartZ(zombie, part));
         }
     }
     if (rank == kLockedZombie) {
@@ -269,12 +263,12 @@ bool ChooseZombieLayer::onTouchBegan(const engine::Touch& touch) {
         if (!slot.figure || !slot.figure->IsPointInside(touch.GetLocation(), true, true, true, true, true, true))
             continue;
         if (IsZombieAlreadySpawned(Dialogs(), slot.type, slot.index)) {
-            Manager().PlayAudio("disabled", false, 1.0f, false);
+            PlaySound("disabled");
             return true;
         }
         Dialogs().OnChooseZombieForPlot(plot_, static_cast<int>(slot.type), slot.index);
         OnBack(true);
-        Manager().PlayAudio("tap_select", false, 1.0f, false);
+        PlaySound("tap_select");
         return true;
     }
     return OverlayLayer::onTouchBegan(touch);
@@ -282,7 +276,7 @@ bool ChooseZombieLayer::onTouchBegan(const engine::Touch& touch) {
 
 void ChooseZombieLayer::MenuCallback(engine::Node* item) {
     OverlayLayer::MenuCallback(item);
-    if (item->GetTag() == kTagLocked) Manager().PlayAudio("disabled", false, 1.0f, false);
+    if (item->GetTag() == kTagLocked) PlaySound("disabled");
 }
 
 void ChooseZombieLayer::OnHide() {

@@ -15,6 +15,7 @@
 #include "engine/ease.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
+#include "farm/zombie_part_pictures.h"
 #include "menu/menu_queries.h"
 #include "model/game_model.h"
 #include "toolkit/my_menu_item.h"
@@ -79,16 +80,6 @@ constexpr int kSparkles = 20;
 constexpr float kSparkleSpread = 220.0f;
 constexpr float kSparkleScale = 1.5f;
 
-// The parts, by ZombiePart: picture suffix and draw order over the silhouette.
-struct PartLook {
-    const char* suffix;
-    int z;
-};
-constexpr std::array<PartLook, 4> kParts{{{"_head.png", 97}, {"_body.png", 95}, {"_arm1.png", 96}, {"_arm2.png", 94}}};
-// This zombie's second arm reaches across its body.
-constexpr int kArmOverBodyZombie = 25;
-constexpr int kArmOverBodyZ = 96;
-
 // The quarters of the next star fill it clockwise from the upper right: anchor and cut of the picture.
 struct Quarter {
     engine::Vec2 anchor;
@@ -101,16 +92,9 @@ constexpr std::array<Quarter, 4> kQuarters{{{{0.0f, 0.0f}, {1.0f, 0.0f}},
 // What the next star tells, by the number of parts collected towards it.
 constexpr std::array<const char*, 4> kProgressMessages{"", "A new start.", "Halfway there!", "Only one more!"};
 
-GameManager* Manager() { return GameApp::sharedGameManager(); }
-void PlaySound(const char* name) { Manager()->PlayAudio(name, false, 1.0f, false); }
 float Unit() { return static_cast<float>(engine::Random::Unit()); }
 engine::Vec2 Centre() { return {Window().width / 2.0f, Window().height / 2.0f}; }
 engine::Vec2 FigureAt() { return Centre() - engine::Vec2{0.0f, kFigureDown}; }
-
-int PartZ(int zombie, int part) {
-    constexpr int kArm2 = 3;
-    return part == kArm2 && zombie == kArmOverBodyZombie ? kArmOverBodyZ : kParts[part].z;
-}
 
 engine::FiniteActionPtr ElasticMove(float seconds, engine::Vec2 to) {
     return engine::EaseElasticOut(engine::MoveTo(seconds, to), kElasticPeriod);
@@ -179,7 +163,7 @@ void ClaimZombiePartLayer::OnShow() {
 }
 
 void ClaimZombiePartLayer::BuildFigure() {
-    if (zombie_ < 0 || part_ < 0 || part_ >= static_cast<int>(kParts.size())) return;
+    if (zombie_ < 0 || part_ < 0 || part_ >= kZombieParts) return;
     const std::string prefix = PicturePrefix();
     const engine::Vec2 anchor{menu::GetZombieAnchorXInLab(zombie_), 0.0f};
     const auto addPart = [&](const std::string& picture, int z) {
@@ -188,10 +172,10 @@ void ClaimZombiePartLayer::BuildFigure() {
         return sprite;
     };
     lockedPicture_ = addPart(prefix + "_silhouette.png", kZBack);
-    for (int part = 0; part < static_cast<int>(kParts.size()); ++part)
+    for (int part = 0; part < kZombieParts; ++part)
         if (Dialogs().HasZombiePart(zombie_, part))
-            ownedParts_[part] = addPart(prefix + kParts[part].suffix, PartZ(zombie_, part));
-    wonPart_ = addPart(prefix + kParts[part_].suffix, PartZ(zombie_, part_));
+            ownedParts_[part] = addPart(prefix + kZombiePartPictures[part].suffix, ZombiePartZ(zombie_, part));
+    wonPart_ = addPart(prefix + kZombiePartPictures[part_].suffix, ZombiePartZ(zombie_, part_));
 
     const int rank = Model().GetZombieRank(zombie_);
     for (int i = 0; i < static_cast<int>(stars_.size()); ++i) {

@@ -27,7 +27,6 @@ constexpr const char* kLastSaveTimestampKey = "LastSaveTimestamp";
 
 GameManager* Manager() { return GameApp::sharedGameManager(); }
 CloudStoreManager* Cloud() { return CloudStoreManager::Get(); }
-void Play(const char* sound) { Manager()->PlayAudio(sound, false, 1.0f, false); }
 bool IsAmazon() { return Manager()->GetAndroidPlatform() == ANDROID_PLATFORM_AMAZON; }
 
 std::string Description() {
@@ -38,7 +37,7 @@ std::string Description() {
 }
 
 // The game has not begun: an empty new game must not overwrite the cloud copy.
-bool GameHasBegun(const GameState& state) { return state.tutorial.CurrentTutorialStep != 0; }
+bool GameHasBegun(const GameState& state) { return state.tutorial.CurrentTutorialStep != TutorialStep::NotStarted; }
 
 }  // namespace
 
@@ -162,10 +161,10 @@ void CloudSyncLayer::MenuCallback(engine::Node* item) {
 
 void CloudSyncLayer::Load() {
     if (!Cloud()->IsAvailable() || !Manager()->HasStateStoredOnCloud()) {
-        Play("disabled");
+        PlaySound("disabled");
         return;
     }
-    Play("tap_select");
+    PlaySound("tap_select");
     loadButton_->SetScale(kPressedScale);
     status_->SetString("Game progress loaded from the cloud.");
     date_->SetVisible(false);
@@ -174,17 +173,17 @@ void CloudSyncLayer::Load() {
 
 void CloudSyncLayer::Save() {
     if (!Cloud()->IsAvailable() || !GameHasBegun(Model().State())) {
-        Play("disabled");
+        PlaySound("disabled");
         return;
     }
     Manager()->SaveState(true, true);
     // Success is claimed only for a cloud copy that reads back as this very save.
     const double saved = Model().State().timers.LastSaveTimestamp;
     if (!Manager()->HasStateStoredOnCloud() || Cloud()->GetDoubleForKey(kLastSaveTimestampKey, 0.0) != saved) {
-        Play("disabled");
+        PlaySound("disabled");
         return;
     }
-    Play("tap_select");
+    PlaySound("tap_select");
     saveButton_->SetScale(kPressedScale);
     status_->SetString("Game progress saved to the cloud.");
     date_->SetVisible(false);

@@ -108,7 +108,7 @@ void ConnectToFacebookLayer::FBOnLogIn(bool ok) {
         Farm().SpawnItemCollect(
             nullptr, {screen.width - kPickUpFromTopRight.x * S(), screen.height - kPickUpFromTopRight.y * S()},
             "+" + std::to_string(kConnectReward), "icon_gold.png");
-        Manager().PlayAudio("collect_gold", false, 1.0f, false);
+        PlaySound("collect_gold");
     }
     OnBack(false);
 }

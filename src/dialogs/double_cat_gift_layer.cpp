@@ -160,7 +160,7 @@ void DoubleCatGiftLayer::HandleVideoAdDidHide() {
     videoButton_->SetVisible(false);
     if (videoIcon_) videoIcon_->SetVisible(false);
     Dialogs().GrantCatGift(kind_, count_, viruses_, GetWindow(), videoButton_->GetPosition(), true);
-    GameApp::sharedGameManager()->PlayAudio("collect_reward", false, 1.0f, false);
+    PlaySound("collect_reward");
 }
 
 void DoubleCatGiftLayer::OnHide() {

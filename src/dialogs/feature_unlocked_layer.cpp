@@ -1,6 +1,7 @@
 #include "dialogs/feature_unlocked_layer.h"
 
 #include <array>
+#include <optional>
 
 #include "app/dialog_builders.h"
 #include "app/farm_screen.h"
@@ -21,17 +22,17 @@ constexpr ButtonStyle kDiscoverButton{.labelScale = 0.8f};
 
 struct Feature {
     const char* text;
-    int mainMenuPage;  // -1: the multiplayer window
+    std::optional<MainMenuTab> mainMenuPage;  // none: the multiplayer window
 };
 constexpr std::array<Feature, 4> kFeatures{{
     {"Participate in WARS and earn rewards and trophies! In camp wars players from two different camps will fight "
      "together to beat the other camp for new rewards!",
-     -1},
+     std::nullopt},
     {"Open zomboxes to unlock new zombies or rank up extisting ones. Play mini-games and unlock new types of "
      "zombies: mythical and epic!",
-     6},
-    {"Hire babes for permanent boosts!", 7},
-    {"Who doesn't like cute pets? Make them fat and juicy, your zombies will like them even more!", 8},
+     MAIN_MENU_TAB_ZOMBIE_LAB},
+    {"Hire babes for permanent boosts!", MAIN_MENU_TAB_BABES},
+    {"Who doesn't like cute pets? Make them fat and juicy, your zombies will like them even more!", MAIN_MENU_TAB_PETS},
 }};
 
 bool IsFeature(int kind) { return kind >= 0 && kind < static_cast<int>(kFeatures.size()); }
@@ -65,13 +66,13 @@ void FeatureUnlockedLayer::MenuCallback(engine::Node* item) {
     }
     if (!IsFeature(kind_)) return;
     // The window of the feature takes this dialog's place.
-    const int page = kFeatures[kind_].mainMenuPage;
-    if (page == -1) {
+    const std::optional<MainMenuTab> page = kFeatures[kind_].mainMenuPage;
+    if (!page) {
         MenuScene* scene = GameApp::sharedGameManager()->GetMenuScene();
         if (auto* wars = scene ? dynamic_cast<MultiplayerLayer*>(scene->GetMenuLayer(MENU_MULTIPLAYER)) : nullptr)
             wars->SetTabToOpen(MP_TAB_WAR);
         Farm().ShowOverlayMenu(MENU_MULTIPLAYER, -1, -1);
     } else {
-        Farm().ShowMainMenu(page);
+        Farm().ShowMainMenu(*page);
     }
 }

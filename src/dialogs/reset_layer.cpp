@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kSettingsPage = 10;
 constexpr float kTextScale = 0.6f;
 constexpr ButtonStyle kSmallButton{.pictures = "btn"};
 
@@ -56,7 +55,7 @@ void ResetLayer::MenuCallback(engine::Node* item) {
             Dialogs().ResetGame();
             return;
         case MENU_ITEM_NO:
-            Farm().ShowMainMenu(kSettingsPage);
+            Farm().ShowMainMenu(MAIN_MENU_TAB_SETTINGS);
             break;
         default:
             break;

@@ -30,7 +30,6 @@ constexpr float kTextScale = 0.5f;
 constexpr float kReviveBelow = 270.0f;
 constexpr float kStartOverBelow = 402.0f;
 constexpr float kButtonLabelScale = 0.6f;
-constexpr float kIconGap = 10.0f;
 constexpr float kIconAbove = 6.0f;
 constexpr int kZIcons = 102;
 // The picture row: a grave, the pointer and the zombie that would come back, each on its shadow.
@@ -73,10 +72,7 @@ engine::Sprite* ReviveLayer::LayPriceOnButton(MyMenuItem* button, const std::str
     const float s = S();
     button->SetLabelText(text);
     auto picture = engine::Sprite::Create(icon);
-    picture->SetAnchorPoint({1.0f, 0.5f});
-    const float total = button->GetLabelWidth() + kIconGap * s + picture->GetContentSize().width;
-    button->SetLabelDeltaPosition({-total / 2.0f, kIconAbove * s});
-    picture->SetPosition(button->GetPosition() + Vec2{total / 2.0f, kIconAbove * s});
+    ui::LayButtonRow(*button, *picture, kIconAbove * s, kIconAbove * s, ui::kIconGap * s);
     return AddForShow(std::move(picture), kZIcons);
 }
 

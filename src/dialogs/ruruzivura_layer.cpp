@@ -20,7 +20,6 @@ constexpr Vec2 kOffer{0.0f, -182.0f};
 constexpr Vec2 kReward{0.0f, -262.0f};
 constexpr Vec2 kClosed{0.0f, -258.0f};
 constexpr Vec2 kComeBack{0.0f, -312.0f};
-constexpr float kIconGap = 10.0f;
 
 GameManager* Manager() { return GameApp::sharedGameManager(); }
 
@@ -56,12 +55,8 @@ void RuruzivuraLayer::OnShow() {
     rewardLabel_->SetAnchorPoint({1.0f, 0.5f});
     auto gold = engine::Sprite::Create("icon_gold.png");
     gold->SetAnchorPoint({0.0f, 0.5f});
-    // The amount and the coin make one centred row.
-    const float half = (rewardLabel_->GetContentSize().width * rewardLabel_->GetScale() + kIconGap * s +
-                        gold->GetContentSize().width) /
-                       2.0f;
-    gold->SetPosition({centre.x - half, rewardLabel_->GetPosition().y});
-    rewardLabel_->SetPositionX(centre.x + half);
+    gold->SetPositionY(rewardLabel_->GetPosition().y);
+    ui::LayRow(*gold, *rewardLabel_, centre.x, ui::kIconGap * s);
     goldIcon_ = AddForShow(std::move(gold), kZContent);
     closedText_ = text("The cinema is closed.", kClosed, 0.6f);
     comeBackText_ = text("Come back later!", kComeBack, 0.6f);

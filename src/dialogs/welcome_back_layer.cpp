@@ -28,7 +28,6 @@ constexpr engine::Vec2 kRightMiddle{1.0f, 0.45f};
 constexpr engine::Vec2 kDoubleOffset{0.0f, -402.0f};
 constexpr float kBigButtonLabelScale = 0.8f;
 constexpr engine::Vec2 kHeaderOffset{0.0f, 38.0f};
-constexpr float kIconGap = 10.0f;
 constexpr float kPlusStartX = -200.0f;
 constexpr float kPlusSlide = 1.5f;
 constexpr float kElasticPeriod = 0.3f;
@@ -40,7 +39,6 @@ engine::Vec2 Center() {
     const engine::Size size = engine::Director::Get().GetDesignSize();
     return {size.width / 2.0f, size.height / 2.0f};
 }
-float ScaledWidth(const engine::Node* node) { return node->GetContentSize().width * node->GetScaleX(); }
 
 }  // namespace
 
@@ -95,11 +93,9 @@ void WelcomeBackLayer::OnShow() {
 }
 
 void WelcomeBackLayer::PlaceAmountRow() {
-    const float half = (ScaledWidth(amount_) + kIconGap + ScaledWidth(virusIcon_)) / 2.0f;
-    const float x = GetWindowCenter().x;
-    virusIcon_->SetPositionX(x - half);
-    amount_->SetPositionX(x + half);
-    plus_->SetPositionX(x + half);
+    // The gap stays unscaled here, as the row has always stood.
+    ui::LayRow(*virusIcon_, *amount_, GetWindowCenter().x, ui::kIconGap);
+    plus_->SetPositionX(amount_->GetPosition().x);
 }
 
 void WelcomeBackLayer::update(float dt) {
@@ -125,5 +121,5 @@ void WelcomeBackLayer::HandleVideoAdDidHide() {
     plus_->SetPositionX(GetWindowCenter().x + kPlusStartX * S());
     plus_->Run(
         engine::EaseElasticOut(engine::MoveBy(kPlusSlide, {target - plus_->GetPosition().x, 0.0f}), kElasticPeriod));
-    Manager().PlayAudio("dailydouble", false, 1.0f, false);
+    PlaySound("dailydouble");
 }

@@ -88,7 +88,7 @@ void WelcomeToMoldacreLayer::MenuCallback(engine::Node* item) {
     switch (item->GetTag()) {
         case kTagCloudSync:
             Farm().ShowOverlayMenu(MENU_CLOUD_SYNC, -1, -1);
-            Manager().PlayAudio("tap_button", false, 1.0f, false);
+            PlaySound("tap_button");
             return;
         case MENU_ITEM_YES:
             if (auto& analytics = platform::Services().analytics) analytics->LogEvent("tutorial_begin", {});

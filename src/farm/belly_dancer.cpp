@@ -243,7 +243,9 @@ bool BellyDancer::IsPointInside(Vec2 point) const {
 }
 
 void BellyDancer::LoadState(SaveStore& store) {
-    const std::string text = store.GetString(kStackKey, "0");
+    std::string text;
+    Archive archive = Archive::Loading(store);
+    archive.Field(kStackKey, text, "0");
     bool ok = false;
     engine::BigNumber stack =
         text.size() <= kMaxStackDigits ? engine::BigNumber::FromString(text, &ok) : engine::BigNumber(0);
@@ -254,4 +256,8 @@ void BellyDancer::LoadState(SaveStore& store) {
     stack_ = stack;
 }
 
-void BellyDancer::SaveState(SaveStore& store) const { store.SetString(kStackKey, stack_.ToString()); }
+void BellyDancer::SaveState(SaveStore& store) const {
+    Archive archive = Archive::Saving(store);
+    engine::BigNumber stack = stack_;
+    archive.Field(kStackKey, stack);
+}

@@ -775,23 +775,27 @@ namespace {
 std::string Key(int index, const char* name) { return "Commando" + std::to_string(index) + "_" + name; }
 }  // namespace
 
-void Commando::SaveState(SaveStore& store) const {
-    store.SetInteger(Key(index_, "Type"), type_);
-    store.SetInteger(Key(index_, "State"), static_cast<int>(state_));
-    store.SetFloat(Key(index_, "StateTime"), stateTime_);
-    store.SetInteger(Key(index_, "PunchesTaken"), punchesTaken_);
-    store.SetFloat(Key(index_, "TimeSinceLastAttack"), timeSinceLastAttack_);
+// Each value is named once for saving and loading; a damaged state is a commando at rest.
+void Commando::Persist(Archive& a, CommandoState& state) {
+    a.Field(Key(index_, "Type"), type_, 0);
+    a.Field(Key(index_, "State"), state, CommandoState::Hidden,
+            OneOf(CommandoState::Hidden, CommandoState::TakingSelfie));
+    a.Field(Key(index_, "StateTime"), stateTime_, 0.0f);
+    a.Field(Key(index_, "PunchesTaken"), punchesTaken_, 0, {0, kPunchesPerReward - 1, true});
+    a.Field(Key(index_, "TimeSinceLastAttack"), timeSinceLastAttack_, 0.0f);
+}
+
+void Commando::SaveState(SaveStore& store) {
+    Archive archive = Archive::Saving(store);
+    CommandoState state = state_;
+    Persist(archive, state);
 }
 
 void Commando::LoadState(SaveStore& store) {
-    type_ = store.GetInteger(Key(index_, "Type"), 0);
-    int stored = store.GetInteger(Key(index_, "State"), 0);
-    stateTime_ = store.GetFloat(Key(index_, "StateTime"), 0.0f);
-    punchesTaken_ = std::clamp(store.GetInteger(Key(index_, "PunchesTaken"), 0), 0, kPunchesPerReward - 1);
-    timeSinceLastAttack_ = store.GetFloat(Key(index_, "TimeSinceLastAttack"), 0.0f);
-    // A damaged value is a commando at rest; a rose visit resumes as the raid's phase would have it.
-    if (stored < 0 || stored > static_cast<int>(CommandoState::TakingSelfie)) stored = 0;
-    CommandoState next = static_cast<CommandoState>(stored);
+    Archive archive = Archive::Loading(store);
+    CommandoState next = state_;
+    Persist(archive, next);
+    // A rose visit resumes as the raid's phase would have it.
     if (next == CommandoState::WalkingToDancer || next == CommandoState::OfferingRose) next = ArrivalState();
     parts_[kHead]->SetPicture(type_ == 0 ? "commando_head_v1.png" : "commando_head_v2.png");
     SetState(next);

@@ -9,6 +9,7 @@
 #include "engine/node.h"
 #include "farm/visitor_hooks.h"
 
+class Archive;
 class SaveStore;
 
 namespace engine {
@@ -58,7 +59,7 @@ public:
     bool IsPointInside(engine::Vec2 point) const;
 
     void LoadState(SaveStore& store);
-    void SaveState(SaveStore& store) const;
+    void SaveState(SaveStore& store);
 
     int GetIndex() const { return index_; }
     int GetType() const { return type_; }
@@ -138,6 +139,9 @@ private:
 
     VisitorHooks hooks_;
     int index_ = 0;
+    // The saved values, the state through `state` so that loading can resume it.
+    void Persist(Archive& a, CommandoState& state);
+
     int type_ = 0;
     CommandoState state_ = CommandoState::Hidden;
     float stateTime_ = 0.0f;

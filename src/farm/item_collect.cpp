@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/dialog_builders.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "engine/label.h"
@@ -11,7 +12,6 @@ namespace {
 
 constexpr float kRiseSpeed = 120.0f;
 constexpr float kLabelScale = 0.9f;
-constexpr float kIconGap = 10.0f;
 constexpr const char* kFont = "font_outlined.fnt";
 
 }  // namespace
@@ -48,10 +48,10 @@ void ItemCollect::Setup(engine::Vec2 at, const std::string& text, const std::str
         icon_ = Add(std::move(sprite));
         const float iconWidth =
             icon_->GetContentSize().width > 0.0f ? icon_->GetContentSize().width : kMissingIconWidth;
-        const float row =
-            label_->GetContentSize().width * label_->GetScale() + kIconGap * s * scale + iconWidth * icon_->GetScale();
-        label_->SetPositionX(-row / 2.0f);
-        icon_->SetPositionX(row / 2.0f);
+        const ui::RowEdges row = ui::CentredRow(0.0f, label_->GetContentSize().width * label_->GetScale(),
+                                                iconWidth * icon_->GetScale(), ui::kIconGap * s * scale);
+        label_->SetPositionX(row.left);
+        icon_->SetPositionX(row.right);
     } else {
         label_->SetAnchorPoint({0.5f, 0.5f});
     }

@@ -26,10 +26,6 @@ using namespace zombie_plot_look;
 
 namespace {
 
-void PlaySound(const char* name) {
-    if (GameManager* manager = GameApp::sharedGameManager()) manager->PlayAudio(name, false, 1.0f, false);
-}
-
 engine::BigNumber Times(const engine::BigNumber& amount, std::uint64_t factor) {
     return amount * engine::BigNumber(factor);
 }
@@ -44,7 +40,6 @@ constexpr int kFirstRareRegularZombie = 9;
 constexpr double kSpawnFlyOutInterval = 0.05;
 constexpr int kCollectBonusFirstThreshold = 5;
 constexpr int kCollectBonusThresholdSpread = 6;
-constexpr int kCollectBonusTutorialStep = 3;
 constexpr int kWarPointsCollectors = 5;
 
 // A step consumed in whole periods of a timer that always restarts; returns the periods that ended.
@@ -449,7 +444,7 @@ void ZombiePlot::CollectViruses() {
     saved_.VirusesOnStack = engine::BigNumber();
     OnStackChanged();
     farm_->OnCollectViruses(plotIndex_);
-    if (farm_->Model().State().tutorial.CurrentTutorialStep < kCollectBonusTutorialStep) return;
+    if (farm_->Model().State().tutorial.CurrentTutorialStep < TutorialStep::SpawnMoreZombies) return;
 
     ++saved_.VirusCollectBonusCounter;
     engine::BigNumber bonus = economy::GetCollectBonusBase(farm_->Model().State().progress.PlayerLevel);

@@ -177,7 +177,7 @@ void Zombox::StepFlight() {
     if (t < kFlightSeconds) return;
     state_ = kShrinking;
     stateTime_ = 0.0f;
-    if (Manager()) Manager()->PlayAudio("zombox_acquire", false, 1.0f, false);
+    if (Manager()) PlaySound("zombox_acquire");
     farm_->SpawnItemCollect(nullptr, engine::Node::GetPosition(), "+1", "icon_zombox.png");
     Run(engine::EaseElasticIn(engine::ScaleTo(kShrinkSeconds, 0.0f), kShrinkPeriod));
 }

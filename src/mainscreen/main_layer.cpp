@@ -72,7 +72,7 @@ void MainLayer::OnApplicationEnterForeground() {
         popcornStand_->Hide(true);
     Tutorial& tutorial = state_.tutorial;
     tutorial.TutorialMessageTime = 0.0;
-    if (tutorial.CurrentTutorialStep != kTutorialDone && tutorialMessageLabel_ &&
+    if (tutorial.CurrentTutorialStep != TutorialStep::Done && tutorialMessageLabel_ &&
         tutorialMessageLabel_->GetOpacity() != 255) {
         SetupTutorialStep(false, true);
     }
@@ -104,7 +104,7 @@ void MainLayer::MarkScreenBack() {
     ++state_.rating.RateGameLaunchCounter;
     state_.timers.ShowTimestamp = now;
     Server().MPHoldProfileUpdates(now);
-    state_.calendar.DailyRewardsOfferAllowed = state_.tutorial.CurrentTutorialStep > 1;
+    state_.calendar.DailyRewardsOfferAllowed = state_.tutorial.CurrentTutorialStep > TutorialStep::SpawnFirstZombie;
 }
 
 void MainLayer::ReplayTimeAway() {
@@ -130,10 +130,10 @@ void MainLayer::PrepareForOnShow() {
     const bool loggedIn = FacebookManager::Get()->IsLoggedIn();
     state_.session.HUDMultiplayerWarnNeeded = !loggedIn && state_.online.PlayerName.empty();
     CancelLocalPushNotifications();
-    const int step = state_.tutorial.CurrentTutorialStep;
-    if (step == 0) {
+    const TutorialStep step = state_.tutorial.CurrentTutorialStep;
+    if (step == TutorialStep::NotStarted) {
         ShowOverlayMenu(MENU_WELCOME_TO_MOLDACRE, -1, -1);
-    } else if (step < kTutorialDone) {
+    } else if (step < TutorialStep::Done) {
         SetupTutorialStep(false, true);
     }
 }
@@ -209,7 +209,7 @@ void MainLayer::OnAppStoreClosed() {
     const int returnPage = session.PleaseWaitParam2;
     session.PleaseWaitParam1 = session.PleaseWaitParam2 = -1;
     if (returnMenu == MENU_MAIN_MENU)
-        ShowMainMenu(returnPage);
+        ShowMainMenu(static_cast<MainMenuTab>(returnPage));
     else if (returnMenu != -1)
         ShowOverlayMenu(returnMenu, -1, -1);
 }

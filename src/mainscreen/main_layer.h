@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/farm_screen.h"
+#include "app/main_menu_page.h"
 #include "app/menu_layer.h"
 #include "dialogs/dialogs_farm.h"
 #include "engine/big_number.h"
@@ -153,7 +154,7 @@ public:
     std::vector<Upgrade*> GetFirst10VirusUpgrades();
     std::vector<Upgrade*> GetFirst10HeadUpgrades();
     std::vector<Upgrade*> GetFirst10GoldUpgrades();
-    void ShowConfirmHeadUpgradePurchase(Purchasable* item, int page, engine::Vec2 point);
+    void ShowConfirmHeadUpgradePurchase(Purchasable* item, MainMenuTab page, engine::Vec2 point);
     void ConfirmHeadUpgradePurchase() override;
 
 private:
@@ -167,7 +168,7 @@ private:
     void ShowUpgradePickup(const Upgrade& upgrade, engine::Vec2 point);
     // The costly head upgrade that waits for the player's yes, and where its buy button stood.
     Purchasable* confirmItem_ = nullptr;
-    int confirmPage_ = -1;
+    MainMenuTab confirmPage_ = MAIN_MENU_TAB_KEEP;
     engine::Vec2 confirmPoint_;
     // Counted down after a time skip; then one plot's time-skip stack is paid every 0.1 s.
     float timeSkipCollectTimer_ = 0.0f;
@@ -376,7 +377,7 @@ public:
     void ShowOverlayMenu(int menuId, int returnMenuId, int returnTab) override;
     void OnOverlayMenuHide(int menuId) override;
     void ShowMessageBox(const std::string& title, const std::string& text, int returnMenuId, int returnTab) override;
-    void ShowMainMenu(int page) override;
+    void ShowMainMenu(MainMenuTab page) override;
     void ShowNotEnoughGold(int returnMenuId, int returnTab) override;
     void ShowPleaseWait(int returnMenuId, int returnTab);
     // The HUD comes back for the mode the farm is in.
@@ -439,7 +440,7 @@ private:
 public:
     // --- The tutorial and hints (main_layer_tutorial.cpp) ----------------------------------------------------
     void SetupTutorialStep(bool advance, bool showMessage);
-    static bool HasTutorialStepProgressInfo(int step);
+    static bool HasTutorialStepProgressInfo(TutorialStep step);
     void ShowTutorialProgress();
     void UpdateTutorialProgress();
     void HideTutorialProgress();
@@ -470,10 +471,10 @@ private:
     // Built hidden while the tutorial runs.
     void CreateTutorialNodes();
     // SetupTutorialStep's part for each step: where the hand points and what the step opens.
-    bool StageTutorialStep(int step, bool advance);
+    bool StageTutorialStep(TutorialStep step, bool advance);
     void PointTutorialAtSpawnButton();
     void PointTutorialAtMenuButton(bool advance);
-    bool PointTutorialAtVideoOffer(int step);
+    bool PointTutorialAtVideoOffer(TutorialStep step);
     void FinishTutorial();
     // The cinema's first six tickets, once: the tutorial opens the cinema at step 11, or later if that step was
     // passed during a dance.
@@ -541,7 +542,7 @@ private:
     void OnStarsCollected(int stars);
     void ShowVirusCollectBonusBubble(int plot);
     // What a zombie chosen for a plot opens (main_layer_unlocks.cpp); `step` is the tutorial's step before.
-    void OpenPlotFeatures(int plot, bool firstPurchase, int step);
+    void OpenPlotFeatures(int plot, bool firstPurchase, TutorialStep step);
     void OnPlotUnlocked(int plot);
 
     // Made at the first collect bonus that explains itself.

@@ -14,9 +14,6 @@ namespace {
 
 // Only regular zombies rank up by the calendar.
 constexpr int kRegularZombieType = 0;
-constexpr int kDailyRewardsTutorialStep = 1;
-// The calendar opens by itself only once the tutorial has shown the farm.
-constexpr int kDailyRewardsOfferTutorialStep = 8;
 
 const GameManager* Manager() { return GameApp::sharedGameManager(); }
 
@@ -35,7 +32,7 @@ int UpTo(int count, int balance) { return std::min(count, std::numeric_limits<in
 }  // namespace
 
 bool MainLayer::IsDailyRewardsAllowed() const {
-    return state_.tutorial.CurrentTutorialStep > kDailyRewardsTutorialStep;
+    return state_.tutorial.CurrentTutorialStep > TutorialStep::SpawnFirstZombie;
 }
 
 int MainLayer::GetDailyRewardsCurrentDay() const {
@@ -58,7 +55,8 @@ int MainLayer::GetDailyRewardsDaysSinceWindowClose() const {
 void MainLayer::OfferDailyRewards() {
     const Calendar& calendar = state_.calendar;
     if (IsOverlayVisible() || !calendar.DailyRewardsOfferAllowed || GetGameMode() != GameMode::Normal) return;
-    if (state_.tutorial.CurrentTutorialStep < kDailyRewardsOfferTutorialStep || !HasNewDailyReward()) return;
+    // The calendar opens by itself only once the tutorial has shown the farm.
+    if (state_.tutorial.CurrentTutorialStep < TutorialStep::ServePopcorn || !HasNewDailyReward()) return;
     if (GetDailyRewardsDaysSinceWindowClose() == 0) return;
     ShowOverlayMenu(MENU_DAILY_REWARDS, -1, -1);
 }

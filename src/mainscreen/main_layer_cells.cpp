@@ -27,7 +27,6 @@ constexpr float kCellCollectorEvery = 0.1f;
 enum ExtractionStep { kIdle = 0, kExtracting = 1, kDone = 2, kRankingUp = 3 };
 
 GameManager& Manager() { return *GameApp::sharedGameManager(); }
-void Play(const char* sound) { Manager().PlayAudio(sound, false, 1.0f, false); }
 
 }  // namespace
 
@@ -135,7 +134,7 @@ void MainLayer::HandleCellsExtractorAction() {
             changed(kExtracting);
             for (int plot = 0; plot < kPlotCount; ++plot)
                 if (ZombiePlot* zombiePlot = GetZombiePlot(plot)) zombiePlot->ExtractCells();
-            Play("cellsextractor_start");
+            PlaySound("cellsextractor_start");
             break;
         case kExtracting:
         case kRankingUp: {
@@ -157,7 +156,7 @@ void MainLayer::HandleCellsExtractorAction() {
                 cells.CellsExtractionState = kDone;
                 changed(kDone);
             }
-            Play("cellsextractor_done");
+            PlaySound("cellsextractor_done");
             break;
         }
         case kDone:
@@ -190,7 +189,7 @@ void MainLayer::UpdateCellsExtraction(double seconds) {
     }
     cells.CellsExtractionRemainingTime = 0.0;
     if (cellsExtractor_) cellsExtractor_->OnCellsExtractionStateChanged(cells.CellsExtractionState);
-    Play("cellsextractor_done");
+    PlaySound("cellsextractor_done");
 }
 
 void MainLayer::RankUpCellsExtractor() {
@@ -199,7 +198,7 @@ void MainLayer::RankUpCellsExtractor() {
     cells.CellsExtractionState = kRankingUp;
     cells.CellsExtractionRemainingTime = economy::kCellsExtractionTime;
     if (cellsExtractor_) cellsExtractor_->OnCellsExtractionStateChanged(kRankingUp);
-    Play("cellsextractor_start");
+    PlaySound("cellsextractor_start");
 }
 
 void MainLayer::UpdateCellCollectors(float dt) {

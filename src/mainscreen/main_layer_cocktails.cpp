@@ -153,7 +153,7 @@ void MainLayer::ServeBrainCocktail(engine::Vec2 point) {
     cocktails.RecipeIngredientAdded.fill(0);
     cocktails.RecipeExtrasAdded.fill(0);
     AddScore(economy::kPointsPerCard * servedCocktail_.cards, false);
-    Manager()->PlayAudio("cocktail_serve", false, 1.0f, false);
+    PlaySound("cocktail_serve");
 }
 
 // When the glass has landed the zombies drink: the cards show, the plots pulse, and two seconds later the farm
@@ -174,7 +174,7 @@ void MainLayer::UpdateServedCocktail(float dt) {
             if (ZombiePlot* zombiePlot = GetZombiePlot(plot)) zombiePlot->OnBrainCocktailServed();
         served.step = ServeStep::Drunk;
         modeElapsedTime_ = 0.0f;
-        Manager()->PlayAudio("zombie_drink_cocktail", false, 1.0f, false);
+        PlaySound("zombie_drink_cocktail");
     } else if (served.step == ServeStep::Drunk && modeElapsedTime_ >= kDrinkSeconds) {
         SetGameMode(GameMode::Normal);
         served.step = ServeStep::Done;

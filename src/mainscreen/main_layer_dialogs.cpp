@@ -2,6 +2,7 @@
 // HUD of the mode the farm is in, and may advance the tutorial, open a follow-up or return to the main menu.
 // Also the HUD's buttons, which open most of them.
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "app/game_app.h"
@@ -27,11 +28,7 @@ constexpr std::uint8_t kClaimZombiePartDimOpacity = 237;
 // A tutorial hint shown this recently comes back with the HUD.
 constexpr double kHintRepeatSeconds = 15.0;
 constexpr int kRaidNoticeStaysUnder = MENU_NEXT_COMMANDO_ATTACK;
-constexpr int kGoldUpgradesPage = 3;
-constexpr int kZomboxesPage = 4;
-constexpr int kSettingsPage = 10;
-// The tutorial step that teaches the first purchase in the main menu, and where its hand is drawn.
-constexpr int kFirstPurchaseStep = 7;
+// Where the hand that teaches the first purchase in the main menu is drawn.
 constexpr int kZTutorialHand = 102;
 // While the commandos attack, the killed plots wait for the raid to end before they offer a revival.
 constexpr int kRaidAttackPhase = 3;
@@ -45,12 +42,11 @@ constexpr std::array<std::pair<int, int>, 3> kHintHandOfDialog{{
     {MENU_RURUZIVURA, kHandAtCinema},
     {MENU_BRAIN_COCKTAILS, kHandAtCocktailBar},
 }};
-// The dialogs whose closing moves the tutorial on, and the step at which they do.
-constexpr int kAtAnyStep = -1;
-constexpr std::array<std::pair<int, int>, 3> kTutorialStepOfDialog{{
-    {MENU_POPCORN, 8},
-    {MENU_BELLY_DANCE, 10},
-    {MENU_WELCOME_TO_MOLDACRE, kAtAnyStep},
+// The dialogs whose closing moves the tutorial on, and the step at which they do; the welcome at any step.
+constexpr std::array<std::pair<int, std::optional<TutorialStep>>, 3> kTutorialStepOfDialog{{
+    {MENU_POPCORN, TutorialStep::ServePopcorn},
+    {MENU_BELLY_DANCE, TutorialStep::WatchBellyDance},
+    {MENU_WELCOME_TO_MOLDACRE, std::nullopt},
 }};
 
 // The big HUD buttons and the counters' little info buttons each sound their own tap.
@@ -76,10 +72,6 @@ constexpr std::array<HUDDialogButton, 7> kHUDDialogButtons{{
 MenuScene* Scene() {
     GameManager* manager = GameApp::sharedGameManager();
     return manager ? manager->GetMenuScene() : nullptr;
-}
-
-void PlaySound(const char* name) {
-    if (GameManager* manager = GameApp::sharedGameManager()) manager->PlayAudio(name, false, 1.0f, false);
 }
 
 }  // namespace
@@ -138,10 +130,10 @@ void MainLayer::MoveTutorialHand(engine::Node* parent) {
     parent->AddChild(hand, kZTutorialHand);
 }
 
-void MainLayer::ShowMainMenu(int page) {
+void MainLayer::ShowMainMenu(MainMenuTab page) {
     ShowStatsButtons(false);
     // The first purchase is taught inside the window: the hand goes with it, over the window, until it closes.
-    if (state_.tutorial.CurrentTutorialStep == kFirstPurchaseStep) {
+    if (state_.tutorial.CurrentTutorialStep == TutorialStep::AutomateFirstPlot) {
         CreateTutorialNodes();
         tutorialHand_->SetVisible(false);
         MoveTutorialHand(GameApp::sharedGameManager()->GetMainMenuLayer());
@@ -180,7 +172,7 @@ void MainLayer::ShowReviveMenuIfNeeded() {
 
 void MainLayer::OnHideOverlayMenu() {
     const GameMode mode = GetGameMode();
-    const int step = state_.tutorial.CurrentTutorialStep;
+    const TutorialStep step = state_.tutorial.CurrentTutorialStep;
     hud_.ScreenDim->SetVisible(false);
     if (mode == GameMode::Normal && !DancerHasStackToCollect() && IsHUDLinksAllowed()) ShowStatsButtons(true);
     for (engine::Node* node : hud::NodeList{hud_.HUDTopStrip, hud_.HUDPlayerLevelBar, hud_.HUDPlayerLevel,
@@ -191,7 +183,7 @@ void MainLayer::OnHideOverlayMenu() {
     switch (mode) {
         case GameMode::Normal:
             ShowReviveMenuIfNeeded();
-            if (step != kTutorialDone && state_.tutorial.TutorialMessageTime < kHintRepeatSeconds)
+            if (step != TutorialStep::Done && state_.tutorial.TutorialMessageTime < kHintRepeatSeconds)
                 SetupTutorialStep(false, false);
             ShowNormalModeButtons();
             return;
@@ -215,8 +207,7 @@ void MainLayer::OnOverlayMenuHide(int menuId) {
     for (const auto& [menu, hand] : kHintHandOfDialog)
         if (menu == menuId && state_.tutorial.HandState == hand) HideHand();
     for (const auto& [menu, step] : kTutorialStepOfDialog)
-        if (menu == menuId && (step == kAtAnyStep || state_.tutorial.CurrentTutorialStep == step))
-            SetupTutorialStep(true, true);
+        if (menu == menuId && (!step || state_.tutorial.CurrentTutorialStep == *step)) SetupTutorialStep(true, true);
     AfterDialogClosed(menuId);
     ReturnToOpener();
 }
@@ -244,7 +235,7 @@ void MainLayer::AfterDialogClosed(int menuId) {
 
 void MainLayer::AfterMainMenuClosed() {
     MoveTutorialHand(this);
-    if (state_.tutorial.CurrentTutorialStep == kFirstPurchaseStep) {
+    if (state_.tutorial.CurrentTutorialStep == TutorialStep::AutomateFirstPlot) {
         const hud::Layout L = GetLayout();
         ShowTutorialHand({hud_.HUDMenuButton->GetPosition().x - 20 * L.s, L.H - 130 * L.s}, true);
         if (model_->IsPurchasedAutomateProductionUpgrade(0)) SetupTutorialStep(true, true);
@@ -273,7 +264,7 @@ void MainLayer::ReturnFromNotEnoughGold() {
     const int returnPage = session.NotEnoughGoldParam2;
     session.NotEnoughGoldParam1 = session.NotEnoughGoldParam2 = -1;
     if (returnMenu == MENU_MAIN_MENU)
-        ShowMainMenu(returnPage);
+        ShowMainMenu(static_cast<MainMenuTab>(returnPage));
     else
         ShowOverlayMenu(returnMenu, -1, -1);
 }
@@ -282,7 +273,7 @@ void MainLayer::AfterFirstSpin() { state_.tickets.FirstSpinAndWinDone = true; }
 
 void MainLayer::AfterZombiePartClaimed() {
     OnUnclaimedZomboxesChanged();
-    ShowMainMenu(kZomboxesPage);
+    ShowMainMenu(MAIN_MENU_TAB_ZOMBOXES);
 }
 
 void MainLayer::AfterHeadUpgradeConfirmed() {
@@ -295,16 +286,16 @@ void MainLayer::ReturnToSettings() {
     if (state_.session.OverlayMenuParam1 != -1)
         ShowOverlayMenu(state_.session.OverlayMenuParam1, -1, -1);
     else
-        ShowMainMenu(kSettingsPage);
+        ShowMainMenu(MAIN_MENU_TAB_SETTINGS);
 }
 
 // The cloud dialog opens the game for a new player, and the settings page for everyone else after the first time.
 void MainLayer::AfterCloudSyncClosed() {
     auto& tutorial = state_.tutorial;
-    if (tutorial.CurrentTutorialStep == 0)
+    if (tutorial.CurrentTutorialStep == TutorialStep::NotStarted)
         ShowOverlayMenu(MENU_WELCOME_TO_MOLDACRE, -1, -1);
     else if (tutorial.CloudSyncIntroDone)
-        ShowMainMenu(kSettingsPage);
+        ShowMainMenu(MAIN_MENU_TAB_SETTINGS);
     else
         tutorial.CloudSyncIntroDone = true;
 }
@@ -324,7 +315,7 @@ void MainLayer::ReturnToOpener() {
     const int returnPage = session.OverlayMenuParam2;
     session.OverlayMenuParam1 = session.OverlayMenuParam2 = -1;
     if (returnMenu == MENU_MAIN_MENU && returnPage != -1)
-        ShowMainMenu(returnPage);
+        ShowMainMenu(static_cast<MainMenuTab>(returnPage));
     else
         ShowOverlayMenu(returnMenu, -1, -1);
 }
@@ -352,7 +343,7 @@ const char* MainLayer::OnHUDButton(int tag) {
     }
     switch (tag) {
         case hud::HUD_TAG_MENU:
-            ShowMainMenu(-1);
+            ShowMainMenu(MAIN_MENU_TAB_KEEP);
             state_.session.MenuNews.fill(false);
             hudMenuWarnShown_ = false;
             return kHUDTap;
@@ -374,7 +365,7 @@ const char* MainLayer::OnHUDButton(int tag) {
             HandleCellsExtractorAction();
             return kButtonTap;
         case hud::HUD_TAG_ADD_VIRUSES:
-            ShowMainMenu(kGoldUpgradesPage);
+            ShowMainMenu(MAIN_MENU_TAB_GOLD_UPGRADES);
             return kInfoTap;
         case hud::HUD_TAG_CLOSE:
             if (GetGameMode() == GameMode::Spawn || GetGameMode() == GameMode::Extract) SetGameMode(GameMode::Normal);

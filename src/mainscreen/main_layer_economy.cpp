@@ -20,10 +20,6 @@ constexpr float kGoldIconPop = 1.2f;
 constexpr float kGoldIconPopSeconds = 0.5f;
 constexpr float kGoldIconPopPeriod = 0.3f;
 
-void PlaySound(const char* name) {
-    if (GameManager* manager = GameApp::sharedGameManager()) manager->PlayAudio(name, false, 1.0f, false);
-}
-
 }  // namespace
 
 engine::BigNumber MainLayer::GetVirusProductionPerTime(int seconds, bool allPlots) const {

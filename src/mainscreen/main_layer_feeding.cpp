@@ -212,7 +212,7 @@ void MainLayer::OnHamSliced(Ham* ham) {
         }
     }
     ++hamsSliced_;
-    Manager().PlayAudio("slice_ham", false, 1.0f, false);
+    PlaySound("slice_ham");
 }
 
 void MainLayer::Feed(HamPiece*) {

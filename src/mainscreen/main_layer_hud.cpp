@@ -33,10 +33,7 @@ constexpr float kRankChangeGap = 6.0f;
 constexpr float kRankChangeShift = 20.0f;
 constexpr float kBadgeSquareScale = 0.8f;
 
-// The tutorial steps from which the HUD offers each button.
-constexpr int kMenuFromStep = 7;
-constexpr int kExtractFromStep = 9;
-constexpr int kSpawnFromStep = 3;
+// The plots bought from which the HUD offers the wars and the sacrifice.
 constexpr int kMultiplayerFromPlots = 3;
 constexpr int kSacrificeFromPlots = 6;
 // Where the multiplayer HUD slides in to, left of the right edge in scale units: the button, the war points
@@ -121,16 +118,23 @@ void MainLayer::ShowStatsButtons(bool visible) {
 
 // --- Gates -----------------------------------------------------------------------------------------------------
 
-bool MainLayer::IsHUDMenuAllowed() const { return state_.tutorial.CurrentTutorialStep >= kMenuFromStep; }
-
-bool MainLayer::IsHUDSpawnAllowed() const {
-    const int step = state_.tutorial.CurrentTutorialStep;
-    // The tutorial takes the spawn button away while it shows the player something else.
-    return step >= kSpawnFromStep && step != 5 && step != 7;
+bool MainLayer::IsHUDMenuAllowed() const {
+    return state_.tutorial.CurrentTutorialStep >= TutorialStep::AutomateFirstPlot;
 }
 
-bool MainLayer::IsHUDExtractAllowed() const { return state_.tutorial.CurrentTutorialStep >= kExtractFromStep; }
-bool MainLayer::IsHUDLinksAllowed() const { return state_.tutorial.CurrentTutorialStep >= kExtractFromStep; }
+bool MainLayer::IsHUDSpawnAllowed() const {
+    const TutorialStep step = state_.tutorial.CurrentTutorialStep;
+    // The tutorial takes the spawn button away while it shows the player something else.
+    return step >= TutorialStep::SpawnMoreZombies && step != TutorialStep::SpawnOnSecondPlot &&
+           step != TutorialStep::AutomateFirstPlot;
+}
+
+bool MainLayer::IsHUDExtractAllowed() const {
+    return state_.tutorial.CurrentTutorialStep >= TutorialStep::Collect100KViruses;
+}
+bool MainLayer::IsHUDLinksAllowed() const {
+    return state_.tutorial.CurrentTutorialStep >= TutorialStep::Collect100KViruses;
+}
 bool MainLayer::IsHUDSacrificeAllowed() const { return state_.progress.ZombiePlotsUnlocked >= kSacrificeFromPlots; }
 bool MainLayer::IsHUDMultiplayerAllowed() const { return state_.progress.ZombiePlotsUnlocked >= kMultiplayerFromPlots; }
 
@@ -401,7 +405,7 @@ void MainLayer::ShowMultiplayerRankMessage(bool withSound) {
         node->SetOpacity(0);
         node->Run(engine::FadeIn(0.4f));
     }
-    if (withSound) GameApp::sharedGameManager()->PlayAudio("war_rank_message", false, 1.0f, false);
+    if (withSound) PlaySound("war_rank_message");
 }
 
 void MainLayer::MPOnGetMeRank(int rank) {

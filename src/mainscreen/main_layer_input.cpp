@@ -28,15 +28,11 @@ constexpr int kZStreak = 83;
 // Shorter than this, or without a move, a touch is a tap.
 constexpr float kTapLength = 24.0f;
 // At these steps the tutorial wants a zombie spawned, not a collect.
-constexpr int kStepSpawnMore = 3;
-constexpr int kStepChoosePlot1 = 5;
-bool TutorialWantsSpawn(int step) { return step == kStepSpawnMore || step == kStepChoosePlot1; }
+bool TutorialWantsSpawn(TutorialStep step) {
+    return step == TutorialStep::SpawnMoreZombies || step == TutorialStep::SpawnOnSecondPlot;
+}
 // Every tenth collect pays a point of score.
 constexpr int kCollectsPerScorePoint = 10;
-// The popcorn stand's tutorial step, when a tap on it puts the hand away.
-constexpr int kStepPopcorn = 8;
-// The main menu's page of pets, for a pen tapped with none owned.
-constexpr int kPetsPage = 8;
 // A corn thrown: the stack squashes and springs back.
 constexpr float kCornSquash = 0.8f;
 constexpr float kCornSpringBack = 0.5f;
@@ -44,7 +40,6 @@ constexpr float kCornSpringBack = 0.5f;
 constexpr float kSpawnAmountButtonHalfWidth = 47.0f;
 
 GameManager& Manager() { return *GameApp::sharedGameManager(); }
-void PlaySound(const char* name) { Manager().PlayAudio(name, false, 1.0f, false); }
 
 }  // namespace
 
@@ -109,7 +104,7 @@ bool MainLayer::TouchBeganInNormalMode(engine::Vec2 point) {
         return false;
     }
     if (popcornStand_ && popcornStand_->CanActivateOrExtend() && popcornStand_->IsPointInside(point)) {
-        if (state_.tutorial.CurrentTutorialStep == kStepPopcorn) HideTutorialHand();
+        if (state_.tutorial.CurrentTutorialStep == TutorialStep::ServePopcorn) HideTutorialHand();
         ShowOverlayMenu(MENU_POPCORN, -1, -1);
         PlaySound("tap_tab");
         return true;
@@ -219,7 +214,7 @@ bool MainLayer::OnPetAndCornTapped(engine::Vec2 point, GameMode mode) {
         if (IsAPetUnlocked())
             ShowOverlayMenu(MENU_CHOOSE_PET, -1, -1);
         else
-            ShowMainMenu(kPetsPage);
+            ShowMainMenu(MAIN_MENU_TAB_PETS);
         PlaySound("tap_tab");
         return true;
     }

@@ -31,7 +31,6 @@ namespace {
 
 // The game saves at most once a minute, and not in the first minute after the screen came back.
 constexpr double kAutosaveInterval = 60.0;
-constexpr int kStepSpawnMore = 3;
 // Collectors fly one at a time, this far apart.
 constexpr float kCollectorInterval = 0.1f;
 constexpr int kStarsPerFlight = 2;
@@ -44,8 +43,6 @@ constexpr float kHungerPulseTime = 0.3f;
 constexpr double kTutorialMessageReadTime = 15.0;
 // The pen's glows turn a quarter a second.
 constexpr float kPetGlowTurn = 90.0f;
-// From this tutorial step the popcorn stand visits the farm.
-constexpr int kStepPopcorn = 8;
 // The server upkeep's pauses, in seconds.
 constexpr double kScoreSubmitInterval = 60.0;
 constexpr double kNameUpdateInterval = 60.0;
@@ -294,7 +291,7 @@ void MainLayer::UpdateTimeSkipCollection(float dt) {
     const float s = GetLayout().s;
     SpawnVirusCollector(GetZombiePlotPosition(index) - engine::Vec2{0.0f, kCollectFromBelowPlot * s},
                         GetCollectorTarget(hud_.HUDVirusIcon), false);
-    GameApp::sharedGameManager()->PlayAudio("collect_virus", false, 1.0f, false);
+    PlaySound("collect_virus");
 }
 
 void MainLayer::PayTimeSkipStacks() {
@@ -383,9 +380,9 @@ void MainLayer::UpdatePopcornStand(float dt) {
     if (!stand) return;
     const bool canShowVideo = GameApp::sharedGameManager()->CanShowVideoAd();
     double& popcorn = state_.timers.PopcornStandActivatedRemainingTime;
-    const bool visit = state_.tutorial.CurrentTutorialStep >= kStepPopcorn && GetGameMode() == GameMode::Normal &&
-                       stand->GetState() == PopcornStandState::Hidden && (canShowVideo || popcorn > 0.0) &&
-                       !DancerHasStackToCollect() && HasZombies();
+    const bool visit = state_.tutorial.CurrentTutorialStep >= TutorialStep::ServePopcorn &&
+                       GetGameMode() == GameMode::Normal && stand->GetState() == PopcornStandState::Hidden &&
+                       (canShowVideo || popcorn > 0.0) && !DancerHasStackToCollect() && HasZombies();
     if (visit)
         stand->Spawn();
     else if (stand->GetState() == PopcornStandState::Idle && !canShowVideo)
@@ -444,22 +441,23 @@ void MainLayer::OfferFeatureAnnouncement(float dt) {
             scene ? dynamic_cast<FeatureUnlockedLayer*>(scene->GetMenuLayer(MENU_FEATURE_UNLOCKED)) : nullptr)
         dialog->SetupForFeature(feature);
     ShowOverlayMenu(MENU_FEATURE_UNLOCKED, -1, -1);
-    GameApp::sharedGameManager()->PlayAudio("feature_unlocked", false, 1.0f, false);
+    PlaySound("feature_unlocked");
 }
 
 void MainLayer::UpdateTutorial(float dt) {
     Tutorial& tutorial = state_.tutorial;
     // At step 3 the hand moves on to the close button once plot 0's zombies are no longer affordable.
     const MyMenuItem* levelUp = hud_.LevelUpButtons[0];
-    if (tutorial.CurrentTutorialStep == kStepSpawnMore && GetGameMode() == GameMode::Spawn && levelUp &&
+    if (tutorial.CurrentTutorialStep == TutorialStep::SpawnMoreZombies && GetGameMode() == GameMode::Spawn && levelUp &&
         !levelUp->IsEnabled() && tutorialHand_ && tutorialHand_->GetPosition().x > GetLayout().W / 2.0f) {
         const float s = GetLayout().s;
         ShowTutorialHand(hud_.HUDCloseButton->GetPosition() + engine::Vec2{60.0f * s, 20.0f * s}, false);
     }
     if (IsOverlayVisible() || GetGameMode() != GameMode::Normal) return;
     tutorial.TutorialMessageTime += dt;
-    const int step = tutorial.CurrentTutorialStep;
-    const bool lateStep = step == 0 || (step >= 9 && step != 10);
+    const TutorialStep step = tutorial.CurrentTutorialStep;
+    const bool lateStep = step == TutorialStep::NotStarted ||
+                          (step >= TutorialStep::Collect100KViruses && step != TutorialStep::WatchBellyDance);
     if (tutorial.TutorialMessageTime < kTutorialMessageReadTime || !lateStep) return;
     if (!tutorialMessage_ || !tutorialMessageLabel_ || !tutorialMessageLabel_->IsVisible()) return;
     if (tutorialMessageLabel_->GetOpacity() != 255 || tutorialMessageLabel_->GetNumberOfRunningActions() > 0) return;

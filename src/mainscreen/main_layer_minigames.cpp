@@ -29,7 +29,7 @@ bool MainLayer::OnMiniGameTapped(engine::Vec2 point) {
     if (IsTapOn(point, {scene_.SpinAndWinSign, scene_.SpinAndWinIcon})) {
         // The wheel comes up over the HUD as it is.
         if (MenuScene* scene = Manager()->GetMenuScene()) scene->ShowMenu(MENU_SPIN_AND_WIN);
-        Manager()->PlayAudio("tap_tab", false, 1.0f, false);
+        PlaySound("tap_tab");
         return true;
     }
     if (IsTapOn(point, {scene_.ArcadeMachine, scene_.ArcadeEpicCoinIcon})) {
@@ -42,6 +42,6 @@ bool MainLayer::OnMiniGameTapped(engine::Vec2 point) {
     }
     if (menu == MENU_NONE) return false;
     ShowOverlayMenu(menu, -1, -1);
-    Manager()->PlayAudio("tap_tab", false, 1.0f, false);
+    PlaySound("tap_tab");
     return true;
 }

@@ -13,10 +13,6 @@
 
 namespace {
 
-// Steps of the tutorial that take the HUD over.
-constexpr int kStepSpawnFirstZombies = 3;
-constexpr int kStepSpawnAmounts = 4;
-constexpr int kStepPopcorn = 8;
 constexpr double kHintRepeatSeconds = 15.0;
 constexpr int kSacrificePlot = 5;
 
@@ -25,10 +21,6 @@ void Pulse(engine::Node* label) {
     label->StopAllActions();
     label->SetScale(0.7f);
     label->Run(engine::RepeatForever(engine::Sequence(engine::ScaleTo(0.2f, 0.65f), engine::ScaleTo(0.2f, 0.7f))));
-}
-
-bool HasTutorialProgressBar(int step) {
-    return step == 2 || step == 4 || step == 6 || step == 9 || step == 11 || step == 12;
 }
 
 }  // namespace
@@ -71,7 +63,7 @@ void MainLayer::SetGameMode(GameMode mode) {
 
 void MainLayer::StepTutorialAside() {
     // After the tutorial nothing of it is left to put aside.
-    if (state_.tutorial.CurrentTutorialStep == kTutorialDone) return;
+    if (state_.tutorial.CurrentTutorialStep == TutorialStep::Done) return;
     HideTutorialHand();
     HideTutorialMessage();
     HideTutorialProgress();
@@ -131,7 +123,7 @@ void MainLayer::HideNormalModeButtons() {
 }
 
 void MainLayer::ShowNormalModeHUD(GameMode previous) {
-    const int step = state_.tutorial.CurrentTutorialStep;
+    const TutorialStep step = state_.tutorial.CurrentTutorialStep;
     const hud::Layout L = GetLayout();
     ShowStatsPanel(true);
     hud_.LevelUpMenu->SetVisible(false);
@@ -164,25 +156,25 @@ void MainLayer::ShowNormalModeHUD(GameMode previous) {
         scene_.PetReadyGlow2->SetVisible(false);
     }
 
-    if (step == kStepSpawnFirstZombies) {
+    if (step == TutorialStep::SpawnMoreZombies) {
         if (GetZombiePlotZombieCount(0) == 1)
             ShowTutorialHand({hud_.HUDSpawnButton->GetPosition().x + 40 * L.s, 150 * L.s}, false);
         else if (GetZombiePlotZombieCount(0) > 1)
             SetupTutorialStep(true, true);
     }
-    if (step == kStepPopcorn && GetTutorialHand()) GetTutorialHand()->SetVisible(true);
+    if (step == TutorialStep::ServePopcorn && GetTutorialHand()) GetTutorialHand()->SetVisible(true);
 
     const bool hintAgain =
-        step != kTutorialDone && state_.tutorial.TutorialMessageTime < kHintRepeatSeconds &&
+        step != TutorialStep::Done && state_.tutorial.TutorialMessageTime < kHintRepeatSeconds &&
         (previous == GameMode::Spawn || (previous == GameMode::BellyDance && !DancerHasStackToCollect()));
     if (hintAgain)
         SetupTutorialStep(false, true);
-    else if (HasTutorialProgressBar(state_.tutorial.CurrentTutorialStep))
+    else if (HasTutorialStepProgressInfo(state_.tutorial.CurrentTutorialStep))
         ShowTutorialProgress();
 }
 
 void MainLayer::ShowSpawnModeHUD() {
-    const int step = state_.tutorial.CurrentTutorialStep;
+    const TutorialStep step = state_.tutorial.CurrentTutorialStep;
     const hud::Layout L = GetLayout();
     hud_.LevelUpMenu->SetVisible(true);
     hud_.ReviveMenu->SetVisible(false);
@@ -195,9 +187,9 @@ void MainLayer::ShowSpawnModeHUD() {
     HideNormalModeButtons();
     ShowHUDElement(hud_.HUDCloseButton, 130 * L.s + L.dY, true, false);
     StepTutorialAside();
-    if (step == kStepSpawnFirstZombies)
+    if (step == TutorialStep::SpawnMoreZombies)
         ShowTutorialHand(L.Offset(hud_.LevelUpButtons[0]->GetPosition(), 80, 10), false);
-    if (step >= kStepSpawnAmounts) {
+    if (step >= TutorialStep::UnlockSecondPlot) {
         for (engine::Node* node : hud::NodeList{hud_.HUDSpawnMultiplierBack, hud_.HUDSpawnMultiplierFront})
             node->SetVisible(true);
         for (engine::Label* label : hud_.HUDSpawnMultiplierLabels) label->SetVisible(true);

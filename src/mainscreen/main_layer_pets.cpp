@@ -47,7 +47,7 @@ void MainLayer::OnPetGrow() {
     if (GetGameMode() == GameMode::Extract)
         for (engine::Node* glow : {scene_.PetReadyGlow, scene_.PetReadyGlow2})
             if (glow) glow->SetVisible(true);
-    GameApp::sharedGameManager()->PlayAudio("pet_grow", false, 1.0f, false);
+    PlaySound("pet_grow");
 }
 
 void MainLayer::FeedZombiesWithPet() {
@@ -149,6 +149,6 @@ bool MainLayer::IsAPetUnlocked() const {
 }
 
 bool MainLayer::IsPetsAllowed() const {
-    return state_.tutorial.CurrentTutorialStep >= kTutorialDone &&
+    return state_.tutorial.CurrentTutorialStep >= TutorialStep::Done &&
            state_.progress.ZombiePlotsUnlocked >= kPetCornerFromPlots;
 }

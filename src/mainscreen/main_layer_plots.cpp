@@ -25,26 +25,17 @@ namespace {
 constexpr float kCollectFromBelowPlot = 66.0f;
 // The tutorial's hand points just right of the first plot.
 constexpr float kTutorialHandRightOfPlot = 40.0f;
-constexpr int kTutorialStepCollect = 2;
-// Plot 2 goes on sale only from this tutorial step on.
-constexpr int kTutorialStepThirdPlot = 8;
+// The third plot goes on sale only once the tutorial has come to the popcorn.
 constexpr int kThirdPlot = 2;
-// The tutorial moves on when the second plot goes on sale at this step.
-constexpr int kTutorialStepSecondPlot = 4;
 // Without a HUD counter, icons fly here (from the top left corner).
 constexpr engine::Vec2 kFallbackTargetInset{120.0f, 60.0f};
-// The collect bonus explains itself in a bubble three times, from tutorial step 4 on, every fifth bonus.
+// The collect bonus explains itself in a bubble three times, from the tutorial's second plot on, every fifth bonus.
 constexpr int kCollectBonusBubbleShowings = 3;
 constexpr int kCollectBonusesBetweenBubbles = 5;
-constexpr int kTutorialStepCollectBonusBubble = 4;
 constexpr float kCollectBonusBubbleAbovePlot = 150.0f;
 constexpr int kZCollectBonusBubble = 76;
 constexpr float kLevelUpMessageSeconds = 5.0f;
 constexpr float kLevelUpGoldBelowMessage = 60.0f;
-
-void PlaySound(const char* name) {
-    if (GameManager* manager = GameApp::sharedGameManager()) manager->PlayAudio(name, false, 1.0f, false);
-}
 
 ZombiePlot::Prices SetupPrices(int plot) {
     const economy::PlotSetup& setup = economy::GetPlotSetup(plot);
@@ -171,9 +162,9 @@ void MainLayer::UpdateZombiePlotForSale() {
         if (!plot || plot->IsActive()) continue;
         if (viruses < plot->GetPurchasePrice()) {
             plot->Lock();
-        } else if (index != kThirdPlot || state_.tutorial.CurrentTutorialStep >= kTutorialStepThirdPlot) {
+        } else if (index != kThirdPlot || state_.tutorial.CurrentTutorialStep >= TutorialStep::ServePopcorn) {
             plot->Unlock();
-            if (index == 1 && state_.tutorial.CurrentTutorialStep == kTutorialStepSecondPlot) {
+            if (index == 1 && state_.tutorial.CurrentTutorialStep == TutorialStep::UnlockSecondPlot) {
                 SetupTutorialStep(true, true);
             }
         }
@@ -190,7 +181,7 @@ void MainLayer::OnCollectViruses(int plot) {
     SpawnVirusCollector(from, GetCollectorTarget(hud_.HUDVirusIcon), false);
     // A dancing plot's share goes to the dancer, and an icon shows it going.
     if (zombiePlot->IsDancing() && bellyDancer_) SpawnVirusCollector(from, bellyDancer_->GetPosition(), true);
-    if (state_.tutorial.CurrentTutorialStep == kTutorialStepCollect) HideTutorialHand();
+    if (state_.tutorial.CurrentTutorialStep == TutorialStep::CollectTenViruses) HideTutorialHand();
 }
 
 void MainLayer::OnVirusCollectBonus(int plot, const engine::BigNumber& bonus) {
@@ -203,7 +194,7 @@ void MainLayer::OnVirusCollectBonus(int plot, const engine::BigNumber& bonus) {
     }
     // The player is reading another hint, or the tutorial has not yet come this far.
     if (messageBubble_ && messageBubble_->IsVisible()) return;
-    if (tutorial.CurrentTutorialStep < kTutorialStepCollectBonusBubble) return;
+    if (tutorial.CurrentTutorialStep < TutorialStep::UnlockSecondPlot) return;
     ShowVirusCollectBonusBubble(plot);
     tutorial.VirusCollectBonusInfoNextCounter = 0;
     ++tutorial.VirusCollectBonusInfoDoneCount;
@@ -226,7 +217,7 @@ void MainLayer::ShowVirusCollectBonusBubble(int plot) {
 }
 
 void MainLayer::OnStackChanged(int plot) {
-    if (state_.tutorial.CurrentTutorialStep != kTutorialStepCollect) return;
+    if (state_.tutorial.CurrentTutorialStep != TutorialStep::CollectTenViruses) return;
     const engine::Vec2 first = GetZombiePlotPosition(0);
     ShowTutorialHand(first + engine::Vec2{kTutorialHandRightOfPlot * S(), 0.0f}, false);
 }

@@ -163,7 +163,7 @@ void MainLayer::AcquireZombox(bool quiet, const std::string& source) {
     constexpr int kZDroppedZombox = 89;
     AcquireZombox(1, source);
     if (quiet) return;
-    GameApp::sharedGameManager()->PlayAudio("zombox_drop", false, 1.0f, false);
+    PlaySound("zombox_drop");
     Zombox* zombox = pools_->zomboxes.Take();
     if (!zombox) return;
     zombox->Setup(Zombox::kDropped, Zombox::kDefaultPercent);

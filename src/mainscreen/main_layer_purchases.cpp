@@ -32,7 +32,6 @@ constexpr const char* kPetVoices[] = {"chicken_voice", "cow_voice",  "pig_voice"
                                       "goat_voice",    "duck_voice", "sheep_voice"};
 
 GameManager& Manager() { return *GameApp::sharedGameManager(); }
-void PlaySound(const char* name) { Manager().PlayAudio(name, false, 1.0f, false); }
 
 bool IsTimeSkip(UpgradeType kind) {
     return kind == UpgradeType::TimeSkip5Hours || kind == UpgradeType::TimeSkip1Day ||
@@ -279,7 +278,7 @@ int MainLayer::HasEnoughVirusForANewUpgrade() {
     return flip(catalogue.AllVirusUpgrades);
 }
 
-void MainLayer::ShowConfirmHeadUpgradePurchase(Purchasable* item, int page, engine::Vec2 point) {
+void MainLayer::ShowConfirmHeadUpgradePurchase(Purchasable* item, MainMenuTab page, engine::Vec2 point) {
     confirmItem_ = item;
     confirmPage_ = page;
     confirmPoint_ = point;

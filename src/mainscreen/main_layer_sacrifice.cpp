@@ -128,7 +128,7 @@ void MainLayer::UpdateSacrificeResults(float dt) {
         }
         if (modeElapsedTime_ >= kPartSoundAfter && !run.partSoundDone) {
             run.partSoundDone = true;
-            GameApp::sharedGameManager()->PlayAudio("zombiepart_show", false, 1.0f, false);
+            PlaySound("zombiepart_show");
         }
     }
     if (pools_->headCollectors.ActiveCount() == 0 && GetSacrificeHeadsOnGround() == 0 &&
@@ -238,7 +238,7 @@ void MainLayer::OnHeadCollectorDone() {
     icon->StopAllActions();
     icon->SetScale(1.3f);
     icon->Run(engine::EaseElasticOut(engine::ScaleTo(0.5f, 1.1f), kElasticPeriod));
-    GameApp::sharedGameManager()->PlayAudio("collect_cell", false, 1.0f, false);
+    PlaySound("collect_cell");
 }
 
 void MainLayer::PlayZombieCutSound() {

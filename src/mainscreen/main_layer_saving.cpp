@@ -71,7 +71,7 @@ void MainLayer::SaveState(bool toCloud) {
     SaveMainScreenState(store, toCloud);
     SaveZombiePlots(store);
     SaveVisitors(store);
-    if (CellsExtractor* extractor = GetCellsExtractor()) extractor->SaveState(toCloud);
+    if (CellsExtractor* extractor = GetCellsExtractor()) extractor->SaveState(store);
 }
 
 void MainLayer::LoadState(bool fromCloud) {
@@ -81,7 +81,7 @@ void MainLayer::LoadState(bool fromCloud) {
     LoadMainScreenState(store, fromCloud);
     LoadZombiePlots(store);
     LoadVisitors(store);
-    if (CellsExtractor* extractor = GetCellsExtractor()) extractor->LoadState(fromCloud);
+    if (CellsExtractor* extractor = GetCellsExtractor()) extractor->LoadState(store);
     // The screen takes the state they describe: the pet in its pen, the corners, the count of corn.
     RestorePetFromState();
     ShowPetAndCornCorners();

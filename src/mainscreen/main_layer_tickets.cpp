@@ -53,7 +53,7 @@ void MainLayer::OnRuruzivuraWatchAd() {
     if (engine::Random::Next() % 100 < economy::kCinemaZomboxChance) AcquireZombox(false, "ruruzivura");
     OnGoldChanged(true);
     model_->IncrementAchievement(ACHIEVEMENT_WATCH_ADS_FOR_GOLD, std::uint64_t{1});
-    Manager()->PlayAudio("collect_gold", false, 1.0f, false);
+    PlaySound("collect_gold");
 }
 
 void MainLayer::OnVideoForZomboxWatchAd() {
@@ -130,7 +130,7 @@ bool MainLayer::OnTimeSkipTouched(engine::Vec2 point) {
     if (!hud_.HUDTimeSkip || !hud_.HUDTimeSkip->IsVisible() || !dial ||
         !Manager()->IsPointInSprite(point, dial, true, true) || !Manager()->CanShowVideoAd())
         return false;
-    Manager()->PlayAudio("tap_select", false, 1.0f, false);
+    PlaySound("tap_select");
     RequestMainVideo(VideoPurpose::TimeSkip);
     return true;
 }
@@ -166,12 +166,12 @@ void MainLayer::PayTimeSkipVideo() {
     state_.timers.TimeSkipWithVideoAdStartTime = 0.0;
     // The plots' new stacks fly to the counter one by one.
     timeSkipCollectTimer_ = kTimeSkipCollectDelay;
-    Manager()->PlayAudio("timeskip", false, 1.0f, false);
+    PlaySound("timeskip");
 }
 
 void MainLayer::PayCellsExtractorVideo() {
     if (FacebookManager::Get()->IsLoggedIn()) FacebookManager::Get()->OnAppEvent("VideoAd - cell extractor");
     VideoAdWatchedNow("cellextractor");
     UpdateCellsExtraction(kCellsExtractorVideoSeconds);
-    Manager()->PlayAudio("cellextractor_speedup", false, 1.0f, false);
+    PlaySound("cellextractor_speedup");
 }

@@ -21,34 +21,36 @@
 
 namespace {
 
-// The steps that show a progress bar towards a virus goal.
-constexpr std::uint32_t kProgressSteps = 0x1a54;
 // Whole viruses at most shown on the bar's label.
 constexpr std::uint64_t kProgressShownMax = 3500000001ull;
 
+// The steps that show a progress bar towards a virus goal, and the goal the bar reads.
 struct ProgressGoal {
-    int step;
+    TutorialStep step;
     const char* suffix;
     std::uint64_t goal;  // whole viruses
 };
 constexpr std::array<ProgressGoal, 6> kProgressGoals{{
-    {2, " / 10", 10},
-    {4, " / 60", 60},
-    {6, " / 500", 500},
-    {9, " / 100K", 100000},
-    {11, " / 20M", 20000000},
-    {12, " / 3.5B", 3500000000ull},
+    {TutorialStep::CollectTenViruses, " / 10", 10},
+    {TutorialStep::UnlockSecondPlot, " / 60", 60},
+    {TutorialStep::Collect500Viruses, " / 500", 500},
+    {TutorialStep::Collect100KViruses, " / 100K", 100000},
+    {TutorialStep::Collect20MViruses, " / 20M", 20000000},
+    {TutorialStep::UnlockSixthPlot, " / 3.5B", 3500000000ull},
 }};
 
 // The virus goal that moves a step on, in hundredths.
 struct VirusGoal {
-    int step;
+    TutorialStep step;
     std::uint64_t hundredths;
 };
-constexpr std::array<VirusGoal, 4> kVirusGoals{{{2, 1000}, {6, 50000}, {9, 10000000}, {11, 2000000000}}};
+constexpr std::array<VirusGoal, 4> kVirusGoals{{{TutorialStep::CollectTenViruses, 1000},
+                                                {TutorialStep::Collect500Viruses, 50000},
+                                                {TutorialStep::Collect100KViruses, 10000000},
+                                                {TutorialStep::Collect20MViruses, 2000000000}}};
 
 // What each step says, by step; steps without a message are empty.
-constexpr std::array<const char*, kTutorialDone + 1> kStepMessages{
+constexpr std::array<const char*, static_cast<std::size_t>(TutorialStep::Done) + 1> kStepMessages{
     "",
     "Spawn a zombie! Tap on the first plot to choose one.",
     "Collect 10 viruses!",
@@ -65,17 +67,7 @@ constexpr std::array<const char*, kTutorialDone + 1> kStepMessages{
     "",
 };
 
-constexpr int kStepChoosePlot0 = 1;
-constexpr int kStepSpawnMore = 3;
-constexpr int kStepUnlockPlot1 = 4;
-constexpr int kStepChoosePlot1 = 5;
-constexpr int kStepCollect500 = 6;
-constexpr int kStepAutomate = 7;
-constexpr int kStepPopcorn = 8;
-constexpr int kStepMultiplayer = 9;
-constexpr int kStepBellyDance = 10;
-constexpr int kStepCinema = 11;
-constexpr int kStepSixthPlot = 12;
+const char* StepMessage(TutorialStep step) { return kStepMessages[static_cast<std::size_t>(step)]; }
 
 constexpr int kFirstCinemaTickets = 6;
 // The big HUD buttons stand this far from the screen's edge.
@@ -123,8 +115,6 @@ constexpr float kBubblePopTime = 0.3f;
 
 GameManager& Manager() { return *GameApp::sharedGameManager(); }
 
-bool HasBit(std::uint32_t mask, int step) { return step >= 0 && step < 32 && (mask >> step) & 1u; }
-
 // Whole viruses as the bar counts them.
 std::uint64_t WholeViruses(const engine::BigNumber& hundredths) {
     const engine::BigNumber whole = hundredths / engine::BigNumber(100);
@@ -148,26 +138,31 @@ void FadeInFromNothing(engine::Node* node) {
 
 }  // namespace
 
-bool MainLayer::HasTutorialStepProgressInfo(int step) { return step <= 12 && HasBit(kProgressSteps, step); }
+bool MainLayer::HasTutorialStepProgressInfo(TutorialStep step) {
+    return std::any_of(kProgressGoals.begin(), kProgressGoals.end(),
+                       [step](const ProgressGoal& goal) { return goal.step == step; });
+}
 
 void MainLayer::SetupTutorialStep(bool advance, bool resetTime) {
     Tutorial& tutorial = state_.tutorial;
     if (advance) {
-        const int before = tutorial.CurrentTutorialStep;
-        tutorial.CurrentTutorialStep = std::min(before + 1, kTutorialDone);
-        if (before != 0) Manager().PlayAudio("tutorial_step_done", false, 1.0f, false);
+        const TutorialStep before = tutorial.CurrentTutorialStep;
+        tutorial.CurrentTutorialStep = NextTutorialStep(before);
+        if (before != TutorialStep::NotStarted) PlaySound("tutorial_step_done");
     }
     if (resetTime) tutorial.TutorialMessageTime = 0.0;
-    const int step = tutorial.CurrentTutorialStep;
-    if (step < kStepChoosePlot0 || step > kTutorialDone) return;
+    const TutorialStep step = tutorial.CurrentTutorialStep;
+    if (step < TutorialStep::SpawnFirstZombie || step > TutorialStep::Done) return;
     CreateTutorialNodes();
     if (!StageTutorialStep(step, advance)) return;
-    const bool handShown = step == kStepChoosePlot0 || step == kStepSpawnMore || step == kStepChoosePlot1 ||
-                           step == kStepAutomate || step == kStepPopcorn || step == kStepBellyDance;
+    const bool handShown = step == TutorialStep::SpawnFirstZombie || step == TutorialStep::SpawnMoreZombies ||
+                           step == TutorialStep::SpawnOnSecondPlot || step == TutorialStep::AutomateFirstPlot ||
+                           step == TutorialStep::ServePopcorn || step == TutorialStep::WatchBellyDance;
     if (!handShown) HideTutorialHand();
-    ShowTutorialMessage(kStepMessages[step]);
-    // At steps 4 and 6 an idle plot 0 with an empty stack starts producing by itself.
-    if (step == kStepUnlockPlot1 || step == kStepCollect500) {
+    ShowTutorialMessage(StepMessage(step));
+    // While the second plot's price and 500 viruses are collected, an idle plot 0 with an empty stack starts
+    // producing by itself.
+    if (step == TutorialStep::UnlockSecondPlot || step == TutorialStep::Collect500Viruses) {
         ZombiePlot* plot0 = GetZombiePlot(0);
         if (plot0 && plot0->IsVirusStackEmpty() && !plot0->IsActivated()) plot0->Activate();
     }
@@ -175,38 +170,38 @@ void MainLayer::SetupTutorialStep(bool advance, bool resetTime) {
 
 // Points the hand at what the step teaches and opens what it gives; false when no message follows (the
 // tutorial is over, waits for the dance to end, or skipped a step that needs a video).
-bool MainLayer::StageTutorialStep(int step, bool advance) {
+bool MainLayer::StageTutorialStep(TutorialStep step, bool advance) {
     const float s = S();
     switch (step) {
-        case kStepChoosePlot0:
+        case TutorialStep::SpawnFirstZombie:
             ShowTutorialHand(GetZombiePlotPosition(0) + kHandOnPlot * s, false);
             break;
-        case kStepSpawnMore:
+        case TutorialStep::SpawnMoreZombies:
             PointTutorialAtSpawnButton();
             break;
-        case kStepChoosePlot1:
+        case TutorialStep::SpawnOnSecondPlot:
             ShowTutorialHand(GetZombiePlotPosition(1) + kHandOnPlot * s, false);
             HideHUDElement(hud_.HUDSpawnButton);
             break;
-        case kStepAutomate:
+        case TutorialStep::AutomateFirstPlot:
             PointTutorialAtMenuButton(advance);
             break;
-        case kStepPopcorn:
-        case kStepBellyDance:
+        case TutorialStep::ServePopcorn:
+        case TutorialStep::WatchBellyDance:
             return PointTutorialAtVideoOffer(step);
-        case kStepMultiplayer:
+        case TutorialStep::Collect100KViruses:
             if (state_.progress.ZombiePlotsUnlocked > 2) ShowHUDMultiplayer();
             break;
-        case kStepCinema:
+        case TutorialStep::Collect20MViruses:
             // Nothing of this step happens during a dance; it comes with the next set-up outside it.
             if (GetGameMode() == GameMode::BellyDance) return false;
             GiveFirstCinemaTickets();
             break;
-        case kStepSixthPlot:
-            // Step 11 may have passed during a dance, before its own set-up: the cinema opens all the same.
+        case TutorialStep::UnlockSixthPlot:
+            // The 20M viruses may have come during a dance, before its own set-up: the cinema opens all the same.
             GiveFirstCinemaTickets();
             break;
-        case kTutorialDone:
+        case TutorialStep::Done:
             FinishTutorial();
             return false;
         default:
@@ -232,13 +227,13 @@ void MainLayer::PointTutorialAtMenuButton(bool advance) {
 }
 
 // The popcorn stand and the dancer pay with a video: without one to show, their step is skipped.
-bool MainLayer::PointTutorialAtVideoOffer(int step) {
+bool MainLayer::PointTutorialAtVideoOffer(TutorialStep step) {
     if (!Manager().CanShowVideoAd()) {
         SetupTutorialStep(true, true);
         return false;
     }
     const float s = S();
-    if (step == kStepPopcorn) {
+    if (step == TutorialStep::ServePopcorn) {
         if (const PopcornStand* stand = GetPopcornStand())
             ShowTutorialHand(stand->GetPosition() + kHandOnPopcornStand * s, false);
     } else if (const BellyDancer* dancer = GetBellyDancer()) {
@@ -263,7 +258,7 @@ void MainLayer::GiveFirstCinemaTickets() {
 }
 
 void MainLayer::CheckTutorialVirusGoals() {
-    const int step = state_.tutorial.CurrentTutorialStep;
+    const TutorialStep step = state_.tutorial.CurrentTutorialStep;
     for (const VirusGoal& goal : kVirusGoals) {
         if (goal.step == step && state_.wallet.Viruses >= engine::BigNumber(goal.hundredths)) {
             SetupTutorialStep(true, true);
@@ -287,7 +282,7 @@ void MainLayer::CreateTutorialNodes() {
     back->SetVisible(false);
     tutorialMessage_ = Add(std::move(back), kZMessageBack);
 
-    auto label = engine::Label::CreateWithBMFont(kStepMessages[kStepChoosePlot0], "font_outlined.fnt",
+    auto label = engine::Label::CreateWithBMFont(StepMessage(TutorialStep::SpawnFirstZombie), "font_outlined.fnt",
                                                  kMessageLabelWidth / kMessageLabelScale, engine::TextAlign::Center);
     label->SetPosition(tutorialMessage_->GetPosition());
     label->SetScale(kMessageLabelScale);
@@ -326,8 +321,9 @@ void MainLayer::FadeOutTutorialMessage() {
 }
 
 bool MainLayer::CanHideTutorialMessage() const {
-    const int step = state_.tutorial.CurrentTutorialStep;
-    return step < 1 || step > 10 || step == 9;
+    const TutorialStep step = state_.tutorial.CurrentTutorialStep;
+    return step < TutorialStep::SpawnFirstZombie || step > TutorialStep::WatchBellyDance ||
+           step == TutorialStep::Collect100KViruses;
 }
 
 void MainLayer::CreateTutorialProgress() {
@@ -371,7 +367,7 @@ void MainLayer::ShowTutorialProgress() {
 }
 
 void MainLayer::UpdateTutorialProgress() {
-    const int step = state_.tutorial.CurrentTutorialStep;
+    const TutorialStep step = state_.tutorial.CurrentTutorialStep;
     const auto goal = std::find_if(kProgressGoals.begin(), kProgressGoals.end(),
                                    [step](const ProgressGoal& g) { return g.step == step; });
     TutorialProgressNodes& bar = tutorialProgress_;

@@ -25,10 +25,6 @@ constexpr int kFirstAnnouncingPlot = 2;
 constexpr int kLastAnnouncingPlot = 5;
 constexpr double kAnnouncementDelay = 0.5;
 constexpr double kRateOfferWait = 259200.0;
-constexpr int kStepChoosePlot0 = 1;
-constexpr int kStepChoosePlot1 = 5;
-constexpr int kStepSixthPlot = 12;
-constexpr int kStepExtract = 9;
 constexpr int kMultiplayerPlots = 3;
 constexpr float kHUDButtonAboveEdge = 110.0f;
 constexpr float kSacrificeButtonRise = 1.0f;
@@ -54,11 +50,12 @@ void MainLayer::OnChooseZombieForPlot(int plot, int zombieType, int zombieIndex)
     if (MyMenuItem* revive = hud_.ReviveButtons[plot]) revive->SetVisible(false);
 
     // The tutorial's step as it was before the plot's features moved it on.
-    const int step = state_.tutorial.CurrentTutorialStep;
+    const TutorialStep step = state_.tutorial.CurrentTutorialStep;
     OpenPlotFeatures(plot, firstPurchase, step);
     if (state_.progress.ZombiePlotsUnlocked <= plot) OnPlotUnlocked(plot);
-    if (step == kStepChoosePlot0 || step == kStepChoosePlot1) SetupTutorialStep(true, true);
-    if (step >= kStepExtract && !hud_.HUDExtractButton->IsVisible())
+    if (step == TutorialStep::SpawnFirstZombie || step == TutorialStep::SpawnOnSecondPlot)
+        SetupTutorialStep(true, true);
+    if (step >= TutorialStep::Collect100KViruses && !hud_.HUDExtractButton->IsVisible())
         ShowHUDElement(hud_.HUDExtractButton, kHUDButtonAboveEdge * GetLayout().s, true, false);
     if (state_.progress.ZombiePlotsUnlocked >= kMultiplayerPlots) ShowHUDMultiplayer();
     ShowPetAndCornCorners();
@@ -72,7 +69,7 @@ void MainLayer::OnChooseZombieForPlot(int plot, int zombieType, int zombieIndex)
 
 // The fourth plot opens the cocktail bar, the fifth the babes, the sixth the sacrifice and the pets; each flags
 // its page of the menu as news the first time.
-void MainLayer::OpenPlotFeatures(int plot, bool firstPurchase, int step) {
+void MainLayer::OpenPlotFeatures(int plot, bool firstPurchase, TutorialStep step) {
     const Progress& progress = state_.progress;
     Session& session = state_.session;
     if (plot == kCocktailPlot) {
@@ -81,7 +78,7 @@ void MainLayer::OpenPlotFeatures(int plot, bool firstPurchase, int step) {
         if (cocktails.BrainCocktailState == 0 && animalsLeft) cocktails.BrainCocktailState = 1;
         if (progress.ZombiePlotsUnlocked <= kCocktailPlot) session.MenuNews[MENU_NEWS_ZOMBIE_LAB] = true;
     } else if (plot == kBabesPlot) {
-        if (firstPurchase && step == kTutorialDone) state_.rating.HavingFunOfferPending = true;
+        if (firstPurchase && step == TutorialStep::Done) state_.rating.HavingFunOfferPending = true;
         if (progress.ZombiePlotsUnlocked <= kBabesPlot) session.MenuNews[MENU_NEWS_BABES] = true;
     } else if (plot == kSacrificePlot) {
         OnSacrificeAvailable();
@@ -91,7 +88,7 @@ void MainLayer::OpenPlotFeatures(int plot, bool firstPurchase, int step) {
             rating.RateGameOfferTime = Now() + kRateOfferWait;
         }
         if (state_.timers.LastSacrificeTime == 0.0) state_.timers.LastSacrificeTime = Now();
-        if (step == kStepSixthPlot) SetupTutorialStep(true, true);
+        if (step == TutorialStep::UnlockSixthPlot) SetupTutorialStep(true, true);
         if (progress.ZombiePlotsUnlocked <= kSacrificePlot) session.MenuNews[MENU_NEWS_PETS] = true;
     }
 }

@@ -73,8 +73,6 @@ constexpr float kDancerCollectorInterval = 0.1f;
 constexpr float kPopPeriod = 0.3f;
 constexpr int kBellyDanceScore = 170;
 constexpr int kBellyDanceZomboxChance = 25;
-constexpr int kBellyDancerTutorialStep = 9;
-constexpr int kBellyDanceTutorialStep = 10;
 constexpr int kCommandoZ = 28;
 constexpr Vec2 kHintBubbleAbove{0.0f, 290.0f};
 constexpr Vec2 kHintHandOffset{20.0f, 40.0f};
@@ -114,7 +112,7 @@ void LogEvent(const std::string& name) {
 
 // The visitors' sounds go straight to the game's audio.
 void HookVisitorsToSounds(VisitorHooks& hooks) {
-    hooks.playAudio = [](const std::string& name) { return Manager()->PlayAudio(name, false, 1.0f, false); };
+    hooks.playAudio = [](const std::string& name) { return PlaySound(name); };
     hooks.playRandomAudio = [](const std::string& prefix, int count) {
         return Manager()->PlayRandomAudio(prefix, count, "");
     };
@@ -220,6 +218,8 @@ void MainLayer::SaveVisitors(SaveStore& store) {
 }
 
 void MainLayer::LoadVisitors(SaveStore& store) {
+    for (const auto& commando : commandos_)
+        if (commando) commando->LoadState(store);
     if (bellyDancer_) bellyDancer_->LoadState(store);
 }
 
@@ -280,7 +280,7 @@ void MainLayer::UpdateCats(float dt) {
             } else if (auto* dialog = DoubleCatGiftDialog()) {
                 dialog->SetGift(catGifts_.offeredKind, catGifts_.offeredCount, catGifts_.offeredViruses);
                 ShowOverlayMenu(MENU_DOUBLE_CAT_GIFT, -1, -1);
-                Manager()->PlayAudio("reward_ready", false, 1.0f, false);
+                PlaySound("reward_ready");
             }
         }
     }
@@ -439,7 +439,7 @@ void MainLayer::UpdateBellyDancer(float dt) {
     if (!bellyDancer_) return;
     const bool videoReady = Manager()->CanShowVideoAd();
     const BellyDancerState state = bellyDancer_->GetState();
-    if (GetGameMode() == GameMode::Normal && state_.tutorial.CurrentTutorialStep > kBellyDancerTutorialStep &&
+    if (GetGameMode() == GameMode::Normal && state_.tutorial.CurrentTutorialStep > TutorialStep::Collect100KViruses &&
         state == BellyDancerState::Hidden && (videoReady || bellyDancer_->CanCollectVirusesFromStack()) &&
         HasZombies() && state_.feeding.ZombiesFedLevel > 0.0) {
         bellyDancer_->Spawn();
@@ -475,7 +475,7 @@ void MainLayer::EndBellyDance() {
     if (bellyDancer_->CanCollectVirusesFromStack()) ShowDancerCollectHint();
     SetGameMode(GameMode::Normal);
     Manager()->PlayMusic();
-    Manager()->PlayAudio("bellydance_readytocollect", false, 1.0f, false);
+    PlaySound("bellydance_readytocollect");
 }
 
 void MainLayer::ShowDancerCollectHint() {
@@ -555,9 +555,9 @@ void MainLayer::UpdateDancerCollectors(float dt) {
     dancerCollectTimer_ = kDancerCollectorInterval;
     if (hud_.HUDCollectVirusIcon)
         SpawnVirusCollector(hud_.HUDCollectVirusIcon->GetPosition(), GetCollectorTarget(hud_.HUDVirusIcon), false);
-    Manager()->PlayAudio("collect_virus", false, 1.0f, false);
-    const int step = state_.tutorial.CurrentTutorialStep;
-    if (step == kTutorialDone) return;
+    PlaySound("collect_virus");
+    const TutorialStep step = state_.tutorial.CurrentTutorialStep;
+    if (step == TutorialStep::Done) return;
     if (dancerCollectors_ == 0)
         SetupTutorialStep(false, true);
     else if (HasTutorialStepProgressInfo(step))
@@ -628,9 +628,9 @@ bool MainLayer::CollectBellyDancerStack() {
 
 bool MainLayer::OnBellyDancerTouched(Vec2 point) {
     if (!bellyDancer_ || !bellyDancer_->CanActivate() || !bellyDancer_->IsPointInside(point)) return false;
-    if (state_.tutorial.CurrentTutorialStep == kBellyDanceTutorialStep) HideTutorialHand();
+    if (state_.tutorial.CurrentTutorialStep == TutorialStep::WatchBellyDance) HideTutorialHand();
     ShowOverlayMenu(MENU_BELLY_DANCE, -1, -1);
-    Manager()->PlayAudio("tap_tab", false, 1.0f, false);
+    PlaySound("tap_tab");
     return true;
 }
 
@@ -646,7 +646,7 @@ bool MainLayer::OnVisitorsTapped(Vec2 point) {
     for (const engine::Sprite* cinema : {scene_.RuruzivuraIcon, scene_.RuruzivuraSign}) {
         if (cinema && manager->IsPointInSprite(point, cinema, true, false)) {
             ShowOverlayMenu(MENU_RURUZIVURA, -1, -1);
-            manager->PlayAudio("tap_tab", false, 1.0f, false);
+            PlaySound("tap_tab");
             return true;
         }
     }
@@ -710,17 +710,17 @@ void MainLayer::PayCommandoPunch(Vec2 point) {
         CollectCommandoAttackViruses(viruses);
         SpawnItemCollect(this, point, "+" + FormatBigNumberTextShortWithPostfix(viruses, false, true),
                          "icon_virus.png");
-        Manager()->PlayAudio("collect_virus", false, 1.0f, false);
+        PlaySound("collect_virus");
     } else if (reward.cells > 0) {
         model_->AddInfectiousCells(static_cast<std::uint64_t>(reward.cells));
         CollectCommandoAttackCells(reward.cells);
         SpawnItemCollect(this, point, "+" + std::to_string(reward.cells), "icon_cells.png");
-        Manager()->PlayAudio("collect_cell", false, 1.0f, false);
+        PlaySound("collect_cell");
     } else if (reward.warPoints > 0) {
         AddScore(reward.warPoints, false);
         CollectCommandoAttackWarPoints(reward.warPoints);
         SpawnItemCollect(this, point, "+" + std::to_string(reward.warPoints), "icon_war_point.png");
-        Manager()->PlayAudio("collect_war_points", false, 1.0f, false);
+        PlaySound("collect_war_points");
     }
 }
 

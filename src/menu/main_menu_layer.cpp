@@ -22,9 +22,6 @@
 namespace {
 
 GameManager* Manager() { return GameApp::sharedGameManager(); }
-void PlaySound(const char* name) { Manager()->PlayAudio(name, false, 1.0f, false); }
-
-constexpr int kTutorialFirstPurchaseStep = 7;
 
 constexpr int kZTabs = 90;
 constexpr int kZTabIcons = 94;
@@ -265,7 +262,7 @@ void MainMenuLayer::BuildTabs() {
 
 bool MainMenuLayer::IsTutorialFirstPurchase() const {
     MainLayer* main = GetMainLayer();
-    return main && main->State().tutorial.CurrentTutorialStep == kTutorialFirstPurchaseStep;
+    return main && main->State().tutorial.CurrentTutorialStep == TutorialStep::AutomateFirstPlot;
 }
 
 void MainMenuLayer::OnShow() {

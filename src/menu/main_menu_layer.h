@@ -37,9 +37,8 @@ enum MainMenuButtonTag {
 
 class MainMenuLayer : public OverlayLayer {
 public:
-    static constexpr int kPageCount = 10;
-    // The pages in the order they are made and looked through.
-    static constexpr std::array<int, kPageCount> kPageOrder{0, 1, 2, 3, 4, 6, 7, 8, 10, 9};
+    static constexpr int kPageCount = kMainMenuPageCount;
+    static constexpr const auto& kPageOrder = kMainMenuPageOrder;
 
     static std::shared_ptr<MainMenuLayer> create();
 

@@ -5,6 +5,7 @@
 
 #include "app/game_app.h"
 #include "app/game_manager.h"
+#include "app/touch_listening.h"
 #include "engine/director.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
@@ -43,21 +44,13 @@ bool Tab::initWithParams(int tabId) {
     return true;
 }
 
-Tab::~Tab() {
-    if (touchListener_) engine::Director::Get().GetTouchDispatcher().RemoveListener(touchListener_.get());
-}
+Tab::~Tab() { StopListeningToTouches(touchListener_); }
 
 void Tab::Show() {
     if (IsVisible()) return;
     SetVisible(true);
     ScheduleUpdate();
-    touchListener_ = engine::TouchListener::Create();
-    touchListener_->SetSwallowTouches(true);
-    touchListener_->onTouchBegan = [this](const engine::Touch& t) { return onTouchBegan(t); };
-    touchListener_->onTouchMoved = [this](const engine::Touch& t) { onTouchMoved(t); };
-    touchListener_->onTouchEnded = [this](const engine::Touch& t) { onTouchEnded(t); };
-    touchListener_->onTouchCancelled = [this](const engine::Touch& t) { onTouchCancelled(t); };
-    engine::Director::Get().GetTouchDispatcher().AddListener(touchListener_, this);
+    ListenToTouches(*this, touchListener_);
 }
 
 void Tab::Hide() {
@@ -67,10 +60,7 @@ void Tab::Hide() {
     // The end of a drag that was under way never reaches a hidden panel; held on to, it would refuse every
     // later touch.
     dragTouch_.reset();
-    if (touchListener_) {
-        engine::Director::Get().GetTouchDispatcher().RemoveListener(touchListener_.get());
-        touchListener_.reset();
-    }
+    StopListeningToTouches(touchListener_);
 }
 
 // --- Scroll state -----------------------------------------------------------------------------------------
@@ -252,7 +242,7 @@ void Tab::MenuOnSelectedCallback(engine::Node* sender) {
     auto* button = dynamic_cast<MyMenuItem*>(sender);
     if (!button) return;
     for (int tag : kClickingTags)
-        if (button->GetTag() == tag) Manager()->PlayAudio("tap_button", false, 1.0f, false);
+        if (button->GetTag() == tag) PlaySound("tap_button");
 }
 
 // --- Children ---------------------------------------------------------------------------------------------
@@ -300,7 +290,7 @@ bool Tab::OnTouchBeganForChildren(const engine::Touch& touch, const std::vector<
         auto* button = dynamic_cast<MyMenuItem*>(node.get());
         if (button && button->IsEnabled() && button->IsVisible() && IsPointInNode(point, button, false)) {
             button->Selected();
-            Manager()->PlayAudio("tap_button", false, 1.0f, false);
+            PlaySound("tap_button");
             return true;
         }
     }

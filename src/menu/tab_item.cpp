@@ -73,8 +73,6 @@ constexpr float kGlowShrinkSeconds = 2.0f;
 // 2 to 4 s between two blinks, and between two looks.
 float EyesInterval() { return static_cast<float>(engine::Random::Between(2.0, 2.0)); }
 
-void PlaySound(const char* name) { Manager()->PlayAudio(name, false, 1.0f, false); }
-
 bool IsVideoZombox(const Purchasable* item) {
     const auto* upgrade = dynamic_cast<const Upgrade*>(item);
     return upgrade && upgrade->kind == UpgradeType::ZomboxForVideo;

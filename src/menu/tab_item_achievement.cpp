@@ -275,7 +275,7 @@ void TabItemAchievement::OnCollectReward() {
         CreateDoneIcon();
         doneIcon_->SetScale(0.0f);
         doneIcon_->Run(engine::EaseBackOut(engine::ScaleTo(0.5f, 1.0f)));
-        Manager()->PlayAudio("achieved_something", false, 1.0f, false);
+        PlaySound("achieved_something");
     } else if (achievement.IsStepCompleted(currentStep_)) {
         rewardLabel_->SetString(std::to_string(achievement.GetReward(currentStep_)));
         CentreReward();

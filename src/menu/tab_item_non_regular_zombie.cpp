@@ -17,8 +17,6 @@
 
 namespace {
 
-GameManager* Manager() { return GameApp::sharedGameManager(); }
-
 constexpr int kZShadow = 93;
 constexpr int kZPicture = 94;
 constexpr int kZCards = 95;
@@ -72,8 +70,6 @@ const KindLook& LookOf(menu::ZombieKind kind) {
                                kEpicScore};
     return kind == menu::ZombieKind::Epic ? epic : animal;
 }
-
-void PlaySound(const char* name) { Manager()->PlayAudio(name, false, 1.0f, false); }
 
 }  // namespace
 

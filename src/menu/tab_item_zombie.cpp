@@ -6,6 +6,7 @@
 #include "app/game_manager.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
+#include "farm/zombie_part_pictures.h"
 #include "menu/menu_queries.h"
 #include "model/game_model.h"
 
@@ -14,13 +15,7 @@ namespace {
 constexpr engine::Vec2 kShadowPosition{0.0f, -330.0f};
 constexpr int kZShadow = 90;
 constexpr int kZSilhouette = 93;
-constexpr int kZHead = 97;
-constexpr int kZBody = 95;
-constexpr int kZArm1 = 96;
-constexpr int kZArm2 = 94;
-constexpr int kZArm2AboveBody = 96;
 // The one zombie whose second arm is drawn over its body.
-constexpr int kArmOverBodyZombie = 25;
 constexpr int kZStars = 93;
 constexpr int kZQuarters = 94;
 constexpr int kZName = 93;
@@ -77,11 +72,13 @@ bool TabItemZombie::initWithParams(int index) {
     };
     if (NeedsSilhouette(index)) silhouette_ = figurePart("_silhouette.png", kZSilhouette);
     const bool unlocked = menu::IsZombieUnlocked(state, index);
-    if (unlocked || menu::HasZombiePartHead(state, index)) head_ = figurePart("_head.png", kZHead);
-    if (unlocked || menu::HasZombiePartBody(state, index)) body_ = figurePart("_body.png", kZBody);
-    if (unlocked || menu::HasZombiePartArm1(state, index)) arm1_ = figurePart("_arm1.png", kZArm1);
-    if (unlocked || menu::HasZombiePartArm2(state, index))
-        arm2_ = figurePart("_arm2.png", index == kArmOverBodyZombie ? kZArm2AboveBody : kZArm2);
+    auto collectedPart = [&](bool collected, int part) {
+        return unlocked || collected ? figurePart(kZombiePartPictures[part].suffix, ZombiePartZ(index, part)) : nullptr;
+    };
+    head_ = collectedPart(menu::HasZombiePartHead(state, index), kPartHead);
+    body_ = collectedPart(menu::HasZombiePartBody(state, index), kPartBody);
+    arm1_ = collectedPart(menu::HasZombiePartArm1(state, index), kPartFirstArm);
+    arm2_ = collectedPart(menu::HasZombiePartArm2(state, index), kPartSecondArm);
     if (unlocked) {
         AddStars(menu::GetZombieRank(state, index), menu::CountZombieParts(state, index),
                  feet.y - kStarsBelowShadow * s);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/main_menu_page.h"
 #include "engine/big_number.h"
 #include "menu/tab.h"
 
@@ -15,21 +16,6 @@ class GameModel;
 class MainMenuLayer;
 class Purchasable;
 class TabItem;
-
-// The pages of the main menu. There is no page 5.
-enum MainMenuTab {
-    MAIN_MENU_TAB_KEEP = -1,
-    MAIN_MENU_TAB_HOME = 0,
-    MAIN_MENU_TAB_VIRUS_UPGRADES = 1,
-    MAIN_MENU_TAB_HEAD_UPGRADES = 2,
-    MAIN_MENU_TAB_GOLD_UPGRADES = 3,
-    MAIN_MENU_TAB_ZOMBOXES = 4,
-    MAIN_MENU_TAB_ZOMBIE_LAB = 6,
-    MAIN_MENU_TAB_BABES = 7,
-    MAIN_MENU_TAB_PETS = 8,
-    MAIN_MENU_TAB_ACHIEVEMENTS = 9,
-    MAIN_MENU_TAB_SETTINGS = 10,
-};
 
 // The five texts of a plain row.
 struct TabItemParams {

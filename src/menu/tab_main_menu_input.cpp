@@ -32,9 +32,7 @@
 namespace {
 
 GameManager* Manager() { return GameApp::sharedGameManager(); }
-void PlaySound(const char* name) { Manager()->PlayAudio(name, false, 1.0f, false); }
 
-constexpr int kTutorialFirstPurchaseStep = 7;
 constexpr int kEpicCoinsPerPiece = 10;
 constexpr engine::Vec2 kCollectPickupOffset{112.0f, 72.0f};
 constexpr engine::Color3B kCelebrationColour{244, 255, 0};
@@ -58,7 +56,7 @@ bool IsTaggedSprite(const engine::Node* node) {
 
 bool TabMainMenu::AllowSwipeTouch() {
     MainLayer* main = GetMainLayer();
-    return !main || main->State().tutorial.CurrentTutorialStep != kTutorialFirstPurchaseStep;
+    return !main || main->State().tutorial.CurrentTutorialStep != TutorialStep::AutomateFirstPlot;
 }
 
 engine::Vec2 TabMainMenu::PointOf(const engine::Node* button) const {
@@ -181,7 +179,7 @@ void TabMainMenu::Buy(TabItem* row, engine::Vec2 point) {
     Purchasable* item = row->GetPurchasable();
     if (!item) return;
     const GameState& state = main->State();
-    if (state.tutorial.CurrentTutorialStep == kTutorialFirstPurchaseStep && item->currency != Currency::Viruses) {
+    if (state.tutorial.CurrentTutorialStep == TutorialStep::AutomateFirstPlot && item->currency != Currency::Viruses) {
         PlaySound("disabled");
         return;
     }
@@ -193,7 +191,7 @@ void TabMainMenu::Buy(TabItem* row, engine::Vec2 point) {
         // Costly head upgrades, above half the heads owned, ask first.
         halfHeads_ = state.wallet.ZombieHeads / engine::BigNumber(2);
         if (item->price > halfHeads_)
-            main->ShowConfirmHeadUpgradePurchase(item, GetTabId(), point);
+            main->ShowConfirmHeadUpgradePurchase(item, static_cast<MainMenuTab>(GetTabId()), point);
         else
             main->BuyPurchasable(item, point);
         return;

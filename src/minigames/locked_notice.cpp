@@ -16,7 +16,6 @@ constexpr float kBelowScale = 0.6f;
 constexpr float kBandY = -400.0f;
 constexpr float kBandHalfWidth = 370.0f;
 constexpr float kBandTextScale = 0.7f;
-constexpr float kIconGap = 10.0f;
 constexpr engine::Color3B kBandColour{0, 62, 109};
 
 }  // namespace
@@ -42,7 +41,7 @@ void AddCollectedBand(OverlayLayer& notice, const std::string& icon, float iconS
     picture->SetAnchorPoint({1.0f, 0.5f});
     // The count stands right of the icon, a gap apart.
     const engine::Vec2 countRight =
-        ui::At(kBandHalfWidth - kIconGap, kBandY) - engine::Vec2{picture->GetContentSize().width * iconScale, 0.0f};
+        ui::At(kBandHalfWidth - ui::kIconGap, kBandY) - engine::Vec2{picture->GetContentSize().width * iconScale, 0.0f};
     engine::Label* number =
         notice.AddForShow(ui::Text(std::to_string(count), countRight, kBandTextScale, ui::kOutlinedFont), kNoticeZText);
     number->SetAnchorPoint({1.0f, 0.5f});

@@ -86,7 +86,7 @@ TEST_F(FarmLife, AFirstRunIsWelcomedAndYesStartsTheTutorial) {
     game.Tap(ScreenCentre() + engine::Vec2{0.0f, -402.0f});
     game.Wait(0.5);
     EXPECT_EQ(game.Overlay(), std::nullopt);
-    EXPECT_EQ(Main().State().tutorial.CurrentTutorialStep, 1);
+    EXPECT_EQ(Main().State().tutorial.CurrentTutorialStep, TutorialStep::SpawnFirstZombie);
     ASSERT_NE(Main().GetTutorialMessageLabel(), nullptr);
     EXPECT_EQ(Main().GetTutorialMessageLabel()->GetString(), "Spawn a zombie! Tap on the first plot to choose one.");
     EXPECT_TRUE(Main().IsTutorialHandVisible());
@@ -98,7 +98,7 @@ TEST_F(FarmLife, AFirstRunIsWelcomedAndYesStartsTheTutorial) {
     harness::Harness& again = Launch({}, true);
     again.Wait(0.5);
     EXPECT_EQ(again.Overlay(), std::nullopt);
-    EXPECT_EQ(Main().State().tutorial.CurrentTutorialStep, 1);
+    EXPECT_EQ(Main().State().tutorial.CurrentTutorialStep, TutorialStep::SpawnFirstZombie);
     EXPECT_TRUE(Main().GetTutorialMessageLabel()->IsVisible());
 }
 
@@ -304,7 +304,7 @@ TEST_F(FarmLife, NewPlotsOpenFeaturesAndAPlotBoughtAgainTakesNoStepBack) {
     game.Wait(0.1);
     GameState& state = Main().State();
     Main().OnChooseZombieForPlot(0, 0, 0);
-    EXPECT_EQ(state.tutorial.CurrentTutorialStep, 2);
+    EXPECT_EQ(state.tutorial.CurrentTutorialStep, TutorialStep::CollectTenViruses);
     EXPECT_EQ(state.progress.ZombiePlotsUnlocked, 1);
     EXPECT_EQ(state.achievements[ACHIEVEMENT_PLOTS].GetProgressCounter(), 1u);
 

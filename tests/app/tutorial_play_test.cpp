@@ -23,7 +23,6 @@ namespace {
 using engine::Vec2;
 
 constexpr double kHour = 3600.0;
-constexpr int kTutorialDone = 13;
 constexpr int kPlotsToTheSacrifice = 6;
 
 class TutorialPlay : public harness::FarmPlayerTest {
@@ -36,12 +35,12 @@ TEST_F(TutorialPlay, FromAnEmptyStoreToTheEndOfTheTutorial) {
     game.Wait(1.0);
     ASSERT_EQ(game.Overlay(), MENU_WELCOME_TO_MOLDACRE);
     CloseDialog();
-    ASSERT_EQ(Step(), 1);
+    ASSERT_EQ(Step(), TutorialStep::SpawnFirstZombie);
 
     ChooseZombieFor(0);
-    ASSERT_EQ(Step(), 2);
-    CollectUntilStep(3, 30.0);
-    ASSERT_EQ(Step(), 3);
+    ASSERT_EQ(Step(), TutorialStep::CollectTenViruses);
+    CollectUntilStep(TutorialStep::SpawnMoreZombies, 30.0);
+    ASSERT_EQ(Step(), TutorialStep::SpawnMoreZombies);
 
     // Spawn more: the button, plot 0's level-up button until it can no longer be paid, and back.
     Tap(OnScreen(Main().HUD().HUDSpawnButton));
@@ -49,37 +48,37 @@ TEST_F(TutorialPlay, FromAnEmptyStoreToTheEndOfTheTutorial) {
     for (int spawns = 0; spawns < 5 && Main().HUD().LevelUpButtons[0]->IsEnabled(); ++spawns)
         Tap(OnScreen(Main().HUD().LevelUpButtons[0]));
     Tap(OnScreen(Main().HUD().HUDCloseButton));
-    ASSERT_EQ(Step(), 4);
+    ASSERT_EQ(Step(), TutorialStep::UnlockSecondPlot);
 
-    CollectUntilStep(5, 120.0);
-    ASSERT_EQ(Step(), 5);
+    CollectUntilStep(TutorialStep::SpawnOnSecondPlot, 120.0);
+    ASSERT_EQ(Step(), TutorialStep::SpawnOnSecondPlot);
     ChooseZombieFor(1);
-    ASSERT_EQ(Step(), 6);
-    CollectUntilStep(7, 300.0);
-    ASSERT_EQ(Step(), 7);
+    ASSERT_EQ(Step(), TutorialStep::Collect500Viruses);
+    CollectUntilStep(TutorialStep::AutomateFirstPlot, 300.0);
+    ASSERT_EQ(Step(), TutorialStep::AutomateFirstPlot);
 
     // The hammer: the first page offers plot 0's automation.
     BuyBestUpgrades();
     ASSERT_TRUE(Main().Model().IsPurchasedAutomateProductionUpgrade(0));
-    ASSERT_EQ(Step(), 8);
+    ASSERT_EQ(Step(), TutorialStep::ServePopcorn);
 
     ServePopcornWithAVideo();
-    ASSERT_EQ(Step(), 9);
+    ASSERT_EQ(Step(), TutorialStep::Collect100KViruses);
 
-    for (int day = 0; day < 10 && Step() < 10; ++day) PlayADay(8 * kHour);
-    ASSERT_EQ(Step(), 10);
+    for (int day = 0; day < 10 && Step() < TutorialStep::WatchBellyDance; ++day) PlayADay(8 * kHour);
+    ASSERT_EQ(Step(), TutorialStep::WatchBellyDance);
 
     // The dancer: her dialog, its video, thirty seconds of swipes, and her stack under the hint.
     StartTheBellyDanceWithAVideo();
     ASSERT_FALSE(game.Overlay().has_value());
-    ASSERT_EQ(Step(), 11);
+    ASSERT_EQ(Step(), TutorialStep::Collect20MViruses);
     ASSERT_TRUE(Main().IsBellyDancing());
     Collect(31.0);
     ASSERT_FALSE(Main().IsBellyDancing());
     CollectTheDancersStack();
 
-    for (int day = 0; day < 60 && Step() < kTutorialDone; ++day) PlayADay(20 * kHour);
-    EXPECT_EQ(Step(), kTutorialDone);
+    for (int day = 0; day < 60 && Step() < TutorialStep::Done; ++day) PlayADay(20 * kHour);
+    EXPECT_EQ(Step(), TutorialStep::Done);
     EXPECT_GE(Main().State().progress.ZombiePlotsUnlocked, kPlotsToTheSacrifice);
     // The tutorial opened the cinema on its way.
     EXPECT_TRUE(Main().State().tickets.RuruzivuraFirstTicketsDone);
@@ -92,8 +91,8 @@ TEST_F(TutorialPlay, TheCollectThatEndsAStepLeavesThePlotIdleForTheSpawn) {
     game.Wait(1.0);
     CloseDialog();
     ChooseZombieFor(0);
-    CollectUntilStep(3, 30.0);
-    ASSERT_EQ(Step(), 3);
+    CollectUntilStep(TutorialStep::SpawnMoreZombies, 30.0);
+    ASSERT_EQ(Step(), TutorialStep::SpawnMoreZombies);
     const ZombiePlot& plot = *Main().GetZombiePlot(0);
     EXPECT_FALSE(plot.IsActivated());
     game.Wait(30.0);
@@ -103,9 +102,9 @@ TEST_F(TutorialPlay, TheCollectThatEndsAStepLeavesThePlotIdleForTheSpawn) {
     for (int spawns = 0; spawns < 5 && Main().HUD().LevelUpButtons[0]->IsEnabled(); ++spawns)
         Tap(OnScreen(Main().HUD().LevelUpButtons[0]));
     Tap(OnScreen(Main().HUD().HUDCloseButton));
-    ASSERT_EQ(Step(), 4);
-    CollectUntilStep(5, 120.0);
-    ASSERT_EQ(Step(), 5);
+    ASSERT_EQ(Step(), TutorialStep::UnlockSecondPlot);
+    CollectUntilStep(TutorialStep::SpawnOnSecondPlot, 120.0);
+    ASSERT_EQ(Step(), TutorialStep::SpawnOnSecondPlot);
     EXPECT_FALSE(plot.IsActivated());
     game.Wait(30.0);
     EXPECT_TRUE(plot.IsVirusStackEmpty());

@@ -156,7 +156,7 @@ protected:
         auto links = std::make_unique<NotingLinks>();
         links_ = links.get();
         platform::Links::Install(std::move(links));
-        Main().State().tutorial.CurrentTutorialStep = kTutorialDone;
+        Main().State().tutorial.CurrentTutorialStep = TutorialStep::Done;
         Scene().HideOverlayMenu(true);
         game.Wait(0.1);
         return game;
@@ -217,7 +217,7 @@ TEST_F(SettingsDialogs, ResetAsksWithoutACloseButtonAndNoChangesNothing) {
     Tap(MENU_RESET, kNo);
     EXPECT_EQ(game.Overlay(), MENU_MAIN_MENU);
     EXPECT_EQ(Main().State().wallet.Gold, 77);
-    EXPECT_EQ(Main().State().tutorial.CurrentTutorialStep, kTutorialDone);
+    EXPECT_EQ(Main().State().tutorial.CurrentTutorialStep, TutorialStep::Done);
 }
 
 TEST_F(SettingsDialogs, YesStartsOverAtTheWelcomeAndTheOldWarScoreNeverComesBack) {
@@ -237,7 +237,7 @@ TEST_F(SettingsDialogs, YesStartsOverAtTheWelcomeAndTheOldWarScoreNeverComesBack
     Show(MENU_RESET);
     Tap(MENU_RESET, kYes);
     EXPECT_EQ(game.Overlay(), MENU_WELCOME_TO_MOLDACRE);
-    EXPECT_EQ(state.tutorial.CurrentTutorialStep, 0);
+    EXPECT_EQ(state.tutorial.CurrentTutorialStep, TutorialStep::NotStarted);
     ASSERT_NE(Main().GetTutorialHand(), nullptr) << "the tutorial is ready to start again";
     EXPECT_FALSE(Main().GetTutorialHand()->IsVisible());
     EXPECT_EQ(state.wallet.Gold, 0);
@@ -333,7 +333,7 @@ TEST_F(SettingsDialogs, ACloudSaveComesBackAfterAResetWithItsPlotsAndTheArcadeCo
     EXPECT_EQ(state.progress.ZombiePlotsUnlocked, 4);
     for (int plot = 0; plot < kPlotCount; ++plot) EXPECT_EQ(Main().IsZombiePlotBought(plot), plot < 4) << plot;
     EXPECT_EQ(state.wallet.Gold, 321);
-    EXPECT_EQ(state.tutorial.CurrentTutorialStep, kTutorialDone);
+    EXPECT_EQ(state.tutorial.CurrentTutorialStep, TutorialStep::Done);
     EXPECT_EQ(state.online.WarSeason, -1);
     EXPECT_EQ(Main().FarmScene().ArcadeEpicCoinIcon->GetPictureName(), "icon_epic_coin.png");
     EXPECT_EQ(game.Get("Gold"), "321") << "the restored game is saved on the device at once";
@@ -391,14 +391,15 @@ TEST_F(SettingsDialogs, TheWelcomeOffersTheCloudCopyAndComesBackAfterIt) {
         Show(MENU_WELCOME_TO_MOLDACRE);
         Tap(MENU_WELCOME_TO_MOLDACRE, kCloudSyncButton);
         ASSERT_EQ(game.Overlay(), MENU_CLOUD_SYNC);
-        EXPECT_EQ(Main().State().tutorial.CurrentTutorialStep, 0) << "the tutorial waits for the welcome";
+        EXPECT_EQ(Main().State().tutorial.CurrentTutorialStep, TutorialStep::NotStarted)
+            << "the tutorial waits for the welcome";
         game.Wait(0.5);
         Tap(MENU_CLOUD_SYNC, kClose);
         EXPECT_EQ(game.Overlay(), MENU_WELCOME_TO_MOLDACRE);
         game.Wait(0.5);
         Tap(MENU_WELCOME_TO_MOLDACRE, kYes);
         EXPECT_NE(game.Overlay(), MENU_WELCOME_TO_MOLDACRE);
-        EXPECT_NE(Main().State().tutorial.CurrentTutorialStep, 0);
+        EXPECT_NE(Main().State().tutorial.CurrentTutorialStep, TutorialStep::NotStarted);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/number_text.h"
+#include "dialogs/map_store.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "farm/zombie.h"
@@ -138,31 +139,31 @@ TEST_F(Extractor, TheGlassZombiesAreKeptOnlyWhileExtractingAndDamageIsForgotten)
     farm_.cells.CellsExtractionState = 1;
     machine_->Show();
     ASSERT_EQ(machine_->GetGlassZombies().size(), 2u);
-    machine_->SaveState(false);
-    GameManager& manager = *GameApp::sharedGameManager();
-    EXPECT_EQ(manager.UserStoreGetStringForKey("CellsExtractorZombieTypes", "", false), "0,2");
-    EXPECT_EQ(manager.UserStoreGetStringForKey("CellsExtractorZombieIndices", "", false), "7,3");
+    MapStore store;
+    machine_->SaveState(store);
+    EXPECT_EQ(store.values["CellsExtractorZombieTypes"], "0,2");
+    EXPECT_EQ(store.values["CellsExtractorZombieIndices"], "7,3");
 
     // After a restart the glass shows a zombie of the saved lists, not of the plots as they are now.
     farm_.plots = {};
     farm_.plots[0] = {1, 0, 30};
-    machine_->LoadState(false);
+    machine_->LoadState(store);
     ASSERT_EQ(machine_->GetGlassZombies().size(), 2u);
     machine_->SpawnZombie();
     EXPECT_NE(machine_->GetGlassZombie()->GetIndex(), 30);
 
     // Other states neither write nor read the lists.
     farm_.cells.CellsExtractionState = 0;
-    manager.UserStoreSetStringForKey("CellsExtractorZombieTypes", "1", false);
-    machine_->SaveState(false);
-    EXPECT_EQ(manager.UserStoreGetStringForKey("CellsExtractorZombieTypes", "", false), "1");
-    machine_->LoadState(false);
+    store.values["CellsExtractorZombieTypes"] = "1";
+    machine_->SaveState(store);
+    EXPECT_EQ(store.values["CellsExtractorZombieTypes"], "1");
+    machine_->LoadState(store);
     EXPECT_TRUE(machine_->GetGlassZombies().empty());
 
     farm_.cells.CellsExtractionState = 1;
-    manager.UserStoreSetStringForKey("CellsExtractorZombieTypes", "0,1", false);
-    manager.UserStoreSetStringForKey("CellsExtractorZombieIndices", "3", false);
-    machine_->LoadState(false);
+    store.values["CellsExtractorZombieTypes"] = "0,1";
+    store.values["CellsExtractorZombieIndices"] = "3";
+    machine_->LoadState(store);
     EXPECT_TRUE(machine_->GetGlassZombies().empty());
 }
 

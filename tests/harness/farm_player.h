@@ -37,7 +37,7 @@ protected:
     }
 
     static MainLayer& Main() { return *GameApp::sharedGameManager()->GetMainLayer(); }
-    static int Step() { return Main().State().tutorial.CurrentTutorialStep; }
+    static TutorialStep Step() { return Main().State().tutorial.CurrentTutorialStep; }
     static Vec2 OnScreen(const engine::Node* node) {
         return node->GetParent()->ConvertToWorldSpace(node->GetPosition());
     }
@@ -141,7 +141,7 @@ protected:
             }
         }
     }
-    void CollectUntilStep(int step, double most) {
+    void CollectUntilStep(TutorialStep step, double most) {
         for (double t = 0.0; Step() < step && t < most; t += 3.0) Collect(3.0);
     }
     // In the spawn mode the player holds each plot's button down, which buys faster and faster.

@@ -160,7 +160,7 @@ TEST_F(SaveDamage, AbsurdValuesAreHeldToTheirRangesAndLaunchAtOnce) {
     LaunchOnTheFolder();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)) << "the launch hung";
     EXPECT_EQ(Main().GetZombiePlot(0)->GetNumberOfZombies(), 2147483647);
-    EXPECT_EQ(Main().State().tutorial.CurrentTutorialStep, 13) << "a finished tutorial, not a new one";
+    EXPECT_EQ(Main().State().tutorial.CurrentTutorialStep, TutorialStep::Done) << "a finished tutorial, not a new one";
     EXPECT_EQ(Main().State().wallet.Gold, 0);
     game_->Save();
     EXPECT_EQ(game_->Get("Gold"), "0");

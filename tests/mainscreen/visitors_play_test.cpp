@@ -183,6 +183,30 @@ TEST_F(Visitors, ARaidsPunchesPayByPhaseAndAKilledPlotComesBackForTwoGold) {
     }
 }
 
+// A commando's own record comes back with the farm: its head, the punches it has taken, and a resting state;
+// a damaged state is a commando at rest. Saving again keeps what was loaded.
+TEST_F(Visitors, TheCommandosComeBackAsTheyWereSaved) {
+    harness::Harness& game = Launch({{"Commando1_Type", "1"},
+                                     {"Commando1_PunchesTaken", "12"},
+                                     {"Commando1_TimeSinceLastAttack", "2.5"},
+                                     {"Commando0_State", "42"},
+                                     {"Commando0_PunchesTaken", "99"}});
+    const Commando& second = *Main().GetCommando(1);
+    EXPECT_EQ(second.GetType(), 1);
+    EXPECT_EQ(second.GetPunchesTaken(), 12);
+    EXPECT_FLOAT_EQ(second.GetTimeSinceLastAttack(), 2.5f);
+    EXPECT_EQ(second.GetState(), CommandoState::Hidden);
+    const Commando& first = *Main().GetCommando(0);
+    EXPECT_EQ(first.GetState(), CommandoState::Hidden);
+    EXPECT_FALSE(first.IsVisible());
+    EXPECT_EQ(first.GetPunchesTaken(), Commando::kPunchesPerReward - 1);
+
+    game.Save();
+    EXPECT_EQ(game.Get("Commando1_Type"), "1");
+    EXPECT_EQ(game.Get("Commando1_PunchesTaken"), "12");
+    EXPECT_EQ(game.Get("Commando0_State"), "0");
+}
+
 TEST_F(Visitors, ACinemaVideoPaysTwoGoldAndThirtyPointsForATicket) {
     harness::Harness& game = Launch({{"RuruzivuraTickets", "1"},
                                      {"RuruzivuraFirstTicketsDone", "true"},

@@ -307,17 +307,17 @@ TEST_F(Rewards, TheCinemaOpensWhenItsStepPassedDuringTheFirstDance) {
     harness::Harness& game = Launch(StockedFarm());
     game.Wait(0.5);
     // At step 10 the dance's video closes its dialog, which moves the tutorial on; no progress bar was made.
-    Main().State().tutorial.CurrentTutorialStep = 10;
+    Main().State().tutorial.CurrentTutorialStep = TutorialStep::WatchBellyDance;
     Main().BellyDance();
     Main().SetupTutorialStep(true, true);
     game.Wait(0.5);
-    ASSERT_EQ(Main().State().tutorial.CurrentTutorialStep, 11);
+    ASSERT_EQ(Main().State().tutorial.CurrentTutorialStep, TutorialStep::Collect20MViruses);
     EXPECT_FALSE(Main().State().tickets.RuruzivuraFirstTicketsDone);
     // 20M viruses before the dance ends.
     Main().Model().AddViruses(BigNumber(2000000000));
     Main().OnVirusesChanged();
     game.Wait(0.5);
-    EXPECT_EQ(Main().State().tutorial.CurrentTutorialStep, 12);
+    EXPECT_EQ(Main().State().tutorial.CurrentTutorialStep, TutorialStep::UnlockSixthPlot);
     EXPECT_TRUE(Main().State().tickets.RuruzivuraFirstTicketsDone);
     EXPECT_EQ(Main().State().tickets.RuruzivuraTickets, 6);
 }

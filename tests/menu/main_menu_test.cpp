@@ -455,7 +455,7 @@ class FirstPurchaseTutorial : public MenuGame {};
 
 TEST_F(FirstPurchaseTutorial, OnlyTheFirstVirusCardCanBeTouched) {
     Launch(1);
-    Main().State().tutorial.CurrentTutorialStep = 7;
+    Main().State().tutorial.CurrentTutorialStep = TutorialStep::AutomateFirstPlot;
     Main().State().wallet.Viruses = engine::BigNumber(100000);
     MainMenuLayer& menu = OpenMenu();
     EXPECT_FALSE(menu.GetCloseSprite()->IsVisible());
@@ -496,7 +496,7 @@ TEST_F(FirstPurchaseHand, TheHandPointsOverTheWindowAndGoesBackToTheFarmWithIt) 
     EXPECT_EQ(game_->Overlay(), std::nullopt);
     ASSERT_NE(Main().GetTutorialHand(), nullptr);
     EXPECT_EQ(Main().GetTutorialHand()->GetParent(), &Main());
-    EXPECT_EQ(Main().State().tutorial.CurrentTutorialStep, 8);
+    EXPECT_EQ(Main().State().tutorial.CurrentTutorialStep, TutorialStep::ServePopcorn);
 }
 
 TEST_F(FirstPurchaseHand, EveryTitleStaysOnItsRibbon) {

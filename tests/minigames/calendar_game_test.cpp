@@ -145,11 +145,11 @@ TEST_F(CalendarGame, OfferedOnceADayWhileARewardWaits) {
 }
 
 TEST_F(CalendarGame, NotOfferedDuringTheTutorialOrWithAStaleDate) {
-    Main().State().tutorial.CurrentTutorialStep = 7;
+    Main().State().tutorial.CurrentTutorialStep = TutorialStep::AutomateFirstPlot;
     Main().SetDailyRewardsServerDate("2027-01-15 09:30:00", false);
     game_->Wait(0.3);
     EXPECT_EQ(game_->Overlay(), std::nullopt);
-    Main().State().tutorial.CurrentTutorialStep = 13;
+    Main().State().tutorial.CurrentTutorialStep = TutorialStep::Done;
     Main().SetDailyRewardsServerDate("2027-01-15 09:30:00", true);
     game_->Wait(0.3);
     EXPECT_EQ(game_->Overlay(), std::nullopt);

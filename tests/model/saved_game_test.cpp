@@ -71,7 +71,7 @@ GameState PlayedGame() {
     s.wallet.ZombieHeads = BigNumber(4200);
     s.wallet.InfectiousCells = 18446744073709551615ULL;
     s.wallet.Gold = 57;
-    s.tutorial.CurrentTutorialStep = 9;
+    s.tutorial.CurrentTutorialStep = TutorialStep::Collect100KViruses;
     s.tutorial.CatGiftIntroDone = true;
     s.timers.LastSaveTimestamp = 1700000000.5;
     s.timers.PopcornStandActivatedRemainingTime = 14400.0;
@@ -209,7 +209,7 @@ TEST(SavedGame, OutOfRangeValuesAreHeldToTheirRangeAndUnknownKindsTakeTheirDefau
     Load(loaded, store);
     EXPECT_EQ(loaded.feeding.PetType, kNoPet);
     EXPECT_DOUBLE_EQ(loaded.feeding.ZombiesFedLevel, 0.0);
-    EXPECT_EQ(loaded.tutorial.CurrentTutorialStep, kTutorialDone);
+    EXPECT_EQ(loaded.tutorial.CurrentTutorialStep, TutorialStep::Done);
     EXPECT_EQ(loaded.progress.PlayerLevelCollectStarsFromPlot, kLastPlot);
     EXPECT_EQ(loaded.collection.ZombieRank[3], kTopZombieRank);
     EXPECT_EQ(loaded.catalogue.BabeItems[0].rank, BabeItem::kTopRank);
@@ -226,8 +226,8 @@ TEST(SavedGame, OutOfRangeValuesAreHeldToTheirRangeAndUnknownKindsTakeTheirDefau
 // What a loaded game relies on to index its tables.
 void ExpectUsable(const GameState& s, const std::string& key) {
     SCOPED_TRACE(key);
-    EXPECT_GE(s.tutorial.CurrentTutorialStep, 0);
-    EXPECT_LE(s.tutorial.CurrentTutorialStep, kTutorialDone);
+    EXPECT_GE(s.tutorial.CurrentTutorialStep, TutorialStep::NotStarted);
+    EXPECT_LE(s.tutorial.CurrentTutorialStep, TutorialStep::Done);
     EXPECT_GE(s.progress.ZombiePlotsUnlocked, 0);
     EXPECT_LE(s.progress.ZombiePlotsUnlocked, kPlotCount);
     EXPECT_GE(s.feeding.PetType, kNoPet);

@@ -21,7 +21,7 @@ CatGiftFacts EveryGateOpen() {
     facts.anyRegularZombieBelowRank5 = true;
     facts.anyAnimalZombieIncomplete = true;
     facts.anyEpicZombieIncomplete = true;
-    facts.tutorialStep = 20;
+    facts.tutorialStep = TutorialStep::Done;
     facts.unlockedPlots = 9;
     facts.worldInfectionLevel = 3;
     return facts;

@@ -37,7 +37,6 @@ using engine::Vec2;
 
 constexpr double kHour = 3600.0;
 constexpr double kDay = 24 * kHour;
-constexpr int kTutorialDone = 13;
 constexpr int kCutsPerPlot = 5;
 // The player sacrifices when the altar offers this many times the heads they have.
 constexpr int kSacrificeGain = 3;
@@ -116,27 +115,27 @@ protected:
         ASSERT_EQ(game.Overlay(), MENU_WELCOME_TO_MOLDACRE);
         CloseDialog();
         ChooseZombieFor(0);
-        CollectUntilStep(3, 30.0);
+        CollectUntilStep(TutorialStep::SpawnMoreZombies, 30.0);
         Tap(OnScreen(Main().HUD().HUDSpawnButton));
         for (int spawns = 0; spawns < 5 && Main().HUD().LevelUpButtons[0]->IsEnabled(); ++spawns)
             Tap(OnScreen(Main().HUD().LevelUpButtons[0]));
         Tap(OnScreen(Main().HUD().HUDCloseButton));
-        CollectUntilStep(5, 120.0);
+        CollectUntilStep(TutorialStep::SpawnOnSecondPlot, 120.0);
         ChooseZombieFor(1);
-        CollectUntilStep(7, 300.0);
+        CollectUntilStep(TutorialStep::AutomateFirstPlot, 300.0);
         BuyBestUpgrades();
-        ASSERT_EQ(Step(), 8);
+        ASSERT_EQ(Step(), TutorialStep::ServePopcorn);
         ServePopcornWithAVideo();
-        ASSERT_EQ(Step(), 9);
-        for (int day = 0; day < 10 && Step() < 10; ++day) PlayADay(8 * kHour);
-        ASSERT_EQ(Step(), 10);
+        ASSERT_EQ(Step(), TutorialStep::Collect100KViruses);
+        for (int day = 0; day < 10 && Step() < TutorialStep::WatchBellyDance; ++day) PlayADay(8 * kHour);
+        ASSERT_EQ(Step(), TutorialStep::WatchBellyDance);
         // The dancer: her dialog, its video, thirty seconds of swipes, and her stack under the hint.
         StartTheBellyDanceWithAVideo();
-        ASSERT_EQ(Step(), 11);
+        ASSERT_EQ(Step(), TutorialStep::Collect20MViruses);
         Collect(31.0);
         CollectTheDancersStack();
-        for (int day = 0; day < 60 && Step() < kTutorialDone; ++day) PlayADay(20 * kHour);
-        ASSERT_EQ(Step(), kTutorialDone);
+        for (int day = 0; day < 60 && Step() < TutorialStep::Done; ++day) PlayADay(20 * kHour);
+        ASSERT_EQ(Step(), TutorialStep::Done);
     }
 
     // One cut: a touch that begins on the plot.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/dialog_builders.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/number_text.h"
@@ -14,6 +15,7 @@
 #include "engine/menu.h"
 #include "engine/sprite.h"
 #include "farm/zombie.h"
+#include "model/state/archive.h"
 #include "model/state/side_features.h"
 #include "toolkit/my_menu_item.h"
 
@@ -45,7 +47,6 @@ constexpr engine::Color3B kButtonLabelColor{84, 1, 104};
 constexpr engine::Color3B kButtonDisabledColor{75, 75, 75};
 constexpr float kButtonLabelUp = 8.0f;
 constexpr float kButtonLabelPressedDrop = 8.0f;
-constexpr float kIconGap = 10.0f;
 constexpr float kCellsGap = 40.0f;
 constexpr float kCellsIconScale = 0.7f;
 constexpr float kCellsLabelScale = 0.5f;
@@ -338,13 +339,9 @@ void CellsExtractor::UpdateMenuItem() {
     const double remaining = hooks_->GetExtraction().CellsExtractionRemainingTime;
     button_->SetEnabled(true);
     button_->SetLabelText("Finish for " + std::to_string(economy::GetCellsExtractionFinishPrice(remaining)));
-    button_->SetLabelAnchorPoint({0.0f, 0.5f});
-    // Label and icon are centred on the button as one group; the icon follows the label when pressed.
-    const float group = button_->GetLabelWidth() + kIconGap * s + goldIcon_->GetContentSize().width;
-    button_->SetLabelDeltaPosition({-group / 2.0f, kButtonLabelUp * s});
-    const engine::Vec2 centre = button_->GetPosition();
-    goldIcon_->SetPosition(centre.x + group / 2.0f,
-                           centre.y + (button_->IsSelected() ? -kButtonLabelPressedDrop : kButtonLabelUp) * s);
+    // The icon follows the label when pressed.
+    ui::LayButtonRow(*button_, *goldIcon_, kButtonLabelUp * s,
+                     (button_->IsSelected() ? -kButtonLabelPressedDrop : kButtonLabelUp) * s, ui::kIconGap * s);
 }
 
 void CellsExtractor::UpdateFluid() {
@@ -492,24 +489,31 @@ void CellsExtractor::OnCellsParticleDone(CellsParticle* particle) {
     finished_.push_back(std::move(done));
 }
 
-void CellsExtractor::SaveState(bool cloud) {
-    if (State() != kExtracting) return;
+// The zombies in the glass, kept only while an extraction runs.
+void CellsExtractor::PersistGlass(Archive& a) {
     std::vector<int> types;
     std::vector<int> indices;
     for (const economy::GlassZombie& zombie : glass_) {
         types.push_back(zombie.type);
         indices.push_back(zombie.index);
     }
-    GameManager* manager = GameApp::sharedGameManager();
-    manager->UserStoreSetStringForKey(kTypesKey, economy::JoinGlassList(types), cloud);
-    manager->UserStoreSetStringForKey(kIndicesKey, economy::JoinGlassList(indices), cloud);
+    std::string typesText = economy::JoinGlassList(types);
+    std::string indicesText = economy::JoinGlassList(indices);
+    a.Field(kTypesKey, typesText, "");
+    a.Field(kIndicesKey, indicesText, "");
+    // A damaged pair reads as no zombies: the next glass zombie is picked from the plots again.
+    if (a.IsLoading()) glass_ = economy::ParseGlassZombies(typesText, indicesText);
 }
 
-void CellsExtractor::LoadState(bool cloud) {
+void CellsExtractor::SaveState(SaveStore& store) {
+    if (State() != kExtracting) return;
+    Archive archive = Archive::Saving(store);
+    PersistGlass(archive);
+}
+
+void CellsExtractor::LoadState(SaveStore& store) {
     glass_.clear();
     if (State() != kExtracting) return;
-    GameManager* manager = GameApp::sharedGameManager();
-    // A damaged pair reads as no zombies: the next glass zombie is picked from the plots again.
-    glass_ = economy::ParseGlassZombies(manager->UserStoreGetStringForKey(kTypesKey, "", cloud),
-                                        manager->UserStoreGetStringForKey(kIndicesKey, "", cloud));
+    Archive archive = Archive::Loading(store);
+    PersistGlass(archive);
 }

@@ -13,7 +13,9 @@
 #include "engine/node.h"
 #include "model/economy/side_features.h"
 
+class Archive;
 class MyMenuItem;
+class SaveStore;
 class Zombie;
 struct CellsExtraction;
 namespace engine {
@@ -83,8 +85,8 @@ public:
     void OnCellsParticleDone(CellsParticle* particle);
 
     // The glass zombies as stored, only while an extraction runs.
-    void SaveState(bool cloud);
-    void LoadState(bool cloud);
+    void SaveState(SaveStore& store);
+    void LoadState(SaveStore& store);
 
     // What the player sees, for the game's checks.
     const engine::Label* GetStatusLabel() const { return status_; }
@@ -99,6 +101,7 @@ public:
     std::size_t GetParticlePoolSize() const { return active_.size() + finished_.size(); }
 
 private:
+    void PersistGlass(Archive& a);
     int State() const;
     void Build();
     void UpdateBubbles(float dt);

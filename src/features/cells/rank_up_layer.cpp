@@ -17,7 +17,6 @@ namespace {
 constexpr int kTopRank = 10;
 constexpr ButtonStyle kRankUpButton{"btn_big", "font.fnt", 0.8f};
 constexpr float kLabelUp = 6.0f;
-constexpr float kIconGap = 10.0f;
 constexpr std::uint8_t kDimmedIcon = 127;
 constexpr int kZIcon = 102;
 // Places from the screen's centre.
@@ -114,10 +113,8 @@ void RankUpCellsExtractorLayer::UpdateMenuItem() {
     if (top) return;
     const std::string label = "Next rank for " + std::to_string(Features().GetCellsExtractorRankUpPrice());
     if (button_->GetLabelText() != label) button_->SetLabelText(label);
-    const float group = button_->GetLabelWidth() + kIconGap * S() + goldIcon_->GetContentSize().width;
-    button_->SetLabelDeltaPosition({-group / 2.0f, kLabelUp * S()});
-    const engine::Vec2 at = button_->GetPosition();
-    goldIcon_->SetPosition(at.x + group / 2.0f, at.y + (button_->IsSelected() ? -kLabelUp : kLabelUp) * S());
+    ui::LayButtonRow(*button_, *goldIcon_, kLabelUp * S(), (button_->IsSelected() ? -kLabelUp : kLabelUp) * S(),
+                     ui::kIconGap * S());
     // Only an idle extractor can start a rank-up.
     const bool idle = Model().State().cells.CellsExtractionState == 0;
     button_->SetEnabled(idle);

@@ -29,7 +29,6 @@ constexpr float kCaptionScale = 0.7f;
 constexpr float kExplanationScale = 0.5f;
 constexpr float kTimerScale = 0.5f;
 constexpr float kCornIconScale = 0.8f;
-constexpr float kIconGap = 10.0f;
 constexpr float kLabelUp = 6.0f;
 // The gold button reads "Pay 1 (coin) for 1 (corn)": the coin stands between the words, in the eight spaces.
 constexpr const char* kGoldPrice = "Pay 1        for 1 ";
@@ -58,8 +57,6 @@ engine::Sprite* AddIcon(OverlayLayer& layer, const char* name, float scale, engi
     sprite->SetAnchorPoint(anchor);
     return layer.AddForShow(std::move(sprite), kZIcons);
 }
-
-void Play(const char* sound) { GameApp::sharedGameManager()->PlayAudio(sound, false, 1.0f, false); }
 
 }  // namespace
 
@@ -112,9 +109,7 @@ void CornLayer::OnShow() {
     goldIcon_ = AddIcon(*this, "btn_icon_gold.png", 1.0f, {0.5f, 0.5f});
     videoCorn_ = AddIcon(*this, "icon_corn.png", kCornIconScale, {1.0f, 0.5f});
     for (auto [button, corn] : {std::pair{goldButton_, goldCorn_}, std::pair{videoButton_, videoCorn_}}) {
-        const float group = button->GetLabelWidth() + kIconGap * S() + corn->GetContentSize().width * kCornIconScale;
-        button->SetLabelDeltaPosition({-group / 2.0f, kLabelUp * S()});
-        corn->SetPosition(button->GetPosition().x + group / 2.0f, button->GetPosition().y + kLabelUp * S());
+        ui::LayButtonRow(*button, *corn, kLabelUp * S(), kLabelUp * S(), ui::kIconGap * S());
     }
     goldIconFromButton_ =
         (goldButton_->GetLabelTextEndX(kBeforeCoin) + goldButton_->GetLabelTextEndX(kCoinGapEnd)) / 2.0f -
@@ -189,7 +184,7 @@ void CornLayer::MenuCallback(engine::Node* item) {
             OnCornAcquired({CentreX(), goldButton_->GetPosition().y});
             if (FacebookManager* facebook = FacebookManager::Get(); facebook && facebook->IsLoggedIn())
                 facebook->OnAppEvent("Corn buy");
-            Play("collect_reward");
+            PlaySound("collect_reward");
         }
     }
     MessageWindowLayer::MenuCallback(item);
@@ -201,7 +196,7 @@ void CornLayer::HandleVideoAdDidHide() {
     OnCornAcquired({CentreX(), videoButton_->GetPosition().y});
     SetPendingAppEvent("VideoAd - corn");
     if (economy::WinsZomboxDraw(engine::Random::Next() % 100, kCornZomboxDraws)) Farm().AcquireZombox(false, "corn");
-    Play("collect_reward");
+    PlaySound("collect_reward");
 }
 
 // --- FeedCorn ----------------------------------------------------------------------------------------------------

@@ -27,7 +27,6 @@ constexpr float kVideoIconGap = 10.0f;
 constexpr float kGoldIconGap = 4.0f;
 constexpr std::uint8_t kDimmedIcon = 127;
 constexpr int kZIcons = 102;
-constexpr int kLastTutorialStepWithoutCredit = 6;
 constexpr ButtonStyle kFeedButton{"btn_big", "font.fnt", 0.8f};
 constexpr ButtonStyle kSmallButton{"btn6", "font.fnt", 0.7f};
 constexpr float kFullLabelScale = 0.65f;
@@ -123,7 +122,7 @@ void FeedLayer::UpdateInstaFeedWithGoldMenuItem() {
     if (goldButton_->GetLabelText() != label) goldButton_->SetLabelText(label);
     PlaceIcon(goldButton_, goldIcon_, kGoldIconGap);
     const bool shortInTutorial = Model().State().wallet.Gold < price &&
-                                 Model().State().tutorial.CurrentTutorialStep <= kLastTutorialStepWithoutCredit;
+                                 Model().State().tutorial.CurrentTutorialStep <= TutorialStep::Collect500Viruses;
     const bool enabled = price != 0 && !shortInTutorial;
     goldButton_->SetEnabled(enabled);
     goldIcon_->SetOpacity(enabled ? 255 : kDimmedIcon);

@@ -45,9 +45,7 @@ constexpr float kCaptionBelowLine = 48.0f;
 constexpr float kCaptionScale = 0.5f;
 constexpr float kFigureScale = 0.7f;
 constexpr int kTopPetLevel = 6;
-constexpr int kPetsPage = 8;
 
-GameManager& Manager() { return *GameApp::sharedGameManager(); }
 float CentreX() { return Window().width / 2.0f; }
 float CentreY() { return Window().height / 2.0f; }
 
@@ -160,12 +158,12 @@ void ChoosePetLayer::AddExplanationLine(const std::vector<int>& owned) {
 
 void ChoosePetLayer::ChoosePet(int kind) {
     if (Model().GetPetRank(kind) == -1) {
-        Manager().PlayAudio("disabled", false, 1.0f, false);
+        PlaySound("disabled");
         return;
     }
     Features().OnChoosePet(kind);
     OnBack(true);
-    Manager().PlayAudio("tap_select", false, 1.0f, false);
+    PlaySound("tap_select");
 }
 
 void ChoosePetLayer::MenuCallback(engine::Node* item) {
@@ -176,6 +174,6 @@ void ChoosePetLayer::MenuCallback(engine::Node* item) {
         ChoosePet(tag - kFirstPetTag);
     } else if (tag == kUnlockTag) {
         OnBack(false);
-        Farm().ShowMainMenu(kPetsPage);
+        Farm().ShowMainMenu(MAIN_MENU_TAB_PETS);
     }
 }

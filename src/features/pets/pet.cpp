@@ -68,7 +68,6 @@ constexpr int kFeedScore = 10;
 constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
 
 float R() { return static_cast<float>(engine::Random::Unit()); }
-void Play(const std::string& sound) { GameApp::sharedGameManager()->PlayAudio(sound, false, 1.0f, false); }
 
 engine::Sprite* AddBlock(engine::Node& parent, engine::Color3B colour, engine::Vec2 size, engine::Vec2 position,
                          int z) {
@@ -247,7 +246,7 @@ void Pet::Feed() {
     blinkTimer_ = kBlinkEvery + kBlinkSpread * R();
     if (eyes_) eyes_->SetPicture(GetBaseSpriteName() + "_eyes.png");
     UpdateFedBar();
-    Play("pet_eat");
+    PlaySound("pet_eat");
 }
 
 float Pet::GetCellBonusInPct() const {
@@ -259,7 +258,7 @@ float Pet::GetCellBonusInPct() const {
 void Pet::FeedZombies() {
     launchRequested_ = true;
     RunTapAction();
-    Play(kLooks[static_cast<std::size_t>(kind_)].catapult);
+    PlaySound(kLooks[static_cast<std::size_t>(kind_)].catapult);
 }
 
 void Pet::RunTapAction() {
@@ -306,11 +305,11 @@ void Pet::HideFedLevel() {
     for (engine::Sprite* pip : pips_) pip->SetVisible(false);
 }
 
-void Pet::PlayVoiceSound() const { Play(kLooks[static_cast<std::size_t>(kind_)].voice); }
+void Pet::PlayVoiceSound() const { PlaySound(kLooks[static_cast<std::size_t>(kind_)].voice); }
 
 void Pet::PlayDeathSound() const {
-    Play("pet_death");
-    Play(kLooks[static_cast<std::size_t>(kind_)].death);
+    PlaySound("pet_death");
+    PlaySound(kLooks[static_cast<std::size_t>(kind_)].death);
 }
 
 void Pet::update(float dt) {
@@ -376,7 +375,7 @@ void Pet::Launch() {
     // Clockwise from straight up: a little to the right.
     velocity_ = engine::Vec2{std::sin(tilt), std::cos(tilt)} * (kLaunchSpeed * aspect_);
     spin_ = kSpinMin + kSpinSpread * R();
-    Play("pet_catapult");
+    PlaySound("pet_catapult");
 }
 
 void Pet::Fly(float dt) {

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kFirstPopcornTutorialStep = 8;
 constexpr float kPictureAboveButton = 340.0f;
 constexpr engine::Vec2 kHoursBadgeOffset{180.0f, 140.0f};
 constexpr engine::Vec2 kHoursNumberOffset{-4.0f, 30.0f};
@@ -70,7 +69,7 @@ void PopcornLayer::update(float dt) {
 }
 
 void PopcornLayer::LogFirstPopcorn(bool watched) const {
-    if (Model().State().tutorial.CurrentTutorialStep != kFirstPopcornTutorialStep) return;
+    if (Model().State().tutorial.CurrentTutorialStep != TutorialStep::ServePopcorn) return;
     if (auto& analytics = platform::Services().analytics)
         analytics->LogEvent("first_popcorn", {{"item_name", watched ? "yes" : "no"}});
 }

@@ -162,7 +162,7 @@ void SacrificeZombieHead::Burst(engine::Vec2 at) {
             kFleshFirstAngle + kFleshAngleStep * piece + static_cast<float>(engine::Random::Next() % kFleshAngleSpread);
         farm_->SpawnFleshDrop(at + scatter, angle, kFleshScale);
     }
-    GameApp::sharedGameManager()->PlayAudio("zombie_head_explode", false, 1.0f, false);
+    PlaySound("zombie_head_explode");
 }
 
 void SacrificeZombieHead::Cleanup() {

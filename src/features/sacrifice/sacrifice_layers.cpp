@@ -241,7 +241,7 @@ void SacrificeResultsLayer::MenuCallback(engine::Node* item) {
     // "Awesome!" closes once and lets the next tap reach the farm; the close sprite goes the usual way.
     if (item == awesomeButton_) {
         OnBack(false);
-        GameApp::sharedGameManager()->PlayAudio("tap_hud", false, 1.0f, false);
+        PlaySound("tap_hud");
         return;
     }
     MessageWindowLayer::MenuCallback(item);

@@ -44,8 +44,6 @@ constexpr int kZOverlay = 98;
 constexpr int kZTick = 99;
 constexpr int kZFigure = 96;
 
-GameManager* Manager() { return GameApp::sharedGameManager(); }
-void Play(const char* sound) { Manager()->PlayAudio(sound, false, 1.0f, false); }
 float Unit() { return static_cast<float>(engine::Random::Unit()); }
 
 // The base name of a kind's icon; empty for a kind the calendar does not know.
@@ -343,7 +341,7 @@ void DailyRewardsLayer::MenuCallback(engine::Node* item) {
     const int tag = item->GetTag();
     if (tag >= kTagFirstPlace && tag < kTagFirstPlace + calendar::kDays) {
         OnDailyRewardSelected(tag - kTagFirstPlace, true);
-        Play("tap_tab");
+        PlaySound("tap_tab");
     } else if (tag == kTagClaim) {
         OnDailyRewardClaim();
     }
@@ -412,11 +410,11 @@ void DailyRewardsLayer::OnDailyRewardClaim() {
 
     if (last) {
         OnDailyRewardSelected(-1, false);
-        Play("rankup");
+        PlaySound("rankup");
         claim_->SetVisible(false);
     } else {
         OnDailyRewardSelected(slot + 1, false);
-        Play("buy");
+        PlaySound("buy");
     }
 }
 

@@ -64,8 +64,6 @@ constexpr const char* kExtrasText =
     "If you want, you can add some extra stuff to the cocktail for a chance to get 2 animal zombie puzzle pieces! "
     "More extra stuff you add the bigger the chance!";
 
-GameManager* Manager() { return GameApp::sharedGameManager(); }
-void Play(const char* sound) { Manager()->PlayAudio(sound, false, 1.0f, false); }
 bool IsIngredient(int i) { return i >= 0 && i < kCocktailIngredients; }
 bool IsExtra(int j) { return j >= 0 && j < kCocktailExtras; }
 
@@ -377,7 +375,7 @@ void BrainCocktailsLayer::MenuCallback(engine::Node* item) {
     if (tag >= kTagRecipe && tag < kTagRecipe + kCocktailRecipes) {
         if (state == CHOOSE) {
             SelectCocktail(tag - kTagRecipe, true);
-            Play("tap_select");
+            PlaySound("tap_select");
         }
     } else if (tag >= kTagIngredient && tag < kTagIngredient + kCocktailIngredients) {
         if (state == INGREDIENTS) AddIngredient(tag - kTagIngredient);
@@ -389,7 +387,7 @@ void BrainCocktailsLayer::MenuCallback(engine::Node* item) {
         BuyExtras(tag - kTagBuyExtra);
     } else if (tag == kTagMake) {
         MakeSelectedCocktail();
-        Play("cocktail_make");
+        PlaySound("cocktail_make");
     } else if (tag == kTagAction) {
         if (state == EXTRAS)
             ShakeCocktail();
@@ -485,7 +483,7 @@ void BrainCocktailsLayer::AddIngredient(int ingredient) {
     const int recipe = Bar().BrainCocktailRecipeSelected;
     const int count = GetCocktailRecipeIngredientCount(recipe, ingredient);
     if (Bar().IngredientOnStack[i] <= 0 || Bar().RecipeIngredientAdded[i] >= count) {
-        Play("disabled");
+        PlaySound("disabled");
         return;
     }
     Games().AddIngredientToSelectedBrainCocktail(ingredient);
@@ -502,7 +500,7 @@ void BrainCocktailsLayer::AddIngredient(int ingredient) {
             node->Run(engine::Sequence(engine::EaseBackIn(engine::ScaleTo(kBumpSeconds, 0.0f)), engine::Hide()));
         }
     }
-    Play("cocktail_add_ingredient");
+    PlaySound("cocktail_add_ingredient");
 }
 
 // The shaker jumps and the column's picture springs back as one more goes in.
@@ -536,14 +534,14 @@ void BrainCocktailsLayer::BuyIngredient(int ingredient) {
         if (need >= 1) SetRequiredPlate(ingredient, need);
     }
     LogAppEvent("Brain Cocktails - buy ingredient");
-    Play("buy");
+    PlaySound("buy");
 }
 
 void BrainCocktailsLayer::AddExtras(int extra) {
     if (!IsExtra(extra)) return;
     const auto j = static_cast<std::size_t>(extra);
     if (Bar().ExtrasOnStack[j] <= 0 || Bar().RecipeExtrasAdded[j] >= economy::kMaxExtrasOfOneKind) {
-        Play("disabled");
+        PlaySound("disabled");
         return;
     }
     Games().AddExtrasToSelectedBrainCocktail(extra);
@@ -556,7 +554,7 @@ void BrainCocktailsLayer::AddExtras(int extra) {
     chance_->SetScale(0.9f);
     chance_->Run(engine::EaseBackIn(engine::ScaleTo(kBumpSeconds, 0.6f)));
     ShowAddedToShaker(column);
-    Play("cocktail_add_ingredient");
+    PlaySound("cocktail_add_ingredient");
 }
 
 void BrainCocktailsLayer::BuyExtras(int extra) {
@@ -568,7 +566,7 @@ void BrainCocktailsLayer::BuyExtras(int extra) {
     UpdateExtrasInfo(extra, true, true);
     SpawnExtrasItemCollect(extra, column.buy->GetPosition(), 1.0f);
     LogAppEvent("Brain Cocktails - buy extras");
-    Play("buy");
+    PlaySound("buy");
 }
 
 void BrainCocktailsLayer::ShakeCocktail() {
@@ -585,7 +583,7 @@ void BrainCocktailsLayer::ShakeCocktail() {
                                                         engine::MoveTo(0.05f, at + Vec2{0, 20 * s}))));
     shaker_->Run(engine::RepeatForever(
         engine::Sequence(engine::RotateBy(0.2f, 3.0f), engine::RotateBy(0.2f, -6.0f), engine::RotateBy(0.2f, 3.0f))));
-    Play("cocktail_shake");
+    PlaySound("cocktail_shake");
 }
 
 void BrainCocktailsLayer::ServeCocktail() {
@@ -627,7 +625,7 @@ void BrainCocktailsLayer::update(float dt) {
             if (done) {
                 Games().SelectBrainCocktailRecipeExtras();
                 RevealExtras();
-                Play("cocktail_ready_to_shake");
+                PlaySound("cocktail_ready_to_shake");
             }
         } else if (state == SHAKE) {
             shakeTime_ += dt;
@@ -635,7 +633,7 @@ void BrainCocktailsLayer::update(float dt) {
                 Games().BrainCocktailReady();
                 RevealReadyCocktail();
                 title_->SetString("Cocktail ready!");
-                Play("cocktail_ready");
+                PlaySound("cocktail_ready");
             }
         }
         KeepScreenUp(dt);

@@ -54,9 +54,7 @@ constexpr int kZList = 103;
 constexpr int kZListNumber = 104;
 constexpr int kLevelsPerColumn = 6;
 
-GameManager* Manager() { return GameApp::sharedGameManager(); }
 Vec2 Centre() { return {Window().width / 2, Window().height / 2}; }
-void Play(const char* sound) { Manager()->PlayAudio(sound, false, 1.0f, false); }
 
 float ShareOf(std::uint64_t infected, std::uint64_t population) {
     return population ? static_cast<float>(static_cast<double>(infected) / static_cast<double>(population)) : 0.0f;
@@ -158,7 +156,7 @@ bool InfectionMapLayer::onTouchBegan(const engine::Touch& touch) {
     // Any touch on the list goes back to the map, and no further.
     if (view_ == LEVEL_LIST && listBackdrop_) {
         SetState(MAP);
-        Play("tap_tab");
+        PlaySound("tap_tab");
         return true;
     }
     return OverlayLayer::onTouchBegan(touch);
@@ -381,7 +379,7 @@ void InfectionMapLayer::MenuCallback(engine::Node* item) {
     const int tag = item->GetTag();
     if (tag == kTagLevelList && view_ == MAP) {
         SetState(LEVEL_LIST);
-        Play("tap_tab");
+        PlaySound("tap_tab");
     }
     if (tag >= kTagFirstContinent && tag < kTagFirstContinent + kContinents) InfectContinent(tag - kTagFirstContinent);
 }
@@ -401,7 +399,7 @@ void InfectionMapLayer::InfectContinent(int continent) {
         int gold = 0;
         for (int level = before + 1; level <= after; ++level) gold += infection::GetRewardForLevel(level);
         Model().AddGold(gold, true);
-        Play("infection_level_up");
+        PlaySound("infection_level_up");
         levelUpCountdown_ = kLevelUpGoldDelay;
         levelUpGold_ = gold;
         popupNumber_->SetString(std::to_string(after));
@@ -420,8 +418,8 @@ void InfectionMapLayer::InfectContinent(int continent) {
     const engine::Color3B tint = nodes.map->GetColor();
     nodes.map->SetColor(kRed);
     nodes.map->Run(engine::TintTo(3.0f, tint));
-    Play("infect_humans");
-    Play("infect_humans_zombies");
+    PlaySound("infect_humans");
+    PlaySound("infect_humans_zombies");
 }
 
 void InfectionMapLayer::update(float dt) {
@@ -434,5 +432,5 @@ void InfectionMapLayer::update(float dt) {
     // The level's gold rises twice as fast as the other pick-ups.
     Farm().SpawnItemCollect(this, Centre(), fmt::format("+{}", levelUpGold_), "icon_gold.png", engine::Color3B::White(),
                             1.0f, 2.0f, 1.0f, {0.0f, 1.0f});
-    Play("collect_gold");
+    PlaySound("collect_gold");
 }

@@ -65,7 +65,6 @@ void WrapCentred(engine::Label* node, float width) {
     node->SetAlignment(engine::TextAlign::Center);
     node->SetMaxLineWidth(width * S() / node->GetScaleX());
 }
-void Play(const char* sound) { Manager()->PlayAudio(sound, false, 1.0f, false); }
 double Now() { return GameManagerBase::GetTimeIntervalSinceOSRefDate(); }
 int Rand() { return engine::Random::Next(); }
 
@@ -374,7 +373,7 @@ void EpicMemoryGameLayer::EnterFinished() {
             node->StopAllActions();
             node->Run(engine::EaseElasticOut(engine::MoveBy(1.1f, {g / 2 + w.width / 2, 0}), 0.3f));
         }
-        Play("memory_game_finished");
+        PlaySound("memory_game_finished");
     } else {
         titleLabel_->SetString("GAME OVER!");
     }
@@ -511,7 +510,7 @@ void EpicMemoryGameLayer::ShuffleCards() {
     const std::array<int, kCells> targets = memory::ShuffleTargets(lying, Rand);
     for (int cell = 0; cell < kCells; ++cell)
         cards_[static_cast<std::size_t>(cell)].target = targets[static_cast<std::size_t>(cell)];
-    Play("shuffle");
+    PlaySound("shuffle");
 }
 
 // --- Touches and buttons --------------------------------------------------------------------------------------
@@ -535,7 +534,7 @@ void EpicMemoryGameLayer::TapCard(int cell) {
     if (state_ == DEALT) StartGame();
     Card& card = cards_[static_cast<std::size_t>(cell)];
     if (card.state != FACE_DOWN) {
-        Play("disabled");
+        PlaySound("disabled");
         return;
     }
     ToggleCardFlipState(cell / kColumns, cell % kColumns);
@@ -548,7 +547,7 @@ void EpicMemoryGameLayer::TapCard(int cell) {
             pairStreak_ = 0;
         }
     }
-    Play("tap_card");
+    PlaySound("tap_card");
 }
 
 void EpicMemoryGameLayer::MenuCallback(engine::Node* item) {
@@ -632,7 +631,7 @@ void EpicMemoryGameLayer::UpdateClock(float dt) {
         timeLeft_ = 0.0f;
         StopTickTockSound();
         if (state_ == PLAYING) {
-            Play("timeout");
+            PlaySound("timeout");
             SetState(FINISHED);
         }
     } else if (timeLeft_ <= kTickTockFrom && tickTockAudioId_ == kNoAudio) {
@@ -675,7 +674,7 @@ void EpicMemoryGameLayer::UpdatePair(float dt) {
             };
             flash("fx_ring.png", 1.1f, kRingColour, kZRing);
             flash("particle.png", 8.0f, kGlowColour, kZGlow);
-            Play("card_match");
+            PlaySound("card_match");
         }
     }
     int removed = 0;
@@ -703,7 +702,7 @@ void EpicMemoryGameLayer::UpdatePair(float dt) {
     if (allGone || timeLeft_ <= 0.0f) {
         StopTickTockSound();
         SetState(FINISHED);
-        if (timeLeft_ <= 0.0f) Play("timeout");
+        if (timeLeft_ <= 0.0f) PlaySound("timeout");
     } else if (shufflePending_) {
         StopTickTockSound();
         SetState(SHUFFLING);

@@ -56,7 +56,6 @@ constexpr int kZPrize = 98;
 constexpr int kZHand = 103;
 
 GameManager* Manager() { return GameApp::sharedGameManager(); }
-void Play(const char* sound) { Manager()->PlayAudio(sound, false, 1.0f, false); }
 double Now() { return GameManagerBase::GetTimeIntervalSinceOSRefDate(); }
 float BlinkInterval() { return 3.0f + 0.5f * static_cast<float>(engine::Random::Unit()); }
 
@@ -134,7 +133,7 @@ void SpinAndWinLayer::OnShow() {
     BuildScreen();
     UpdateSpinsLabel();
     UpdateFreeSpinInfo();
-    Play("spinthewheel_show");
+    PlaySound("spinthewheel_show");
 }
 
 void SpinAndWinLayer::BuildScreen() {
@@ -351,7 +350,7 @@ void SpinAndWinLayer::UpdatePointer(float r0, float dt) {
     if (tilt < 0.0f) tilt = std::min(0.0f, tilt + kPointerSwingBack * dt);
     if (const float tick = wheel::GetPointerTick(r0, wheel_->GetRotation()); tick != 0.0f) {
         tilt = tick;
-        Play("spinthewheel_click");
+        PlaySound("spinthewheel_click");
     }
     pointer_->SetRotation(tilt);
 }
@@ -460,7 +459,7 @@ void SpinAndWinLayer::RotateWheelWithRevolutions(float revolutionsPerSecond, flo
     wheel_->SetRotation(spinStartRotation_);
     spinDegrees_ = revolutionsPerSecond * duration * 360.0f;
     prizePaid_ = false;
-    Play("spinthewheel_spin");
+    PlaySound("spinthewheel_spin");
 }
 
 // --- Landing and the prize ------------------------------------------------------------------------------------
@@ -486,7 +485,7 @@ void SpinAndWinLayer::Land() {
         label->SetOpacity(0);
         label->Run(engine::FadeIn(kPopSeconds));
     }
-    Play("reward_ready");
+    PlaySound("reward_ready");
 }
 
 void SpinAndWinLayer::TintWheel(engine::Color3B colour, float duration) {
@@ -513,7 +512,7 @@ void SpinAndWinLayer::CollectPrize() {
     glow_->Run(engine::FadeOut(kTintBackSeconds));
     for (engine::Sprite* icon : icons_)
         if (icon) icon->Run(engine::FadeOut(kTintBackSeconds));
-    Play("collect_reward");
+    PlaySound("collect_reward");
 }
 
 void SpinAndWinLayer::PayPrize(Vec2 from) {
@@ -598,7 +597,7 @@ void SpinAndWinLayer::HandleVideoAdDidHide() {
     ShowHand(kHandSwipe);
     SetPendingAppEvent("VideoAd - claim spin");
     spinClaimedThisVisit_ = true;
-    Play("claim_spin");
+    PlaySound("claim_spin");
 }
 
 void SpinAndWinLayer::UpdateSpinsLabel() {

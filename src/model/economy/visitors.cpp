@@ -16,7 +16,6 @@ constexpr std::array kCellsBaseByLevel{10,   20,   50,   100,  200,  400,  600, 
                                        1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000};
 constexpr int kCellsBaseOutsideLevels = 5;
 constexpr int kTopInfectionLevelForCells = 17;
-constexpr int kCornTutorialStep = 13;
 constexpr int kCornPlots = 6;
 constexpr int kIngredientPlots = 4;
 constexpr int kLowStock = 1;
@@ -71,7 +70,7 @@ CatGiftKind DrawIngredientGift(const CatGiftFacts& facts, int o) {
 // Farm goods: corn, cells and the cocktail bar's stock.
 CatGiftKind DrawFarmGift(const CatGiftFacts& facts) {
     const int o = Percent();
-    if (o <= 14 && facts.tutorialStep >= kCornTutorialStep && facts.unlockedPlots >= kCornPlots &&
+    if (o <= 14 && facts.tutorialStep >= TutorialStep::Done && facts.unlockedPlots >= kCornPlots &&
         facts.corn <= 2 + facts.petsOwned)
         return CatGiftKind::Corn;
     if (o <= 29 && facts.worldInfectionLevel < kTopInfectionLevelForCells) return CatGiftKind::InfectiousCells;

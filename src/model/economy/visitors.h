@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "model/state/tutorial.h"
+
 namespace economy {
 
 // What a gift box holds. The double-gift dialog is handed the same kind.
@@ -30,7 +32,7 @@ struct CatGiftFacts {
     bool anyRegularZombieBelowRank5 = false;
     bool anyAnimalZombieIncomplete = false;
     bool anyEpicZombieIncomplete = false;
-    int tutorialStep = 0;
+    TutorialStep tutorialStep = TutorialStep::NotStarted;
     int unlockedPlots = 0;
     int corn = 0;
     int petsOwned = 0;

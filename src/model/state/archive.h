@@ -13,6 +13,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/big_number.h"
 
@@ -71,6 +72,16 @@ public:
     void Field(const std::string& key, float& value, float fallback, Bounds<float> bounds = {});
     void Field(const std::string& key, double& value, double fallback, Bounds<double> bounds = {});
     void Field(const std::string& key, std::string& value, const std::string& fallback);
+    // An enumeration, stored as its number, within its bounds as a number is: a step of a progress is held at the
+    // nearer edge, one of a set (OneOf) takes the default outside it.
+    template <typename E>
+    requires std::is_enum_v<E>
+    void Field(const std::string& key, E& value, E fallback, Bounds<E> bounds) {
+        int number = static_cast<int>(value);
+        Field(key, number, static_cast<int>(fallback),
+              Bounds<int>{static_cast<int>(bounds.min), static_cast<int>(bounds.max), bounds.clamp});
+        value = static_cast<E>(number);
+    }
     // Decimal text; the default is 0.
     void Field(const std::string& key, engine::BigNumber& value);
     void Field(const std::string& key, std::uint64_t& value);

@@ -68,7 +68,8 @@ void Wallet::Persist(Archive& a) {
 }
 
 void Tutorial::Persist(Archive& a) {
-    a.Field("CurrentTutorialStep", CurrentTutorialStep, 0, {0, kTutorialDone});
+    a.Field("CurrentTutorialStep", CurrentTutorialStep, TutorialStep::NotStarted,
+            {TutorialStep::NotStarted, TutorialStep::Done});
     a.Field("CloudSyncIntroDone", CloudSyncIntroDone, false);
     a.Field("CommandosIntroDone", CommandosIntroDone, false);
     a.Field("CommandosNewIntroDone", CommandosNewIntroDone, false);

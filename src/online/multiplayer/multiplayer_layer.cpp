@@ -56,7 +56,6 @@ constexpr std::array<TabButton, 3> kTabButtons{{
 
 GameManager* Manager() { return GameApp::sharedGameManager(); }
 double Now() { return GameManagerBase::GetTimeIntervalSinceOSRefDate(); }
-void PlaySound(const char* name) { Manager()->PlayAudio(name, false, 1.0f, false); }
 
 template <typename T>
 T* AddTo(engine::Node& parent, std::shared_ptr<T> node, engine::Vec2 position, int z, int tag = engine::kNoTag) {

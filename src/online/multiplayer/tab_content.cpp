@@ -1,5 +1,6 @@
 #include "online/multiplayer/tab_content.h"
 
+#include "app/dialog_builders.h"
 #include "app/game_app.h"
 #include "engine/director.h"
 #include "engine/label.h"
@@ -8,14 +9,7 @@
 #include "toolkit/my_menu_item.h"
 
 namespace mp_tabs {
-namespace {
-
-constexpr engine::Color3B kButtonLabelColor{59, 117, 36};
-constexpr engine::Color3B kButtonDisabledColor{75, 75, 75};
-constexpr engine::Vec2 kButtonLabelOffset{0.0f, 6.0f};
-constexpr float kButtonLabelDrop = 8.0f;
-
-}  // namespace
+namespace {}  // namespace
 
 engine::Vec2 FromCentre(float x, float y) {
     const engine::Size screen = Window();
@@ -55,18 +49,12 @@ engine::Sprite* AddPicture(engine::Node& parent, const std::string& name, engine
 
 MyMenuItem* AddButton(Tab& tab, MenuItems& items, int tag, const std::string& pictures, const std::string& label,
                       float labelScale, engine::Vec2 position) {
-    auto button = MyMenuItem::create(engine::Sprite::Create(pictures + "_normal.png"),
-                                     engine::Sprite::Create(pictures + "_selected.png"),
-                                     [&tab](engine::MenuItem* item) { tab.MenuCallback(item); });
-    button->SetOnPressedCallback([&tab](engine::MenuItem* item) { tab.MenuOnSelectedCallback(item); });
-    button->SetTag(tag);
-    button->SetPosition(position);
-    button->CreateLabelBMFont(label, kFont);
-    button->SetLabelScale(labelScale);
-    button->SetLabelColor(kButtonLabelColor);
-    button->SetLabelDisabledColor(kButtonDisabledColor);
-    button->SetLabelDeltaPosition(kButtonLabelOffset * S());
-    button->SetLabelSelectedDeltaPosition({0.0f, -kButtonLabelDrop * S()});
+    ButtonStyle style;
+    style.pictures = pictures.c_str();
+    style.disabledPicture = false;
+    auto button = ui::Button(
+        style, tag, label, position, labelScale, [&tab](engine::MenuItem* item) { tab.MenuCallback(item); },
+        [&tab](engine::MenuItem* item) { tab.MenuOnSelectedCallback(item); });
     MyMenuItem* raw = button.get();
     items.push_back(std::move(button));
     return raw;

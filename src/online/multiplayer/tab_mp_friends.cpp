@@ -32,7 +32,6 @@ constexpr float kFanScale = 0.7f;
 constexpr float kLikePulseSeconds = 0.5f;
 
 GameManager* Manager() { return GameApp::sharedGameManager(); }
-void PlaySound(const char* name) { Manager()->PlayAudio(name, false, 1.0f, false); }
 std::string RewardText(const char* words, int gold) { return words + std::to_string(gold); }
 
 template <typename T>

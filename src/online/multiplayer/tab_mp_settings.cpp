@@ -28,9 +28,6 @@ constexpr int kFacebookPictureSize = 100;
 // How far the name keeps from each end of its box, clear of the edit icon at the right end.
 constexpr float kNameInsideBox = 90.0f;
 
-GameManager* Manager() { return GameApp::sharedGameManager(); }
-void PlaySound(const char* name) { Manager()->PlayAudio(name, false, 1.0f, false); }
-
 template <typename T>
 void Remove(T*& node) {
     if (node) node->RemoveFromParent();

@@ -41,7 +41,6 @@ constexpr float kNameBeforeScore = 30.0f;
 constexpr float kCampX = 530.0f;
 
 GameManager* Manager() { return GameApp::sharedGameManager(); }
-void PlaySound(const char* name) { Manager()->PlayAudio(name, false, 1.0f, false); }
 double Now() { return GameManagerBase::GetTimeIntervalSinceOSRefDate(); }
 
 template <typename T>

@@ -44,7 +44,7 @@ void TabMPWarning::Release() {
 void TabMPWarning::HandleTouch(int tag) {
     if (tag != kEmailTag) return;
     GameManager* manager = GameApp::sharedGameManager();
-    manager->PlayAudio("tap_button", false, 1.0f, false);
+    PlaySound("tap_button");
     // Opens the mail composer with the subject filled in; nothing is sent by itself.
     manager->SendEmail(maker::kFeedbackEmail, kEmailSubject, "");
 }

@@ -225,7 +225,7 @@ void WarSeasonEndedLayer::CollectReward() {
     }
     // The award, the war achievements and the best rank are counted now, and the season is never offered again.
     Model().OnWarSeasonRewardCollected();
-    GameApp::sharedGameManager()->PlayAudio("collect_reward", false, 1.0f, false);
+    PlaySound("collect_reward");
 }
 
 // --- The season that was missed -----------------------------------------------------------------------------
