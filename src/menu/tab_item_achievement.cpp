@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdint>
 
+#include "app/farm_screen.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/number_text.h"
@@ -11,9 +12,9 @@
 #include "engine/ease.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "mainscreen/main_layer.h"
 #include "menu/main_menu_layer.h"
 #include "model/catalogue/achievement_table.h"
+#include "model/game_model.h"
 #include "model/state/achievement_group.h"
 
 namespace {
@@ -124,15 +125,17 @@ std::string AchievementDescription(int group, const AchievementGroup& achievemen
     return std::string(text.before) + TargetText(group, achievement.GetThreshold(step)) + text.after;
 }
 
-std::shared_ptr<TabItemAchievement> TabItemAchievement::create(int group, int tag) {
+std::shared_ptr<TabItemAchievement> TabItemAchievement::create(GameModel& model, FarmScreen& farm, int group, int tag) {
     auto row = std::make_shared<TabItemAchievement>();
+    row->model_ = &model;
+    row->farm_ = &farm;
     return row->initWithParams(group, tag) ? row : nullptr;
 }
 
-AchievementGroup& TabItemAchievement::Group() const { return GetMainLayer()->State().achievements[group_]; }
+AchievementGroup& TabItemAchievement::Group() const { return model_->State().achievements[group_]; }
 
 bool TabItemAchievement::initWithParams(int group, int tag) {
-    if (!init() || group < 0 || group >= kAchievementGroupCount || !GetMainLayer()) return false;
+    if (!init() || group < 0 || group >= kAchievementGroupCount) return false;
     group_ = group;
     tag_ = tag;
     const float s = S();
@@ -253,12 +256,11 @@ void TabItemAchievement::UpdateDescription() { SetDescription(AchievementDescrip
 
 void TabItemAchievement::OnCollectReward() {
     if (currentStep_ == kAllCollected) return;
-    MainLayer* main = GetMainLayer();
     AchievementGroup& achievement = Group();
     const int step = currentStep_;
     achievement.CollectReward(step);
     achievement.ClearNewlyUnlocked();
-    main->AddScore(100 * (step + 1), false);
+    farm_->AddScore(100 * (step + 1), false);
 
     engine::Sprite* star = stars_[step];
     Manager()->SpriteSetTexture(star, "ui_achievement_star_enabled.png");

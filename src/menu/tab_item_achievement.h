@@ -8,6 +8,8 @@
 #include "menu/tab_item.h"
 
 class AchievementGroup;
+class FarmScreen;
+class GameModel;
 
 // The description of a group's step (0 to 2), or its completion text for step -1.
 std::string AchievementDescription(int group, const AchievementGroup& achievement, int step);
@@ -16,7 +18,8 @@ class TabItemAchievement : public TabItem {
 public:
     static constexpr int kAllCollected = -1;
 
-    static std::shared_ptr<TabItemAchievement> create(int group, int tag);
+    // The row of achievement `group`, kept in `model`; a collected reward scores on `farm`.
+    static std::shared_ptr<TabItemAchievement> create(GameModel& model, FarmScreen& farm, int group, int tag);
     bool initWithParams(int group, int tag);
     using TabItem::initWithParams;
 
@@ -35,6 +38,9 @@ public:
 
 private:
     AchievementGroup& Group() const;
+
+    GameModel* model_ = nullptr;
+    FarmScreen* farm_ = nullptr;
     void CreateCollectInfo();
     void CentreReward();
     void RemoveCollectInfo();

@@ -245,7 +245,7 @@ TabItem* TabMainMenu::AddItemSettings(int id, const std::string& image, const st
 }
 
 TabItem* TabMainMenu::AddItemAchievement(int group, int tag) {
-    auto row = TabItemAchievement::create(group, tag);
+    auto row = TabItemAchievement::create(*model_, *farm_, group, tag);
     if (!row) return nullptr;
     const float s = S();
     const engine::Rect clip = GetClipRectangle();
