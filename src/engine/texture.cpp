@@ -165,13 +165,16 @@ struct Texture::Decoded {
 
 namespace {
 
-// The page's packed pixels beside its PNG, when the baker left them; false when there are none to be read.
+// The page's packed pixels beside its PNG, when the baker left them; false when there are none to be read. A plain
+// white page is uploaded as one pixel, so its pixels are left packed.
 bool ReadPackedPixels(const std::string& pagePath, PackedPixels* packed) {
     std::ifstream in(PackedPixelsPath(pagePath), std::ios::binary | std::ios::ate);
     if (!in) return false;
     std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(0, in.tellg())), '\0');
     in.seekg(0);
-    return in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())) && UnpackPixels(bytes, packed);
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return false;
+    if (ReadPackedHeader(bytes, packed) && packed->plainWhite) return true;
+    return UnpackPixels(bytes, packed);
 }
 
 }  // namespace
@@ -369,12 +372,13 @@ AtlasManifest ParseAtlasManifest(const std::string& text) {
         };
         if (words[0] == "page") {
             AtlasManifest::Page page;
-            if (words.size() != 4 || !ParseInt(words[2], &page.width) || !ParseInt(words[3], &page.height) ||
-                page.width <= 0 || page.height <= 0) {
+            if ((words.size() != 4 && words.size() != 5) || !ParseInt(words[2], &page.width) ||
+                !ParseInt(words[3], &page.height) || page.width <= 0 || page.height <= 0) {
                 // Frames that follow count pages by position, so a damaged page still takes its place.
                 damaged("page needs a file and a positive width and height");
             }
             page.file = words.size() > 1 ? words[1] : std::string{};
+            if (words.size() == 5) page.set = words[4];
             manifest.pages.push_back(std::move(page));
         } else if (words[0] == "frame") {
             AtlasManifest::Frame f;

@@ -117,6 +117,8 @@ struct AtlasManifest {
         std::string file;
         int width = 0;
         int height = 0;
+        // The pictures drawn together that the page holds (the farm's), if it holds such a set.
+        std::string set;
     };
     struct Frame {
         std::string name;
