@@ -22,8 +22,6 @@ constexpr float kTimeSkipPayoutDelay = 0.1f;
 constexpr const char* kPetVoices[] = {"chicken_voice", "cow_voice",  "pig_voice",
                                       "goat_voice",    "duck_voice", "sheep_voice"};
 
-GameManager& Manager() { return *GameApp::sharedGameManager(); }
-
 }  // namespace
 
 bool MainLayer::BuyPurchasable(Purchasable* item, engine::Vec2 point) {
