@@ -1,16 +1,13 @@
-// What the main menu window, its pages and rows ask of the farm beyond `FarmScreen`: the shop's lists and
-// purchases, whose pick-ups fly on the farm, the pieces of the zombie lab, the tutorial's hand over the window and
-// the daily rewards' button. The farm screen answers it; the window derives from `MainMenuScreen` and is handed it
-// when it is made (app/menu_table.cpp), and hands it on to its pages.
+// What the main menu window, its pages and rows ask of the farm beyond `FarmScreen`: the shop's purchases, whose
+// pick-ups fly on the farm, the pieces of the zombie lab, the tutorial's hand over the window and the daily
+// rewards' button. The farm screen answers it; the window derives from `MainMenuScreen` and is handed it when it
+// is made (app/menu_table.cpp), and hands it on to its pages. The shop's lists are the model's.
 #pragma once
-
-#include <vector>
 
 #include "app/main_menu_page.h"
 #include "engine/geometry.h"
 
 class Purchasable;
-class Upgrade;
 
 class MainMenuFarm {
 public:
@@ -19,11 +16,6 @@ public:
     // --- The shop -----------------------------------------------------------------------------------------
     // Charges the price in the item's currency and applies it, its pick-up rising from `point`; false when short.
     virtual bool BuyPurchasable(Purchasable* item, engine::Vec2 point) = 0;
-    // The pages' lists: the first ten upgrades of the bought plots and of all plots, by price. The virus list
-    // marks which of its rows the viruses pay for.
-    virtual std::vector<Upgrade*> GetFirst10VirusUpgrades() = 0;
-    virtual std::vector<Upgrade*> GetFirst10HeadUpgrades() = 0;
-    virtual std::vector<Upgrade*> GetFirst10GoldUpgrades() = 0;
     // A costly head upgrade asks first; either answer returns to `page`.
     virtual void ShowConfirmHeadUpgradePurchase(Purchasable* item, MainMenuTab page, engine::Vec2 point) = 0;
     // An instant sacrifice is refused while a plot lies in ruins.

@@ -268,9 +268,9 @@ void MainMenuLayer::RefreshUpgradeLists() {
     virusUpgrades_.clear();
     headUpgrades_.clear();
     goldUpgrades_.clear();
-    virusUpgrades_ = MenuFarm().GetFirst10VirusUpgrades();
-    headUpgrades_ = MenuFarm().GetFirst10HeadUpgrades();
-    goldUpgrades_ = MenuFarm().GetFirst10GoldUpgrades();
+    virusUpgrades_ = Model().GetFirst10VirusUpgrades();
+    headUpgrades_ = Model().GetFirst10HeadUpgrades();
+    goldUpgrades_ = Model().GetFirst10GoldUpgrades();
 }
 
 void MainMenuLayer::FillPage(MainMenuTab page, bool force, const std::vector<Purchasable*>& items) {
@@ -376,13 +376,13 @@ void MainMenuLayer::OnBuyPurchasable(Purchasable* item) {
     if (!item) return;
     switch (item->currency) {
         case Currency::Viruses:
-            virusUpgrades_ = MenuFarm().GetFirst10VirusUpgrades();
+            virusUpgrades_ = Model().GetFirst10VirusUpgrades();
             UpdateHomeTab(true);
             UpdateVirusUpgradesTab(true);
             UpdateZomboxesTab(true);
             break;
         case Currency::ZombieHeads:
-            headUpgrades_ = MenuFarm().GetFirst10HeadUpgrades();
+            headUpgrades_ = Model().GetFirst10HeadUpgrades();
             UpdateHomeTab(true);
             UpdateHeadUpgradesTab(true);
             break;
