@@ -43,7 +43,7 @@ void MainLayer::OnVirusesChanged() {
     }
     const int affordable = HasEnoughVirusForANewUpgrade();
     if (affordable != 0) state_.session.MenuNews[MENU_NEWS_UPGRADE_AFFORDABLE] = affordable > 0;
-    CheckTutorialVirusGoals();
+    model_->CheckTutorialVirusGoals();
 }
 
 void MainLayer::OnGoldChanged(bool animate) {

@@ -234,3 +234,17 @@ void GameModel::VideoAdWatchedNow(const std::string& placement) {
 void GameModel::OnRewardStatsBragNow() { state_.timers.LastRewardStatsBragTime = Now(); }
 
 bool GameModel::CanRewardStatsBrag() const { return Now() >= state_.timers.LastRewardStatsBragTime + kStatsBragWait; }
+
+// --- Zomboxes won -----------------------------------------------------------------------------------------
+
+void GameModel::AcquireZomboxes(int count, const std::string& source) {
+    state_.progress.UnclaimedZomboxCount += count;
+    OnUnclaimedZomboxesChanged();
+    constexpr int kZomboxScore = 5;
+    AddScore(kZomboxScore, false);
+    if (!source.empty()) LogEvent("zombox_acquire", {{"item_name", source}});
+}
+
+void GameModel::OnUnclaimedZomboxesChanged() {
+    state_.session.MenuNews[MENU_NEWS_ZOMBOX] = state_.progress.UnclaimedZomboxCount > 0;
+}
