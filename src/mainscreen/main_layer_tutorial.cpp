@@ -84,8 +84,6 @@ constexpr float kBubbleLineSpacing = -20.0f;
 constexpr engine::Vec2 kBubbleTextOffset{36.0f, 170.0f};
 constexpr float kBubblePopTime = 0.3f;
 
-GameManager& Manager() { return *GameApp::sharedGameManager(); }
-
 std::shared_ptr<engine::Sprite> MakeEmptyRect(engine::Size size, engine::Color3B color) {
     auto sprite = engine::Sprite::Create("empty_texture.png");
     sprite->SetTextureRect({0.0f, 0.0f, size.width, size.height});
