@@ -1,7 +1,6 @@
-// The farm's part of the daily rewards calendar: the dialog offered once a day while a reward waits, and the claim
-// paid with what the stocked plots make. The calendar's rules are the model's.
+// The farm's part of the daily rewards calendar: the dialog offered once a day while a reward waits. The calendar's
+// rules are the model's.
 #include "app/menu_table.h"
-#include "farm/zombie_plot.h"
 #include "mainscreen/main_layer.h"
 
 // The calendar offers itself once a day while a reward waits; closed unclaimed, it waits for the next server day.
@@ -12,13 +11,4 @@ void MainLayer::OfferDailyRewards() {
     if (state_.tutorial.CurrentTutorialStep < TutorialStep::ServePopcorn || !HasNewDailyReward()) return;
     if (GetDailyRewardsDaysSinceWindowClose() == 0) return;
     ShowOverlayMenu(MENU_DAILY_REWARDS, -1, -1);
-}
-
-void MainLayer::ClaimDailyReward() {
-    // A time skip pays what the plots that hold zombies make.
-    engine::BigNumber stockedProduction;
-    for (int plot = 0; plot < kPlotCount; ++plot) {
-        if (HasPlotZombies(plot)) stockedProduction += GetZombiePlot(plot)->GetVirusProductionPerSec();
-    }
-    model_->ClaimDailyReward(stockedProduction);
 }

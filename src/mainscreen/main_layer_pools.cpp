@@ -148,7 +148,7 @@ void MainLayer::SpawnBulletShell(engine::Vec2 at, float floor) {
     if (BulletShell* shell = pools_->bulletShells.Take()) shell->Setup(this, at, floor);
 }
 
-void MainLayer::AcquireZombox(int count, const std::string& source) { model_->AcquireZomboxes(count, source); }
+void MainLayer::AcquireZombox(int count, const std::string& source) { model_->AcquireZombox(count, source); }
 
 void MainLayer::AcquireZombox(bool quiet, const std::string& source) {
     constexpr int kZDroppedZombox = 89;

@@ -13,12 +13,18 @@
 #include "engine/big_number.h"
 #include "model/state/game_state.h"
 
+class BabeItem;
+class FarmPlots;
 class MPServer;
 class MPSurroundings;
+class PetItem;
+class Purchasable;
 class SaveStore;
+class Upgrade;
 namespace economy {
 struct DailyRewardClaim;
-}
+enum class UpgradeList;
+}  // namespace economy
 
 // What happened in the model, for the view.
 class GameModelListener {
@@ -32,12 +38,22 @@ public:
     // A server reply changed what the game keeps: the whole farm is saved to the device now.
     virtual void OnSaveWanted() {}
 
-    // --- The tutorial and the calendar ------------------------------------------------------------------
+    // --- Shop purchases (game_model_purchases.cpp) ---
+    // Viruses were spent on a purchase, or paid by a daily reward: what they open and what they pay for follows.
+    virtual void OnVirusesChanged() {}
+    // An upgrade was paid, marked and counted: the plots it targets take it, and the player hears it.
+    virtual void OnBuyUpgrade(Upgrade& /*upgrade*/) {}
+    // A pet or a babe rose to its next rank.
+    virtual void OnBuyPetItem(PetItem& /*item*/) {}
+    virtual void OnBuyBabeItem(BabeItem& /*item*/) {}
+    // A babe made the cycles shorter: each plot's running cycle follows.
+    virtual void OnVirusProductionSpeedChange() {}
+    // A purchase is complete: the shop's pages follow.
+    virtual void OnBuyPurchasable(Purchasable& /*item*/) {}
+
+    // --- The tutorial and the calendar (game_model_tutorial.cpp, game_model_calendar.cpp) ---
     // The tutorial moved on from `from` to the step the state holds now: the farm sets that step up.
     virtual void OnTutorialAdvanced(TutorialStep /*from*/) {}
-    // A rule of the model paid viruses: the farm follows (plots for sale, affordable upgrades, the tutorial's
-    // goals).
-    virtual void OnVirusesChanged() {}
 };
 
 // Where the tutorial's bar stands towards the current step's virus goal.
@@ -66,6 +82,8 @@ public:
     const MPServer& Server() const;
     // The one listener, or none.
     void SetListener(GameModelListener* listener) { listener_ = listener ? listener : &silent_; }
+    // The farm's plots that the model reads, or none.
+    void SetPlots(const FarmPlots* plots);
 
     // --- The wallet and the score (game_model_wallet.cpp) ------------------------------------------------
     // Viruses count for the season and the lifetime too, and for the earnings achievement.
@@ -168,8 +186,8 @@ public:
     // A new calendar is wanted from the server: none is held, or the server's date lies outside its days.
     bool IsDailyRewardsCalendarDue() const;
     // Pays the next unclaimed slot and its points, once a server day; false when no reward waits today. A time
-    // skip pays what `stockedProductionPerSec` (the plots that hold zombies) makes in its hours.
-    bool ClaimDailyReward(const engine::BigNumber& stockedProductionPerSec);
+    // skip pays what the plots that hold zombies make in its hours.
+    bool ClaimDailyReward();
     bool GetDailyRewardClaimed(int slot) const;
     int GetDailyRewardType(int slot) const;
     int GetDailyRewardCount(int slot) const;
@@ -183,11 +201,31 @@ public:
     // The calendar's dialog closed: with a reward still waiting it is not offered again that server day.
     void OnDailyRewardsClosed();
 
-    // --- Zomboxes won (game_model_wallet.cpp) ---------------------------------------------------------------
-    // 5 points, and the source logged when named.
-    void AcquireZomboxes(int count, const std::string& source);
-    // The menu's news of unopened zomboxes follows their count.
+    // --- Shop purchases, the upgrades offered and the zomboxes won (game_model_purchases.cpp) --------------
+    // Charges the item's price in its currency, with the score and the achievement of that currency, and applies
+    // it: an upgrade's effect, a pet's or a babe's next rank. False, with nothing changed, when the balance is short
+    // or the pet or babe is at its top rank.
+    bool BuyPurchasable(Purchasable& item);
+    // 1 when an upgrade of a bought plot or of all plots just became affordable, -1 when one no longer is, 0 when
+    // nothing changed; one mark changes a call.
+    int HasEnoughVirusForANewUpgrade();
+    // The menu button's badge tells of an upgrade that the viruses have come to pay for.
+    void UpdateAffordableUpgradeNews();
+    // The main menu's lists: the first ten upgrades of the bought plots and of all plots, by price, and the gold
+    // items. The virus list marks which of its rows the viruses pay for.
+    std::vector<Upgrade*> GetFirst10VirusUpgrades();
+    std::vector<Upgrade*> GetFirst10HeadUpgrades();
+    std::vector<Upgrade*> GetFirst10GoldUpgrades();
+    // One zombox for the viruses' exchange, counted so that the next costs more; the offer's price is paid apart.
+    void ExchangeVirusForZombox();
+    // Zomboxes won, kept unopened: 5 score whatever the count, and the source is reported unless empty.
+    void AcquireZombox(int count, const std::string& source);
+    // The menu button's badge tells of unopened zomboxes.
     void OnUnclaimedZomboxesChanged();
+
+    // --- Production of the farm (game_model_purchases.cpp) -----------------------------------------------
+    // The production of the plots with zombies (only the automated ones unless `allPlots`) over `seconds`.
+    engine::BigNumber GetVirusProductionPerTime(int seconds, bool allPlots) const;
 
 private:
     class ServerClient;
@@ -201,11 +239,24 @@ private:
     void FBOnFetchMeDetails(bool success);
 
     // The calendar's payments by kind (game_model_calendar.cpp).
-    void PayDailyReward(const economy::DailyRewardClaim& claim, const engine::BigNumber& productionPerSec);
+    void PayDailyReward(const economy::DailyRewardClaim& claim);
+    void PayDailyRewardTimeSkip(const economy::DailyRewardClaim& claim);
     void PayDailyRewardViruses(const engine::BigNumber& amount);
     void PayDailyRewardExtras(std::uint64_t rounds);
     void PayDailyRewardZombie();
     // The server date that the calendar was last told, and whether it was stale then.
     std::string toldServerDate_;
     bool toldServerDateStale_ = true;
+    // BuyPurchasable's steps: the payment, then what the item does.
+    bool PayFor(const Purchasable& item, const std::string& goldReason);
+    void ApplyUpgrade(Upgrade& upgrade);
+    void MarkProductionDirty(const Upgrade& upgrade);
+    void CountUpgrade(const Upgrade& upgrade);
+    void RankUpPet(PetItem& pet);
+    void RankUpBabe(BabeItem& babe);
+    std::vector<Upgrade*> GetFirst10Upgrades(economy::UpgradeList list);
+    // The plots handed, or nine locked ones.
+    const FarmPlots& Plots() const;
+
+    const FarmPlots* plots_ = nullptr;
 };

@@ -7,6 +7,7 @@
 
 #include "model/catalogue/achievement_table.h"
 #include "model/economy/daily_rewards.h"
+#include "model/farm_plots.h"
 #include "model/game_model.h"
 #include "online/mp_server.h"
 #include "platform/services.h"
@@ -78,19 +79,19 @@ bool GameModel::IsDailyRewardsCalendarDue() const {
 
 // Without a fresh server date, or once today's slot is taken, nothing is paid: a claim can never be repeated
 // within a server day, nor dated by nothing.
-bool GameModel::ClaimDailyReward(const engine::BigNumber& stockedProductionPerSec) {
+bool GameModel::ClaimDailyReward() {
     if (!HasNewDailyReward()) return false;
     Calendar& calendar = state_.calendar;
     const economy::DailyRewardClaim claim = economy::PlanDailyRewardClaim(calendar);
     if (claim.slot < 0) return false;  // every slot is claimed already
     calendar.DailyRewardsLastClaimDate = calendar.ServerDate;
     calendar.Slots[claim.slot].Claimed = true;
-    PayDailyReward(claim, stockedProductionPerSec);
+    PayDailyReward(claim);
     AddScore(claim.points, false);
     return true;
 }
 
-void GameModel::PayDailyReward(const economy::DailyRewardClaim& claim, const engine::BigNumber& productionPerSec) {
+void GameModel::PayDailyReward(const economy::DailyRewardClaim& claim) {
     const std::uint64_t n = AsCount(claim.amount);
     const int count = static_cast<int>(claim.amount);
     Wallet& wallet = state_.wallet;
@@ -102,16 +103,11 @@ void GameModel::PayDailyReward(const economy::DailyRewardClaim& claim, const eng
             PayDailyRewardViruses(wallet.Viruses * engine::BigNumber(n));
             break;
         case economy::DAILY_REWARD_TIME_SKIP_5H:
-        case economy::DAILY_REWARD_TIME_SKIP_24H: {
-            // What the stocked plots make in the skip's hours, times the claim's multiplier; the count is not used.
-            const int seconds = claim.kind == economy::DAILY_REWARD_TIME_SKIP_5H ? economy::kTimeSkip5hSeconds
-                                                                                 : economy::kTimeSkip24hSeconds;
-            PayDailyRewardViruses(productionPerSec * engine::BigNumber(static_cast<std::uint64_t>(seconds) *
-                                                                       static_cast<std::uint64_t>(claim.multiplier)));
+        case economy::DAILY_REWARD_TIME_SKIP_24H:
+            PayDailyRewardTimeSkip(claim);
             break;
-        }
         case economy::DAILY_REWARD_ZOMBOXES:
-            AcquireZomboxes(UpTo(count, state_.progress.UnclaimedZomboxCount), "dailyrewards");
+            AcquireZombox(UpTo(count, state_.progress.UnclaimedZomboxCount), "dailyrewards");
             break;
         case economy::DAILY_REWARD_ANIMAL_CARDS:
             AddAnimalCards(UpTo(count, wallet.AnimalCards));
@@ -137,6 +133,18 @@ void GameModel::PayDailyReward(const economy::DailyRewardClaim& claim, const eng
         default:
             break;
     }
+}
+
+// What the stocked plots make in the skip's hours, times the claim's multiplier; the count is not used.
+void GameModel::PayDailyRewardTimeSkip(const economy::DailyRewardClaim& claim) {
+    const int seconds =
+        claim.kind == economy::DAILY_REWARD_TIME_SKIP_5H ? economy::kTimeSkip5hSeconds : economy::kTimeSkip24hSeconds;
+    engine::BigNumber perSec;
+    for (int plot = 0; plot < kPlotCount; ++plot) {
+        if (Plots().GetZombiePlotZombieCount(plot) > 0) perSec += Plots().GetZombiePlotProductionPerSec(plot);
+    }
+    PayDailyRewardViruses(
+        perSec * engine::BigNumber(static_cast<std::uint64_t>(seconds) * static_cast<std::uint64_t>(claim.multiplier)));
 }
 
 void GameModel::PayDailyRewardViruses(const engine::BigNumber& amount) {

@@ -8,6 +8,7 @@
 #include "model/economy/production.h"
 #include "model/economy/score.h"
 #include "model/economy/upgrades.h"
+#include "model/game_events.h"
 #include "model/game_model.h"
 #include "online/facebook_manager.h"
 #include "online/mp_server.h"
@@ -23,9 +24,7 @@ constexpr double kStatsBragWait = 86400.0;
 
 double Now() { return engine::Clock::Get().Now(); }
 
-void LogEvent(const std::string& name, const std::map<std::string, std::string>& fields) {
-    if (auto& analytics = platform::Services().analytics) analytics->LogEvent(name, fields);
-}
+using game_events::LogEvent;
 
 }  // namespace
 
@@ -234,17 +233,3 @@ void GameModel::VideoAdWatchedNow(const std::string& placement) {
 void GameModel::OnRewardStatsBragNow() { state_.timers.LastRewardStatsBragTime = Now(); }
 
 bool GameModel::CanRewardStatsBrag() const { return Now() >= state_.timers.LastRewardStatsBragTime + kStatsBragWait; }
-
-// --- Zomboxes won -----------------------------------------------------------------------------------------
-
-void GameModel::AcquireZomboxes(int count, const std::string& source) {
-    state_.progress.UnclaimedZomboxCount += count;
-    OnUnclaimedZomboxesChanged();
-    constexpr int kZomboxScore = 5;
-    AddScore(kZomboxScore, false);
-    if (!source.empty()) LogEvent("zombox_acquire", {{"item_name", source}});
-}
-
-void GameModel::OnUnclaimedZomboxesChanged() {
-    state_.session.MenuNews[MENU_NEWS_ZOMBOX] = state_.progress.UnclaimedZomboxCount > 0;
-}

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/economy/daily_rewards.h"
+#include "model/farm_plots.h"
 #include "model/game_model.h"
 #include "platform/desktop/desktop_services.h"
 
@@ -17,6 +18,14 @@ constexpr const char* kStart = "2027-01-15 09:30:00";
 struct VirusListener : GameModelListener {
     int virusesChanged = 0;
     void OnVirusesChanged() override { ++virusesChanged; }
+};
+
+// One virus a second on the first plot; the second makes as much but holds no zombies any more.
+struct TwoPlots : FarmPlots {
+    int GetZombiePlotZombieCount(int plot) const override { return plot == 0 ? 3 : 0; }
+    engine::BigNumber GetZombiePlotProductionPerSec(int plot) const override {
+        return plot < 2 ? BigNumber(100) : BigNumber();
+    }
 };
 
 // A calendar of gold ×5 (×3 for Facebook players), viruses ×1, a 5-hour time skip (×2), two zomboxes, then gold.
@@ -34,9 +43,11 @@ protected:
         ASSERT_TRUE(economy::ProcessDailyRewardsText(text, model_.State().calendar));
         model_.State().tutorial.CurrentTutorialStep = TutorialStep::Done;
         model_.SetListener(&listener_);
+        model_.SetPlots(&plots_);
     }
     void TearDown() override {
         model_.SetListener(nullptr);
+        model_.SetPlots(nullptr);
         platform::InstallServices({});
     }
 
@@ -44,9 +55,10 @@ protected:
     void OnDay(int day, bool stale = false) {
         model_.SetDailyRewardsServerDate("2027-01-" + std::to_string(14 + day) + " 10:00:00", stale);
     }
-    bool Claim() { return model_.ClaimDailyReward(BigNumber(100)); }  // one virus a second
+    bool Claim() { return model_.ClaimDailyReward(); }
 
     GameModel model_;
+    TwoPlots plots_;
     VirusListener listener_;
     const Wallet& wallet_ = model_.State().wallet;
     const MPProfile& online_ = model_.State().online;
@@ -76,7 +88,7 @@ TEST_F(GameModelCalendar, ASlotIsClaimedOnceAServerDayAndPaidByItsKind) {
     EXPECT_EQ(listener_.virusesChanged, 1);
     EXPECT_EQ(online_.Score, 140 + 280);
 
-    // The time skip: five hours of the stocked plots, twice over.
+    // The time skip: five hours of the plot that holds zombies, twice over.
     OnDay(5);
     EXPECT_TRUE(Claim());
     EXPECT_EQ(wallet_.Viruses, BigNumber(2468 + 100 * 18000 * 2));
