@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -246,6 +247,7 @@ bool Texture::Ensure() {
     // A name from an earlier context is no longer ours to delete.
     handle_ = 0;
     if (failed_) return false;
+    if (ahead_) return UploadDecodedAhead();
     const bool uploaded = Upload(Decode());
     // A page's decoding passes through buffers of its whole size, which the allocator would keep once freed;
     // the pixels now live in the driver, so that memory goes back to the system.
@@ -253,44 +255,137 @@ bool Texture::Ensure() {
     return uploaded;
 }
 
-void Texture::EnsureAll(const std::vector<Texture*>& textures) {
-    std::vector<Texture*> wanted;
-    for (Texture* texture : textures) {
-        if (!texture || texture->IsLoaded() || texture->failed_) continue;
-        if (std::find(wanted.begin(), wanted.end(), texture) == wanted.end()) wanted.push_back(texture);
-    }
-    if (wanted.size() < 2) {
-        for (Texture* texture : wanted) texture->Ensure();
-        return;
-    }
+namespace {
+
+// Decoders to run side by side for so many pages.
+std::size_t DecoderCount(std::size_t pages) {
+    return std::min<std::size_t>({pages, kMaxDecoders, std::max(1u, std::thread::hardware_concurrency())});
+}
+
+// Runs work(0) to work(count - 1) side by side; the threads end once every one is done.
+std::vector<std::jthread> RunSideBySide(std::size_t count, const std::function<void(std::size_t)>& work) {
+    auto next = std::make_shared<std::atomic<std::size_t>>(0);
+    std::vector<std::jthread> threads;
+    for (std::size_t w = 0; w < DecoderCount(count); ++w)
+        threads.emplace_back([next, work, count] {
+            for (std::size_t i = (*next)++; i < count; i = (*next)++) work(i);
+        });
+    return threads;
+}
+
+void PrepareDecoders() {
     // SDL_image makes its decoders ready on first use, which is not for several threads at once.
     IMG_Init(IMG_INIT_PNG);
     static const bool mapped [[maybe_unused]] = mallopt(M_MMAP_THRESHOLD, kMappedBytes) != 0;
+}
+
+// The decoders at work on pages decoded ahead. Those done are let go when more are started; any still at work
+// when the game ends is waited for.
+struct AheadDecoders {
+    struct Batch {
+        std::shared_ptr<std::atomic<std::size_t>> left;
+        std::vector<std::jthread> threads;
+    };
+    std::vector<Batch> batches;
+
+    static AheadDecoders& Get() {
+        static AheadDecoders decoders;
+        return decoders;
+    }
+};
+
+}  // namespace
+
+struct Texture::Ahead {
+    std::future<Decoded> pixels;
+};
+
+void Texture::EnsureAll(const std::vector<Texture*>& textures) {
+    std::vector<Texture*> wanted, decodedAhead;
+    for (Texture* texture : textures) {
+        if (!texture || texture->IsLoaded() || texture->failed_) continue;
+        std::vector<Texture*>& list = texture->ahead_ ? decodedAhead : wanted;
+        if (std::find(list.begin(), list.end(), texture) == list.end()) list.push_back(texture);
+    }
+    if (wanted.size() < 2) {
+        for (Texture* texture : decodedAhead) texture->UploadDecodedAhead();
+        for (Texture* texture : wanted) texture->Ensure();
+        return;
+    }
+    PrepareDecoders();
     std::vector<std::promise<Decoded>> decoded(wanted.size());
     std::vector<std::future<Decoded>> ready;
     ready.reserve(decoded.size());
     for (auto& promise : decoded) ready.push_back(promise.get_future());
-    std::atomic<std::size_t> next{0};
-    const auto decodeTheRest = [&] {
-        for (std::size_t i = next++; i < wanted.size(); i = next++) {
+    {
+        const std::vector<std::jthread> threads = RunSideBySide(wanted.size(), [&](std::size_t i) {
             try {
                 decoded[i].set_value(wanted[i]->Decode());
             } catch (...) {
                 decoded[i].set_exception(std::current_exception());
             }
-        }
-    };
-    {
-        const std::size_t workers =
-            std::min<std::size_t>({wanted.size(), kMaxDecoders, std::max(1u, std::thread::hardware_concurrency())});
-        std::vector<std::jthread> threads;
-        for (std::size_t w = 0; w < workers; ++w) threads.emplace_back(decodeTheRest);
+        });
+        for (Texture* texture : decodedAhead) texture->UploadDecodedAhead();
         for (std::size_t i = 0; i < wanted.size(); ++i) {
             wanted[i]->handle_ = 0;
             wanted[i]->Upload(ready[i].get());
         }
     }
     malloc_trim(0);
+}
+
+void Texture::DecodeAhead(const std::vector<std::shared_ptr<Texture>>& textures) {
+    // A decoder holds its page until the pixels are decoded, and lets go of it before handing them over, so that
+    // the page is never torn down on a decoder's thread once the game has it on the GPU.
+    struct Slot {
+        std::shared_ptr<Texture> page;
+        std::promise<Decoded> pixels;
+    };
+    auto slots = std::make_shared<std::vector<Slot>>();
+    for (const std::shared_ptr<Texture>& texture : textures) {
+        if (!texture || texture->IsLoaded() || texture->failed_ || texture->ahead_ || texture->pending_ ||
+            texture->path_.empty())
+            continue;
+        Slot& slot = slots->emplace_back(Slot{texture, {}});
+        texture->ahead_ = std::make_unique<Ahead>(Ahead{slot.pixels.get_future()});
+    }
+    if (slots->empty()) return;
+    PrepareDecoders();
+    std::vector<AheadDecoders::Batch>& batches = AheadDecoders::Get().batches;
+    std::erase_if(batches, [](const AheadDecoders::Batch& batch) { return batch.left->load() == 0; });
+    auto left = std::make_shared<std::atomic<std::size_t>>(slots->size());
+    batches.push_back({left, RunSideBySide(slots->size(), [slots, left](std::size_t i) {
+                           Slot& slot = (*slots)[i];
+                           std::shared_ptr<Texture> page = std::move(slot.page);
+                           try {
+                               Decoded decoded = page->Decode();
+                               page.reset();
+                               slot.pixels.set_value(std::move(decoded));
+                           } catch (...) {
+                               page.reset();
+                               slot.pixels.set_exception(std::current_exception());
+                           }
+                           --*left;
+                       })});
+}
+
+bool Texture::IsDecodedAhead() const {
+    return ahead_ && ahead_->pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void Texture::WaitForDecodedAhead() const {
+    if (ahead_) ahead_->pixels.wait();
+}
+
+bool Texture::UploadDecodedAhead() {
+    if (!ahead_) return false;
+    const std::unique_ptr<Ahead> ahead = std::move(ahead_);
+    Decoded decoded = ahead->pixels.get();
+    if (IsLoaded()) return true;
+    handle_ = 0;
+    const bool uploaded = Upload(decoded);
+    if (uploaded) malloc_trim(0);
+    return uploaded;
 }
 
 void Texture::Unload() {
@@ -498,6 +593,29 @@ void SpriteFrameCache::UnloadPageOf(const std::string& name) {
     const auto found = frames_.find(name);
     if (found == frames_.end() || !found->second->texture) return;
     found->second->texture->Unload();
+}
+
+void SpriteFrameCache::DecodeAhead(const std::vector<TexturePtr>& pages, double playTime) {
+    for (const TexturePtr& page : pages)
+        if (page) page->MarkDrawn(playTime);
+    Texture::DecodeAhead(pages);
+    for (const TexturePtr& page : pages)
+        if (page && page->IsDecodingAhead() &&
+            std::find(decodingAhead_.begin(), decodingAhead_.end(), page) == decodingAhead_.end())
+            decodingAhead_.push_back(page);
+}
+
+void SpriteFrameCache::UploadDecodedAhead() {
+    // A page that a frame drew meanwhile was uploaded then, and is done with.
+    std::erase_if(decodingAhead_, [](const TexturePtr& page) {
+        if (page->IsDecodingAhead() && !page->IsDecodedAhead()) return false;
+        page->UploadDecodedAhead();
+        return true;
+    });
+}
+
+void SpriteFrameCache::WaitForDecodingAhead() const {
+    for (const TexturePtr& page : decodingAhead_) page->WaitForDecodedAhead();
 }
 
 int SpriteFrameCache::LoadedPageCount() const {

@@ -3,7 +3,8 @@
 // Baked pictures carry their size in design units (one pixel per unit). A loose picture (a download, a
 // capture) measures its pixels divided by the content scale factor. Atlas pages are decoded and uploaded
 // when first drawn, since every layer is built at launch but few are seen, and dropped again once not drawn
-// for a minute of play, so that a dialog opened once does not hold its pictures for the rest of the run.
+// for a minute of play, so that a dialog opened once does not hold its pictures for the rest of the run. A screen
+// about to be shown has its pages decoded ahead on worker threads, so that its first frame finds them ready.
 #pragma once
 
 #include <cstdint>
@@ -50,6 +51,16 @@ public:
     // Ensures several at once: their pixels are decoded side by side on worker threads and uploaded here,
     // each as soon as it is ready. A screen's first frame often needs a handful of pages.
     static void EnsureAll(const std::vector<Texture*>& textures);
+    // Starts decoding the pages among these that are read from files and not loaded, side by side on worker
+    // threads, and returns at once; Ensure then takes those pixels instead of decoding again.
+    static void DecodeAhead(const std::vector<std::shared_ptr<Texture>>& textures);
+    // Pixels decoded ahead and not uploaded yet.
+    bool IsDecodingAhead() const { return ahead_ != nullptr; }
+    bool IsDecodedAhead() const;
+    void WaitForDecodedAhead() const;
+    // Uploads the pixels decoded ahead, waiting for them when they are not ready yet. False when there were none,
+    // or they could not be read.
+    bool UploadDecodedAhead();
     // The pixels could not be read; Ensure does not try again.
     bool HasFailed() const { return failed_; }
     unsigned GlHandle() const { return handle_; }
@@ -76,6 +87,8 @@ public:
 private:
     // Pixels ready for the GPU: premultiplied, and what they are like.
     struct Decoded;
+    // Pixels being decoded on a worker thread.
+    struct Ahead;
     Texture() = default;
     // Reads nothing but the texture's own source, so several may run at once on other threads.
     Decoded Decode() const;
@@ -91,6 +104,7 @@ private:
     bool failed_ = false;
     bool opaque_ = false;
     bool plainWhite_ = false;
+    std::unique_ptr<Ahead> ahead_;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
@@ -160,12 +174,21 @@ public:
     void ExpirePages(const std::vector<Texture*>& drawn, double playTime);
     // Drops the GPU copy of the page that holds the picture (the splash, once the game has started).
     void UnloadPageOf(const std::string& name);
+    // Starts decoding, on worker threads, the pages among these that are not loaded, so that the frame that first
+    // draws them finds their pixels ready: what a screen about to be shown draws. They count as drawn now, so that
+    // they are not dropped before that frame.
+    void DecodeAhead(const std::vector<TexturePtr>& pages, double playTime);
+    // Uploads the pages decoded ahead whose pixels are ready; called once a frame, before it is drawn.
+    void UploadDecodedAhead();
+    // Waits until every page decoded ahead has its pixels (a frame of play gives the decoders that much time).
+    void WaitForDecodingAhead() const;
     // Pages on the GPU now.
     int LoadedPageCount() const;
 
 private:
     std::unordered_map<std::string, SpriteFramePtr> frames_;
     std::vector<TexturePtr> pages_;
+    std::vector<TexturePtr> decodingAhead_;
     std::vector<std::string> loadedDirs_;
 };
 

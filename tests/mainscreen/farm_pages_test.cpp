@@ -11,6 +11,10 @@
 
 #include <unistd.h>
 
+#include "app/game_app.h"
+#include "app/game_manager.h"
+#include "app/menu_scene.h"
+#include "app/menu_table.h"
 #include "engine/renderer.h"
 #include "engine/texture.h"
 #include "harness/harness.h"
@@ -69,6 +73,43 @@ TEST_F(FarmPages, ALateFarmDrawsFromTheFarmsOwnPagesAlone) {
         EXPECT_EQ(sets.at(file), kFarmSet) << "the farm draws from " << file
                                            << ", a page of other screens' pictures; name the farm's pictures of its "
                                               "sheet in assets/art/farm.pictures";
+    EXPECT_EQ(game.TakeStats().missing, 0);
+}
+
+// Pages not drawn for a minute go; a screen coming back into view has them decoded ahead, so that its first frame
+// decodes nothing: a dialog opened again, and the farm when the dialog that covered it closes.
+TEST_F(FarmPages, AScreenComingBackFindsItsDroppedPagesDecodedAhead) {
+    fs::remove_all(dir_);
+    harness::DriveOptions options;
+    options.dataDir = dir_.string();
+    harness::Harness game(options);
+    harness::PresetLateFarm(game, "100000000000000000000");
+    std::string error;
+    ASSERT_TRUE(game.Launch(&error)) << error;
+    MenuScene& scene = *GameApp::sharedGameManager()->GetMenuScene();
+    const auto uploadsOfTheFirstFrame = [&] {
+        game.Wait(0.5);
+        game.Draw(1);
+        return game.GetHost().GetRenderer().LastFrameStats().uploads;
+    };
+    const auto show = [&] { ASSERT_TRUE(game.Show(MENU_SPIN_AND_WIN, &error)) << error; };
+
+    show();
+    EXPECT_GT(uploadsOfTheFirstFrame(), 0) << "the wheel's pages are new to the game";
+    scene.HideOverlayMenu(false);
+    uploadsOfTheFirstFrame();
+    const int withTheWheel = engine::SpriteFrameCache::Get().LoadedPageCount();
+    game.Wait(engine::SpriteFrameCache::kPageLifetime + 1);
+    game.Draw(1);
+    ASSERT_LT(engine::SpriteFrameCache::Get().LoadedPageCount(), withTheWheel) << "the wheel's pages went";
+
+    show();
+    EXPECT_EQ(uploadsOfTheFirstFrame(), 0);
+    // The wheel covers the farm, which is not drawn beneath it and loses its pages.
+    game.Wait(engine::SpriteFrameCache::kPageLifetime + 1);
+    game.Draw(1);
+    scene.HideOverlayMenu(false);
+    EXPECT_EQ(uploadsOfTheFirstFrame(), 0);
     EXPECT_EQ(game.TakeStats().missing, 0);
 }
 
