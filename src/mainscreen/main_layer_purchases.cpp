@@ -31,8 +31,6 @@ constexpr int kSpeedBabe = 4;
 constexpr const char* kPetVoices[] = {"chicken_voice", "cow_voice",  "pig_voice",
                                       "goat_voice",    "duck_voice", "sheep_voice"};
 
-GameManager& Manager() { return *GameApp::sharedGameManager(); }
-
 bool IsTimeSkip(UpgradeType kind) {
     return kind == UpgradeType::TimeSkip5Hours || kind == UpgradeType::TimeSkip1Day ||
            kind == UpgradeType::TimeSkip8Days;

@@ -21,8 +21,6 @@
 
 namespace {
 
-GameManager* Manager() { return GameApp::sharedGameManager(); }
-
 constexpr int kZTabs = 90;
 constexpr int kZTabIcons = 94;
 constexpr int kZFrame = 94;
@@ -150,7 +148,7 @@ void MainMenuLayer::Build() {
     BuildPages();
     BuildCounters();
     BuildTabs();
-    if (!CrossPromotedApps().empty() && Manager()->GetAndroidPlatform() == ANDROID_PLATFORM_GOOGLE_PLAY) {
+    if (!CrossPromotedApps().empty() && Manager().GetAndroidPlatform() == ANDROID_PLATFORM_GOOGLE_PLAY) {
         auto button = std::make_shared<engine::Sprite>();
         button->init();
         button->SetPosition(screen.width - (dx + 120.0f * k), screen.height - (dy + 120.0f * k));
@@ -288,7 +286,7 @@ void MainMenuLayer::OnShow() {
     if (crossPromoButton_ && !CrossPromotedApps().empty()) {
         const auto& apps = CrossPromotedApps();
         const CrossPromotedApp& app = apps[static_cast<std::size_t>(engine::Random::Next()) % apps.size()];
-        Manager()->SpriteSetTexture(crossPromoButton_, app.picture);
+        Manager().SpriteSetTexture(crossPromoButton_, app.picture);
         crossPromoAppIndex_ = app.storeIndex;
         crossPromoButton_->StopAllActions();
         crossPromoButton_->SetScale(0.0f);
@@ -389,7 +387,7 @@ void MainMenuLayer::MenuCallback(engine::Node* sender) {
             if (main) main->ShowOverlayMenu(MENU_HAVING_FUN_QUESTION, -1, -1);
             break;
         case MAIN_MENU_TAG_CROSS_PROMOTION:
-            Manager()->OpenAppStore(crossPromoAppIndex_, true);
+            Manager().OpenAppStore(crossPromoAppIndex_, true);
             PlaySound("tap_tab");
             break;
         default:

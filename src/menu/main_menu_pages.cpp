@@ -19,8 +19,6 @@
 
 namespace {
 
-GameManager* Manager() { return GameApp::sharedGameManager(); }
-
 constexpr int kZTabs = 90;
 constexpr int kZSelectedTab = 93;
 constexpr int kZPagePicture = 94;
@@ -91,9 +89,9 @@ struct SettingsEntry {
 };
 
 std::vector<SettingsEntry> SettingsEntries() {
-    GameManager* manager = Manager();
+    GameManager& manager = Manager();
     std::vector<SettingsEntry> entries{{SETTINGS_RATE, "ui_settings_rategame.png", "RATE GAME"}};
-    switch (manager->GetAndroidPlatform()) {
+    switch (manager.GetAndroidPlatform()) {
         case ANDROID_PLATFORM_AMAZON:
             entries.push_back({SETTINGS_GAME_SERVICES, "ui_settings_gamecircle.png", "GAME CIRCLE"});
             break;
@@ -108,8 +106,8 @@ std::vector<SettingsEntry> SettingsEntries() {
     if (CloudStoreManager::Get()->IsAvailable())
         entries.push_back({SETTINGS_CLOUD_SYNC, "ui_settings_cloud_sync.png", "CLOUD SYNC"});
     entries.push_back({SETTINGS_TELL_A_FRIEND, "ui_settings_tellafriend.png", "TELL A FRIEND"});
-    entries.push_back({SETTINGS_MUSIC, "ui_settings_music.png", manager->IsMusicOn() ? "MUSIC ON" : "MUSIC OFF"});
-    entries.push_back({SETTINGS_SOUNDS, "ui_settings_sounds.png", manager->IsSoundsOn() ? "SOUNDS ON" : "SOUNDS OFF"});
+    entries.push_back({SETTINGS_MUSIC, "ui_settings_music.png", manager.IsMusicOn() ? "MUSIC ON" : "MUSIC OFF"});
+    entries.push_back({SETTINGS_SOUNDS, "ui_settings_sounds.png", manager.IsSoundsOn() ? "SOUNDS ON" : "SOUNDS OFF"});
     entries.push_back({SETTINGS_FACEBOOK, "ui_settings_facebook.png", "FOLLOW US"});
     entries.push_back({SETTINGS_TWITTER, "ui_settings_twitter.png", "FOLLOW US"});
     entries.push_back({SETTINGS_SUPPORT_MAIL, "ui_settings_email.png", "PROBLEMS? SUGGESTIONS?"});
@@ -137,7 +135,7 @@ std::vector<Purchasable*> AsItemList(const std::vector<Upgrade*>& list) { return
 void MainMenuLayer::SelectTabButton(int tag) {
     auto select = [tag](engine::Sprite* tab, engine::Sprite* icon, const char* picture) {
         if (tab->GetTag() != tag) return;
-        Manager()->SpriteSetTexture(tab, picture);
+        Manager().SpriteSetTexture(tab, picture);
         tab->SetLocalZOrder(kZSelectedTab);
         icon->SetScale(kSelectedIconScale);
     };
@@ -194,7 +192,7 @@ void MainMenuLayer::SelectTab(int page) {
 
 void MainMenuLayer::ShowAllTabsUnselected() {
     const auto unselect = [](engine::Sprite* tab, engine::Sprite* icon, const char* picture) {
-        Manager()->SpriteSetTexture(tab, picture);
+        Manager().SpriteSetTexture(tab, picture);
         tab->SetLocalZOrder(kZTabs);
         icon->SetScale(1.0f);
     };
@@ -356,8 +354,8 @@ void MainMenuLayer::UpdateZombieLabTab(bool force) {
     }
     for (int sub = 0; sub < int(std::size(TabMainMenu::kLabLabelTags)); ++sub) {
         if (auto* label = dynamic_cast<engine::Sprite*>(tab->GetChildByTag(TabMainMenu::kLabLabelTags[sub])))
-            Manager()->SpriteSetTexture(label,
-                                        sub == zombieLabTab_ ? "ui_lab_label_selected.png" : "ui_lab_label_normal.png");
+            Manager().SpriteSetTexture(label,
+                                       sub == zombieLabTab_ ? "ui_lab_label_selected.png" : "ui_lab_label_normal.png");
     }
 }
 

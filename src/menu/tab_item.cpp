@@ -16,8 +16,6 @@
 
 namespace {
 
-GameManager* Manager() { return GameApp::sharedGameManager(); }
-
 constexpr int kZHolder = 90;
 constexpr int kZDescription = 93;
 constexpr int kZIcon = 94;
@@ -237,14 +235,14 @@ void TabItem::UpdateEyes(float dt) {
         eyesBlinkTimer_ -= dt;
         if (eyesBlinkTimer_ <= 0.0f) {
             eyesClosedTime_ = 0.0f;
-            Manager()->SpriteSetTexture(eyes_, "ui_item_zombox_eyes_blink.png");
+            Manager().SpriteSetTexture(eyes_, "ui_item_zombox_eyes_blink.png");
             eyeBalls_->SetVisible(false);
         }
     } else {
         eyesClosedTime_ += dt;
         if (eyesClosedTime_ >= kEyesShutSeconds) {
             eyesBlinkTimer_ = EyesInterval();
-            Manager()->SpriteSetTexture(eyes_, "ui_item_zombox_eyes.png");
+            Manager().SpriteSetTexture(eyes_, "ui_item_zombox_eyes.png");
             eyeBalls_->SetVisible(true);
         }
     }
@@ -281,7 +279,7 @@ void TabItem::UpdateVideoZombox() {
     constexpr float kVideoLabelScale = 0.6f;
     // The page keeps the button off while no zombie can gain from a zombox; the video does not turn it on.
     const bool canClaim = main && menu::CanClaimZombox(main->State());
-    MenuItemSetEnabled(Manager()->CanShowVideoAd() && tickets >= 1 && canClaim);
+    MenuItemSetEnabled(Manager().CanShowVideoAd() && tickets >= 1 && canClaim);
     const std::string text = tickets >= 1 ? "Watch ad" : "Play more";
     if (menuItem_->GetLabelText() != text) MenuItemSetText(text, kVideoLabelScale);
 }
@@ -368,7 +366,7 @@ void TabItem::PrepareForScreenCaptureAndShare() { HideBragMenuItem(); }
 engine::Vec2 TabItem::GetBragPointInWindow() const {
     const engine::Vec2 local = bragMenuItem_ ? bragMenuItem_->GetPosition() : engine::Vec2{};
     const engine::Vec2 world = ConvertToWorldSpace(local);
-    MainMenuLayer* window = Manager()->GetMainMenuLayer();
+    MainMenuLayer* window = Manager().GetMainMenuLayer();
     return window ? window->ConvertToNodeSpace(world) : world;
 }
 
@@ -379,7 +377,7 @@ void TabItem::OnSocialShareDone(int result) {
         if (main) {
             main->AddGold(reward, true);
             // On the window, not on this row: a purchase or a close may free the row while the pick-up flies.
-            if (MainMenuLayer* window = Manager()->GetMainMenuLayer())
+            if (MainMenuLayer* window = Manager().GetMainMenuLayer())
                 main->SpawnItemCollect(window, GetBragPointInWindow(), "+" + std::to_string(reward), "icon_gold.png");
         }
         PlaySound("collect_gold");
@@ -403,4 +401,4 @@ void TabItem::CreateFXSprite(engine::Vec2 position, float scale, int zOrder, flo
     fxTimer_ = duration;
 }
 
-MainLayer* TabItem::GetMainLayer() const { return Manager()->GetMainLayer(); }
+MainLayer* TabItem::GetMainLayer() const { return Manager().GetMainLayer(); }

@@ -19,8 +19,6 @@
 
 namespace {
 
-GameManager* Manager() { return GameApp::sharedGameManager(); }
-
 constexpr int kZHolder = 90;
 constexpr int kZRow = 93;
 constexpr int kZLabels = 94;
@@ -263,7 +261,7 @@ void TabItemAchievement::OnCollectReward() {
     farm_->AddScore(100 * (step + 1), false);
 
     engine::Sprite* star = stars_[step];
-    Manager()->SpriteSetTexture(star, "ui_achievement_star_enabled.png");
+    Manager().SpriteSetTexture(star, "ui_achievement_star_enabled.png");
     star->SetScale(2.0f);
     star->StopAllActions();
     star->Run(engine::ScaleTo(1.0f, 1.0f));
@@ -286,5 +284,5 @@ void TabItemAchievement::OnCollectReward() {
         CreateProgressInfo();
     }
     UpdateDescription();
-    if (MainMenuLayer* window = Manager()->GetMainMenuLayer()) window->UpdatePendingAchievementsReward();
+    if (MainMenuLayer* window = Manager().GetMainMenuLayer()) window->UpdatePendingAchievementsReward();
 }

@@ -21,8 +21,6 @@
 
 namespace {
 
-GameManager* Manager() { return GameApp::sharedGameManager(); }
-
 // A plain row's pitch and first position; the other kinds scale them.
 constexpr float kBasePitch = 396.0f;
 constexpr float kBaseStart = 220.0f;
@@ -320,7 +318,7 @@ TabItemParams TabMainMenu::GetItemParams(Purchasable* item) {
             break;
         case Currency::Viruses:
             if (upgrade && upgrade->kind == UpgradeType::ZomboxForViruses)
-                if (MainLayer* main = Manager()->GetMainLayer())
+                if (MainLayer* main = Manager().GetMainLayer())
                     item->price = main->Model().GetExchangeVirusForZomboxPrice();
             params.buttonText = GameManager::FormatBigNumberTextShortWithPostfix(item->price, false, true);
             params.buttonIcon = "btn_icon_virus.png";
@@ -420,7 +418,7 @@ TabItem* TabMainMenu::AddItem(Purchasable* item) {
         kBaseStart * s, kBasePitch * s, kRowY);
     if (!row) return nullptr;
     row->SetPurchasable(item);
-    MainLayer* main = Manager()->GetMainLayer();
+    MainLayer* main = Manager().GetMainLayer();
     if (!main) return row;
     const GameState& state = main->State();
     if (item->currency == Currency::Viruses && state.wallet.Viruses < item->price) row->MenuItemSetEnabled(false);

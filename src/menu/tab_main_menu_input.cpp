@@ -31,8 +31,6 @@
 
 namespace {
 
-GameManager* Manager() { return GameApp::sharedGameManager(); }
-
 constexpr int kEpicCoinsPerPiece = 10;
 constexpr engine::Vec2 kCollectPickupOffset{112.0f, 72.0f};
 constexpr engine::Color3B kCelebrationColour{244, 255, 0};
@@ -215,7 +213,7 @@ void TabMainMenu::HandleTouch(const engine::Touch& touch) {
             for (const auto& other : children) {
                 for (int labelTag : kLabLabelTags) {
                     if (other->GetTag() == labelTag) {
-                        Manager()->SpriteSetTexture(
+                        Manager().SpriteSetTexture(
                             static_cast<engine::Sprite*>(other.get()),
                             labelTag == tag ? "ui_lab_label_selected.png" : "ui_lab_label_normal.png");
                     }
@@ -263,22 +261,22 @@ constexpr std::array kSettingsLinks{SettingsLink{SETTINGS_FACEBOOK, &URLHelper::
                                     SettingsLink{SETTINGS_MORE_GAMES, &URLHelper::OpenDeveloperAppStoreURL}};
 
 void ToggleMusic(TabItem* row) {
-    GameManager* manager = Manager();
-    if (manager->IsMusicOn()) {
-        manager->SetMusicOn(false);
+    GameManager& manager = Manager();
+    if (manager.IsMusicOn()) {
+        manager.SetMusicOn(false);
         row->SetDescription("MUSIC OFF");
-        manager->StopMusic();
+        manager.StopMusic();
     } else {
-        manager->SetMusicOn(true);
+        manager.SetMusicOn(true);
         row->SetDescription("MUSIC ON");
-        manager->PlayMusic();
+        manager.PlayMusic();
     }
 }
 
 void ToggleSounds(TabItem* row) {
-    GameManager* manager = Manager();
-    manager->SetSoundsOn(!manager->IsSoundsOn());
-    row->SetDescription(manager->IsSoundsOn() ? "SOUNDS ON" : "SOUNDS OFF");
+    GameManager& manager = Manager();
+    manager.SetSoundsOn(!manager.IsSoundsOn());
+    row->SetDescription(manager.IsSoundsOn() ? "SOUNDS ON" : "SOUNDS OFF");
 }
 
 }  // namespace
@@ -297,18 +295,18 @@ bool TabMainMenu::HandleSettingsTag(TabItem* row, int tag) {
         (URLHelper::Get()->*link.open)();
         return false;
     }
-    GameManager* manager = Manager();
+    GameManager& manager = Manager();
     switch (tag) {
         case SETTINGS_RATE:
-            manager->RateAppByUserDidSignificantEvent();
-            manager->RateApp();
+            manager.RateAppByUserDidSignificantEvent();
+            manager.RateApp();
             break;
         case SETTINGS_GAME_SERVICES:
-            if (manager->GetAndroidPlatform() == ANDROID_PLATFORM_AMAZON && main) main->OnExternalTaskBegin(true);
+            if (manager.GetAndroidPlatform() == ANDROID_PLATFORM_AMAZON && main) main->OnExternalTaskBegin(true);
             SocialGamingManager::Get()->ShowLeaderboard("");
             break;
         case SETTINGS_SUPPORT_MAIL:
-            manager->SendEmail(MOLDACRE_SUPPORT_EMAIL, kSupportSubject, "");
+            manager.SendEmail(MOLDACRE_SUPPORT_EMAIL, kSupportSubject, "");
             break;
         case SETTINGS_MUSIC:
             ToggleMusic(row);
