@@ -6,7 +6,6 @@
 #include <functional>
 #include <type_traits>
 
-#include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/game_parts.h"
 #include "app/menu_scene.h"
