@@ -26,6 +26,7 @@
 #include "mainscreen/hud/farm_scene.h"
 #include "mainscreen/hud/hud_layout.h"
 #include "mainscreen/hud/hud_nodes.h"
+#include "menu/main_menu_farm.h"
 #include "minigames/mini_games_farm.h"
 #include "model/economy/videos.h"
 #include "model/farm_plots.h"
@@ -76,6 +77,7 @@ class MainLayer : public MenuLayer,
                   public HamsFarm,
                   public HeadsFarm,
                   public FarmPlots,
+                  public MainMenuFarm,
                   public GameModelListener {
 public:
     // --- Creation, set-up and the screen's life (main_layer.cpp) ---------------------------------------------
@@ -143,7 +145,7 @@ public:
     void OnRewardStatsBragNow() override;
     // Shop purchases (main_layer_purchases.cpp): the model pays and applies the item; the farm shows what flies
     // from its button at `point`. False when the balance is short.
-    bool BuyPurchasable(Purchasable* item, engine::Vec2 point);
+    bool BuyPurchasable(Purchasable* item, engine::Vec2 point) override;
     // What the player sees and hears of an item bought, as the model tells it.
     void OnBuyPurchasable(Purchasable& item) override;
     void OnBuyUpgrade(Upgrade& upgrade) override;
@@ -154,7 +156,7 @@ public:
     std::vector<Upgrade*> GetFirst10VirusUpgrades();
     std::vector<Upgrade*> GetFirst10HeadUpgrades();
     std::vector<Upgrade*> GetFirst10GoldUpgrades();
-    void ShowConfirmHeadUpgradePurchase(Purchasable* item, MainMenuTab page, engine::Vec2 point);
+    void ShowConfirmHeadUpgradePurchase(Purchasable* item, MainMenuTab page, engine::Vec2 point) override;
     void ConfirmHeadUpgradePurchase() override;
 
 private:
@@ -442,7 +444,7 @@ public:
     void HideTutorialMessage();
     void FadeOutTutorialMessage();
     bool CanHideTutorialMessage() const;
-    void ShowTutorialHand(engine::Vec2 position, bool flipped);
+    void ShowTutorialHand(engine::Vec2 position, bool flipped) override;
     void HideTutorialHand();
     bool IsTutorialHandVisible() const;
     void ShowHand(engine::Vec2 position, int kind, bool flipped);
@@ -521,7 +523,7 @@ public:
     bool HasZombies() const;
     bool HasPlotZombies(int plot) const override;
     int GetZombiesCountOnPlots() const override;
-    bool IsSomeZombiePlotRIP() const;
+    bool IsSomeZombiePlotRIP() const override;
     GameMode GetGameMode() const override { return state_.session.Mode; }
     // The nine plots with their set-up prices, plot 0 for sale; again (reusing their nodes) at a reset.
     void SetupZombiePlots();
@@ -596,7 +598,7 @@ public:
     int GetNonRegularZombiesLockedPieceCount(int type) const;
     // What a plot holding epic zombie `index` earns for the wars each period: 5 once it is complete.
     int GetEpicZombieWarPoints(int index) const override;
-    void UnlockNonRegularZombiePiece(int type, int index, int piece);
+    void UnlockNonRegularZombiePiece(int type, int index, int piece) override;
     bool HasZombiePart(int zombie, int part) const override;
     bool HasZombieAllParts(int zombie) const;
     // Zombie `zombie` can still gain from a zombox: below the top rank, and not a locked daily-reward zombie;
@@ -808,10 +810,10 @@ private:
 public:
     // --- Daily rewards (main_layer_calendar.cpp) -------------------------------------------------------------
     // Past the tutorial's first step.
-    bool IsDailyRewardsAllowed() const;
+    bool IsDailyRewardsAllowed() const override;
     // A calendar is loaded and, by the server's date when it is known, on one of its days; `needCurrentDate` also
     // asks for a date that is fresh.
-    bool HasDailyRewards(bool needCurrentDate) const;
+    bool HasDailyRewards(bool needCurrentDate) const override;
     bool HasNewDailyReward() const override;
     // Day 1 to 14 of the calendar by the server's clock; -1 without a calendar, a server date or before the start.
     int GetDailyRewardsCurrentDay() const override;

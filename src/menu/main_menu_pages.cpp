@@ -9,13 +9,13 @@
 #include "engine/clock.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "mainscreen/main_layer.h"
 #include "menu/main_menu_layer.h"
 #include "menu/menu_queries.h"
 #include "menu/tab_item.h"
 #include "menu/tab_item_settings.h"
 #include "model/catalogue/achievement_table.h"
 #include "model/catalogue/purchasable.h"
+#include "model/game_model.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ constexpr float kPagePictureDown = 20.0f;
 
 // Each page's tab, title, how it is filled and what opens it (null: always open).
 struct PageLook {
-    int page;
+    MainMenuTab page;
     int tag;  // -1: no tab
     const char* title;
     void (MainMenuLayer::*update)(bool force);
@@ -73,7 +73,7 @@ constexpr std::array<const char*, 6> kPetTitles{
     "Pets help zombies to infect the world! Lamb or mutton?",
 };
 
-const PageLook* LookOf(int page) {
+const PageLook* LookOf(MainMenuTab page) {
     for (const PageLook& look : kPages)
         if (look.page == page) return &look;
     return nullptr;
@@ -132,6 +132,12 @@ std::vector<Purchasable*> AsItemList(const std::vector<Upgrade*>& list) { return
 
 // --- Selecting a page ---------------------------------------------------------------------------------------
 
+std::optional<MainMenuTab> MainMenuLayer::PageOfTab(int tag) {
+    for (const PageLook& look : kPages)
+        if (look.tag >= 0 && look.tag == tag) return look.page;
+    return std::nullopt;
+}
+
 void MainMenuLayer::SelectTabButton(int tag) {
     auto select = [tag](engine::Sprite* tab, engine::Sprite* icon, const char* picture) {
         if (tab->GetTag() != tag) return;
@@ -163,11 +169,11 @@ engine::Sprite* MainMenuLayer::ShowPicture(engine::Sprite*& picture, const char*
     return picture;
 }
 
-void MainMenuLayer::SelectTab(int page) {
+void MainMenuLayer::SelectTab(MainMenuTab page) {
     selectedTab_ = page;
     if (!windowSprite_) return;
     ShowAllTabsUnselected();
-    for (int other : kPageOrder)
+    for (MainMenuTab other : kPageOrder)
         if (other != page && pages_[other]->IsVisible()) pages_[other]->Hide();
     HidePictures();
     ShowCounter(false, false);
@@ -180,8 +186,7 @@ void MainMenuLayer::SelectTab(int page) {
         zomboxAddIcon_->SetPosition(topTabs_.back()->GetPosition() + kZomboxAddSelectedOffset * S());
     // The lab's picture lies under its page, locked or not.
     if (page == MAIN_MENU_TAB_ZOMBIE_LAB) ShowPicture(labPicture_, "ui_lab.png");
-    MainLayer* main = GetMainLayer();
-    if (!look->unlocked || (main && look->unlocked(main->State()))) {
+    if (!look->unlocked || look->unlocked(Model().State())) {
         (this->*look->update)(false);
         pages_[page]->Show();
     } else {
@@ -204,9 +209,9 @@ void MainMenuLayer::ShowAllTabsUnselected() {
 }
 
 // A locked page tells which plot opens it, over the band and, for most, a picture of what waits there.
-void MainMenuLayer::ShowLockedNotice(int page) {
+void MainMenuLayer::ShowLockedNotice(MainMenuTab page) {
     struct LockedPage {
-        int page;
+        MainMenuTab page;
         int plot;
         const char* text;
         bool showLock;
@@ -263,14 +268,12 @@ void MainMenuLayer::RefreshUpgradeLists() {
     virusUpgrades_.clear();
     headUpgrades_.clear();
     goldUpgrades_.clear();
-    MainLayer* main = GetMainLayer();
-    if (!main) return;
-    virusUpgrades_ = main->GetFirst10VirusUpgrades();
-    headUpgrades_ = main->GetFirst10HeadUpgrades();
-    goldUpgrades_ = main->GetFirst10GoldUpgrades();
+    virusUpgrades_ = Model().GetFirst10VirusUpgrades();
+    headUpgrades_ = Model().GetFirst10HeadUpgrades();
+    goldUpgrades_ = Model().GetFirst10GoldUpgrades();
 }
 
-void MainMenuLayer::FillPage(int page, bool force, const std::vector<Purchasable*>& items) {
+void MainMenuLayer::FillPage(MainMenuTab page, bool force, const std::vector<Purchasable*>& items) {
     TabMainMenu* tab = pages_[page];
     if (!tab) return;
     if (!force && tab->GetItemCount() > 0) return;
@@ -296,21 +299,18 @@ void MainMenuLayer::UpdateGoldUpgradesTab(bool force) {
 }
 
 void MainMenuLayer::UpdateZomboxesTab(bool force) {
-    MainLayer* main = GetMainLayer();
-    if (main) FillPage(MAIN_MENU_TAB_ZOMBOXES, force, AsItems(main->State().catalogue.ZombiePartUpgrades));
+    FillPage(MAIN_MENU_TAB_ZOMBOXES, force, AsItems(Model().State().catalogue.ZombiePartUpgrades));
 }
 
 void MainMenuLayer::UpdatePetsTab(bool force) {
-    MainLayer* main = GetMainLayer();
-    if (main) FillPage(MAIN_MENU_TAB_PETS, force, AsItems(main->State().catalogue.PetItems));
+    FillPage(MAIN_MENU_TAB_PETS, force, AsItems(Model().State().catalogue.PetItems));
 }
 
 void MainMenuLayer::UpdateBabesTab(bool force) {
-    MainLayer* main = GetMainLayer();
     TabMainMenu* tab = pages_[MAIN_MENU_TAB_BABES];
-    if (!main || !tab || (!force && tab->GetItemCount() > 0)) return;
+    if (!tab || (!force && tab->GetItemCount() > 0)) return;
     tab->RemoveAllItems();
-    for (BabeItem& babe : main->State().catalogue.BabeItems) tab->AddItemBabe(&babe);
+    for (BabeItem& babe : Model().State().catalogue.BabeItems) tab->AddItemBabe(&babe);
 }
 
 void MainMenuLayer::UpdateAchievementsTab(bool force) {
@@ -374,16 +374,15 @@ void MainMenuLayer::SelectZombieLabTab(int subPage) {
 
 void MainMenuLayer::OnBuyPurchasable(Purchasable* item) {
     if (!item) return;
-    MainLayer* main = GetMainLayer();
     switch (item->currency) {
         case Currency::Viruses:
-            if (main) virusUpgrades_ = main->GetFirst10VirusUpgrades();
+            virusUpgrades_ = Model().GetFirst10VirusUpgrades();
             UpdateHomeTab(true);
             UpdateVirusUpgradesTab(true);
             UpdateZomboxesTab(true);
             break;
         case Currency::ZombieHeads:
-            if (main) headUpgrades_ = main->GetFirst10HeadUpgrades();
+            headUpgrades_ = Model().GetFirst10HeadUpgrades();
             UpdateHomeTab(true);
             UpdateHeadUpgradesTab(true);
             break;
@@ -401,9 +400,9 @@ void MainMenuLayer::OnBuyPurchasable(Purchasable* item) {
         UpdatePendingUnclaimedZombieParts();
     }
     if (TabMainMenu* page = GetVisiblePage()) page->OnBuyPurchasable(item);
-    if (IsTutorialFirstPurchase() && main) {
+    if (IsTutorialFirstPurchase()) {
         ShowCloseButton();
-        main->ShowTutorialHand({GetCloseSprite()->GetPosition().x + 60.0f * S(), 150.0f * S()}, false);
+        MenuFarm().ShowTutorialHand({GetCloseSprite()->GetPosition().x + 60.0f * S(), 150.0f * S()}, false);
     }
 }
 

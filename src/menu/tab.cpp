@@ -327,5 +327,3 @@ void Tab::HandleTouch(const engine::Touch& touch, const std::vector<engine::Node
         }
     }
 }
-
-MainLayer* Tab::GetMainLayer() const { return Manager().GetMainLayer(); }

@@ -125,12 +125,11 @@ std::string AchievementDescription(int group, const AchievementGroup& achievemen
 
 std::shared_ptr<TabItemAchievement> TabItemAchievement::create(GameModel& model, FarmScreen& farm, int group, int tag) {
     auto row = std::make_shared<TabItemAchievement>();
-    row->model_ = &model;
-    row->farm_ = &farm;
+    row->Hand(model, farm);
     return row->initWithParams(group, tag) ? row : nullptr;
 }
 
-AchievementGroup& TabItemAchievement::Group() const { return model_->State().achievements[group_]; }
+AchievementGroup& TabItemAchievement::Group() const { return Model().State().achievements[group_]; }
 
 bool TabItemAchievement::initWithParams(int group, int tag) {
     if (!init() || group < 0 || group >= kAchievementGroupCount) return false;
@@ -258,7 +257,7 @@ void TabItemAchievement::OnCollectReward() {
     const int step = currentStep_;
     achievement.CollectReward(step);
     achievement.ClearNewlyUnlocked();
-    farm_->AddScore(100 * (step + 1), false);
+    Farm().AddScore(100 * (step + 1), false);
 
     engine::Sprite* star = stars_[step];
     Manager().SpriteSetTexture(star, "ui_achievement_star_enabled.png");
