@@ -272,8 +272,6 @@ void OverlayLayer::OnBack(bool byUser) {
     if (MenuScene* scene = Manager().GetMenuScene()) scene->HideOverlayMenu(false);
 }
 
-MainLayer* OverlayLayer::GetMainLayer() const { return Manager().GetMainLayer(); }
-
 FarmScreen* OverlayLayer::GetFarm() const { return Manager().GetFarm(); }
 
 void OverlayLayer::Hand(GameModel& model, FarmScreen& farm) {

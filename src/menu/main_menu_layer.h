@@ -53,7 +53,7 @@ public:
 
     // --- Pages (main_menu_pages.cpp) -----------------------------------------------------------------------
     void SelectTab(MainMenuTab page);
-    void SelectZombieLabTab(int subPage);
+    void SelectZombieLabTab(ZombieLabTab subPage);
     void CreateLockedInfo(const std::string& text, bool showBand, bool showLock);
     // The title line of the page, kept on its ribbon.
     void SetTitle(const std::string& text);
@@ -75,7 +75,7 @@ public:
     // The page on show, none when none is.
     TabMainMenu* GetVisiblePage() const;
     TabMainMenu* GetPage(MainMenuTab page) const;
-    int GetZombieLabTab() const { return zombieLabTab_; }
+    ZombieLabTab GetZombieLabTab() const { return zombieLabTab_; }
     void UpdatePendingAchievementsReward();
     void UpdatePendingUnclaimedZombieParts();
     void RunWarnNewAnimActions(engine::Node* square, engine::Node* label);
@@ -151,7 +151,7 @@ private:
     // The maker has no other games to advertise, so the cross-promotion button is never made.
     engine::Sprite* crossPromoButton_ = nullptr;
     int crossPromoAppIndex_ = 0;
-    int zombieLabTab_ = ZOMBIE_LAB_TAB_REGULAR;
+    ZombieLabTab zombieLabTab_ = ZOMBIE_LAB_TAB_REGULAR;
     Purchasable* videoItem_ = nullptr;
     engine::Vec2 videoItemPoint_;
     // By page number; there is no page 5.

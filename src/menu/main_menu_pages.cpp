@@ -359,7 +359,7 @@ void MainMenuLayer::UpdateZombieLabTab(bool force) {
     }
 }
 
-void MainMenuLayer::SelectZombieLabTab(int subPage) {
+void MainMenuLayer::SelectZombieLabTab(ZombieLabTab subPage) {
     if (subPage == zombieLabTab_) return;
     zombieLabTab_ = subPage;
     if (!windowSprite_) return;

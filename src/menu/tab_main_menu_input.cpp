@@ -217,7 +217,8 @@ void TabMainMenu::HandleTouch(const engine::Touch& touch) {
                     }
                 }
             }
-            if (MainMenuLayer* window = GetWindow()) window->SelectZombieLabTab(sub);
+            // The labels stand in the order of the sub-pages.
+            if (MainMenuLayer* window = GetWindow()) window->SelectZombieLabTab(static_cast<ZombieLabTab>(sub));
             PlaySound("tap_select");
         }
     }

@@ -147,7 +147,7 @@ TEST_F(MainMenu, TheLabListsEveryZombieBySubPage) {
     EXPECT_FALSE(menu.GetAnimalCardsLabel()->IsVisible());
 
     struct Case {
-        int subPage;
+        ZombieLabTab subPage;
         int rows;
         bool animalCounter, epicCounter;
     };
