@@ -175,6 +175,6 @@ MainMenuLayer* GameManager::GetMainMenuLayer() const {
 }
 
 int GetMainMenuSelectedTab() {
-    const MainMenuLayer* menu = GameApp::sharedGameManager()->GetMainMenuLayer();
+    const MainMenuLayer* menu = Manager().GetMainMenuLayer();
     return menu ? menu->GetSelectedTab() : -1;
 }
