@@ -44,8 +44,6 @@ void MainLayer::OnZombiePlaced(int plot, int zombieType, int zombieIndex) {
 
 void MainLayer::OnPlotUnlocked(int /*plot*/) { ShowFarmLocks(); }
 
-void MainLayer::OnTutorialGoalReached() { SetupTutorialStep(true, true); }
-
 void MainLayer::ShowFarmLocks() {
     if (engine::Sprite* sign = scene_.BrainCocktailsLockedSign)
         sign->SetVisible(state_.cocktails.BrainCocktailState == 0);

@@ -35,8 +35,7 @@ void GameModel::ChooseZombieForPlot(int plot, int zombieType, int zombieIndex) {
     const TutorialStep step = state_.tutorial.CurrentTutorialStep;
     OpenPlotFeatures(plot, firstPurchase, step);
     if (state_.progress.ZombiePlotsUnlocked <= plot) UnlockPlot(plot);
-    if (step == TutorialStep::SpawnFirstZombie || step == TutorialStep::SpawnOnSecondPlot)
-        listener_->OnTutorialGoalReached();
+    if (step == TutorialStep::SpawnFirstZombie || step == TutorialStep::SpawnOnSecondPlot) AdvanceTutorial();
 
     // A plot bought again after a sacrifice never takes back steps already reached.
     AchievementGroup& plots = state_.achievements[ACHIEVEMENT_PLOTS];
@@ -66,7 +65,7 @@ void GameModel::OpenPlotFeatures(int plot, bool firstPurchase, TutorialStep step
             rating.RateGameOfferTime = Now() + kRateOfferWait;
         }
         if (state_.timers.LastSacrificeTime == 0.0) state_.timers.LastSacrificeTime = Now();
-        if (step == TutorialStep::UnlockSixthPlot) listener_->OnTutorialGoalReached();
+        if (step == TutorialStep::UnlockSixthPlot) AdvanceTutorial();
         if (progress.ZombiePlotsUnlocked <= kSacrificePlot) session.MenuNews[MENU_NEWS_PETS] = true;
     }
 }

@@ -33,7 +33,7 @@ struct PlacingFarm : FarmPlots, GameModelListener {
     }
     void OnPlotUnlocked(int plot) override { unlocked.push_back(plot); }
     void OnSacrificeAvailable() override { ++sacrificeShown; }
-    void OnTutorialGoalReached() override { ++tutorialGoals; }
+    void OnTutorialAdvanced(TutorialStep) override { ++tutorialGoals; }
 };
 
 class PlotChoice : public ::testing::Test {
@@ -133,6 +133,7 @@ TEST_F(PlotChoice, TheSixthPlotOpensTheSacrificeAndEndsTheTutorialStepThatAskedF
 
     EXPECT_EQ(farm.sacrificeShown, 1);
     EXPECT_EQ(farm.tutorialGoals, 1);
+    EXPECT_EQ(State().tutorial.CurrentTutorialStep, TutorialStep::Done);
     EXPECT_DOUBLE_EQ(State().timers.LastSacrificeTime, kNow);
     EXPECT_DOUBLE_EQ(State().rating.RateGameOfferTime, kNow + 259200.0);
     EXPECT_TRUE(State().session.MenuNews[MENU_NEWS_PETS]);
