@@ -804,8 +804,6 @@ private:
 
 public:
     // --- Daily rewards: the rules are the model's; the farm offers the calendar (main_layer_calendar.cpp) ----
-    bool IsDailyRewardsAllowed() const override { return model_->IsDailyRewardsAllowed(); }
-    bool HasDailyRewards(bool needCurrentDate) const override { return model_->HasDailyRewards(needCurrentDate); }
     bool HasNewDailyReward() const override { return model_->HasNewDailyReward(); }
     int GetDailyRewardsCurrentDay() const override { return model_->GetDailyRewardsCurrentDay(); }
     int GetDailyRewardsDaysSinceLastClaim() const override { return model_->GetDailyRewardsDaysSinceLastClaim(); }
