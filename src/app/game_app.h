@@ -1,6 +1,8 @@
 // The application object: the host launches it, tells it of the background and the foreground, and of the end.
+// It is made with the game's parts (game_parts.h), handed down by the program that wires the game.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/application.h"
@@ -8,6 +10,7 @@
 #include "engine/window.h"
 
 class GameManager;
+struct GameParts;
 
 class GameApp : public engine::Application {
 public:
@@ -15,7 +18,7 @@ public:
     // The art was drawn for a 1334-pixel-wide screen over the 2048 design units.
     static constexpr float kContentScaleFactor = 1334.0f / 2048.0f;
 
-    GameApp();
+    explicit GameApp(GameParts parts);
     ~GameApp() override;
 
     // A desktop may show a phone game in portrait; this one is laid out in landscape everywhere.
@@ -25,7 +28,7 @@ public:
     // The GL context the window is made with, asked for before it exists: the game draws 2D layers and clips
     // with scissors, so it needs neither a depth nor a stencil buffer, and draws without multisampling.
     static engine::GLContextAttributes ConfigureGLContext() { return {}; }
-    // The one game manager, made on first use.
+    // The one game manager, made on first use with the running application's screens.
     static GameManager* sharedGameManager();
 
     bool OnLaunched() override;
@@ -34,6 +37,9 @@ public:
     // Quitting saves as going to the background does; once in the background a flush is enough, since a
     // second save would lose the time away.
     void OnQuit(bool inBackground) override;
+
+private:
+    std::unique_ptr<GameParts> parts_;
 };
 
 // The one game manager, made on first use: what every screen asks for the scenes, the sounds and the settings.
