@@ -48,7 +48,7 @@ int main() {
 
     std::printf("%-28s %10s\n", "opening a page", "ms (mean)");
     double worst = 0.0;
-    for (int page : MainMenuLayer::kPageOrder) {
+    for (MainMenuTab page : MainMenuLayer::kPageOrder) {
         double total = 0.0;
         for (int run = 0; run < kOpenings; ++run) {
             menu.GetPage(page)->RemoveAllItems();

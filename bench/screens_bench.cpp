@@ -367,7 +367,7 @@ int VisitEveryScreen(harness::Harness& game, FloorFrames& floor, Frames& busiest
     std::string error;
     if (game.Show(MENU_MAIN_MENU, &error)) {
         MainMenuLayer& menu = *GameApp::sharedGameManager()->GetMainMenuLayer();
-        for (int page : MainMenuLayer::kPageOrder) {
+        for (MainMenuTab page : MainMenuLayer::kPageOrder) {
             menu.SelectTab(page);
             game.Wait(kOpeningSeconds);
             MeasureFrames(game, floor, "main menu page " + std::to_string(page), busiest);

@@ -128,7 +128,7 @@ void CommonLayer::OnCloseQHGAd() {
 
 void CommonLayer::ShowQHGAd(int zOrder) {
     qhgAdShown_ = true;
-    GameApp::sharedGameManager()->ShowQHGAd(zOrder);
+    Manager().ShowQHGAd(zOrder);
 }
 
 void CommonLayer::registerTouchEventListener() { ListenToTouches(*this, touchListener_); }
@@ -213,7 +213,7 @@ float CommonLayer::GetSpriteHalfHeight(const engine::Node* sprite, float scale) 
 }
 
 float CommonLayer::GetHUDDeltaY() const {
-    OnlineHooks& ads = GameApp::sharedGameManager()->Online();
+    OnlineHooks& ads = Manager().Online();
     if (!AppConfig::Get()->getEnableBannerAds() || !ads.IsBannerAdDisplayed()) return 0.0f;
     return static_cast<float>(ads.GetBannerAdHeight());
 }

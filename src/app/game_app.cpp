@@ -61,7 +61,9 @@ GameManager* GameApp::sharedGameManager() {
     return g_manager.get();
 }
 
-float S() { return GameApp::sharedGameManager()->GetScaleUnitFactor(); }
+GameManager& Manager() { return *GameApp::sharedGameManager(); }
+
+float S() { return Manager().GetScaleUnitFactor(); }
 
 engine::Size Window() { return engine::Director::Get().GetDesignSize(); }
 

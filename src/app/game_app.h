@@ -42,6 +42,8 @@ public:
     void OnQuit(bool inBackground) override;
 };
 
+// The one game manager, made on first use: what every screen asks for the scenes, the sounds and the settings.
+GameManager& Manager();
 // The factor by which every layout distance is multiplied: 0.75 on a tall phone's screen, else 1.
 float S();
 // The screen in design units: 2048 wide, 1152 to 1536 high.

@@ -99,7 +99,7 @@ void LoadingScene::onExit() {
     RemoveAllChildren();
     layer_ = nullptr;
     UnscheduleUpdate();
-    GameApp::sharedGameManager()->OnLoadingSceneDone();
+    Manager().OnLoadingSceneDone();
 }
 
 void LoadingScene::SetAlign(int align) {

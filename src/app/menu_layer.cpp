@@ -130,7 +130,7 @@ void MenuLayer::update(float dt) {
         FollowSwipe();
     }
     if (!signInRequested_) return;
-    OnlineHooks& online = GameApp::sharedGameManager()->Online();
+    OnlineHooks& online = Manager().Online();
     if (AppConfig::Get()->getEnableSocialGaming() && online.AreGameServicesAvailable()) online.SignInToGameServices();
     signInRequested_ = false;
 }

@@ -21,7 +21,7 @@ void CommonScene::onEnter() {
     Scene::onEnter();
     if (!firstRun_) return;
     firstRun_ = false;
-    GameApp::sharedGameManager()->OnSceneFirstRun(this);
+    Manager().OnSceneFirstRun(this);
 }
 
 void CommonScene::OnSceneRun() { ShowBackgroundLayer(); }

@@ -46,6 +46,7 @@
 #include "features/sacrifice/sacrifice_layers.h"
 #include "features/side_features_farm.h"
 #include "mainscreen/main_layer.h"
+#include "menu/main_menu_farm.h"
 #include "menu/main_menu_layer.h"
 #include "minigames/calendar/daily_rewards_layer.h"
 #include "minigames/cocktails/brain_cocktails_layer.h"
@@ -76,6 +77,7 @@ Factory Standard(const Handed& handed) {
         if constexpr (std::is_base_of_v<SideFeatureDialog, T>) layer->HandSideFeatures(*handed.farm);
         if constexpr (std::is_base_of_v<MiniGameScreen, T>) layer->HandMiniGames(*handed.farm);
         if constexpr (std::is_base_of_v<FarmDialog, T>) layer->HandFarmDialogs(*handed.farm);
+        if constexpr (std::is_base_of_v<MainMenuScreen, T>) layer->HandMainMenu(*handed.farm);
         return layer->init() ? layer : nullptr;
     };
 }
@@ -173,6 +175,6 @@ MainMenuLayer* GameManager::GetMainMenuLayer() const {
 }
 
 int GetMainMenuSelectedTab() {
-    const MainMenuLayer* menu = GameApp::sharedGameManager()->GetMainMenuLayer();
+    const MainMenuLayer* menu = Manager().GetMainMenuLayer();
     return menu ? menu->GetSelectedTab() : -1;
 }

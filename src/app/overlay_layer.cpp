@@ -54,8 +54,6 @@ constexpr std::array<std::pair<int, int>, 11> kTapSoundTags{{{5, 5},
                                                              {146, 147},
                                                              {150, 150}}};
 
-GameManager* Manager() { return GameApp::sharedGameManager(); }
-
 std::string WritablePath(const std::string& file) { return engine::Files::Get().DataDir() + "/" + file; }
 
 }  // namespace
@@ -271,12 +269,10 @@ void OverlayLayer::MenuCallback(engine::Node* item) {
 
 void OverlayLayer::OnBack(bool byUser) {
     if (FarmScreen* farm = GetFarm(); farm && byUser) farm->SetIgnoreNextTouch(true);
-    if (MenuScene* scene = Manager()->GetMenuScene()) scene->HideOverlayMenu(false);
+    if (MenuScene* scene = Manager().GetMenuScene()) scene->HideOverlayMenu(false);
 }
 
-MainLayer* OverlayLayer::GetMainLayer() const { return Manager()->GetMainLayer(); }
-
-FarmScreen* OverlayLayer::GetFarm() const { return Manager()->GetFarm(); }
+FarmScreen* OverlayLayer::GetFarm() const { return Manager().GetFarm(); }
 
 void OverlayLayer::Hand(GameModel& model, FarmScreen& farm) {
     model_ = &model;
@@ -291,13 +287,13 @@ void OverlayLayer::ScaleBackSprite(engine::Node* sprite, float target) {
 // --- Rewarded video ---------------------------------------------------------------------------------------
 
 void OverlayLayer::ShowVideoAd() {
-    if (!Manager()->CanShowVideoAd()) return;
+    if (!Manager().CanShowVideoAd()) return;
     videoRequested_ = true;
     // Until the video reports that it was watched to the end, it counts as skipped.
     videoSkipped_ = true;
     // The main screen's own request, left by a skipped video, must not pay for this one too.
     if (FarmScreen* farm = GetFarm()) farm->DropMainVideoRequest();
-    Manager()->ShowVideoAd();
+    Manager().ShowVideoAd();
 }
 
 void OverlayLayer::OnVideoAdVideoCompleted(bool skipped) {
@@ -448,7 +444,7 @@ void OverlayLayer::update(float dt) {
 
 void OverlayLayer::SendPendingAppEvent() {
     if (pendingAppEvent_.empty()) return;
-    if (OnlineHooks& online = Manager()->Online(); online.IsSocialNetworkLoggedIn())
+    if (OnlineHooks& online = Manager().Online(); online.IsSocialNetworkLoggedIn())
         online.LogSocialAppEvent(pendingAppEvent_);
     pendingAppEvent_.clear();
 }
@@ -476,15 +472,15 @@ void OverlayLayer::OnScreenCaptured(bool succeeded, const std::string& file) {
 }
 
 void OverlayLayer::Share() {
-    GameManager* manager = Manager();
-    manager->SetShareInProgress(true);
+    GameManager& manager = Manager();
+    manager.SetShareInProgress(true);
     // A platform picked in an earlier share does not count for this one.
-    manager->SetChosenSharePlatform(0);
+    manager.SetChosenSharePlatform(0);
     sharing_ = true;
     if (FarmScreen* farm = GetFarm()) farm->OnExternalTaskBegin(true);
     platform::ShareRequest request;
     request.imageFile = WritablePath(kShareFile);
-    request.link = manager->GetAppLinkToShare();
+    request.link = manager.GetAppLinkToShare();
     request.showDialog = true;
     request.target = bragKind_ == BRAG_INVITE ? platform::ShareRequest::Target::NativeSheet
                                               : platform::ShareRequest::Target::Everywhere;
@@ -516,5 +512,5 @@ void OverlayLayer::OnSocialShareDone(EShareResult result) {
         PlaySound("collect_gold");
     }
     if (farm && bragKind_ == BRAG_STATS && bragReward_ != BRAG_REWARD_GOLD) farm->OnRewardStatsBragNow();
-    if (OnlineHooks& online = Manager()->Online(); online.IsSocialNetworkLoggedIn()) online.LogSocialAppEvent("Brag");
+    if (OnlineHooks& online = Manager().Online(); online.IsSocialNetworkLoggedIn()) online.LogSocialAppEvent("Brag");
 }

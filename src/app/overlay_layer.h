@@ -26,7 +26,6 @@ class Sprite;
 
 class FarmScreen;
 class GameModel;
-class MainLayer;
 
 // What a brag shares.
 enum EBragKind {
@@ -93,7 +92,6 @@ public:
 
     void ShowCloseButton();
     void ShowVideoAd();
-    MainLayer* GetMainLayer() const;
     // The farm as the app layer sees it; none before the game has made it.
     FarmScreen* GetFarm() const;
     // What the dialog is handed when it is made, before its init (app/menu_table.cpp): the game's model, and the

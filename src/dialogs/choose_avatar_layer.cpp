@@ -34,8 +34,6 @@ constexpr int kFirstPlotPortrait = 33;
 constexpr int kFirstZombiePortrait = 42;
 constexpr int kAnimalZombieType = 1;
 
-GameManager* Manager() { return GameApp::sharedGameManager(); }
-
 }  // namespace
 
 bool ChooseAvatarLayer::init() { return OverlayLayer::init(); }
@@ -134,7 +132,7 @@ void ChooseAvatarLayer::OnHide() {
 
 int ChooseAvatarLayer::PortraitBelow(engine::Vec2 point) const {
     for (int id = 0; id < kAvatarCount; ++id)
-        if (portraits_[id] && Manager()->IsPointInNode(point, portraits_[id], true, nullptr)) return id;
+        if (portraits_[id] && Manager().IsPointInNode(point, portraits_[id], true, nullptr)) return id;
     return -1;
 }
 
@@ -160,7 +158,7 @@ void ChooseAvatarLayer::onTouchEnded(const engine::Touch& touch) {
     }
     PlaySound("tap_select");
     Model().Server().MPSetAvatarId(id, [](bool ok) {
-        MenuScene* scene = GameApp::sharedGameManager() ? GameApp::sharedGameManager()->GetMenuScene() : nullptr;
+        MenuScene* scene = Manager().GetMenuScene();
         if (auto* window = scene ? dynamic_cast<MultiplayerLayer*>(scene->GetMenuLayer(MENU_MULTIPLAYER)) : nullptr)
             window->OnMPServerUpdateAvatar(ok);
     });

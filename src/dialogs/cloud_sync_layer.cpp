@@ -25,9 +25,8 @@ constexpr float kPressedScale = 0.9f;
 constexpr engine::Color3B kGrey{128, 128, 128};
 constexpr const char* kLastSaveTimestampKey = "LastSaveTimestamp";
 
-GameManager* Manager() { return GameApp::sharedGameManager(); }
 CloudStoreManager* Cloud() { return CloudStoreManager::Get(); }
-bool IsAmazon() { return Manager()->GetAndroidPlatform() == ANDROID_PLATFORM_AMAZON; }
+bool IsAmazon() { return Manager().GetAndroidPlatform() == ANDROID_PLATFORM_AMAZON; }
 
 std::string Description() {
     return std::string(
@@ -90,10 +89,10 @@ void CloudSyncLayer::ShowCloudState() {
         Farm().OnExternalTaskBegin(true);
         Cloud()->SignIn();
     }
-    const bool hasCloudSave = Manager()->HasStateStoredOnCloud();
+    const bool hasCloudSave = Manager().HasStateStoredOnCloud();
     if (hasCloudSave) {
         status_->SetString("Last save on:");
-        date_->SetString(Manager()->FormatTimeToDate(Manager()->GetCloudSaveTimestamp()));
+        date_->SetString(Manager().FormatTimeToDate(Manager().GetCloudSaveTimestamp()));
     } else {
         status_->SetString("There's no save on the cloud.");
         date_->SetVisible(false);
@@ -149,7 +148,7 @@ bool CloudSyncLayer::onTouchBegan(const engine::Touch& touch) {
 void CloudSyncLayer::MenuCallback(engine::Node* item) {
     if (!item) return;
     if (item == loadButton_ && item->GetTag() == kLoadTag) {
-        const bool loaded = Cloud()->IsAvailable() && Manager()->HasStateStoredOnCloud();
+        const bool loaded = Cloud()->IsAvailable() && Manager().HasStateStoredOnCloud();
         Load();
         // The restore has closed the dialog and rebuilt the farm; nothing here is left to act on.
         if (loaded) return;
@@ -160,7 +159,7 @@ void CloudSyncLayer::MenuCallback(engine::Node* item) {
 }
 
 void CloudSyncLayer::Load() {
-    if (!Cloud()->IsAvailable() || !Manager()->HasStateStoredOnCloud()) {
+    if (!Cloud()->IsAvailable() || !Manager().HasStateStoredOnCloud()) {
         PlaySound("disabled");
         return;
     }
@@ -176,10 +175,10 @@ void CloudSyncLayer::Save() {
         PlaySound("disabled");
         return;
     }
-    Manager()->SaveState(true, true);
+    Manager().SaveState(true, true);
     // Success is claimed only for a cloud copy that reads back as this very save.
     const double saved = Model().State().timers.LastSaveTimestamp;
-    if (!Manager()->HasStateStoredOnCloud() || Cloud()->GetDoubleForKey(kLastSaveTimestampKey, 0.0) != saved) {
+    if (!Manager().HasStateStoredOnCloud() || Cloud()->GetDoubleForKey(kLastSaveTimestampKey, 0.0) != saved) {
         PlaySound("disabled");
         return;
     }

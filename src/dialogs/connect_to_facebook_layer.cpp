@@ -27,8 +27,6 @@ constexpr engine::Vec2 kPickUpFromTopRight{150.0f, 318.0f};
 constexpr int kZText = 94;
 constexpr int kZSocialIcon = 102;
 
-GameManager& Manager() { return *GameApp::sharedGameManager(); }
-
 }  // namespace
 
 bool ConnectToFacebookLayer::init() {

@@ -43,8 +43,6 @@ constexpr float kPointerSpeed = 60.0f;
 constexpr Vec2 kCountFromShadow{120.0f, 30.0f};
 constexpr float kCountScale = 0.8f;
 
-GameManager* Manager() { return GameApp::sharedGameManager(); }
-
 }  // namespace
 
 bool ReviveLayer::init() {
@@ -160,7 +158,7 @@ void ReviveLayer::MenuCallback(engine::Node* item) {
             Dialogs().ReviveKilledZombies(plot_);
         }
     } else if (item->GetTag() == kTagStartOver) {
-        MenuScene* scene = Manager()->GetMenuScene();
+        MenuScene* scene = Manager().GetMenuScene();
         if (auto* picker = scene ? dynamic_cast<ChooseZombieLayer*>(scene->GetMenuLayer(MENU_CHOOSE_ZOMBIE)) : nullptr)
             picker->SetupForPlot(plot_);
         OnBack(false);

@@ -21,8 +21,6 @@ constexpr Vec2 kReward{0.0f, -262.0f};
 constexpr Vec2 kClosed{0.0f, -258.0f};
 constexpr Vec2 kComeBack{0.0f, -312.0f};
 
-GameManager* Manager() { return GameApp::sharedGameManager(); }
-
 }  // namespace
 
 bool RuruzivuraLayer::init() {
@@ -38,7 +36,7 @@ void RuruzivuraLayer::CreateMenuItems(MenuItems& items) {
     playButton_ = AddButton(items, MENU_ITEM_WATCH_VIDEO, "Play trailer", ui::At(kButton), style);
 }
 
-bool RuruzivuraLayer::CanOffer() const { return Dialogs().IsRuruzivuraOpen() && Manager()->CanShowVideoAd(); }
+bool RuruzivuraLayer::CanOffer() const { return Dialogs().IsRuruzivuraOpen() && Manager().CanShowVideoAd(); }
 
 bool RuruzivuraLayer::ShowsOffer() const { return playButton_ && playButton_->IsVisible(); }
 

@@ -34,7 +34,6 @@ constexpr float kElasticPeriod = 0.3f;
 // In 100: the chance that a doubling also drops a zombox.
 constexpr int kZomboxChance = 20;
 
-GameManager& Manager() { return *GameApp::sharedGameManager(); }
 engine::Vec2 Center() {
     const engine::Size size = engine::Director::Get().GetDesignSize();
     return {size.width / 2.0f, size.height / 2.0f};

@@ -27,7 +27,6 @@ constexpr engine::Vec2 kStartOffset{0.0f, -402.0f};
 constexpr float kCloudSyncAbove = 130.0f;
 constexpr float kCloudSyncSlide = 0.2f;
 
-GameManager& Manager() { return *GameApp::sharedGameManager(); }
 // The window stands in the middle of the screen; the buttons are made before it.
 engine::Vec2 Center() {
     const engine::Size size = engine::Director::Get().GetDesignSize();

@@ -38,13 +38,8 @@ bool MenuItem::Describe(DumpEntry& entry) const {
 
 std::shared_ptr<MenuItemSprite> MenuItemSprite::Create(NodePtr normal, NodePtr selected, NodePtr disabled,
                                                        Callback callback) {
-    auto item = Make<MenuItemSprite>();
-    if (!item) return nullptr;
-    item->SetNormalImage(std::move(normal));
-    item->SetSelectedImage(std::move(selected));
-    item->SetDisabledImage(std::move(disabled));
-    item->SetCallback(std::move(callback));
-    return item;
+    return MakeWithImages<MenuItemSprite>(std::move(normal), std::move(selected), std::move(disabled),
+                                          std::move(callback));
 }
 
 void MenuItemSprite::ReplaceImage(Node*& slot, NodePtr image) {

@@ -65,6 +65,17 @@ public:
     bool FoldsChildIntoEntry(const Node& child) const override;
 
 protected:
+    // An item of the kind given (this one, or a button built on it) with its three images and its callback.
+    template <typename Item>
+    static std::shared_ptr<Item> MakeWithImages(NodePtr normal, NodePtr selected, NodePtr disabled, Callback callback) {
+        auto item = Make<Item>();
+        if (!item) return nullptr;
+        item->SetNormalImage(std::move(normal));
+        item->SetSelectedImage(std::move(selected));
+        item->SetDisabledImage(std::move(disabled));
+        item->SetCallback(std::move(callback));
+        return item;
+    }
     // The image the item shows now.
     Node* ShownImage() const;
 

@@ -58,7 +58,6 @@ constexpr engine::Vec2 kPupilPlaces[] = {{0.0f, 0.0f},
                                          {-kLookAround, -kLookAround},
                                          {-kLookAround, kLookAround}};
 
-GameManager* Manager() { return GameApp::sharedGameManager(); }
 float Unit() { return static_cast<float>(engine::Random::Unit()); }
 // Every 2 to 4 s.
 float EyesInterval() { return 2.0f + 2.0f * Unit(); }
@@ -127,7 +126,7 @@ void Zombox::Setup(int kind, int percent) {
     blinkCountdown_ = EyesInterval();
     eyesClosedTime_ = 0.0f;
     lookCountdown_ = EyesInterval();
-    if (Manager()) Manager()->SpriteSetTexture(eyes_, "hud_zombox_eyes.png");
+    Manager().SpriteSetTexture(eyes_, "hud_zombox_eyes.png");
 
     const float s = S();
     const engine::Size window = Window();
@@ -177,7 +176,7 @@ void Zombox::StepFlight() {
     if (t < kFlightSeconds) return;
     state_ = kShrinking;
     stateTime_ = 0.0f;
-    if (Manager()) PlaySound("zombox_acquire");
+    PlaySound("zombox_acquire");
     farm_->SpawnItemCollect(nullptr, engine::Node::GetPosition(), "+1", "icon_zombox.png");
     Run(engine::EaseElasticIn(engine::ScaleTo(kShrinkSeconds, 0.0f), kShrinkPeriod));
 }
@@ -219,14 +218,14 @@ void Zombox::StepBlink(float dt) {
         blinkCountdown_ -= dt;
         if (blinkCountdown_ > 0.0f) return;
         eyesClosedTime_ = 0.0f;
-        if (Manager()) Manager()->SpriteSetTexture(eyes_, "hud_zombox_eyes_blink.png");
+        Manager().SpriteSetTexture(eyes_, "hud_zombox_eyes_blink.png");
         pupils_->SetVisible(false);
         return;
     }
     eyesClosedTime_ += dt;
     if (eyesClosedTime_ < kEyesShutSeconds) return;
     blinkCountdown_ = EyesInterval();
-    if (Manager()) Manager()->SpriteSetTexture(eyes_, "hud_zombox_eyes.png");
+    Manager().SpriteSetTexture(eyes_, "hud_zombox_eyes.png");
     pupils_->SetVisible(true);
 }
 

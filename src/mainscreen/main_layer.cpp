@@ -30,9 +30,13 @@ int DrawStarsStackMax() { return 5 + engine::Random::Next() % 4; }
 
 MainLayer::MainLayer(std::shared_ptr<GameModel> model) : model_(std::move(model)), state_(model_->State()) {
     model_->SetListener(this);
+    model_->SetPlots(this);
 }
 
-MainLayer::~MainLayer() { model_->SetListener(nullptr); }
+MainLayer::~MainLayer() {
+    model_->SetListener(nullptr);
+    model_->SetPlots(nullptr);
+}
 
 std::shared_ptr<MainLayer> MainLayer::create(std::shared_ptr<GameModel> model) {
     return Make<MainLayer>(std::move(model));

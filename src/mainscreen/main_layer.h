@@ -26,8 +26,10 @@
 #include "mainscreen/hud/farm_scene.h"
 #include "mainscreen/hud/hud_layout.h"
 #include "mainscreen/hud/hud_nodes.h"
+#include "menu/main_menu_farm.h"
 #include "minigames/mini_games_farm.h"
 #include "model/economy/videos.h"
+#include "model/farm_plots.h"
 #include "model/game_model.h"
 #include "model/state/game_state.h"
 #include "online/mp_server.h"
@@ -59,7 +61,6 @@ struct FarmPools;
 struct VisitorHooks;
 namespace economy {
 struct DailyRewardClaim;
-enum class UpgradeList;
 }  // namespace economy
 
 // The short-lived objects' pools of a new main screen (main_layer_pools.cpp).
@@ -75,6 +76,8 @@ class MainLayer : public MenuLayer,
                   public EffectsFarm,
                   public HamsFarm,
                   public HeadsFarm,
+                  public FarmPlots,
+                  public MainMenuFarm,
                   public GameModelListener {
 public:
     // --- Creation, set-up and the screen's life (main_layer.cpp) ---------------------------------------------
@@ -134,37 +137,29 @@ public:
     void AddEpicCoins(int coins) override;
     void AddScore(int points, bool withSound) override;
     void ReportAchievements();
-    // The production of the plots with zombies (only the automated ones unless `allPlots`) over `seconds`.
+    // The model's figures and counts, for the farm's faces.
     engine::BigNumber GetVirusProductionPerTime(int seconds, bool allPlots) const override;
-    // One zombox for the viruses' exchange, counted so that the next costs more; the offer's price is paid apart.
     void ExchangeVirusForZombox();
     int GetBragRewardCount(int reward) const override;
     void VideoAdWatchedNow(const std::string& placement) override;
     void OnRewardStatsBragNow() override;
-    // Shop purchases: charges the price in the item's currency and applies it; false when short.
-    // (main_layer_purchases.cpp)
-    bool BuyPurchasable(Purchasable* item, engine::Vec2 point);
-    void OnBuyUpgrade(Upgrade& upgrade);
-    void OnBuyPetItem(PetItem& item);
-    void OnBuyBabeItem(BabeItem& item);
-    // 1 when an upgrade just became affordable, -1 when one no longer is, 0 when nothing changed.
-    int HasEnoughVirusForANewUpgrade();
-    // The main menu's lists: the first ten upgrades of the bought plots and of all plots, by price, and the gold
-    // items. The virus list marks which of its rows the viruses pay for.
+    // Shop purchases (main_layer_purchases.cpp): the model pays and applies the item; the farm shows what flies
+    // from its button at `point`. False when the balance is short.
+    bool BuyPurchasable(Purchasable* item, engine::Vec2 point) override;
+    // What the player sees and hears of an item bought, as the model tells it.
+    void OnBuyPurchasable(Purchasable& item) override;
+    void OnBuyUpgrade(Upgrade& upgrade) override;
+    void OnBuyPetItem(PetItem& item) override;
+    void OnBuyBabeItem(BabeItem& item) override;
+    void OnVirusProductionSpeedChange() override;
+    // The main menu's lists, as the model offers them.
     std::vector<Upgrade*> GetFirst10VirusUpgrades();
     std::vector<Upgrade*> GetFirst10HeadUpgrades();
     std::vector<Upgrade*> GetFirst10GoldUpgrades();
-    void ShowConfirmHeadUpgradePurchase(Purchasable* item, MainMenuTab page, engine::Vec2 point);
+    void ShowConfirmHeadUpgradePurchase(Purchasable* item, MainMenuTab page, engine::Vec2 point) override;
     void ConfirmHeadUpgradePurchase() override;
 
 private:
-    std::vector<Upgrade*> GetFirst10Upgrades(economy::UpgradeList list);
-    // BuyPurchasable's steps: the payment, then what the item does, then what flies from its button.
-    bool PayFor(const Purchasable& item, const std::string& goldReason);
-    void ApplyUpgrade(Upgrade& upgrade);
-    void MarkProductionDirty(const Upgrade& upgrade);
-    void RankUpPet(PetItem& pet);
-    void RankUpBabe(BabeItem& babe);
     void ShowUpgradePickup(const Upgrade& upgrade, engine::Vec2 point);
     // The costly head upgrade that waits for the player's yes, and where its buy button stood.
     Purchasable* confirmItem_ = nullptr;
@@ -339,17 +334,18 @@ public:
     bool IsHUDLinksAllowed() const;
     bool IsHUDSacrificeAllowed() const;
     bool IsHUDMultiplayerAllowed() const;
-    // What the HUD asks of the plots.
+    // What the HUD and the model ask of the plots.
     bool IsZombiePlotBought(int plot) const;
     // Locked for a plot that does not exist.
-    ZombiePlotState GetZombiePlotState(int plot) const;
+    ZombiePlotState GetZombiePlotState(int plot) const override;
     // What starting the killed plot over from scratch costs, as the plot keeps it.
     const engine::BigNumber& GetPlotStartOverPrice(int plot) const override;
     // Bought plots that raise zombies of that `ZombieType`, and whether one raises that very zombie.
     int GetZombieTypeSpawnedOnPlotCount(int type) const;
     bool IsZombieAlreadySpawned(int type, int index) const override;
     bool IsAllZombiePlotsUnlocked() const;
-    int GetZombiePlotZombieCount(int plot) const;
+    int GetZombiePlotZombieCount(int plot) const override;
+    engine::BigNumber GetZombiePlotProductionPerSec(int plot) const override;
     engine::BigNumber GetShownVirusesPerSec() const;
 
 private:
@@ -448,7 +444,7 @@ public:
     void HideTutorialMessage();
     void FadeOutTutorialMessage();
     bool CanHideTutorialMessage() const;
-    void ShowTutorialHand(engine::Vec2 position, bool flipped);
+    void ShowTutorialHand(engine::Vec2 position, bool flipped) override;
     void HideTutorialHand();
     bool IsTutorialHandVisible() const;
     void ShowHand(engine::Vec2 position, int kind, bool flipped);
@@ -522,7 +518,7 @@ public:
     bool HasZombies() const;
     bool HasPlotZombies(int plot) const override;
     int GetZombiesCountOnPlots() const override;
-    bool IsSomeZombiePlotRIP() const;
+    bool IsSomeZombiePlotRIP() const override;
     GameMode GetGameMode() const override { return state_.session.Mode; }
     // The nine plots with their set-up prices, plot 0 for sale; again (reusing their nodes) at a reset.
     void SetupZombiePlots();
@@ -580,12 +576,9 @@ public:
     // The nodes that every pool keeps out of play for the objects' next appearance. The pools never shrink, so
     // after a burst (a return that cuts every zombie at once) they hold its largest number of drops and heads.
     std::size_t CountIdlePooledNodes() const;
-    // Zomboxes won: counted at once and kept unopened; 5 score whatever the count. Unless `quiet`, one drops on
-    // the farm and flies to the corner.
+    // Zomboxes won, counted by the model. Unless `quiet`, one drops on the farm and flies to the corner.
     void AcquireZombox(bool quiet, const std::string& source) override;
     void AcquireZombox(int count, const std::string& source) override;
-    // The menu button's badge tells of unopened zomboxes.
-    void OnUnclaimedZomboxesChanged();
 
     // --- The zombie collection (main_layer_collection.cpp) ---------------------------------------------------
     bool IsZombieUnlocked(int zombie) const override;
@@ -603,7 +596,7 @@ public:
     int GetNonRegularZombiesLockedPieceCount(int type) const;
     // What a plot holding epic zombie `index` earns for the wars each period: 5 once it is complete.
     int GetEpicZombieWarPoints(int index) const override;
-    void UnlockNonRegularZombiePiece(int type, int index, int piece);
+    void UnlockNonRegularZombiePiece(int type, int index, int piece) override;
     bool HasZombiePart(int zombie, int part) const override;
     bool HasZombieAllParts(int zombie) const;
     // Zombie `zombie` can still gain from a zombox: below the top rank, and not a locked daily-reward zombie;
@@ -815,10 +808,10 @@ private:
 public:
     // --- Daily rewards (main_layer_calendar.cpp) -------------------------------------------------------------
     // Past the tutorial's first step.
-    bool IsDailyRewardsAllowed() const;
+    bool IsDailyRewardsAllowed() const override;
     // A calendar is loaded and, by the server's date when it is known, on one of its days; `needCurrentDate` also
     // asks for a date that is fresh.
-    bool HasDailyRewards(bool needCurrentDate) const;
+    bool HasDailyRewards(bool needCurrentDate) const override;
     bool HasNewDailyReward() const override;
     // Day 1 to 14 of the calendar by the server's clock; -1 without a calendar, a server date or before the start.
     int GetDailyRewardsCurrentDay() const override;

@@ -15,13 +15,10 @@ namespace {
 // Only regular zombies rank up by the calendar.
 constexpr int kRegularZombieType = 0;
 
-const GameManager* Manager() { return GameApp::sharedGameManager(); }
-
 // Whole days between two server date-times, −1 when the first is missing.
 int DaysSince(const std::string& date, const std::string& now) {
-    const GameManager* manager = Manager();
-    if (date.empty() || !manager) return -1;
-    return manager->GetDaysBetweenDateTimes(date, now);
+    if (date.empty()) return -1;
+    return Manager().GetDaysBetweenDateTimes(date, now);
 }
 
 std::uint64_t AsCount(std::int64_t amount) { return amount > 0 ? static_cast<std::uint64_t>(amount) : 0; }
@@ -37,10 +34,9 @@ bool MainLayer::IsDailyRewardsAllowed() const {
 
 int MainLayer::GetDailyRewardsCurrentDay() const {
     const Calendar& calendar = state_.calendar;
-    const GameManager* manager = Manager();
-    if (calendar.DailyRewardsStartDateTime.empty() || calendar.ServerDate.empty() || !manager) return -1;
+    if (calendar.DailyRewardsStartDateTime.empty() || calendar.ServerDate.empty()) return -1;
     return economy::GetDailyRewardsDay(
-        manager->GetTimeIntervalBetweenDates(calendar.DailyRewardsStartDateTime, calendar.ServerDate));
+        Manager().GetTimeIntervalBetweenDates(calendar.DailyRewardsStartDateTime, calendar.ServerDate));
 }
 
 int MainLayer::GetDailyRewardsDaysSinceLastClaim() const {

@@ -26,8 +26,6 @@ constexpr float kCellCollectorEvery = 0.1f;
 
 enum ExtractionStep { kIdle = 0, kExtracting = 1, kDone = 2, kRankingUp = 3 };
 
-GameManager& Manager() { return *GameApp::sharedGameManager(); }
-
 }  // namespace
 
 // --- The machine's and the stand's view of the game -------------------------------------------------------------

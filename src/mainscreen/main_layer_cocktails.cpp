@@ -39,11 +39,9 @@ constexpr int kZServedPicture = 94;
 constexpr float kGlowTurn = 90.0f;  // degrees a second
 constexpr double kDrinkSeconds = 2.0;
 
-GameManager* Manager() { return GameApp::sharedGameManager(); }
-
 // The bar, while it is the dialog up.
 BrainCocktailsLayer* ShownBar() {
-    const MenuScene* scene = Manager() ? Manager()->GetMenuScene() : nullptr;
+    const MenuScene* scene = Manager().GetMenuScene();
     if (!scene || !scene->IsOverlayMenuVisible(MENU_BRAIN_COCKTAILS)) return nullptr;
     return dynamic_cast<BrainCocktailsLayer*>(scene->GetMenuLayer(MENU_BRAIN_COCKTAILS));
 }
@@ -140,7 +138,7 @@ void MainLayer::ServeBrainCocktail(engine::Vec2 point) {
         glass->AddChild(std::move(picture), kZServedPicture);
     }
     const float H = engine::Director::Get().GetDesignSize().height;
-    const float s = Manager()->GetScaleUnitFactor();
+    const float s = Manager().GetScaleUnitFactor();
     const float low = H / 2 - 460 * s;
     glass->Run(engine::Sequence(engine::MoveTo(0.5f, {point.x, low}),
                                 engine::EaseElasticOut(engine::MoveTo(2.0f, {point.x, point.y + 200 * s}), 0.3f),
@@ -179,9 +177,9 @@ void MainLayer::UpdateServedCocktail(float dt) {
         SetGameMode(GameMode::Normal);
         served.step = ServeStep::Done;
         if (engine::Random::Next() % 100 < 50)
-            Manager()->PlayRandomAudio("belch", 3, "");
+            Manager().PlayRandomAudio("belch", 3, "");
         else
-            Manager()->PlayRandomAudio("fart", 4, "");
+            Manager().PlayRandomAudio("fart", 4, "");
     }
 }
 
@@ -189,6 +187,6 @@ void MainLayer::UpdateServedCocktail(float dt) {
 void MainLayer::OfferZombieLabAfterCocktail() {
     if (GetGameMode() != GameMode::Normal || servedCocktail_.cards < 1 || IsOverlayVisible()) return;
     ShowMainMenu(MAIN_MENU_TAB_ZOMBIE_LAB);
-    if (MainMenuLayer* menu = Manager()->GetMainMenuLayer()) menu->SelectZombieLabTab(ZOMBIE_LAB_TAB_ANIMAL);
+    if (MainMenuLayer* menu = Manager().GetMainMenuLayer()) menu->SelectZombieLabTab(ZOMBIE_LAB_TAB_ANIMAL);
     servedCocktail_.cards = 0;
 }

@@ -133,7 +133,7 @@ void MainLayer::ClaimZombiePart(bool unique) {
     // The unique zombox is bought as it is opened; a normal one was won before.
     if (!unique) {
         --state_.progress.UnclaimedZomboxCount;
-        OnUnclaimedZomboxesChanged();
+        model_->OnUnclaimedZomboxesChanged();
     }
     OpenZombox(drawn.zombie, drawn.part);
 }

@@ -272,7 +272,7 @@ void MainLayer::ReturnFromNotEnoughGold() {
 void MainLayer::AfterFirstSpin() { state_.tickets.FirstSpinAndWinDone = true; }
 
 void MainLayer::AfterZombiePartClaimed() {
-    OnUnclaimedZomboxesChanged();
+    model_->OnUnclaimedZomboxesChanged();
     ShowMainMenu(MAIN_MENU_TAB_ZOMBOXES);
 }
 

@@ -8,7 +8,6 @@
 #include "engine/sprite.h"
 #include "farm/zombie_plot.h"
 #include "mainscreen/main_layer.h"
-#include "model/economy/production.h"
 #include "online/social_gaming_manager.h"
 
 namespace {
@@ -22,16 +21,6 @@ constexpr float kGoldIconPopPeriod = 0.3f;
 
 }  // namespace
 
-engine::BigNumber MainLayer::GetVirusProductionPerTime(int seconds, bool allPlots) const {
-    std::array<economy::PlotOutput, kPlotCount> plots;
-    for (int index = 0; index < kPlotCount; ++index) {
-        if (const ZombiePlot* plot = GetZombiePlot(index); plot && plot->GetNumberOfZombies() > 0)
-            plots[index] = {plot->GetVirusProductionPerSec(), plot->GetNumberOfZombies(),
-                            model_->IsPurchasedAutomateProductionUpgrade(index)};
-    }
-    return economy::GetFarmProductionPerTime(plots, seconds, allPlots);
-}
-
 void MainLayer::OnVirusesChanged() {
     UpdateZombiePlotForSale();
     if (state_.session.Mode == GameMode::Spawn) {
@@ -41,8 +30,7 @@ void MainLayer::OnVirusesChanged() {
                 SetEnabledLevelUpMenuItem(plot, false);
         }
     }
-    const int affordable = HasEnoughVirusForANewUpgrade();
-    if (affordable != 0) state_.session.MenuNews[MENU_NEWS_UPGRADE_AFFORDABLE] = affordable > 0;
+    model_->UpdateAffordableUpgradeNews();
     CheckTutorialVirusGoals();
 }
 
@@ -74,6 +62,9 @@ void MainLayer::ReportAchievements() {
 void MainLayer::AddGold(int gold, bool logEvent) { model_->AddGold(gold, logEvent); }
 void MainLayer::AddEpicCoins(int coins) { model_->AddEpicCoins(coins); }
 void MainLayer::AddScore(int points, bool withSound) { model_->AddScore(points, withSound); }
+engine::BigNumber MainLayer::GetVirusProductionPerTime(int seconds, bool allPlots) const {
+    return model_->GetVirusProductionPerTime(seconds, allPlots);
+}
 int MainLayer::GetBragRewardCount(int reward) const { return model_->GetBragRewardCount(reward); }
 void MainLayer::VideoAdWatchedNow(const std::string& placement) { model_->VideoAdWatchedNow(placement); }
 void MainLayer::OnRewardStatsBragNow() { model_->OnRewardStatsBragNow(); }

@@ -45,8 +45,6 @@ constexpr float kCornBarWidth = 122.0f;
 constexpr float kCornPlateMargin = 16.0f;
 constexpr float kCornPlateTrim = 4.0f;
 
-GameManager& Manager() { return *GameApp::sharedGameManager(); }
-
 }  // namespace
 
 void MainLayer::StartFeed() {

@@ -39,8 +39,6 @@ constexpr float kCornSpringBack = 0.5f;
 // Half the width of a button of the spawn amount panel.
 constexpr float kSpawnAmountButtonHalfWidth = 47.0f;
 
-GameManager& Manager() { return *GameApp::sharedGameManager(); }
-
 }  // namespace
 
 bool MainLayer::onTouchBegan(const engine::Touch& touch) {

@@ -14,11 +14,9 @@ namespace {
 // The memory game and the bar stay closed until the fourth plot.
 constexpr int kMiniGamePlots = 4;
 
-GameManager* Manager() { return GameApp::sharedGameManager(); }
-
 bool IsTapOn(engine::Vec2 point, std::initializer_list<const engine::Node*> nodes) {
     for (const engine::Node* node : nodes)
-        if (node && node->IsVisible() && Manager()->IsPointInSprite(point, node, true, true)) return true;
+        if (node && node->IsVisible() && Manager().IsPointInSprite(point, node, true, true)) return true;
     return false;
 }
 
@@ -28,7 +26,7 @@ bool MainLayer::OnMiniGameTapped(engine::Vec2 point) {
     int menu = MENU_NONE;
     if (IsTapOn(point, {scene_.SpinAndWinSign, scene_.SpinAndWinIcon})) {
         // The wheel comes up over the HUD as it is.
-        if (MenuScene* scene = Manager()->GetMenuScene()) scene->ShowMenu(MENU_SPIN_AND_WIN);
+        if (MenuScene* scene = Manager().GetMenuScene()) scene->ShowMenu(MENU_SPIN_AND_WIN);
         PlaySound("tap_tab");
         return true;
     }

@@ -132,6 +132,11 @@ int MainLayer::GetZombiePlotZombieCount(int plot) const {
     return zombiePlot ? zombiePlot->GetNumberOfZombies() : 0;
 }
 
+engine::BigNumber MainLayer::GetZombiePlotProductionPerSec(int plot) const {
+    const ZombiePlot* zombiePlot = GetZombiePlot(plot);
+    return zombiePlot ? zombiePlot->GetVirusProductionPerSec() : engine::BigNumber();
+}
+
 // Only the automated plots count: the rate reads "0/s" until the first automate upgrade is bought.
 engine::BigNumber MainLayer::GetShownVirusesPerSec() const { return GetVirusProductionPerTime(1, false); }
 

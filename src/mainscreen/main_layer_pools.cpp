@@ -6,7 +6,6 @@
 #include "mainscreen/farm_pools.h"
 #include "mainscreen/main_layer.h"
 #include "mainscreen/side_feature_parts.h"
-#include "platform/services.h"
 
 namespace {
 
@@ -149,15 +148,7 @@ void MainLayer::SpawnBulletShell(engine::Vec2 at, float floor) {
     if (BulletShell* shell = pools_->bulletShells.Take()) shell->Setup(this, at, floor);
 }
 
-void MainLayer::AcquireZombox(int count, const std::string& source) {
-    constexpr int kZomboxScore = 5;
-    state_.progress.UnclaimedZomboxCount += count;
-    OnUnclaimedZomboxesChanged();
-    AddScore(kZomboxScore, false);
-    if (source.empty()) return;
-    if (auto& analytics = platform::Services().analytics)
-        analytics->LogEvent("zombox_acquire", {{"item_name", source}});
-}
+void MainLayer::AcquireZombox(int count, const std::string& source) { model_->AcquireZombox(count, source); }
 
 void MainLayer::AcquireZombox(bool quiet, const std::string& source) {
     constexpr int kZDroppedZombox = 89;
@@ -171,8 +162,4 @@ void MainLayer::AcquireZombox(bool quiet, const std::string& source) {
         if (zombox->GetParent()) zombox->RemoveFromParent();
         AddChild(zombox->Self(), kZDroppedZombox);
     }
-}
-
-void MainLayer::OnUnclaimedZomboxesChanged() {
-    state_.session.MenuNews[MENU_NEWS_ZOMBOX] = state_.progress.UnclaimedZomboxCount > 0;
 }

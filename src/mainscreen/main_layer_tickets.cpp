@@ -26,7 +26,6 @@ constexpr float kTimeSkipCollectDelay = 0.1f;
 // A video shortens the extraction by four hours.
 constexpr double kCellsExtractorVideoSeconds = 14400.0;
 
-GameManager* Manager() { return GameApp::sharedGameManager(); }
 double Now() { return GameManagerBase::GetTimeIntervalSinceOSRefDate(); }
 
 }  // namespace
@@ -42,7 +41,7 @@ void MainLayer::UpdateRuruzivuraTickets(double seconds) {
     // A full house shows a new film.
     if (before < kRuruzivuraMaxTickets && refill.tickets == kRuruzivuraMaxTickets && scene_.RuruzivuraPoster) {
         const int poster = engine::Random::Next() % hud::kRuruzivuraPosters + 1;
-        Manager()->SpriteSetTexture(scene_.RuruzivuraPoster, hud::RuruzivuraPosterName(poster));
+        Manager().SpriteSetTexture(scene_.RuruzivuraPoster, hud::RuruzivuraPosterName(poster));
     }
 }
 
@@ -128,7 +127,7 @@ void MainLayer::UpdateTimeSkipOffer() {
 bool MainLayer::OnTimeSkipTouched(engine::Vec2 point) {
     const engine::Sprite* dial = hud_.HUDTimeSkipDial;
     if (!hud_.HUDTimeSkip || !hud_.HUDTimeSkip->IsVisible() || !dial ||
-        !Manager()->IsPointInSprite(point, dial, true, true) || !Manager()->CanShowVideoAd())
+        !Manager().IsPointInSprite(point, dial, true, true) || !Manager().CanShowVideoAd())
         return false;
     PlaySound("tap_select");
     RequestMainVideo(VideoPurpose::TimeSkip);
@@ -138,9 +137,9 @@ bool MainLayer::OnTimeSkipTouched(engine::Vec2 point) {
 // --- The main screen's own videos ----------------------------------------------------------------------------
 
 void MainLayer::RequestMainVideo(VideoPurpose purpose) {
-    if (!Manager()->CanShowVideoAd()) return;
+    if (!Manager().CanShowVideoAd()) return;
     mainVideo_.Request(purpose);
-    Manager()->ShowVideoAd();
+    Manager().ShowVideoAd();
 }
 
 void MainLayer::OnVideoAdVideoCompleted(bool skipped) { mainVideo_.OnCompleted(skipped); }

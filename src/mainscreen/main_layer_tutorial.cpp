@@ -113,8 +113,6 @@ constexpr float kBubbleLineSpacing = -20.0f;
 constexpr engine::Vec2 kBubbleTextOffset{36.0f, 170.0f};
 constexpr float kBubblePopTime = 0.3f;
 
-GameManager& Manager() { return *GameApp::sharedGameManager(); }
-
 // Whole viruses as the bar counts them.
 std::uint64_t WholeViruses(const engine::BigNumber& hundredths) {
     const engine::BigNumber whole = hundredths / engine::BigNumber(100);

@@ -98,11 +98,10 @@ Vec2 ScreenCentre() {
     return {screen.width / 2.0f, screen.height / 2.0f};
 }
 
-GameManager* Manager() { return GameApp::sharedGameManager(); }
 float Between(double a, double b) { return static_cast<float>(engine::Random::Between(a, b)); }
 
 DoubleCatGiftLayer* DoubleCatGiftDialog() {
-    MenuScene* scene = Manager()->GetMenuScene();
+    MenuScene* scene = Manager().GetMenuScene();
     return scene ? dynamic_cast<DoubleCatGiftLayer*>(scene->GetMenuLayer(MENU_DOUBLE_CAT_GIFT)) : nullptr;
 }
 
@@ -114,15 +113,15 @@ void LogEvent(const std::string& name) {
 void HookVisitorsToSounds(VisitorHooks& hooks) {
     hooks.playAudio = [](const std::string& name) { return PlaySound(name); };
     hooks.playRandomAudio = [](const std::string& prefix, int count) {
-        return Manager()->PlayRandomAudio(prefix, count, "");
+        return Manager().PlayRandomAudio(prefix, count, "");
     };
-    hooks.stopAudio = [](int id) { Manager()->StopAudio(id); };
-    hooks.playLoop = [](const std::string& name) { return Manager()->PlayAudio(name, true, 1.0f, false); };
+    hooks.stopAudio = [](int id) { Manager().StopAudio(id); };
+    hooks.playLoop = [](const std::string& name) { return Manager().PlayAudio(name, true, 1.0f, false); };
     hooks.stopLoop = [](int id) {
-        if (LoopedAudioWrapper* loop = Manager()->GetLoopedAudioWrapper(id)) {
-            Manager()->StopLoopedAudio(loop);
+        if (LoopedAudioWrapper* loop = Manager().GetLoopedAudioWrapper(id)) {
+            Manager().StopLoopedAudio(loop);
         } else {
-            Manager()->StopAudio(id);
+            Manager().StopAudio(id);
         }
     };
 }
@@ -368,7 +367,7 @@ void MainLayer::OnCatGiftBoxOpen(Vec2 point) {
     AddScore(economy::kCatGiftScore, false);
     LogEvent("cat_gift_open");
 
-    if (economy::AdvanceDoubleCatGiftCounter(state_.rating.DoubleCatGiftNextCounter, Manager()->CanShowVideoAd())) {
+    if (economy::AdvanceDoubleCatGiftCounter(state_.rating.DoubleCatGiftNextCounter, Manager().CanShowVideoAd())) {
         catGifts_.offeredKind = static_cast<int>(kind);
         catGifts_.offeredCount = count;
         catGifts_.offeredViruses = catGifts_.lastVirusGift;
@@ -437,7 +436,7 @@ void MainLayer::GrantCatGift(int kind, int count, const BigNumber& viruses, engi
 
 void MainLayer::UpdateBellyDancer(float dt) {
     if (!bellyDancer_) return;
-    const bool videoReady = Manager()->CanShowVideoAd();
+    const bool videoReady = Manager().CanShowVideoAd();
     const BellyDancerState state = bellyDancer_->GetState();
     if (GetGameMode() == GameMode::Normal && state_.tutorial.CurrentTutorialStep > TutorialStep::Collect100KViruses &&
         state == BellyDancerState::Hidden && (videoReady || bellyDancer_->CanCollectVirusesFromStack()) &&
@@ -474,7 +473,7 @@ void MainLayer::EndBellyDance() {
         HideHUDElement(node);
     if (bellyDancer_->CanCollectVirusesFromStack()) ShowDancerCollectHint();
     SetGameMode(GameMode::Normal);
-    Manager()->PlayMusic();
+    Manager().PlayMusic();
     PlaySound("bellydance_readytocollect");
 }
 
@@ -567,7 +566,7 @@ void MainLayer::UpdateDancerCollectors(float dt) {
 void MainLayer::BellyDance() {
     SetGameMode(GameMode::BellyDance);
     AddScore(kBellyDanceScore, false);
-    Manager()->StopMusic();
+    Manager().StopMusic();
     state_.timers.BellyDanceRemainingTime = kBellyDanceSeconds;
     if (bellyDancer_) bellyDancer_->StartDancing();
     for (int plot = 0; plot < kPlotCount; ++plot)
@@ -642,9 +641,9 @@ bool MainLayer::OnResidentCatTapped(Vec2 point) {
 
 bool MainLayer::OnVisitorsTapped(Vec2 point) {
     if (OnResidentCatTapped(point)) return true;
-    GameManager* manager = Manager();
+    GameManager& manager = Manager();
     for (const engine::Sprite* cinema : {scene_.RuruzivuraIcon, scene_.RuruzivuraSign}) {
-        if (cinema && manager->IsPointInSprite(point, cinema, true, false)) {
+        if (cinema && manager.IsPointInSprite(point, cinema, true, false)) {
             ShowOverlayMenu(MENU_RURUZIVURA, -1, -1);
             PlaySound("tap_tab");
             return true;
@@ -684,7 +683,7 @@ void MainLayer::CommandoDamageZombies(float damage) {
     if (target->GetHealth() > 0.0) return;
     target->KillZombies();
     if (GetGameMode() == GameMode::Normal) ShowReviveMenuIfNeeded();
-    if (!state_.session.OfflineReplayRunning) Manager()->PlayRandomAudio("zombie_death", kDeathSounds, "");
+    if (!state_.session.OfflineReplayRunning) Manager().PlayRandomAudio("zombie_death", kDeathSounds, "");
 }
 
 int MainLayer::GetCommandoAttackKills() const {
@@ -808,7 +807,7 @@ void Flicker(engine::Sprite* sign, int& off, float& timer, float dt, const char*
     if (timer > 0.0f) return;
     timer = FlickerInterval();
     off = off ? 0 : 1;
-    if (sign) Manager()->SpriteSetTexture(sign, off ? offPicture : on);
+    if (sign) Manager().SpriteSetTexture(sign, off ? offPicture : on);
 }
 
 }  // namespace
@@ -862,7 +861,7 @@ void MainLayer::UpdateSpinAndWinSign(float dt, double now) {
     if (t.SpinAndWinSignMode != 0) {
         t.SpinAndWinSignMode = 0;
         t.SpinAndWinIconTimer = Between(1.0, 2.0);
-        if (scene_.SpinAndWinSign) Manager()->SpriteSetTexture(scene_.SpinAndWinSign, "sign_spinandwin_off.png");
+        if (scene_.SpinAndWinSign) Manager().SpriteSetTexture(scene_.SpinAndWinSign, "sign_spinandwin_off.png");
         t.SpinAndWinSignOff = 1;
         t.SpinAndWinSignFlickerTimer = FlickerInterval();
         return;
@@ -892,7 +891,7 @@ void MainLayer::UpdateCinemaSigns(float dt) {
             Pop(scene_.RuruzivuraIcon);
         }
     }
-    const bool open = IsRuruzivuraOpen() && Manager()->CanShowVideoAd();
+    const bool open = IsRuruzivuraOpen() && Manager().CanShowVideoAd();
     if (open && closed) OpenCinema();
     if (!open && !closed) CloseCinema();
 }
@@ -902,11 +901,11 @@ void MainLayer::OpenCinema() {
     t.RuruzivuraClosed = 0;
     if (scene_.RuruzivuraIcon) scene_.RuruzivuraIcon->SetVisible(true);
     t.RuruzivuraIconTimer = kBarIconInterval;
-    if (scene_.RuruzivuraSign) Manager()->SpriteSetTexture(scene_.RuruzivuraSign, "sign_ruruzivura_off.png");
+    if (scene_.RuruzivuraSign) Manager().SpriteSetTexture(scene_.RuruzivuraSign, "sign_ruruzivura_off.png");
     t.RuruzivuraSignOff = 1;
     t.RuruzivuraSignFlickerTimer = FlickerInterval();
     if (scene_.RuruzivuraComingSign)
-        Manager()->SpriteSetTexture(scene_.RuruzivuraComingSign, "ruruzivura_sign_tonight_off.png");
+        Manager().SpriteSetTexture(scene_.RuruzivuraComingSign, "ruruzivura_sign_tonight_off.png");
     t.RuruzivuraComingSignOff = 1;
     t.RuruzivuraComingSignFlickerTimer = FlickerInterval();
 }
@@ -915,9 +914,9 @@ void MainLayer::CloseCinema() {
     hud::FarmSceneTimers& t = sceneTimers_;
     t.RuruzivuraClosed = 1;
     HideIfShown(scene_.RuruzivuraIcon);
-    if (scene_.RuruzivuraSign) Manager()->SpriteSetTexture(scene_.RuruzivuraSign, "sign_ruruzivura_off.png");
+    if (scene_.RuruzivuraSign) Manager().SpriteSetTexture(scene_.RuruzivuraSign, "sign_ruruzivura_off.png");
     if (scene_.RuruzivuraComingSign)
-        Manager()->SpriteSetTexture(scene_.RuruzivuraComingSign, "ruruzivura_sign_coming_off.png");
+        Manager().SpriteSetTexture(scene_.RuruzivuraComingSign, "ruruzivura_sign_coming_off.png");
     t.RuruzivuraComingSignOff = 1;
     t.RuruzivuraComingSignFlickerTimer = FlickerInterval();
 }

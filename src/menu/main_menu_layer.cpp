@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "app/farm_screen.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/menu_item_tags.h"
@@ -13,15 +14,13 @@
 #include "engine/ease.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "mainscreen/main_layer.h"
 #include "menu/menu_queries.h"
 #include "menu/tab_item.h"
+#include "model/game_model.h"
 #include "model/state/achievement_group.h"
 #include "toolkit/my_menu_item.h"
 
 namespace {
-
-GameManager* Manager() { return GameApp::sharedGameManager(); }
 
 constexpr int kZTabs = 90;
 constexpr int kZTabIcons = 94;
@@ -87,12 +86,12 @@ const std::vector<CrossPromotedApp>& CrossPromotedApps() {
 constexpr double kVideoTicketRefillSeconds = 8.0 * 3600.0;
 
 // One ticket of the zombox video is used; the refill starts when the tickets were full.
-void UseVideoForZomboxTicket(MainLayer& main) {
-    Tickets& tickets = main.State().tickets;
+void UseVideoForZomboxTicket(GameModel& model, FarmScreen& farm) {
+    Tickets& tickets = model.State().tickets;
     if (tickets.VideoForZomboxTickets >= kVideoForZomboxMaxTickets)
         tickets.VideoForZomboxAddTicketTimeLeft = kVideoTicketRefillSeconds;
     if (tickets.VideoForZomboxTickets > 0) --tickets.VideoForZomboxTickets;
-    main.VideoAdWatchedNow("zombox");
+    farm.VideoAdWatchedNow("zombox");
 }
 
 void Pulse(engine::Node* node, float low, float high, float seconds) {
@@ -101,8 +100,6 @@ void Pulse(engine::Node* node, float low, float high, float seconds) {
 }
 
 }  // namespace
-
-std::shared_ptr<MainMenuLayer> MainMenuLayer::create() { return Make<MainMenuLayer>(); }
 
 // --- Building the window ------------------------------------------------------------------------------------
 
@@ -131,9 +128,8 @@ void MainMenuLayer::Build() {
     if (windowSprite_) return;
     const engine::Size screen = engine::Director::Get().GetDesignSize();
     const float k = S();
-    MainLayer* main = GetMainLayer();
-    const float dx = main ? main->GetContentDeltaX() : 0.0f;
-    const float dy = main ? main->GetContentDeltaY() : 0.0f;
+    const float dx = Farm().GetContentDeltaX();
+    const float dy = Farm().GetContentDeltaY();
 
     windowSprite_ =
         AddSprite("ui_main_window.png", {screen.width / 2.0f, screen.height / 2.0f - kFrameDown * k}, kZFrame);
@@ -150,7 +146,7 @@ void MainMenuLayer::Build() {
     BuildPages();
     BuildCounters();
     BuildTabs();
-    if (!CrossPromotedApps().empty() && Manager()->GetAndroidPlatform() == ANDROID_PLATFORM_GOOGLE_PLAY) {
+    if (!CrossPromotedApps().empty() && Manager().GetAndroidPlatform() == ANDROID_PLATFORM_GOOGLE_PLAY) {
         auto button = std::make_shared<engine::Sprite>();
         button->init();
         button->SetPosition(screen.width - (dx + 120.0f * k), screen.height - (dy + 120.0f * k));
@@ -166,8 +162,8 @@ void MainMenuLayer::BuildPages() {
     const engine::Size size = windowSprite_->GetContentSize();
     const engine::Rect clip{centre.x - hw + kPagesLeft * k, centre.y - hh + kPagesBottom * k,
                             size.width - kPagesNarrower * k, size.height - kPagesLower * k};
-    for (int page : kPageOrder) {
-        auto tab = TabMainMenu::create(Model(), Farm(), page);
+    for (MainMenuTab page : kPageOrder) {
+        auto tab = TabMainMenu::create(Model(), Farm(), MenuFarm(), page);
         tab->SetClipRect(clip);
         if (page == MAIN_MENU_TAB_ACHIEVEMENTS) tab->SetScrollDirection(Tab::kVertical);
         pages_[page] = Add(std::move(tab), kZPages);
@@ -261,34 +257,32 @@ void MainMenuLayer::BuildTabs() {
 // --- Opening and closing ------------------------------------------------------------------------------------
 
 bool MainMenuLayer::IsTutorialFirstPurchase() const {
-    MainLayer* main = GetMainLayer();
-    return main && main->State().tutorial.CurrentTutorialStep == TutorialStep::AutomateFirstPlot;
+    return Model().State().tutorial.CurrentTutorialStep == TutorialStep::AutomateFirstPlot;
 }
 
 void MainMenuLayer::OnShow() {
     Build();
     OverlayLayer::OnShow();
-    MainLayer* main = GetMainLayer();
     settingsGear_->SetRotation(0.0f);
-    const bool dailyRewards = main && main->IsDailyRewardsAllowed() && main->HasDailyRewards(true);
+    const bool dailyRewards = MenuFarm().IsDailyRewardsAllowed() && MenuFarm().HasDailyRewards(true);
     dailyRewardsButton_->SetVisible(dailyRewards);
     dailyRewardsButton_->StopAllActions();
     if (dailyRewards) Pulse(dailyRewardsButton_, 0.9f, 1.0f, 0.5f);
     RefreshUpgradeLists();
-    selectedTab_ = -1;
+    selectedTab_ = MAIN_MENU_TAB_KEEP;
     zombieLabTab_ = ZOMBIE_LAB_TAB_REGULAR;
     sharePage_ = nullptr;
     videoItem_ = nullptr;
     // A purchase made while the window was closed (a time skip closes it) may have filled pages with rows that
     // are out of date by now: every opening starts from empty pages.
-    for (int page : kPageOrder) {
+    for (MainMenuTab page : kPageOrder) {
         pages_[page]->RemoveAllItems();
         pages_[page]->ResetLayerNodePosition();
     }
     if (crossPromoButton_ && !CrossPromotedApps().empty()) {
         const auto& apps = CrossPromotedApps();
         const CrossPromotedApp& app = apps[static_cast<std::size_t>(engine::Random::Next()) % apps.size()];
-        Manager()->SpriteSetTexture(crossPromoButton_, app.picture);
+        Manager().SpriteSetTexture(crossPromoButton_, app.picture);
         crossPromoAppIndex_ = app.storeIndex;
         crossPromoButton_->StopAllActions();
         crossPromoButton_->SetScale(0.0f);
@@ -299,7 +293,7 @@ void MainMenuLayer::OnShow() {
     UpdatePendingAchievementsReward();
     UpdatePendingUnclaimedZombieParts();
     for (int i = 0; i < int(kSidePageNews.size()); ++i) {
-        const bool news = main && main->State().session.MenuNews[kSidePageNews[i]];
+        const bool news = Model().State().session.MenuNews[kSidePageNews[i]];
         newPageBadges_[i]->SetVisible(news);
         newPageBadgeLabels_[i]->SetVisible(news);
         if (news) RunWarnNewAnimActions(newPageBadges_[i], newPageBadgeLabels_[i]);
@@ -311,9 +305,9 @@ void MainMenuLayer::OnShow() {
         if (button && button->IsEnabled()) {
             const engine::Vec2 layer = home->GetLayerNode()->GetPosition();
             const engine::Vec2 row = button->GetParent()->GetPosition();
-            main->ShowTutorialHand({button->GetPosition().x + row.x + layer.x + kTutorialHandRight * S(),
-                                    button->GetPosition().y + row.y + layer.y},
-                                   false);
+            MenuFarm().ShowTutorialHand({button->GetPosition().x + row.x + layer.x + kTutorialHandRight * S(),
+                                         button->GetPosition().y + row.y + layer.y},
+                                        false);
             GetCloseSprite()->SetVisible(false);
         }
     }
@@ -331,7 +325,7 @@ void MainMenuLayer::OnHide() {
     RemoveAndForget(petsLockedPicture_);
     RemoveAndForget(zomboxesLockedPicture_);
     dailyRewardsButton_->StopAllActions();
-    for (int page : kPageOrder) {
+    for (MainMenuTab page : kPageOrder) {
         pages_[page]->Hide();
         pages_[page]->RemoveAllItems();
     }
@@ -357,39 +351,27 @@ void MainMenuLayer::MenuCallback(engine::Node* sender) {
         PlaySound("disabled");
         return;
     }
-    MainLayer* main = GetMainLayer();
+    if (const std::optional<MainMenuTab> page = PageOfTab(tag)) {
+        SelectTab(*page);
+        PlaySound("tap_tab");
+        OverlayLayer::MenuCallback(sender);
+        return;
+    }
+    // The window's other buttons.
     switch (tag) {
-        case MAIN_MENU_TAG_HOME:
-        case MAIN_MENU_TAG_VIRUS_UPGRADES:
-        case MAIN_MENU_TAG_HEAD_UPGRADES:
-        case MAIN_MENU_TAG_GOLD_UPGRADES:
-        case MAIN_MENU_TAG_ZOMBOXES:
-            SelectTab(tag - MAIN_MENU_TAG_HOME);
-            PlaySound("tap_tab");
-            break;
-        case MAIN_MENU_TAG_ZOMBIE_LAB:
-        case MAIN_MENU_TAG_BABES:
-        case MAIN_MENU_TAG_PETS:
-            SelectTab(MAIN_MENU_TAB_ZOMBIE_LAB + tag - MAIN_MENU_TAG_ZOMBIE_LAB);
-            PlaySound("tap_tab");
-            break;
-        case MAIN_MENU_TAG_ACHIEVEMENTS:
-            SelectTab(MAIN_MENU_TAB_ACHIEVEMENTS);
-            PlaySound("tap_tab");
-            break;
         case MAIN_MENU_TAG_SETTINGS:
             SelectTab(MAIN_MENU_TAB_SETTINGS);
             PlaySound("tap_hud");
             break;
         case MAIN_MENU_TAG_DAILY_REWARDS:
-            if (main) main->ShowOverlayMenu(MENU_DAILY_REWARDS, MENU_MAIN_MENU, selectedTab_);
+            Farm().ShowOverlayMenu(MENU_DAILY_REWARDS, MENU_MAIN_MENU, selectedTab_);
             PlaySound("tap_hud");
             break;
         case MAIN_MENU_TAG_RATE:
-            if (main) main->ShowOverlayMenu(MENU_HAVING_FUN_QUESTION, -1, -1);
+            Farm().ShowOverlayMenu(MENU_HAVING_FUN_QUESTION, -1, -1);
             break;
         case MAIN_MENU_TAG_CROSS_PROMOTION:
-            Manager()->OpenAppStore(crossPromoAppIndex_, true);
+            Manager().OpenAppStore(crossPromoAppIndex_, true);
             PlaySound("tap_tab");
             break;
         default:
@@ -402,15 +384,12 @@ void MainMenuLayer::MenuCallback(engine::Node* sender) {
 
 void MainMenuLayer::UpdatePendingAchievementsReward() {
     if (!achievementsBadge_) return;
-    MainLayer* main = GetMainLayer();
     int count = 0;
-    if (main) {
-        for (const AchievementGroup& group : main->State().achievements) {
-            for (int step = 0; step < kAchievementSteps; ++step) {
-                if (group.IsStepCompleted(step) && !group.IsRewardCollected(step)) {
-                    ++count;
-                    break;
-                }
+    for (const AchievementGroup& group : Model().State().achievements) {
+        for (int step = 0; step < kAchievementSteps; ++step) {
+            if (group.IsStepCompleted(step) && !group.IsRewardCollected(step)) {
+                ++count;
+                break;
             }
         }
     }
@@ -421,8 +400,7 @@ void MainMenuLayer::UpdatePendingAchievementsReward() {
 
 void MainMenuLayer::UpdatePendingUnclaimedZombieParts() {
     if (!zomboxBadge_) return;
-    MainLayer* main = GetMainLayer();
-    const int count = main ? main->State().progress.UnclaimedZomboxCount : 0;
+    const int count = Model().State().progress.UnclaimedZomboxCount;
     zomboxBadge_->SetVisible(count > 0);
     zomboxBadgeLabel_->SetVisible(count > 0);
     if (count > 0) zomboxBadgeLabel_->SetString(std::to_string(count));
@@ -435,14 +413,12 @@ void MainMenuLayer::RunWarnNewAnimActions(engine::Node* square, engine::Node* la
 
 void MainMenuLayer::UpdateAnimalCards() {
     if (!animalCardsLabel_) return;
-    MainLayer* main = GetMainLayer();
-    animalCardsLabel_->SetString("x" + std::to_string(main ? main->State().wallet.AnimalCards : 0));
+    animalCardsLabel_->SetString("x" + std::to_string(Model().State().wallet.AnimalCards));
 }
 
 void MainMenuLayer::UpdateEpicCoins() {
     if (!epicCoinsLabel_) return;
-    MainLayer* main = GetMainLayer();
-    epicCoinsLabel_->SetString("x" + std::to_string(main ? main->State().wallet.EpicCoins : 0));
+    epicCoinsLabel_->SetString("x" + std::to_string(Model().State().wallet.EpicCoins));
 }
 
 void MainMenuLayer::ShowCounter(bool animal, bool epic) {
@@ -455,12 +431,12 @@ void MainMenuLayer::ShowCounter(bool animal, bool epic) {
         node->SetVisible(epic);
 }
 
-TabMainMenu* MainMenuLayer::GetPage(int page) const {
+TabMainMenu* MainMenuLayer::GetPage(MainMenuTab page) const {
     return page >= 0 && page < int(pages_.size()) ? pages_[page] : nullptr;
 }
 
 TabMainMenu* MainMenuLayer::GetVisiblePage() const {
-    for (int page : kPageOrder)
+    for (MainMenuTab page : kPageOrder)
         if (pages_[page] && pages_[page]->IsVisible()) return pages_[page];
     return nullptr;
 }
@@ -475,12 +451,11 @@ void MainMenuLayer::OnWatchAdForPurchasable(Purchasable* item, engine::Vec2 poin
 
 void MainMenuLayer::HandleVideoAdDidHide() {
     OverlayLayer::HandleVideoAdDidHide();
-    MainLayer* main = GetMainLayer();
-    if (!videoItem_ || !main) return;
+    if (!videoItem_) return;
     Purchasable* item = videoItem_;
     videoItem_ = nullptr;
-    UseVideoForZomboxTicket(*main);
-    main->BuyPurchasable(item, videoItemPoint_);
+    UseVideoForZomboxTicket(Model(), Farm());
+    MenuFarm().BuyPurchasable(item, videoItemPoint_);
 }
 
 void MainMenuLayer::CaptureScreenAndShare(EBragKind kind, TabMainMenu* page) {

@@ -5,11 +5,13 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/overlay_layer.h"
 #include "engine/geometry.h"
+#include "menu/main_menu_farm.h"
 #include "menu/tab_main_menu.h"
 
 class Purchasable;
@@ -35,12 +37,11 @@ enum MainMenuButtonTag {
     MAIN_MENU_TAG_CROSS_PROMOTION = 168,
 };
 
-class MainMenuLayer : public OverlayLayer {
+// It is handed the model, the farm and the farm's menu face when it is made, and hands them on to its pages.
+class MainMenuLayer : public OverlayLayer, public MainMenuScreen {
 public:
     static constexpr int kPageCount = kMainMenuPageCount;
     static constexpr const auto& kPageOrder = kMainMenuPageOrder;
-
-    static std::shared_ptr<MainMenuLayer> create();
 
     void update(float dt) override;
     bool init() override;
@@ -51,8 +52,8 @@ public:
     void HandleVideoAdDidHide() override;
 
     // --- Pages (main_menu_pages.cpp) -----------------------------------------------------------------------
-    void SelectTab(int page);
-    void SelectZombieLabTab(int subPage);
+    void SelectTab(MainMenuTab page);
+    void SelectZombieLabTab(ZombieLabTab subPage);
     void CreateLockedInfo(const std::string& text, bool showBand, bool showLock);
     // The title line of the page, kept on its ribbon.
     void SetTitle(const std::string& text);
@@ -69,12 +70,12 @@ public:
     void OnBuyPurchasable(Purchasable* item);
 
     // --- Badges, counters, videos and shares (main_menu_layer.cpp) ------------------------------------------
-    // The page last chosen, -1 before any.
-    int GetSelectedTab() const { return selectedTab_; }
+    // The page last chosen, MAIN_MENU_TAB_KEEP before any.
+    MainMenuTab GetSelectedTab() const { return selectedTab_; }
     // The page on show, none when none is.
     TabMainMenu* GetVisiblePage() const;
-    TabMainMenu* GetPage(int page) const;
-    int GetZombieLabTab() const { return zombieLabTab_; }
+    TabMainMenu* GetPage(MainMenuTab page) const;
+    ZombieLabTab GetZombieLabTab() const { return zombieLabTab_; }
     void UpdatePendingAchievementsReward();
     void UpdatePendingUnclaimedZombieParts();
     void RunWarnNewAnimActions(engine::Node* square, engine::Node* label);
@@ -107,13 +108,15 @@ private:
     engine::Sprite* ShowPicture(engine::Sprite*& picture, const char* name);
     void SelectTabButton(int tag);
     void ShowAllTabsUnselected();
-    void ShowLockedNotice(int page);
-    void FillPage(int page, bool force, const std::vector<Purchasable*>& items);
+    void ShowLockedNotice(MainMenuTab page);
+    void FillPage(MainMenuTab page, bool force, const std::vector<Purchasable*>& items);
+    // The page a tab along the frame opens, by the tab's tag; none for the window's other buttons.
+    static std::optional<MainMenuTab> PageOfTab(int tag);
     void RefreshUpgradeLists();
     void ShowCounter(bool animal, bool epic);
     bool IsTutorialFirstPurchase() const;
 
-    int selectedTab_ = -1;
+    MainMenuTab selectedTab_ = MAIN_MENU_TAB_KEEP;
     engine::Sprite* windowSprite_ = nullptr;
     engine::Label* titleLabel_ = nullptr;
     engine::Sprite* settingsButton_ = nullptr;
@@ -148,7 +151,7 @@ private:
     // The maker has no other games to advertise, so the cross-promotion button is never made.
     engine::Sprite* crossPromoButton_ = nullptr;
     int crossPromoAppIndex_ = 0;
-    int zombieLabTab_ = ZOMBIE_LAB_TAB_REGULAR;
+    ZombieLabTab zombieLabTab_ = ZOMBIE_LAB_TAB_REGULAR;
     Purchasable* videoItem_ = nullptr;
     engine::Vec2 videoItemPoint_;
     // By page number; there is no page 5.

@@ -9,17 +9,15 @@
 #include "engine/clock.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "mainscreen/main_layer.h"
 #include "menu/main_menu_layer.h"
 #include "menu/menu_queries.h"
 #include "menu/tab_item.h"
 #include "menu/tab_item_settings.h"
 #include "model/catalogue/achievement_table.h"
 #include "model/catalogue/purchasable.h"
+#include "model/game_model.h"
 
 namespace {
-
-GameManager* Manager() { return GameApp::sharedGameManager(); }
 
 constexpr int kZTabs = 90;
 constexpr int kZSelectedTab = 93;
@@ -39,7 +37,7 @@ constexpr float kPagePictureDown = 20.0f;
 
 // Each page's tab, title, how it is filled and what opens it (null: always open).
 struct PageLook {
-    int page;
+    MainMenuTab page;
     int tag;  // -1: no tab
     const char* title;
     void (MainMenuLayer::*update)(bool force);
@@ -75,7 +73,7 @@ constexpr std::array<const char*, 6> kPetTitles{
     "Pets help zombies to infect the world! Lamb or mutton?",
 };
 
-const PageLook* LookOf(int page) {
+const PageLook* LookOf(MainMenuTab page) {
     for (const PageLook& look : kPages)
         if (look.page == page) return &look;
     return nullptr;
@@ -91,9 +89,9 @@ struct SettingsEntry {
 };
 
 std::vector<SettingsEntry> SettingsEntries() {
-    GameManager* manager = Manager();
+    GameManager& manager = Manager();
     std::vector<SettingsEntry> entries{{SETTINGS_RATE, "ui_settings_rategame.png", "RATE GAME"}};
-    switch (manager->GetAndroidPlatform()) {
+    switch (manager.GetAndroidPlatform()) {
         case ANDROID_PLATFORM_AMAZON:
             entries.push_back({SETTINGS_GAME_SERVICES, "ui_settings_gamecircle.png", "GAME CIRCLE"});
             break;
@@ -108,8 +106,8 @@ std::vector<SettingsEntry> SettingsEntries() {
     if (CloudStoreManager::Get()->IsAvailable())
         entries.push_back({SETTINGS_CLOUD_SYNC, "ui_settings_cloud_sync.png", "CLOUD SYNC"});
     entries.push_back({SETTINGS_TELL_A_FRIEND, "ui_settings_tellafriend.png", "TELL A FRIEND"});
-    entries.push_back({SETTINGS_MUSIC, "ui_settings_music.png", manager->IsMusicOn() ? "MUSIC ON" : "MUSIC OFF"});
-    entries.push_back({SETTINGS_SOUNDS, "ui_settings_sounds.png", manager->IsSoundsOn() ? "SOUNDS ON" : "SOUNDS OFF"});
+    entries.push_back({SETTINGS_MUSIC, "ui_settings_music.png", manager.IsMusicOn() ? "MUSIC ON" : "MUSIC OFF"});
+    entries.push_back({SETTINGS_SOUNDS, "ui_settings_sounds.png", manager.IsSoundsOn() ? "SOUNDS ON" : "SOUNDS OFF"});
     entries.push_back({SETTINGS_FACEBOOK, "ui_settings_facebook.png", "FOLLOW US"});
     entries.push_back({SETTINGS_TWITTER, "ui_settings_twitter.png", "FOLLOW US"});
     entries.push_back({SETTINGS_SUPPORT_MAIL, "ui_settings_email.png", "PROBLEMS? SUGGESTIONS?"});
@@ -134,10 +132,16 @@ std::vector<Purchasable*> AsItemList(const std::vector<Upgrade*>& list) { return
 
 // --- Selecting a page ---------------------------------------------------------------------------------------
 
+std::optional<MainMenuTab> MainMenuLayer::PageOfTab(int tag) {
+    for (const PageLook& look : kPages)
+        if (look.tag >= 0 && look.tag == tag) return look.page;
+    return std::nullopt;
+}
+
 void MainMenuLayer::SelectTabButton(int tag) {
     auto select = [tag](engine::Sprite* tab, engine::Sprite* icon, const char* picture) {
         if (tab->GetTag() != tag) return;
-        Manager()->SpriteSetTexture(tab, picture);
+        Manager().SpriteSetTexture(tab, picture);
         tab->SetLocalZOrder(kZSelectedTab);
         icon->SetScale(kSelectedIconScale);
     };
@@ -165,11 +169,11 @@ engine::Sprite* MainMenuLayer::ShowPicture(engine::Sprite*& picture, const char*
     return picture;
 }
 
-void MainMenuLayer::SelectTab(int page) {
+void MainMenuLayer::SelectTab(MainMenuTab page) {
     selectedTab_ = page;
     if (!windowSprite_) return;
     ShowAllTabsUnselected();
-    for (int other : kPageOrder)
+    for (MainMenuTab other : kPageOrder)
         if (other != page && pages_[other]->IsVisible()) pages_[other]->Hide();
     HidePictures();
     ShowCounter(false, false);
@@ -182,8 +186,7 @@ void MainMenuLayer::SelectTab(int page) {
         zomboxAddIcon_->SetPosition(topTabs_.back()->GetPosition() + kZomboxAddSelectedOffset * S());
     // The lab's picture lies under its page, locked or not.
     if (page == MAIN_MENU_TAB_ZOMBIE_LAB) ShowPicture(labPicture_, "ui_lab.png");
-    MainLayer* main = GetMainLayer();
-    if (!look->unlocked || (main && look->unlocked(main->State()))) {
+    if (!look->unlocked || look->unlocked(Model().State())) {
         (this->*look->update)(false);
         pages_[page]->Show();
     } else {
@@ -194,7 +197,7 @@ void MainMenuLayer::SelectTab(int page) {
 
 void MainMenuLayer::ShowAllTabsUnselected() {
     const auto unselect = [](engine::Sprite* tab, engine::Sprite* icon, const char* picture) {
-        Manager()->SpriteSetTexture(tab, picture);
+        Manager().SpriteSetTexture(tab, picture);
         tab->SetLocalZOrder(kZTabs);
         icon->SetScale(1.0f);
     };
@@ -206,9 +209,9 @@ void MainMenuLayer::ShowAllTabsUnselected() {
 }
 
 // A locked page tells which plot opens it, over the band and, for most, a picture of what waits there.
-void MainMenuLayer::ShowLockedNotice(int page) {
+void MainMenuLayer::ShowLockedNotice(MainMenuTab page) {
     struct LockedPage {
-        int page;
+        MainMenuTab page;
         int plot;
         const char* text;
         bool showLock;
@@ -265,14 +268,12 @@ void MainMenuLayer::RefreshUpgradeLists() {
     virusUpgrades_.clear();
     headUpgrades_.clear();
     goldUpgrades_.clear();
-    MainLayer* main = GetMainLayer();
-    if (!main) return;
-    virusUpgrades_ = main->GetFirst10VirusUpgrades();
-    headUpgrades_ = main->GetFirst10HeadUpgrades();
-    goldUpgrades_ = main->GetFirst10GoldUpgrades();
+    virusUpgrades_ = Model().GetFirst10VirusUpgrades();
+    headUpgrades_ = Model().GetFirst10HeadUpgrades();
+    goldUpgrades_ = Model().GetFirst10GoldUpgrades();
 }
 
-void MainMenuLayer::FillPage(int page, bool force, const std::vector<Purchasable*>& items) {
+void MainMenuLayer::FillPage(MainMenuTab page, bool force, const std::vector<Purchasable*>& items) {
     TabMainMenu* tab = pages_[page];
     if (!tab) return;
     if (!force && tab->GetItemCount() > 0) return;
@@ -298,21 +299,18 @@ void MainMenuLayer::UpdateGoldUpgradesTab(bool force) {
 }
 
 void MainMenuLayer::UpdateZomboxesTab(bool force) {
-    MainLayer* main = GetMainLayer();
-    if (main) FillPage(MAIN_MENU_TAB_ZOMBOXES, force, AsItems(main->State().catalogue.ZombiePartUpgrades));
+    FillPage(MAIN_MENU_TAB_ZOMBOXES, force, AsItems(Model().State().catalogue.ZombiePartUpgrades));
 }
 
 void MainMenuLayer::UpdatePetsTab(bool force) {
-    MainLayer* main = GetMainLayer();
-    if (main) FillPage(MAIN_MENU_TAB_PETS, force, AsItems(main->State().catalogue.PetItems));
+    FillPage(MAIN_MENU_TAB_PETS, force, AsItems(Model().State().catalogue.PetItems));
 }
 
 void MainMenuLayer::UpdateBabesTab(bool force) {
-    MainLayer* main = GetMainLayer();
     TabMainMenu* tab = pages_[MAIN_MENU_TAB_BABES];
-    if (!main || !tab || (!force && tab->GetItemCount() > 0)) return;
+    if (!tab || (!force && tab->GetItemCount() > 0)) return;
     tab->RemoveAllItems();
-    for (BabeItem& babe : main->State().catalogue.BabeItems) tab->AddItemBabe(&babe);
+    for (BabeItem& babe : Model().State().catalogue.BabeItems) tab->AddItemBabe(&babe);
 }
 
 void MainMenuLayer::UpdateAchievementsTab(bool force) {
@@ -356,12 +354,12 @@ void MainMenuLayer::UpdateZombieLabTab(bool force) {
     }
     for (int sub = 0; sub < int(std::size(TabMainMenu::kLabLabelTags)); ++sub) {
         if (auto* label = dynamic_cast<engine::Sprite*>(tab->GetChildByTag(TabMainMenu::kLabLabelTags[sub])))
-            Manager()->SpriteSetTexture(label,
-                                        sub == zombieLabTab_ ? "ui_lab_label_selected.png" : "ui_lab_label_normal.png");
+            Manager().SpriteSetTexture(label,
+                                       sub == zombieLabTab_ ? "ui_lab_label_selected.png" : "ui_lab_label_normal.png");
     }
 }
 
-void MainMenuLayer::SelectZombieLabTab(int subPage) {
+void MainMenuLayer::SelectZombieLabTab(ZombieLabTab subPage) {
     if (subPage == zombieLabTab_) return;
     zombieLabTab_ = subPage;
     if (!windowSprite_) return;
@@ -376,16 +374,15 @@ void MainMenuLayer::SelectZombieLabTab(int subPage) {
 
 void MainMenuLayer::OnBuyPurchasable(Purchasable* item) {
     if (!item) return;
-    MainLayer* main = GetMainLayer();
     switch (item->currency) {
         case Currency::Viruses:
-            if (main) virusUpgrades_ = main->GetFirst10VirusUpgrades();
+            virusUpgrades_ = Model().GetFirst10VirusUpgrades();
             UpdateHomeTab(true);
             UpdateVirusUpgradesTab(true);
             UpdateZomboxesTab(true);
             break;
         case Currency::ZombieHeads:
-            if (main) headUpgrades_ = main->GetFirst10HeadUpgrades();
+            headUpgrades_ = Model().GetFirst10HeadUpgrades();
             UpdateHomeTab(true);
             UpdateHeadUpgradesTab(true);
             break;
@@ -403,9 +400,9 @@ void MainMenuLayer::OnBuyPurchasable(Purchasable* item) {
         UpdatePendingUnclaimedZombieParts();
     }
     if (TabMainMenu* page = GetVisiblePage()) page->OnBuyPurchasable(item);
-    if (IsTutorialFirstPurchase() && main) {
+    if (IsTutorialFirstPurchase()) {
         ShowCloseButton();
-        main->ShowTutorialHand({GetCloseSprite()->GetPosition().x + 60.0f * S(), 150.0f * S()}, false);
+        MenuFarm().ShowTutorialHand({GetCloseSprite()->GetPosition().x + 60.0f * S(), 150.0f * S()}, false);
     }
 }
 

@@ -13,8 +13,6 @@
 
 namespace {
 
-GameManager* Manager() { return GameApp::sharedGameManager(); }
-
 // The panel's own menu draws above its content.
 constexpr int kZMenu = 101;
 constexpr int kZLayerNode = 0;
@@ -146,7 +144,7 @@ void Tab::StepFling(float dt) {
     const float out = GetLayerMaxOutDist();
     const float range = length - window;
     const bool vertical = scrollDirection_ == kVertical;
-    const float deceleration = kFlingDeceleration * Manager()->GetScaleUnitFactor() * dt;
+    const float deceleration = kFlingDeceleration * Manager().GetScaleUnitFactor() * dt;
     const float position = GetLayerPosition();
     // Horizontal content runs from 0 down to -range, vertical from 0 up to range; both may go `out` beyond.
     const float low = vertical ? -out : -(range + out);
@@ -329,5 +327,3 @@ void Tab::HandleTouch(const engine::Touch& touch, const std::vector<engine::Node
         }
     }
 }
-
-MainLayer* Tab::GetMainLayer() const { return Manager()->GetMainLayer(); }

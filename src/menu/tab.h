@@ -11,8 +11,6 @@
 #include "engine/clipping.h"
 #include "engine/touch.h"
 
-class MainLayer;
-
 namespace engine {
 class Menu;
 }
@@ -63,7 +61,6 @@ public:
     void HandleTouch(const engine::Touch& touch, const std::vector<engine::NodePtr>& nodes);
 
     void ResetLayerNodePosition();
-    MainLayer* GetMainLayer() const;
 
     int GetTabId() const { return tabId_; }
     int GetScrollDirection() const { return scrollDirection_; }

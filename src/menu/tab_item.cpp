@@ -1,6 +1,7 @@
 #include "menu/tab_item.h"
 
 #include "app/common_layer.h"
+#include "app/farm_screen.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "engine/actions.h"
@@ -8,15 +9,13 @@
 #include "engine/ease.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "mainscreen/main_layer.h"
 #include "menu/main_menu_layer.h"
 #include "menu/menu_queries.h"
 #include "model/catalogue/purchasable.h"
+#include "model/game_model.h"
 #include "toolkit/my_menu_item.h"
 
 namespace {
-
-GameManager* Manager() { return GameApp::sharedGameManager(); }
 
 constexpr int kZHolder = 90;
 constexpr int kZDescription = 93;
@@ -80,11 +79,17 @@ bool IsVideoZombox(const Purchasable* item) {
 
 }  // namespace
 
-std::shared_ptr<TabItem> TabItem::create(const std::string& icon, const std::string& description,
-                                         const std::string& buttonText, const std::string& buttonIcon,
-                                         const std::string& buttonPrefix) {
+std::shared_ptr<TabItem> TabItem::create(GameModel& model, FarmScreen& farm, const std::string& icon,
+                                         const std::string& description, const std::string& buttonText,
+                                         const std::string& buttonIcon, const std::string& buttonPrefix) {
     auto row = std::make_shared<TabItem>();
+    row->Hand(model, farm);
     return row->initWithParams(icon, description, buttonText, buttonIcon, buttonPrefix) ? row : nullptr;
+}
+
+void TabItem::Hand(GameModel& model, FarmScreen& farm) {
+    model_ = &model;
+    farm_ = &farm;
 }
 
 bool TabItem::initRow() {
@@ -237,14 +242,14 @@ void TabItem::UpdateEyes(float dt) {
         eyesBlinkTimer_ -= dt;
         if (eyesBlinkTimer_ <= 0.0f) {
             eyesClosedTime_ = 0.0f;
-            Manager()->SpriteSetTexture(eyes_, "ui_item_zombox_eyes_blink.png");
+            Manager().SpriteSetTexture(eyes_, "ui_item_zombox_eyes_blink.png");
             eyeBalls_->SetVisible(false);
         }
     } else {
         eyesClosedTime_ += dt;
         if (eyesClosedTime_ >= kEyesShutSeconds) {
             eyesBlinkTimer_ = EyesInterval();
-            Manager()->SpriteSetTexture(eyes_, "ui_item_zombox_eyes.png");
+            Manager().SpriteSetTexture(eyes_, "ui_item_zombox_eyes.png");
             eyeBalls_->SetVisible(true);
         }
     }
@@ -276,12 +281,11 @@ void TabItem::UpdateGlow(float dt) {
 
 void TabItem::UpdateVideoZombox() {
     if (!menuItem_ || !IsVideoZombox(purchasable_)) return;
-    MainLayer* main = GetMainLayer();
-    const int tickets = main ? main->State().tickets.VideoForZomboxTickets : 0;
+    const int tickets = Model().State().tickets.VideoForZomboxTickets;
     constexpr float kVideoLabelScale = 0.6f;
     // The page keeps the button off while no zombie can gain from a zombox; the video does not turn it on.
-    const bool canClaim = main && menu::CanClaimZombox(main->State());
-    MenuItemSetEnabled(Manager()->CanShowVideoAd() && tickets >= 1 && canClaim);
+    const bool canClaim = menu::CanClaimZombox(Model().State());
+    MenuItemSetEnabled(Manager().CanShowVideoAd() && tickets >= 1 && canClaim);
     const std::string text = tickets >= 1 ? "Watch ad" : "Play more";
     if (menuItem_->GetLabelText() != text) MenuItemSetText(text, kVideoLabelScale);
 }
@@ -319,8 +323,7 @@ void TabItem::CreateBragMenuItem(engine::Vec2 position, bool hasReward, bool com
 
 void TabItem::UpdateBragMenuItem() {
     if (!bragMenuItem_) return;
-    MainLayer* main = GetMainLayer();
-    const std::string reward = std::to_string(main ? main->GetBragRewardCount(0) : 0);
+    const std::string reward = std::to_string(Farm().GetBragRewardCount(0));
     if (!bragRewardIcon_) {
         bragMenuItem_->SetLabelText("Brag");
         return;
@@ -368,20 +371,17 @@ void TabItem::PrepareForScreenCaptureAndShare() { HideBragMenuItem(); }
 engine::Vec2 TabItem::GetBragPointInWindow() const {
     const engine::Vec2 local = bragMenuItem_ ? bragMenuItem_->GetPosition() : engine::Vec2{};
     const engine::Vec2 world = ConvertToWorldSpace(local);
-    MainMenuLayer* window = Manager()->GetMainMenuLayer();
+    MainMenuLayer* window = Manager().GetMainMenuLayer();
     return window ? window->ConvertToNodeSpace(world) : world;
 }
 
 void TabItem::OnSocialShareDone(int result) {
     if (result == SHARE_DONE) {
-        MainLayer* main = GetMainLayer();
-        const int reward = main ? main->GetBragRewardCount(0) : 0;
-        if (main) {
-            main->AddGold(reward, true);
-            // On the window, not on this row: a purchase or a close may free the row while the pick-up flies.
-            if (MainMenuLayer* window = Manager()->GetMainMenuLayer())
-                main->SpawnItemCollect(window, GetBragPointInWindow(), "+" + std::to_string(reward), "icon_gold.png");
-        }
+        const int reward = Farm().GetBragRewardCount(0);
+        Farm().AddGold(reward, true);
+        // On the window, not on this row: a purchase or a close may free the row while the pick-up flies.
+        if (MainMenuLayer* window = Manager().GetMainMenuLayer())
+            Farm().SpawnItemCollect(window, GetBragPointInWindow(), "+" + std::to_string(reward), "icon_gold.png");
         PlaySound("collect_gold");
     }
     if (CanShowMenuItem()) ShowMenuItem();
@@ -402,5 +402,3 @@ void TabItem::CreateFXSprite(engine::Vec2 position, float scale, int zOrder, flo
     fxSprite_->Run(engine::EaseBackOut(engine::ScaleTo(kGlowGrowSeconds, scale)));
     fxTimer_ = duration;
 }
-
-MainLayer* TabItem::GetMainLayer() const { return Manager()->GetMainLayer(); }

@@ -1,6 +1,9 @@
 // One row of a main menu page: a framed card with a picture, a short description and an action button (buy,
 // unlock, claim, watch a video); after a purchase worth sharing, a brag button that shares a screenshot and pays
 // a little gold. A zombox offer also gets the zombox's eyes, which blink and look around.
+//
+// Every row is handed, by its page when it is made and before its init, the model it reads and the farm on which
+// its rewards show.
 #pragma once
 
 #include <memory>
@@ -9,7 +12,8 @@
 #include "engine/geometry.h"
 #include "engine/node.h"
 
-class MainLayer;
+class FarmScreen;
+class GameModel;
 class MyMenuItem;
 class Purchasable;
 
@@ -33,9 +37,9 @@ public:
     // How long the brag button waits before the action button comes back.
     static constexpr float kBragSeconds = 7.0f;
 
-    static std::shared_ptr<TabItem> create(const std::string& icon, const std::string& description,
-                                           const std::string& buttonText, const std::string& buttonIcon,
-                                           const std::string& buttonPrefix);
+    static std::shared_ptr<TabItem> create(GameModel& model, FarmScreen& farm, const std::string& icon,
+                                           const std::string& description, const std::string& buttonText,
+                                           const std::string& buttonIcon, const std::string& buttonPrefix);
 
     void update(float dt) override;
 
@@ -70,8 +74,6 @@ public:
 
     void CreateFXSprite(engine::Vec2 position, float scale, int zOrder, float duration);
 
-    MainLayer* GetMainLayer() const;
-
     Purchasable* GetPurchasable() const { return purchasable_; }
     void SetPurchasable(Purchasable* item) { purchasable_ = item; }
     MyMenuItem* GetMenuItem() const { return menuItem_; }
@@ -86,6 +88,9 @@ public:
     float GetBragTimer() const { return bragTimer_; }
 
 protected:
+    void Hand(GameModel& model, FarmScreen& farm);
+    GameModel& Model() const { return *model_; }
+    FarmScreen& Farm() const { return *farm_; }
     // Rows that build their own content skip the plain row's.
     bool initRow();
     void SetHolder(engine::Sprite* holder) { holder_ = holder; }
@@ -101,6 +106,8 @@ private:
     void UpdateGlow(float dt);
     void UpdateVideoZombox();
 
+    GameModel* model_ = nullptr;
+    FarmScreen* farm_ = nullptr;
     Purchasable* purchasable_ = nullptr;
     MyMenuItem* menuItem_ = nullptr;
     engine::Sprite* menuItemIcon_ = nullptr;

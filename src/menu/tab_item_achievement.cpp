@@ -19,8 +19,6 @@
 
 namespace {
 
-GameManager* Manager() { return GameApp::sharedGameManager(); }
-
 constexpr int kZHolder = 90;
 constexpr int kZRow = 93;
 constexpr int kZLabels = 94;
@@ -127,12 +125,11 @@ std::string AchievementDescription(int group, const AchievementGroup& achievemen
 
 std::shared_ptr<TabItemAchievement> TabItemAchievement::create(GameModel& model, FarmScreen& farm, int group, int tag) {
     auto row = std::make_shared<TabItemAchievement>();
-    row->model_ = &model;
-    row->farm_ = &farm;
+    row->Hand(model, farm);
     return row->initWithParams(group, tag) ? row : nullptr;
 }
 
-AchievementGroup& TabItemAchievement::Group() const { return model_->State().achievements[group_]; }
+AchievementGroup& TabItemAchievement::Group() const { return Model().State().achievements[group_]; }
 
 bool TabItemAchievement::initWithParams(int group, int tag) {
     if (!init() || group < 0 || group >= kAchievementGroupCount) return false;
@@ -260,10 +257,10 @@ void TabItemAchievement::OnCollectReward() {
     const int step = currentStep_;
     achievement.CollectReward(step);
     achievement.ClearNewlyUnlocked();
-    farm_->AddScore(100 * (step + 1), false);
+    Farm().AddScore(100 * (step + 1), false);
 
     engine::Sprite* star = stars_[step];
-    Manager()->SpriteSetTexture(star, "ui_achievement_star_enabled.png");
+    Manager().SpriteSetTexture(star, "ui_achievement_star_enabled.png");
     star->SetScale(2.0f);
     star->StopAllActions();
     star->Run(engine::ScaleTo(1.0f, 1.0f));
@@ -286,5 +283,5 @@ void TabItemAchievement::OnCollectReward() {
         CreateProgressInfo();
     }
     UpdateDescription();
-    if (MainMenuLayer* window = Manager()->GetMainMenuLayer()) window->UpdatePendingAchievementsReward();
+    if (MainMenuLayer* window = Manager().GetMainMenuLayer()) window->UpdatePendingAchievementsReward();
 }

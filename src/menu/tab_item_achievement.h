@@ -38,9 +38,6 @@ public:
 
 private:
     AchievementGroup& Group() const;
-
-    GameModel* model_ = nullptr;
-    FarmScreen* farm_ = nullptr;
     void CreateCollectInfo();
     void CentreReward();
     void RemoveCollectInfo();

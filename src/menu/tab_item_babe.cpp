@@ -77,8 +77,9 @@ std::string BabeBonusText(int babe, int rank) {
     }
 }
 
-std::shared_ptr<TabItemBabe> TabItemBabe::create(BabeItem* babe) {
+std::shared_ptr<TabItemBabe> TabItemBabe::create(GameModel& model, FarmScreen& farm, BabeItem* babe) {
     auto row = std::make_shared<TabItemBabe>();
+    row->Hand(model, farm);
     return row->initWithParams(babe) ? row : nullptr;
 }
 

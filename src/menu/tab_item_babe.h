@@ -7,12 +7,14 @@
 #include "menu/tab_item.h"
 
 class BabeItem;
+class FarmScreen;
+class GameModel;
 
 class TabItemBabe : public TabItem {
 public:
     static constexpr int kStars = 9;
 
-    static std::shared_ptr<TabItemBabe> create(BabeItem* babe);
+    static std::shared_ptr<TabItemBabe> create(GameModel& model, FarmScreen& farm, BabeItem* babe);
     bool initWithParams(BabeItem* babe);
     using TabItem::initWithParams;
 

@@ -73,15 +73,14 @@ const KindLook& LookOf(menu::ZombieKind kind) {
 
 }  // namespace
 
-std::shared_ptr<TabItemNonRegularZombie> TabItemNonRegularZombie::create(const GameModel& model, FarmScreen& farm,
-                                                                         int type, int index) {
+std::shared_ptr<TabItemNonRegularZombie> TabItemNonRegularZombie::create(GameModel& model, FarmScreen& farm, int type,
+                                                                         int index) {
     auto row = std::make_shared<TabItemNonRegularZombie>();
-    row->model_ = &model;
-    row->farm_ = &farm;
+    row->Hand(model, farm);
     return row->initWithParams(type, index) ? row : nullptr;
 }
 
-const GameState& TabItemNonRegularZombie::State() const { return model_->State(); }
+const GameState& TabItemNonRegularZombie::State() const { return Model().State(); }
 
 bool TabItemNonRegularZombie::IsComplete() const { return menu::IsNonRegularZombieUnlocked(State(), kind_, index_); }
 
@@ -177,7 +176,7 @@ void TabItemNonRegularZombie::UnlockPiece(int piece) {
         PlaySound("boss_card_remove");
     }
     if (!IsComplete()) return;
-    farm_->AddScore(look.score, false);
+    Farm().AddScore(look.score, false);
     bragPending_ = true;
     HideMenuItem();
     if (cardIcon_) cardIcon_->SetVisible(false);

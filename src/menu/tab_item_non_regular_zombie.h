@@ -19,8 +19,7 @@ public:
     static constexpr int kSparkles = 20;
 
     // The row of the zombie `index` of kind `type`, drawn from `model`; a completed zombie scores on `farm`.
-    static std::shared_ptr<TabItemNonRegularZombie> create(const GameModel& model, FarmScreen& farm, int type,
-                                                           int index);
+    static std::shared_ptr<TabItemNonRegularZombie> create(GameModel& model, FarmScreen& farm, int type, int index);
     bool initWithParams(int type, int index);
     using TabItem::initWithParams;
 
@@ -44,8 +43,6 @@ private:
     bool IsComplete() const;
     void AddCardIcon(const char* card);
 
-    const GameModel* model_ = nullptr;
-    FarmScreen* farm_ = nullptr;
     menu::ZombieKind kind_ = menu::ZombieKind::Animal;
     int index_ = 0;
     engine::Sprite* picture_ = nullptr;

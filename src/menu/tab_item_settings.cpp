@@ -14,8 +14,10 @@ constexpr float kCaptionScale = 0.5f;
 
 }  // namespace
 
-std::shared_ptr<TabItemSettings> TabItemSettings::create(int id, const std::string& image, const std::string& text) {
+std::shared_ptr<TabItemSettings> TabItemSettings::create(GameModel& model, FarmScreen& farm, int id,
+                                                         const std::string& image, const std::string& text) {
     auto row = std::make_shared<TabItemSettings>();
+    row->Hand(model, farm);
     return row->initWithParams(id, image, text) ? row : nullptr;
 }
 

@@ -22,9 +22,13 @@ enum SettingsItemId {
     SETTINGS_RESET = 166,
 };
 
+class FarmScreen;
+class GameModel;
+
 class TabItemSettings : public TabItem {
 public:
-    static std::shared_ptr<TabItemSettings> create(int id, const std::string& image, const std::string& text);
+    static std::shared_ptr<TabItemSettings> create(GameModel& model, FarmScreen& farm, int id, const std::string& image,
+                                                   const std::string& text);
     bool initWithParams(int id, const std::string& image, const std::string& text);
     using TabItem::initWithParams;
 };

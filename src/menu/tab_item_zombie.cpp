@@ -41,13 +41,13 @@ constexpr Quarter kQuarters[] = {{{0, 0}, 1, 0}, {{0, 1}, 1, 1}, {{1, 1}, 0, 1},
 
 }  // namespace
 
-std::shared_ptr<TabItemZombie> TabItemZombie::create(const GameModel& model, int index) {
+std::shared_ptr<TabItemZombie> TabItemZombie::create(GameModel& model, FarmScreen& farm, int index) {
     auto row = std::make_shared<TabItemZombie>();
-    row->model_ = &model;
+    row->Hand(model, farm);
     return row->initWithParams(index) ? row : nullptr;
 }
 
-const GameState& TabItemZombie::State() const { return model_->State(); }
+const GameState& TabItemZombie::State() const { return Model().State(); }
 
 bool TabItemZombie::NeedsSilhouette(int index) const { return !menu::HasZombieAllParts(State(), index); }
 

@@ -6,13 +6,14 @@
 
 #include "menu/tab_item.h"
 
+class FarmScreen;
 class GameModel;
 struct GameState;
 
 class TabItemZombie : public TabItem {
 public:
     // The row of zombie `index`, drawn from what `model` knows of its parts and rank.
-    static std::shared_ptr<TabItemZombie> create(const GameModel& model, int index);
+    static std::shared_ptr<TabItemZombie> create(GameModel& model, FarmScreen& farm, int index);
     bool initWithParams(int index);
     using TabItem::initWithParams;
     bool CanShowMenuItem() const override;
@@ -28,7 +29,6 @@ private:
     const GameState& State() const;
     void AddStars(int rank, int parts, float y);
 
-    const GameModel* model_ = nullptr;
     engine::Sprite* shadow_ = nullptr;
     engine::Sprite* silhouette_ = nullptr;
     engine::Sprite* body_ = nullptr;

@@ -7,7 +7,7 @@
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "mainscreen/main_layer.h"
+#include "menu/main_menu_farm.h"
 #include "menu/main_menu_layer.h"
 #include "menu/menu_queries.h"
 #include "menu/tab_item.h"
@@ -17,11 +17,10 @@
 #include "menu/tab_item_settings.h"
 #include "menu/tab_item_zombie.h"
 #include "model/catalogue/purchasable.h"
+#include "model/game_model.h"
 #include "toolkit/my_menu_item.h"
 
 namespace {
-
-GameManager* Manager() { return GameApp::sharedGameManager(); }
 
 // A plain row's pitch and first position; the other kinds scale them.
 constexpr float kBasePitch = 396.0f;
@@ -119,10 +118,12 @@ engine::Sprite* AddInfoPicture(TabItem* row, const char* name, engine::Vec2 posi
 
 }  // namespace
 
-std::shared_ptr<TabMainMenu> TabMainMenu::create(GameModel& model, FarmScreen& farm, int page) {
+std::shared_ptr<TabMainMenu> TabMainMenu::create(GameModel& model, FarmScreen& farm, MainMenuFarm& menuFarm,
+                                                 MainMenuTab page) {
     auto tab = std::make_shared<TabMainMenu>();
     tab->model_ = &model;
     tab->farm_ = &farm;
+    tab->menuFarm_ = &menuFarm;
     return tab->initWithParams(page) ? tab : nullptr;
 }
 
@@ -213,8 +214,8 @@ TabItem* TabMainMenu::AddItem(std::shared_ptr<TabItem> row, float x0, float pitc
 
 TabItem* TabMainMenu::AddItemZombie(int index) {
     const float s = S();
-    return AddItem(TabItemZombie::create(*model_, index), kZombieStart * kBaseStart * s, kZombiePitch * kBasePitch * s,
-                   kRowY);
+    return AddItem(TabItemZombie::create(*model_, *farm_, index), kZombieStart * kBaseStart * s,
+                   kZombiePitch * kBasePitch * s, kRowY);
 }
 
 TabItem* TabMainMenu::AddItemNonRegularZombie(int type, int index) {
@@ -225,11 +226,12 @@ TabItem* TabMainMenu::AddItemNonRegularZombie(int type, int index) {
 
 TabItem* TabMainMenu::AddItemBabe(BabeItem* babe) {
     const float s = S();
-    return AddItem(TabItemBabe::create(babe), kBabeStart * kBaseStart * s, kBabePitch * kBasePitch * s, kBabeRowY);
+    return AddItem(TabItemBabe::create(*model_, *farm_, babe), kBabeStart * kBaseStart * s, kBabePitch * kBasePitch * s,
+                   kBabeRowY);
 }
 
 TabItem* TabMainMenu::AddItemSettings(int id, const std::string& image, const std::string& text) {
-    auto row = TabItemSettings::create(id, image, text);
+    auto row = TabItemSettings::create(*model_, *farm_, id, image, text);
     if (!row) return nullptr;
     const float s = S();
     const engine::Rect clip = GetClipRectangle();
@@ -293,7 +295,7 @@ void TabMainMenu::FocusTabItem(int index, bool animate) {
 
 // --- Plain rows -------------------------------------------------------------------------------------------
 
-TabItemParams TabMainMenu::GetItemParams(Purchasable* item) {
+TabItemParams TabMainMenu::GetItemParams(Purchasable* item) const {
     TabItemParams params;
     auto* upgrade = dynamic_cast<Upgrade*>(item);
     if (upgrade) {
@@ -320,8 +322,7 @@ TabItemParams TabMainMenu::GetItemParams(Purchasable* item) {
             break;
         case Currency::Viruses:
             if (upgrade && upgrade->kind == UpgradeType::ZomboxForViruses)
-                if (MainLayer* main = Manager()->GetMainLayer())
-                    item->price = main->Model().GetExchangeVirusForZomboxPrice();
+                item->price = model_->GetExchangeVirusForZomboxPrice();
             params.buttonText = GameManager::FormatBigNumberTextShortWithPostfix(item->price, false, true);
             params.buttonIcon = "btn_icon_virus.png";
             break;
@@ -341,9 +342,9 @@ TabItemParams TabMainMenu::GetItemParams(Purchasable* item) {
 namespace {
 
 // The heads an instant sacrifice would give; none while a plot lies in ruins.
-void AddInstaSacrificeInfo(TabItem* row, MainLayer& main) {
-    const engine::BigNumber heads = main.Model().CalcSacrificeZombieHeads();
-    if (main.IsSomeZombiePlotRIP() || heads.IsZero()) row->MenuItemSetEnabled(false);
+void AddInstaSacrificeInfo(TabItem* row, const GameModel& model, const MainMenuFarm& menuFarm) {
+    const engine::BigNumber heads = model.CalcSacrificeZombieHeads();
+    if (menuFarm.IsSomeZombiePlotRIP() || heads.IsZero()) row->MenuItemSetEnabled(false);
     AddInfoLabel(row, GameManager::FormatBigNumberTextShortWithPostfix(heads, true, true), {0.0f, -100.0f}, 0.7f,
                  "font_outlined.fnt", kZInfo);
 }
@@ -370,11 +371,12 @@ void AddZomboxInfo(TabItem* row, UpgradeType kind, const GameState& state, bool 
     if (kind == UpgradeType::ZomboxForVideo) row->MenuItemSetTextScale(0.6f);
 }
 
-void AddUpgradeInfo(TabItem* row, const Upgrade& upgrade, MainLayer& main) {
-    const bool canClaim = menu::CanClaimZombox(main.State());
+void AddUpgradeInfo(TabItem* row, const Upgrade& upgrade, const GameModel& model, const MainMenuFarm& menuFarm) {
+    const GameState& state = model.State();
+    const bool canClaim = menu::CanClaimZombox(state);
     switch (upgrade.kind) {
         case UpgradeType::InstaSacrifice:
-            AddInstaSacrificeInfo(row, main);
+            AddInstaSacrificeInfo(row, model, menuFarm);
             break;
         case UpgradeType::UniqueZombox:
             AddUniqueZomboxInfo(row, canClaim);
@@ -384,7 +386,7 @@ void AddUpgradeInfo(TabItem* row, const Upgrade& upgrade, MainLayer& main) {
         case UpgradeType::OneZombox:
         case UpgradeType::ThreeZomboxes:
         case UpgradeType::ZomboxForViruses:
-            AddZomboxInfo(row, upgrade.kind, main.State(), canClaim);
+            AddZomboxInfo(row, upgrade.kind, state, canClaim);
             break;
         default:
             break;
@@ -415,19 +417,17 @@ TabItem* TabMainMenu::AddItem(Purchasable* item) {
     if (!item) return nullptr;
     const TabItemParams params = GetItemParams(item);
     const float s = S();
-    TabItem* row = AddItem(
-        TabItem::create(params.icon, params.description, params.buttonText, params.buttonIcon, params.buttonPrefix),
-        kBaseStart * s, kBasePitch * s, kRowY);
+    TabItem* row = AddItem(TabItem::create(*model_, *farm_, params.icon, params.description, params.buttonText,
+                                           params.buttonIcon, params.buttonPrefix),
+                           kBaseStart * s, kBasePitch * s, kRowY);
     if (!row) return nullptr;
     row->SetPurchasable(item);
-    MainLayer* main = Manager()->GetMainLayer();
-    if (!main) return row;
-    const GameState& state = main->State();
+    const GameState& state = model_->State();
     if (item->currency == Currency::Viruses && state.wallet.Viruses < item->price) row->MenuItemSetEnabled(false);
     if (item->currency == Currency::ZombieHeads && state.wallet.ZombieHeads < item->price)
         row->MenuItemSetEnabled(false);
     if (const auto* upgrade = dynamic_cast<const Upgrade*>(item)) {
-        AddUpgradeInfo(row, *upgrade, *main);
+        AddUpgradeInfo(row, *upgrade, *model_, *menuFarm_);
     } else if (const auto* pet = dynamic_cast<const PetItem*>(item)) {
         AddPetLook(row, *pet);
     }

@@ -13,6 +13,7 @@
 class BabeItem;
 class FarmScreen;
 class GameModel;
+class MainMenuFarm;
 class MainMenuLayer;
 class Purchasable;
 class TabItem;
@@ -35,9 +36,12 @@ public:
     static constexpr float kMaxOutDist = 140.0f;
     static constexpr float kScrollSpeed = 744.0f;
 
-    // The page of `page`, whose rows read the game from `model` and show on `farm`.
-    static std::shared_ptr<TabMainMenu> create(GameModel& model, FarmScreen& farm, int page);
+    // The page `page`, whose rows read the game from `model` and show on `farm`, and which buys through
+    // `menuFarm`.
+    static std::shared_ptr<TabMainMenu> create(GameModel& model, FarmScreen& farm, MainMenuFarm& menuFarm,
+                                               MainMenuTab page);
     bool initWithParams(int page) override;
+    MainMenuTab GetMainMenuPage() const { return static_cast<MainMenuTab>(GetTabId()); }
 
     void Show() override;
     // The scroll step, then only the rows in or near the window are drawn.
@@ -54,7 +58,8 @@ public:
     using Tab::HandleTouch;
 
     TabItem* AddItem(Purchasable* item);
-    static TabItemParams GetItemParams(Purchasable* item);
+    // The texts of an item's row; the viruses' zombox exchange takes its price of now.
+    TabItemParams GetItemParams(Purchasable* item) const;
     TabItem* AddItemZombie(int index);
     TabItem* AddItemNonRegularZombie(int type, int index);
     TabItem* AddItemSettings(int id, const std::string& image, const std::string& text);
@@ -76,6 +81,7 @@ public:
 private:
     GameModel* model_ = nullptr;
     FarmScreen* farm_ = nullptr;
+    MainMenuFarm* menuFarm_ = nullptr;
     // The layout of the first row's kind.
     struct Layout {
         float pitchFactor;

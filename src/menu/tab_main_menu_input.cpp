@@ -2,6 +2,7 @@
 // epic zombie pieces, the video zombox, bragging, the settings entries and the achievement rewards.
 #include <array>
 
+#include "app/farm_screen.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/menu_table.h"
@@ -9,7 +10,7 @@
 #include "engine/ease.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "mainscreen/main_layer.h"
+#include "menu/main_menu_farm.h"
 #include "menu/main_menu_layer.h"
 #include "menu/menu_queries.h"
 #include "menu/tab_item.h"
@@ -19,6 +20,7 @@
 #include "menu/tab_item_settings.h"
 #include "menu/tab_main_menu.h"
 #include "model/catalogue/purchasable.h"
+#include "model/game_model.h"
 #include "model/state/achievement_group.h"
 #include "online/links/url_helper.h"
 #include "online/social_gaming_manager.h"
@@ -30,8 +32,6 @@
 #endif
 
 namespace {
-
-GameManager* Manager() { return GameApp::sharedGameManager(); }
 
 constexpr int kEpicCoinsPerPiece = 10;
 constexpr engine::Vec2 kCollectPickupOffset{112.0f, 72.0f};
@@ -55,8 +55,7 @@ bool IsTaggedSprite(const engine::Node* node) {
 }  // namespace
 
 bool TabMainMenu::AllowSwipeTouch() {
-    MainLayer* main = GetMainLayer();
-    return !main || main->State().tutorial.CurrentTutorialStep != TutorialStep::AutomateFirstPlot;
+    return model_->State().tutorial.CurrentTutorialStep != TutorialStep::AutomateFirstPlot;
 }
 
 engine::Vec2 TabMainMenu::PointOf(const engine::Node* button) const {
@@ -143,25 +142,23 @@ void TabMainMenu::StartBrag(TabItem* row, int index) {
 }
 
 void TabMainMenu::OnActionButtonReleased(TabItem* row) {
-    MainLayer* main = GetMainLayer();
-    if (!main) return;
     MyMenuItem* button = row->GetMenuItem();
     if (button->GetTag() == TabItemNonRegularZombie::kUnlockTag) {
         auto* zombie = dynamic_cast<TabItemNonRegularZombie*>(row);
         if (!zombie) return;
-        const GameState& state = main->State();
+        const GameState& state = model_->State();
         const menu::ZombieKind kind = zombie->GetKind();
         if (kind == menu::ZombieKind::Animal && state.wallet.AnimalCards == 0) {
-            main->ShowOverlayMenu(MENU_BRAIN_COCKTAILS, -1, -1);
+            farm_->ShowOverlayMenu(MENU_BRAIN_COCKTAILS, -1, -1);
             return;
         }
         if (kind == menu::ZombieKind::Epic && state.wallet.EpicCoins < kEpicCoinsPerPiece) {
-            main->ShowOverlayMenu(MENU_EPIC_MEMORY_GAME, -1, -1);
+            farm_->ShowOverlayMenu(MENU_EPIC_MEMORY_GAME, -1, -1);
             return;
         }
         const int piece = menu::GetNonRegularZombieRandomLockedPiece(state, kind, zombie->GetZombieIndex());
         if (piece < 0) return;
-        main->UnlockNonRegularZombiePiece(int(kind), zombie->GetZombieIndex(), piece);
+        menuFarm_->UnlockNonRegularZombiePiece(int(kind), zombie->GetZombieIndex(), piece);
         zombie->UnlockPiece(piece);
         if (MainMenuLayer* window = GetWindow()) {
             if (kind == menu::ZombieKind::Epic)
@@ -175,25 +172,24 @@ void TabMainMenu::OnActionButtonReleased(TabItem* row) {
 }
 
 void TabMainMenu::Buy(TabItem* row, engine::Vec2 point) {
-    MainLayer* main = GetMainLayer();
     Purchasable* item = row->GetPurchasable();
     if (!item) return;
-    const GameState& state = main->State();
+    const GameState& state = model_->State();
     if (state.tutorial.CurrentTutorialStep == TutorialStep::AutomateFirstPlot && item->currency != Currency::Viruses) {
         PlaySound("disabled");
         return;
     }
     if (item->currency == Currency::Gold && item->goldPrice > state.wallet.Gold) {
-        main->ShowNotEnoughGold(MENU_MAIN_MENU, GetTabId());
+        farm_->ShowNotEnoughGold(MENU_MAIN_MENU, GetMainMenuPage());
         return;
     }
     if (item->currency == Currency::ZombieHeads) {
         // Costly head upgrades, above half the heads owned, ask first.
         halfHeads_ = state.wallet.ZombieHeads / engine::BigNumber(2);
         if (item->price > halfHeads_)
-            main->ShowConfirmHeadUpgradePurchase(item, static_cast<MainMenuTab>(GetTabId()), point);
+            menuFarm_->ShowConfirmHeadUpgradePurchase(item, GetMainMenuPage(), point);
         else
-            main->BuyPurchasable(item, point);
+            menuFarm_->BuyPurchasable(item, point);
         return;
     }
     const auto* upgrade = dynamic_cast<const Upgrade*>(item);
@@ -201,7 +197,7 @@ void TabMainMenu::Buy(TabItem* row, engine::Vec2 point) {
         if (MainMenuLayer* window = GetWindow()) window->OnWatchAdForPurchasable(item, point);
         return;
     }
-    main->BuyPurchasable(item, point);
+    menuFarm_->BuyPurchasable(item, point);
 }
 
 void TabMainMenu::HandleTouch(const engine::Touch& touch) {
@@ -215,13 +211,14 @@ void TabMainMenu::HandleTouch(const engine::Touch& touch) {
             for (const auto& other : children) {
                 for (int labelTag : kLabLabelTags) {
                     if (other->GetTag() == labelTag) {
-                        Manager()->SpriteSetTexture(
+                        Manager().SpriteSetTexture(
                             static_cast<engine::Sprite*>(other.get()),
                             labelTag == tag ? "ui_lab_label_selected.png" : "ui_lab_label_normal.png");
                     }
                 }
             }
-            if (MainMenuLayer* window = GetWindow()) window->SelectZombieLabTab(sub);
+            // The labels stand in the order of the sub-pages.
+            if (MainMenuLayer* window = GetWindow()) window->SelectZombieLabTab(static_cast<ZombieLabTab>(sub));
             PlaySound("tap_select");
         }
     }
@@ -263,22 +260,22 @@ constexpr std::array kSettingsLinks{SettingsLink{SETTINGS_FACEBOOK, &URLHelper::
                                     SettingsLink{SETTINGS_MORE_GAMES, &URLHelper::OpenDeveloperAppStoreURL}};
 
 void ToggleMusic(TabItem* row) {
-    GameManager* manager = Manager();
-    if (manager->IsMusicOn()) {
-        manager->SetMusicOn(false);
+    GameManager& manager = Manager();
+    if (manager.IsMusicOn()) {
+        manager.SetMusicOn(false);
         row->SetDescription("MUSIC OFF");
-        manager->StopMusic();
+        manager.StopMusic();
     } else {
-        manager->SetMusicOn(true);
+        manager.SetMusicOn(true);
         row->SetDescription("MUSIC ON");
-        manager->PlayMusic();
+        manager.PlayMusic();
     }
 }
 
 void ToggleSounds(TabItem* row) {
-    GameManager* manager = Manager();
-    manager->SetSoundsOn(!manager->IsSoundsOn());
-    row->SetDescription(manager->IsSoundsOn() ? "SOUNDS ON" : "SOUNDS OFF");
+    GameManager& manager = Manager();
+    manager.SetSoundsOn(!manager.IsSoundsOn());
+    row->SetDescription(manager.IsSoundsOn() ? "SOUNDS ON" : "SOUNDS OFF");
 }
 
 }  // namespace
@@ -286,10 +283,9 @@ void ToggleSounds(TabItem* row) {
 // True when the entry opened a dialog, which ends the handling of the tap.
 bool TabMainMenu::HandleSettingsTag(TabItem* row, int tag) {
     PlaySound("tap_select");
-    MainLayer* main = GetMainLayer();
     for (const SettingsDialog& entry : kSettingsDialogs) {
         if (entry.tag != tag) continue;
-        if (main) main->ShowOverlayMenu(entry.menuId, -1, -1);
+        farm_->ShowOverlayMenu(entry.menuId, -1, -1);
         return true;
     }
     for (const SettingsLink& link : kSettingsLinks) {
@@ -297,18 +293,18 @@ bool TabMainMenu::HandleSettingsTag(TabItem* row, int tag) {
         (URLHelper::Get()->*link.open)();
         return false;
     }
-    GameManager* manager = Manager();
+    GameManager& manager = Manager();
     switch (tag) {
         case SETTINGS_RATE:
-            manager->RateAppByUserDidSignificantEvent();
-            manager->RateApp();
+            manager.RateAppByUserDidSignificantEvent();
+            manager.RateApp();
             break;
         case SETTINGS_GAME_SERVICES:
-            if (manager->GetAndroidPlatform() == ANDROID_PLATFORM_AMAZON && main) main->OnExternalTaskBegin(true);
+            if (manager.GetAndroidPlatform() == ANDROID_PLATFORM_AMAZON) farm_->OnExternalTaskBegin(true);
             SocialGamingManager::Get()->ShowLeaderboard("");
             break;
         case SETTINGS_SUPPORT_MAIL:
-            manager->SendEmail(MOLDACRE_SUPPORT_EMAIL, kSupportSubject, "");
+            manager.SendEmail(MOLDACRE_SUPPORT_EMAIL, kSupportSubject, "");
             break;
         case SETTINGS_MUSIC:
             ToggleMusic(row);
@@ -324,15 +320,14 @@ bool TabMainMenu::HandleSettingsTag(TabItem* row, int tag) {
 
 void TabMainMenu::CollectAchievement(TabItem* row) {
     auto* achievement = dynamic_cast<TabItemAchievement*>(row);
-    MainLayer* main = GetMainLayer();
-    if (!achievement || !main || achievement->GetCurrentStep() == TabItemAchievement::kAllCollected) return;
-    const AchievementGroup& group = main->State().achievements[achievement->GetGroup()];
+    if (!achievement || achievement->GetCurrentStep() == TabItemAchievement::kAllCollected) return;
+    const AchievementGroup& group = model_->State().achievements[achievement->GetGroup()];
     const int reward = group.GetReward(achievement->GetCurrentStep());
-    main->AddGold(reward, true);
+    farm_->AddGold(reward, true);
     const engine::Vec2 at = achievement->GetSpriteWithTag()->GetPosition() + row->GetPosition() +
                             GetLayerNode()->GetPosition() - kCollectPickupOffset * S();
     if (MainMenuLayer* window = GetWindow())
-        main->SpawnItemCollect(window, at, "+" + std::to_string(reward), "icon_gold.png");
+        farm_->SpawnItemCollect(window, at, "+" + std::to_string(reward), "icon_gold.png");
     achievement->OnCollectReward();
     PlaySound("collect_gold");
 }

@@ -12,8 +12,16 @@
 #include "engine/big_number.h"
 #include "model/state/game_state.h"
 
+class BabeItem;
+class FarmPlots;
 class MPServer;
 class MPSurroundings;
+class PetItem;
+class Purchasable;
+class Upgrade;
+namespace economy {
+enum class UpgradeList;
+}  // namespace economy
 
 // What happened in the model, for the view.
 class GameModelListener {
@@ -26,6 +34,19 @@ public:
     virtual void OnScoreCollected() {}
     // A server reply changed what the game keeps: the whole farm is saved to the device now.
     virtual void OnSaveWanted() {}
+
+    // --- Shop purchases (game_model_purchases.cpp) ---
+    // Viruses were spent on a purchase: what they open and what they pay for follows.
+    virtual void OnVirusesChanged() {}
+    // An upgrade was paid, marked and counted: the plots it targets take it, and the player hears it.
+    virtual void OnBuyUpgrade(Upgrade& /*upgrade*/) {}
+    // A pet or a babe rose to its next rank.
+    virtual void OnBuyPetItem(PetItem& /*item*/) {}
+    virtual void OnBuyBabeItem(BabeItem& /*item*/) {}
+    // A babe made the cycles shorter: each plot's running cycle follows.
+    virtual void OnVirusProductionSpeedChange() {}
+    // A purchase is complete: the shop's pages follow.
+    virtual void OnBuyPurchasable(Purchasable& /*item*/) {}
 };
 
 class GameModel {
@@ -46,6 +67,8 @@ public:
     const MPServer& Server() const;
     // The one listener, or none.
     void SetListener(GameModelListener* listener) { listener_ = listener ? listener : &silent_; }
+    // The farm's plots that the model reads, or none.
+    void SetPlots(const FarmPlots* plots);
 
     // --- The wallet and the score (game_model_wallet.cpp) ------------------------------------------------
     // Viruses count for the season and the lifetime too, and for the earnings achievement.
@@ -115,6 +138,32 @@ public:
     void ClearUpdateFBFriendsProfilePicturesCache();
     void ClearUpdateFBWarProfilePicturesCache();
 
+    // --- Shop purchases, the upgrades offered and the zomboxes won (game_model_purchases.cpp) --------------
+    // Charges the item's price in its currency, with the score and the achievement of that currency, and applies
+    // it: an upgrade's effect, a pet's or a babe's next rank. False, with nothing changed, when the balance is short
+    // or the pet or babe is at its top rank.
+    bool BuyPurchasable(Purchasable& item);
+    // 1 when an upgrade of a bought plot or of all plots just became affordable, -1 when one no longer is, 0 when
+    // nothing changed; one mark changes a call.
+    int HasEnoughVirusForANewUpgrade();
+    // The menu button's badge tells of an upgrade that the viruses have come to pay for.
+    void UpdateAffordableUpgradeNews();
+    // The main menu's lists: the first ten upgrades of the bought plots and of all plots, by price, and the gold
+    // items. The virus list marks which of its rows the viruses pay for.
+    std::vector<Upgrade*> GetFirst10VirusUpgrades();
+    std::vector<Upgrade*> GetFirst10HeadUpgrades();
+    std::vector<Upgrade*> GetFirst10GoldUpgrades();
+    // One zombox for the viruses' exchange, counted so that the next costs more; the offer's price is paid apart.
+    void ExchangeVirusForZombox();
+    // Zomboxes won, kept unopened: 5 score whatever the count, and the source is reported unless empty.
+    void AcquireZombox(int count, const std::string& source);
+    // The menu button's badge tells of unopened zomboxes.
+    void OnUnclaimedZomboxesChanged();
+
+    // --- Production of the farm (game_model_purchases.cpp) -----------------------------------------------
+    // The production of the plots with zombies (only the automated ones unless `allPlots`) over `seconds`.
+    engine::BigNumber GetVirusProductionPerTime(int seconds, bool allPlots) const;
+
 private:
     class ServerClient;
 
@@ -125,4 +174,17 @@ private:
     bool sendFacebookDetails_ = false;  // the next fetched details go to the server even when unchanged
 
     void FBOnFetchMeDetails(bool success);
+
+    // BuyPurchasable's steps: the payment, then what the item does.
+    bool PayFor(const Purchasable& item, const std::string& goldReason);
+    void ApplyUpgrade(Upgrade& upgrade);
+    void MarkProductionDirty(const Upgrade& upgrade);
+    void CountUpgrade(const Upgrade& upgrade);
+    void RankUpPet(PetItem& pet);
+    void RankUpBabe(BabeItem& babe);
+    std::vector<Upgrade*> GetFirst10Upgrades(economy::UpgradeList list);
+    // The plots handed, or nine locked ones.
+    const FarmPlots& Plots() const;
+
+    const FarmPlots* plots_ = nullptr;
 };

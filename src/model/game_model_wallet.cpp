@@ -8,6 +8,7 @@
 #include "model/economy/production.h"
 #include "model/economy/score.h"
 #include "model/economy/upgrades.h"
+#include "model/game_events.h"
 #include "model/game_model.h"
 #include "online/facebook_manager.h"
 #include "online/mp_server.h"
@@ -23,9 +24,7 @@ constexpr double kStatsBragWait = 86400.0;
 
 double Now() { return engine::Clock::Get().Now(); }
 
-void LogEvent(const std::string& name, const std::map<std::string, std::string>& fields) {
-    if (auto& analytics = platform::Services().analytics) analytics->LogEvent(name, fields);
-}
+using game_events::LogEvent;
 
 }  // namespace
 

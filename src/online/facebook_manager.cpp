@@ -358,7 +358,7 @@ void Java_com_quillhop_android_FacebookManager_nativeOnGameRequestResult(int res
 }
 
 void Java_com_quillhop_android_FacebookManager_nativeOnShareResult(bool ok, const std::string& text) {
-    GameApp::sharedGameManager()->OnNativeFacebookShareResult(ok, text);
+    Manager().OnNativeFacebookShareResult(ok, text);
 }
 
 void Java_com_quillhop_android_FacebookManager_nativeOnFetchPendingGameRequest(const std::string& s1,

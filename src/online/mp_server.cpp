@@ -293,6 +293,21 @@ void MPServer::CheckWarScore() {
         profile_.WarScore = 0;
 }
 
+// The server asks for a newer build of the game: until then the war has no season and no score.
+void MPServer::MarkGameOutdated() {
+    news_.NewSeasonStarted = false;
+    profile_.WarSeason = 0;
+    profile_.WarScore = 0;
+    profile_.NeedToUpdateGame = true;
+}
+
+// A season began since the last reply: the score starts from nothing and the season is learnt anew.
+void MPServer::BeginNewSeason() {
+    news_.NewSeasonStarted = true;
+    profile_.WarSeason = -1;
+    profile_.WarScore = 0;
+}
+
 void MPServer::MPOnStartSessionResponse(const engine::HttpResponse& response, const Callback& callback) {
     SetInProgress(MPRequest::Session, false);
     const auto reply = MPProcessResponse(response) ? mp::ParseSessionReply(response.data) : std::nullopt;
@@ -318,15 +333,10 @@ void MPServer::MPOnStartSessionResponse(const engine::HttpResponse& response, co
             break;
         case mp::SessionStatus::NewSeason:
             profile_.WSCL = false;
-            news_.NewSeasonStarted = true;
-            profile_.WarSeason = -1;
-            profile_.WarScore = 0;
+            BeginNewSeason();
             break;
         case mp::SessionStatus::UpdateGame:
-            news_.NewSeasonStarted = false;
-            profile_.WarSeason = 0;
-            profile_.WarScore = 0;
-            profile_.NeedToUpdateGame = true;
+            MarkGameOutdated();
             break;
     }
     ApplySeason(reply->season, true);
@@ -345,16 +355,11 @@ void MPServer::MPOnSubmitScoreResponse(const engine::HttpResponse& response, con
     }
     switch (reply->status) {
         case mp::ScoreStatus::UpdateGame:
-            news_.NewSeasonStarted = false;
-            profile_.WarSeason = 0;
-            profile_.WarScore = 0;
-            profile_.NeedToUpdateGame = true;
+            MarkGameOutdated();
             break;
         case mp::ScoreStatus::NewSeason:
             if (reply->season.endedSeasonRank) profile_.EndedSeasonScore = profile_.WarScore;
-            news_.NewSeasonStarted = true;
-            profile_.WarSeason = -1;
-            profile_.WarScore = 0;
+            BeginNewSeason();
             ApplySeason(reply->season, false);
             break;
         case mp::ScoreStatus::Stored:

@@ -159,6 +159,8 @@ private:
 
     void ApplySeason(const mp::SeasonFields& season, bool checkSeasonChange);
     void CheckWarScore();
+    void MarkGameOutdated();
+    void BeginNewSeason();
     MPUserDetails MakeRow(const mp::WarSeasonRow& row) const;
 
     std::unique_ptr<MPSurroundings> surroundings_;

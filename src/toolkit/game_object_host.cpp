@@ -19,9 +19,6 @@ public:
         return scene ? scene->GetGameLayer(tag) : nullptr;
     }
     float GetDesktopHorizontalOffset() const override { return Manager().GetDesktopPortraitScreenDeltaPosition(); }
-
-private:
-    static GameManager& Manager() { return *GameApp::sharedGameManager(); }
 };
 
 GameObjectHost*& InstalledHost() {

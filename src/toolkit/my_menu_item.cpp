@@ -20,13 +20,7 @@ std::shared_ptr<MyMenuItem> MyMenuItem::create(engine::NodePtr normal, engine::N
 
 std::shared_ptr<MyMenuItem> MyMenuItem::create(engine::NodePtr normal, engine::NodePtr selected,
                                                engine::NodePtr disabled, Callback callback) {
-    auto item = Make<MyMenuItem>();
-    if (!item) return nullptr;
-    item->SetNormalImage(std::move(normal));
-    item->SetSelectedImage(std::move(selected));
-    item->SetDisabledImage(std::move(disabled));
-    item->SetCallback(std::move(callback));
-    return item;
+    return MakeWithImages<MyMenuItem>(std::move(normal), std::move(selected), std::move(disabled), std::move(callback));
 }
 
 std::shared_ptr<MyMenuItem> MyMenuItem::create(engine::NodePtr normal, engine::NodePtr selected, Callback callback) {

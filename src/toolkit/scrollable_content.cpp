@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/director.h"
+#include "app/touch_listening.h"
 #include "engine/sprite.h"
 #include "toolkit/my_menu_item.h"
 
@@ -126,13 +126,7 @@ void ScrollableContentContainer::Show() {
     if (IsVisible()) return;
     SetVisible(true);
     ScheduleUpdate();
-    listener_ = engine::TouchListener::Create();
-    listener_->SetSwallowTouches(true);
-    listener_->onTouchBegan = [this](const engine::Touch& t) { return OnTouchBegan(t); };
-    listener_->onTouchMoved = [this](const engine::Touch& t) { OnTouchMoved(t); };
-    listener_->onTouchEnded = [this](const engine::Touch& t) { OnTouchEnded(t); };
-    listener_->onTouchCancelled = [this](const engine::Touch& t) { OnTouchCancelled(t); };
-    engine::Director::Get().GetTouchDispatcher().AddListener(listener_, this);
+    ListenToTouches(*this, listener_);
 }
 
 void ScrollableContentContainer::Hide() {
@@ -141,8 +135,7 @@ void ScrollableContentContainer::Hide() {
     UnscheduleUpdate();
     focusing_ = false;
     scrollingTouch_ = -1;
-    if (listener_) engine::Director::Get().GetTouchDispatcher().RemoveListener(listener_.get());
-    listener_ = nullptr;
+    StopListeningToTouches(listener_);
 }
 
 // --- Items ------------------------------------------------------------------------------------------------
@@ -357,7 +350,7 @@ bool ScrollableContentContainer::PressButtonUnder(engine::Node* node, const engi
     return true;
 }
 
-bool ScrollableContentContainer::OnTouchBegan(const engine::Touch& touch) {
+bool ScrollableContentContainer::onTouchBegan(const engine::Touch& touch) {
     const engine::Rect& region = GetClipRectangle();
     const engine::Rect onScreen(ConvertToWorldSpace(region.origin), region.size);
     if (!onScreen.Contains(touch.location)) return false;
@@ -386,7 +379,7 @@ bool ScrollableContentContainer::OnTouchBeganForChildren(const engine::Touch& to
     return false;
 }
 
-void ScrollableContentContainer::OnTouchMoved(const engine::Touch& touch) {
+void ScrollableContentContainer::onTouchMoved(const engine::Touch& touch) {
     moved_ = true;
     if (touch.id != scrollingTouch_) {
         OnTouchMovedForChildren(touch);
@@ -411,7 +404,7 @@ void ScrollableContentContainer::OnTouchMovedForChildren(const engine::Touch& to
     }
 }
 
-void ScrollableContentContainer::OnTouchEnded(const engine::Touch& touch) {
+void ScrollableContentContainer::onTouchEnded(const engine::Touch& touch) {
     // The container may go while a tap is handled (a list that closes its window).
     const engine::NodePtr keep = weak_from_this().lock();
     bool tapped = false;

@@ -46,10 +46,11 @@ public:
     virtual void Show();
     virtual void Hide();
 
-    virtual bool OnTouchBegan(const engine::Touch& touch);
-    virtual void OnTouchMoved(const engine::Touch& touch);
-    virtual void OnTouchEnded(const engine::Touch& touch);
-    virtual void OnTouchCancelled(const engine::Touch& touch) { OnTouchEnded(touch); }
+    // The list's own listener (app/touch_listening.h) hands it every touch while it is shown.
+    virtual bool onTouchBegan(const engine::Touch& touch);
+    virtual void onTouchMoved(const engine::Touch& touch);
+    virtual void onTouchEnded(const engine::Touch& touch);
+    virtual void onTouchCancelled(const engine::Touch& touch) { onTouchEnded(touch); }
 
     virtual void MenuCallback(engine::Node* item);
     virtual void MenuOnSelectedCallback(engine::Node* item) {}

@@ -89,7 +89,6 @@ TEST(FrameManager, AlphanumericKeysAreTheDigitsAndBothAlphabets) {
 class FrameOperations : public harness::FreshGameTest {
 protected:
     void SetUp() override { LaunchFresh("operations"); }
-    static GameManager& Manager() { return *GameApp::sharedGameManager(); }
     static engine::InputDispatcher& Input() { return engine::Director::Get().GetInputDispatcher(); }
 };
 

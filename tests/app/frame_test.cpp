@@ -42,7 +42,6 @@ protected:
         EXPECT_TRUE(game_->Launch(&error)) << error;
         return *game_;
     }
-    static GameManager& Manager() { return *GameApp::sharedGameManager(); }
     static MenuScene& Scene() { return *Manager().GetMenuScene(); }
 
     fs::path dir_;

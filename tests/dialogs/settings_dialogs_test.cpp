@@ -161,7 +161,6 @@ protected:
         game.Wait(0.1);
         return game;
     }
-    static GameManager& Manager() { return *GameApp::sharedGameManager(); }
     static MenuScene& Scene() { return *Manager().GetMenuScene(); }
     static MainLayer& Main() { return *Manager().GetMainLayer(); }
     template <typename T>

@@ -64,6 +64,36 @@ TEST_F(MainMenu, OpensOnTheBestUpgradesWithOneCardOfEachCurrency) {
     EXPECT_EQ(home.GetLayerSize(), 0.0f + 3 * 372 + 2 * 24 + 2 * (220 - 186));
 }
 
+// Each tab along the frame, and the gear, opens its own page; the tabs' tags are not numbered like the pages.
+TEST_F(MainMenu, EachTabAndTheGearOpenTheirOwnPage) {
+    Launch(9);
+    MainMenuLayer& menu = OpenMenu();
+    struct Case {
+        int tag;
+        MainMenuTab page;
+    };
+    const Case cases[] = {
+        {MAIN_MENU_TAG_VIRUS_UPGRADES, MAIN_MENU_TAB_VIRUS_UPGRADES},
+        {MAIN_MENU_TAG_HEAD_UPGRADES, MAIN_MENU_TAB_HEAD_UPGRADES},
+        {MAIN_MENU_TAG_GOLD_UPGRADES, MAIN_MENU_TAB_GOLD_UPGRADES},
+        {MAIN_MENU_TAG_ZOMBOXES, MAIN_MENU_TAB_ZOMBOXES},
+        {MAIN_MENU_TAG_ZOMBIE_LAB, MAIN_MENU_TAB_ZOMBIE_LAB},
+        {MAIN_MENU_TAG_BABES, MAIN_MENU_TAB_BABES},
+        {MAIN_MENU_TAG_PETS, MAIN_MENU_TAB_PETS},
+        {MAIN_MENU_TAG_ACHIEVEMENTS, MAIN_MENU_TAB_ACHIEVEMENTS},
+        {MAIN_MENU_TAG_SETTINGS, MAIN_MENU_TAB_SETTINGS},
+        {MAIN_MENU_TAG_HOME, MAIN_MENU_TAB_HOME},
+    };
+    for (const Case& c : cases) {
+        const engine::Node* tab = menu.GetChildByTag(c.tag);
+        ASSERT_NE(tab, nullptr) << c.tag;
+        const engine::Rect box = WorldBox(*tab);
+        game_->Tap({box.MidX(), box.MidY()});
+        EXPECT_EQ(menu.GetSelectedTab(), c.page) << c.tag;
+        EXPECT_TRUE(Page(c.page).IsVisible()) << c.tag;
+    }
+}
+
 TEST_F(MainMenu, TheVirusPageListsTenCardsOverFourThousandUnits) {
     Launch(9);
     MainMenuLayer& menu = OpenMenu();
@@ -80,7 +110,7 @@ TEST_F(MainMenu, LockedPagesNameThePlotThatOpensThem) {
     Launch(3);
     MainMenuLayer& menu = OpenMenu();
     struct Case {
-        int page;
+        MainMenuTab page;
         const char* text;
         bool lock;
     };
@@ -117,7 +147,7 @@ TEST_F(MainMenu, TheLabListsEveryZombieBySubPage) {
     EXPECT_FALSE(menu.GetAnimalCardsLabel()->IsVisible());
 
     struct Case {
-        int subPage;
+        ZombieLabTab subPage;
         int rows;
         bool animalCounter, epicCounter;
     };
@@ -379,8 +409,11 @@ TEST_F(MainMenu, APetAtTheTopRankHasNoButtonAndAllStarsLit) {
     TabItem* pig = Page(MAIN_MENU_TAB_PETS).GetItem(2);
     ASSERT_NE(pig, nullptr);
     EXPECT_EQ(pig->GetMenuItem(), nullptr);
-    // Its celebration, timeout and share all pass over the missing button.
+    // Its celebration, timeout and share all pass over the missing button. A purchase fills the page anew: the
+    // celebrated row is the one the page shows now.
     menu.OnBuyPurchasable(&Main().State().catalogue.PetItems[2]);
+    pig = Page(MAIN_MENU_TAB_PETS).GetItem(2);
+    ASSERT_NE(pig, nullptr);
     game_->Wait(7.5);
     pig->OnSocialShareDone(SHARE_CANCELLED);
     EXPECT_EQ(pig->GetMenuItem(), nullptr);
@@ -502,7 +535,7 @@ TEST_F(FirstPurchaseHand, TheHandPointsOverTheWindowAndGoesBackToTheFarmWithIt) 
 TEST_F(FirstPurchaseHand, EveryTitleStaysOnItsRibbon) {
     Launch(9);
     MainMenuLayer& menu = OpenMenu();
-    for (int page : MainMenuLayer::kPageOrder) {
+    for (MainMenuTab page : MainMenuLayer::kPageOrder) {
         menu.SelectTab(page);
         const engine::Label* title = menu.GetTitleLabel();
         EXPECT_LE(title->GetContentSize().width * title->GetScale(), 740.0f) << title->GetString();

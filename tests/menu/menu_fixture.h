@@ -57,7 +57,7 @@ protected:
 
     static MainLayer& Main() { return *GameApp::sharedGameManager()->GetMainLayer(); }
     static MainMenuLayer& Menu() { return *GameApp::sharedGameManager()->GetMainMenuLayer(); }
-    static TabMainMenu& Page(int page) { return *Menu().GetPage(page); }
+    static TabMainMenu& Page(MainMenuTab page) { return *Menu().GetPage(page); }
 
     std::filesystem::path dir_;
     std::unique_ptr<harness::Harness> game_;

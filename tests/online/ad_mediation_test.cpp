@@ -57,6 +57,31 @@ TEST_F(Mediation, TheFirstReadyNetworkInListOrderShowsTheVideo) {
     }
 }
 
+// Each kind of ad is ready only through a listed network that carries that kind and has one.
+TEST_F(Mediation, AnInterstitialOrABannerIsReadyOnlyThroughANetworkThatCarriesIt) {
+    const struct {
+        const char* list;
+        std::set<std::string> adMob, chartboost, unity;
+        bool interstitial, banner;
+    } cases[] = {
+        {"Chartboost", {}, {"InterstitialAd", "BannerAd"}, {}, true, false},
+        {"AdMob", {"BannerAd"}, {}, {}, false, true},
+        {"Chartboost,AdMob", {"InterstitialAd"}, {}, {}, true, false},
+        {"UnityAds", {}, {}, {"video", "rewardedVideo"}, false, false},
+        {"AdColony", {"InterstitialAd", "BannerAd"}, {"InterstitialAd"}, {}, false, false},
+    };
+    for (const auto& c : cases) {
+        hooks.config.enableInterstitialAds = hooks.config.enableBannerAds = true;
+        hooks.config.interstitialAdProviders = hooks.config.bannerAdProviders = c.list;
+        networks = FakeNetworks{c.adMob, c.chartboost, c.unity, false, {}};
+        InstallFakeNetworks();
+        AdManager& ads = StartAds();
+        EXPECT_EQ(ads.IsInterstitialAdReady(), c.interstitial) << c.list;
+        EXPECT_EQ(ads.IsBannerAdReady(), c.banner) << c.list;
+        AdManager::Destroy();
+    }
+}
+
 TEST_F(Mediation, AmazonBuildStartsOnlyItsNetworksAndCachesTheChartboostVideo) {
     hooks.config.videoAdProviders = kAmazonVideoList;
     hooks.store = ANDROID_PLATFORM_AMAZON;

@@ -24,7 +24,6 @@ protected:
         Manager().SetQHGAdLayer(nullptr);
         FreshGameTest::TearDown();
     }
-    static GameManager& Manager() { return *GameApp::sharedGameManager(); }
     static engine::Settings& Stored() { return engine::Settings::Get(); }
     QHGAdLayer& Make(std::vector<PromotedApp> apps = kThreeApps) {
         auto layer = engine::Node::Make<QHGAdLayer>(std::move(apps));

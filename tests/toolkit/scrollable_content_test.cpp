@@ -106,6 +106,18 @@ TEST_F(ScrollableContentTest, ATapIsReportedOnceWhetherOrNotTheListScrolls) {
     }
 }
 
+// Hidden, the list hears no touch and lets it through; shown again it hears each one once.
+TEST_F(ScrollableContentTest, OnlyAShownListHearsTouches) {
+    MakeList(3);
+    list->Hide();
+    Tap(ItemAt(1));
+    EXPECT_TRUE(list->taps.empty());
+    list->Show();
+    list->Show();
+    Tap(ItemAt(1));
+    EXPECT_EQ(list->taps, std::vector<int>{501});
+}
+
 TEST_F(ScrollableContentTest, ADragIsNoTapAndAShortListNeverScrolls) {
     MakeList(3);
     Touch(ItemAt(1), ItemAt(1) + engine::Vec2(0, 200), 10);

@@ -57,8 +57,6 @@ constexpr const char* kCardFront = "ui_memgame_card_front.png";
 constexpr const char* kHint =
     "Match pairs of cards together with the help of your memory. Can you find them all before the time runs out?";
 
-GameManager* Manager() { return GameApp::sharedGameManager(); }
-
 // The hint and the introduction wrap at this width, centred.
 constexpr float kTextWidth = 1300.0f;
 void WrapCentred(engine::Label* node, float width) {
@@ -401,25 +399,25 @@ void EpicMemoryGameLayer::StartGame() {
 
 void EpicMemoryGameLayer::SetupCards() {
     const memory::Deal deal = memory::DealCards(Rand);
-    GameManager* manager = Manager();
+    GameManager& manager = Manager();
     for (int cell = 0; cell < kCells; ++cell) {
         Card& card = cards_[static_cast<std::size_t>(cell)];
         card.state = FACE_DOWN;
         card.picture = deal[static_cast<std::size_t>(cell)];
         const std::string picture = memory::GetCardPictureName(card.picture);
         if (card.body) {
-            manager->SpriteSetTexture(card.body, kCardBack);
+            manager.SpriteSetTexture(card.body, kCardBack);
             card.body->SetLocalZOrder(kZCardBody);
         } else {
-            auto body = manager->SpriteCreate(kCardBack);
+            auto body = manager.SpriteCreate(kCardBack);
             card.body = body.get();
             AddChild(std::move(body), kZCardBody);
         }
         if (card.icon) {
-            manager->SpriteSetTexture(card.icon, picture);
+            manager.SpriteSetTexture(card.icon, picture);
             card.icon->SetLocalZOrder(kZCardIcon);
         } else {
-            auto icon = manager->SpriteCreate(picture);
+            auto icon = manager.SpriteCreate(picture);
             card.icon = icon.get();
             AddChild(std::move(icon), kZCardIcon);
         }
@@ -444,17 +442,17 @@ void EpicMemoryGameLayer::HideAllCards() {
 void EpicMemoryGameLayer::ToggleCardFlipState(int row, int column) {
     Card& card = Cell(row, column);
     if (!card.body || !card.icon) return;
-    GameManager* manager = Manager();
+    GameManager& manager = Manager();
     if (card.state == FACE_UP) {
         card.state = FACE_DOWN;
-        manager->SpriteSetTexture(card.body, kCardBack);
+        manager.SpriteSetTexture(card.body, kCardBack);
         card.icon->SetVisible(false);
         card.body->StopAllActions();
         card.body->SetScale(1.2f);
         card.body->Run(engine::EaseElasticOut(engine::ScaleTo(1.0f, 1.0f), 0.3f));
     } else if (card.state == FACE_DOWN) {
         card.state = FACE_UP;
-        manager->SpriteSetTexture(card.body, kCardFront);
+        manager.SpriteSetTexture(card.body, kCardFront);
         card.icon->SetVisible(true);
         for (engine::Sprite* sprite : {card.body, card.icon}) {
             sprite->StopAllActions();
@@ -522,7 +520,7 @@ bool EpicMemoryGameLayer::onTouchBegan(const engine::Touch& touch) {
     const Vec2 at = touch.GetLocation();
     for (int cell = 0; cell < kCells; ++cell) {
         const Card& card = cards_[static_cast<std::size_t>(cell)];
-        if (card.body && Manager()->IsPointInSprite(at, card.body, true, false)) {
+        if (card.body && Manager().IsPointInSprite(at, card.body, true, false)) {
             TapCard(cell);
             break;
         }
@@ -618,7 +616,7 @@ void EpicMemoryGameLayer::update(float dt) {
         }
     }
     if (videoButton_->IsVisible()) {
-        const bool video = Manager()->CanShowVideoAd();
+        const bool video = Manager().CanShowVideoAd();
         if (videoButton_->IsEnabled() != video) videoButton_->SetEnabled(video);
     }
     const float s = S();
@@ -635,8 +633,8 @@ void EpicMemoryGameLayer::UpdateClock(float dt) {
             SetState(FINISHED);
         }
     } else if (timeLeft_ <= kTickTockFrom && tickTockAudioId_ == kNoAudio) {
-        tickTockAudioId_ = Manager()->PlayAudio("ticktock", true, 1.0f, false);
-        tickTockLoop_ = Manager()->GetLoopedAudioWrapper(tickTockAudioId_);
+        tickTockAudioId_ = Manager().PlayAudio("ticktock", true, 1.0f, false);
+        tickTockLoop_ = Manager().GetLoopedAudioWrapper(tickTockAudioId_);
     }
     timerLabel_->SetString(std::to_string(static_cast<int>(std::ceil(timeLeft_))));
 }
@@ -644,9 +642,9 @@ void EpicMemoryGameLayer::UpdateClock(float dt) {
 void EpicMemoryGameLayer::StopTickTockSound() {
     if (tickTockAudioId_ == kNoAudio) return;
     if (tickTockLoop_)
-        Manager()->StopLoopedAudio(tickTockLoop_);
+        Manager().StopLoopedAudio(tickTockLoop_);
     else
-        Manager()->StopAudio(tickTockAudioId_);
+        Manager().StopAudio(tickTockAudioId_);
     tickTockAudioId_ = kNoAudio;
     tickTockLoop_ = nullptr;
 }

@@ -55,7 +55,6 @@ constexpr int kZGlow = 97;
 constexpr int kZPrize = 98;
 constexpr int kZHand = 103;
 
-GameManager* Manager() { return GameApp::sharedGameManager(); }
 double Now() { return GameManagerBase::GetTimeIntervalSinceOSRefDate(); }
 float BlinkInterval() { return 3.0f + 0.5f * static_cast<float>(engine::Random::Unit()); }
 
@@ -293,7 +292,7 @@ void SpinAndWinLayer::UpdateFreeSpin() {
         UpdateFreeSpinTimeLabel();
         return;
     }
-    const bool video = Manager()->CanShowVideoAd();
+    const bool video = Manager().CanShowVideoAd();
     if (claim_->IsEnabled() != video) claim_->SetEnabled(video);
     if (video && hand_ && !hand_->IsVisible() && Spins() == 0 && state_ == READY) ShowHand(kHandClaim);
 }
@@ -314,7 +313,7 @@ void SpinAndWinLayer::UpdateState(float dt) {
                     ShowHand(kHandSwipe);
                 } else if (IsFreeSpinDue()) {
                     ShowMessage("Claim your spin!");
-                    if (Manager()->CanShowVideoAd()) ShowHand(kHandClaim);
+                    if (Manager().CanShowVideoAd()) ShowHand(kHandClaim);
                 }
             }
             break;
@@ -405,7 +404,7 @@ bool SpinAndWinLayer::onTouchBegan(const engine::Touch& touch) {
     if (OverlayLayer::onTouchBegan(touch)) return true;
     if (!CanSpinTheWheel() || trackedTouch_ >= 0) return false;
     const Vec2 at = touch.GetLocation();
-    if (!Manager()->IsPointInSprite(at, wheel_, true, false) || Manager()->IsPointInSprite(at, cap_, true, false))
+    if (!Manager().IsPointInSprite(at, wheel_, true, false) || Manager().IsPointInSprite(at, cap_, true, false))
         return false;
     trackedTouch_ = touch.id;
     touchStartTime_ = Now();

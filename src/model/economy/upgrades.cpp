@@ -16,6 +16,14 @@ constexpr int kMaxExchanges = 506;
 constexpr int kFirstExchangeZeros = 23;
 constexpr int kZerosPerExchange = 3;
 
+constexpr ZomboxOffer kZomboxOffers[] = {
+    {UpgradeType::ZomboxForVideo, 1, 1, "Zombox - video ad", "videoad"},
+    {UpgradeType::OneZombox, 1, 1, "Zombox - buy 1", "buy1"},
+    {UpgradeType::ThreeZomboxes, 3, 3, "Zombox - buy 3", "buy3"},
+    {UpgradeType::UniqueZombox, 0, 1, "Zombox - buy unique", "buy_unique"},
+    {UpgradeType::ZomboxForViruses, 0, 1, "Zombox - exchange", "buy_with_viruses"},
+};
+
 void MultiplyBought(engine::BigNumber& product, const std::vector<Upgrade>& list) {
     for (const Upgrade& upgrade : list) {
         if (upgrade.purchased && upgrade.kind == UpgradeType::ProductionMultiplier) {
@@ -110,6 +118,17 @@ engine::BigNumber GetExchangeVirusForZomboxPrice(int& exchangeCount) {
     exchangeCount = std::clamp(exchangeCount, 0, kMaxExchanges);
     return engine::BigNumber::FromString("1" +
                                          std::string(kFirstExchangeZeros + kZerosPerExchange * exchangeCount, '0'));
+}
+
+const ZomboxOffer* FindZomboxOffer(UpgradeType kind) {
+    for (const ZomboxOffer& offer : kZomboxOffers)
+        if (offer.kind == kind) return &offer;
+    return nullptr;
+}
+
+bool IsTimeSkip(UpgradeType kind) {
+    return kind == UpgradeType::TimeSkip5Hours || kind == UpgradeType::TimeSkip1Day ||
+           kind == UpgradeType::TimeSkip8Days;
 }
 
 }  // namespace economy

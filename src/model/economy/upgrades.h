@@ -7,6 +7,7 @@
 
 struct Catalogue;
 class Upgrade;
+enum class UpgradeType;
 
 namespace economy {
 
@@ -34,5 +35,19 @@ void MarkAffordableUpgrades(const std::vector<Upgrade*>& upgrades, const engine:
 // The virus price of the next zombox exchange: 10^21 viruses, 1000 times more for each exchange made, the
 // count stopping at 506.
 engine::BigNumber GetExchangeVirusForZomboxPrice(int& exchangeCount);
+
+// A zombox offer of the shop: the zomboxes it puts aside unopened (a unique one is opened at once, the exchange is
+// acquired as any zombox won), how many the buyer sees come, and the names its purchase is reported under.
+struct ZomboxOffer {
+    UpgradeType kind;
+    int unclaimed;
+    int shown;
+    const char* appEvent;
+    const char* source;
+};
+// Null for an upgrade that is no zombox offer.
+const ZomboxOffer* FindZomboxOffer(UpgradeType kind);
+
+bool IsTimeSkip(UpgradeType kind);
 
 }  // namespace economy

@@ -1,5 +1,6 @@
 #include "online/ads/ad_manager.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <sstream>
@@ -22,6 +23,10 @@ constexpr const char* kVungle = "Vungle";
 constexpr const char* kAppLovin = "AppLovin";
 constexpr const char* kAmazon = "Amazon";
 constexpr const char* kTappx = "Tappx";
+// The networks asked, in this order, whether an ad of each kind is ready.
+constexpr std::array kVideoNetworks{kAdMob, kAdColony, kChartboost, kUnityAds, kVungle};
+constexpr std::array kInterstitialNetworks{kAdMob, kAdColony, kChartboost, kAppLovin, kVungle, kAmazon};
+constexpr std::array kBannerNetworks{kAdMob, kAppLovin, kAmazon};
 
 // Delays of the queued cache requests, in seconds.
 constexpr double kFirstInterstitialDelay = 10.0;
@@ -209,6 +214,11 @@ bool AdManager::IsReady(const std::string& provider, const std::string& kind) {
     return false;
 }
 
+bool AdManager::IsAnyReady(const std::string& list, std::span<const char* const> networks, const std::string& kind) {
+    return std::any_of(networks.begin(), networks.end(),
+                       [&](const char* network) { return Contains(list, network) && IsReady(network, kind); });
+}
+
 std::string AdManager::SelectProvider(const std::vector<std::string>& providers, const std::string& kind, int mode) {
     if (mode == kSelectFirstReady) {
         for (const std::string& provider : providers)
@@ -227,14 +237,7 @@ std::string AdManager::SelectProvider(const std::vector<std::string>& providers,
 bool AdManager::CanShowVideoAd() {
     const AdConfig& config = Config();
     if (!config.enableVideoAds) return false;
-    const std::string& list = config.videoAdProviders;
-    if (Contains(list, kAdMob) && platform::AdMob::Get().IsAvailable(kVideoAd)) return true;
-    if (Contains(list, kAdColony) &&
-        platform::AdColony::Get().GetStatus(kVideoAd) == platform::AdColonyModule::kStatusReady)
-        return true;
-    if (Contains(list, kChartboost) && platform::Chartboost::Get().IsAvailable(kVideoAd)) return true;
-    if (Contains(list, kUnityAds) && IsUnityAdsVideoReady()) return true;
-    return Contains(list, kVungle) && CanShowVungleAd(kVideoAd);
+    return IsAnyReady(config.videoAdProviders, kVideoNetworks, kVideoAd);
 }
 
 void AdManager::ShowVideoAd() {
@@ -260,15 +263,7 @@ void AdManager::ShowVideoAd() {
 bool AdManager::IsInterstitialAdReady() {
     const AdConfig& config = Config();
     if (!config.enableInterstitialAds) return false;
-    const std::string& list = config.interstitialAdProviders;
-    if (Contains(list, kAdMob) && platform::AdMob::Get().IsAvailable(kInterstitialAd)) return true;
-    if (Contains(list, kAdColony) &&
-        platform::AdColony::Get().GetStatus(kInterstitialAd) == platform::AdColonyModule::kStatusReady)
-        return true;
-    if (Contains(list, kChartboost) && platform::Chartboost::Get().IsAvailable(kInterstitialAd)) return true;
-    if (Contains(list, kAppLovin) && appLovinInterstitialReady) return true;
-    if (Contains(list, kVungle) && CanShowVungleAd(kInterstitialAd)) return true;
-    return Contains(list, kAmazon) && CanShowAmazonAd(kInterstitialAd);
+    return IsAnyReady(config.interstitialAdProviders, kInterstitialNetworks, kInterstitialAd);
 }
 
 void AdManager::ShowInterstitialAd() {
@@ -289,10 +284,7 @@ void AdManager::ShowInterstitialAd() {
 bool AdManager::IsBannerAdReady() {
     const AdConfig& config = Config();
     if (!config.enableBannerAds) return false;
-    const std::string& list = config.bannerAdProviders;
-    if (Contains(list, kAdMob) && platform::AdMob::Get().IsAvailable(kBannerAd)) return true;
-    if (Contains(list, kAppLovin) && appLovinBannerReady) return true;
-    return Contains(list, kAmazon) && CanShowAmazonAd(kBannerAd);
+    return IsAnyReady(config.bannerAdProviders, kBannerNetworks, kBannerAd);
 }
 
 void AdManager::ShowBannerAd() {

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,8 @@ private:
     const AdConfig& Config() const;
     AdSurroundings& Hooks() const;
     bool IsReady(const std::string& provider, const std::string& kind);
+    // Whether one of the networks that the configured list names has an ad of the kind ready.
+    bool IsAnyReady(const std::string& list, std::span<const char* const> networks, const std::string& kind);
     bool IsUnityAdsVideoReady();
     void RunRequest(const ScheduledAdRequest& request);
     void AdMobDismissal(const std::string& name);

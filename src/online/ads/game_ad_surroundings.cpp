@@ -43,7 +43,6 @@ public:
     void OnVideoAdVideoCompleted(bool notRewarded) override { Manager().OnVideoAdVideoCompleted(notRewarded); }
 
 private:
-    static GameManager& Manager() { return *GameApp::sharedGameManager(); }
     AdConfig config_;
 };
 

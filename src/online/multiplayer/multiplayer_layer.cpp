@@ -54,7 +54,6 @@ constexpr std::array<TabButton, 3> kTabButtons{{
     {MultiplayerLayer::kAwardsTabTag, "icon_award.png", "AWARDS"},
 }};
 
-GameManager* Manager() { return GameApp::sharedGameManager(); }
 double Now() { return GameManagerBase::GetTimeIntervalSinceOSRefDate(); }
 
 template <typename T>
@@ -215,7 +214,7 @@ void MultiplayerLayer::SelectTab(int id) {
                 break;
             }
             seasonEnd_ = online->WarSeasonDateTime.empty() ? 0.0
-                                                           : Manager()->GetTimeIntervalFromDateInLocalTime(
+                                                           : Manager().GetTimeIntervalFromDateInLocalTime(
                                                                  online->WarSeasonDateTime, online->WarSeasonTimeZone);
             OnTabSelectChanged(tab);
             break;

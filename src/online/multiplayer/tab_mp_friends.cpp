@@ -31,7 +31,6 @@ constexpr float kFanSpread = 0.3f;
 constexpr float kFanScale = 0.7f;
 constexpr float kLikePulseSeconds = 0.5f;
 
-GameManager* Manager() { return GameApp::sharedGameManager(); }
 std::string RewardText(const char* words, int gold) { return words + std::to_string(gold); }
 
 template <typename T>
@@ -237,7 +236,7 @@ void TabMPFriends::FBOnLogIn(bool ok) {
         // Paid and saved also when the window closed meanwhile; only the pick-up needs the page.
         Model().AddGold(kConnectReward, true);
         Model().SetFacebookConnectRewardDone();
-        Manager()->SaveState(true, false);
+        Manager().SaveState(true, false);
         if (built_)
             Farm().SpawnItemCollect(friendsPage_, connectButton_->GetPosition(), "+" + std::to_string(kConnectReward),
                                     "icon_gold.png");

@@ -76,7 +76,7 @@ std::shared_ptr<TabMPHelp> TabMPHelp::create(int id) {
 float TabMPHelp::GetLayerSize() { return kFirstRowBelowText + kRowHeight * kRows; }
 
 void TabMPHelp::Setup() {
-    const bool amazon = GameApp::sharedGameManager()->GetAndroidPlatform() == ANDROID_PLATFORM_AMAZON;
+    const bool amazon = Manager().GetAndroidPlatform() == ANDROID_PLATFORM_AMAZON;
     const std::string services = amazon ? "Game Circle" : "Google Play";
     engine::Node& content = *GetLayerNode();
     helpText_ = mp_tabs::AddWrappedText(

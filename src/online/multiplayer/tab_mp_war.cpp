@@ -40,7 +40,6 @@ constexpr float kScoreX = 450.0f;
 constexpr float kNameBeforeScore = 30.0f;
 constexpr float kCampX = 530.0f;
 
-GameManager* Manager() { return GameApp::sharedGameManager(); }
 double Now() { return GameManagerBase::GetTimeIntervalSinceOSRefDate(); }
 
 template <typename T>
@@ -354,7 +353,7 @@ void TabMPWar::ShowLeaderboardSide() {
         countdown_->SetVisible(true);
         nextSeasonStart_ =
             online && !online->WarSeasonDateTime.empty()
-                ? Manager()->GetTimeIntervalFromDateInLocalTime(online->WarSeasonDateTime, online->WarSeasonTimeZone)
+                ? Manager().GetTimeIntervalFromDateInLocalTime(online->WarSeasonDateTime, online->WarSeasonTimeZone)
                 : 0.0;
     }
 }

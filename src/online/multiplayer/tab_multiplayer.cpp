@@ -51,7 +51,7 @@ float TabMultiplayer::GetLayerMaxOutDist() { return kMaxOutDistance * S(); }
 float TabMultiplayer::GetLayerScrollSpeed() { return kScrollSpeed * S(); }
 
 MultiplayerLayer* TabMultiplayer::GetMultiplayerLayer() const {
-    MenuScene* scene = GameApp::sharedGameManager() ? GameApp::sharedGameManager()->GetMenuScene() : nullptr;
+    MenuScene* scene = Manager().GetMenuScene();
     return scene ? dynamic_cast<MultiplayerLayer*>(scene->GetMenuLayer(MENU_MULTIPLAYER)) : nullptr;
 }
 
@@ -207,7 +207,7 @@ void TabMultiplayer::SetupLeaderboard() {
 
 void TabMultiplayer::ShowHourglass(engine::Vec2 position, engine::Node* parent, int z, bool resetRotation) {
     if (!hourglass_) {
-        auto sprite = GameApp::sharedGameManager()->SpriteCreate("icon_hourglass.png");
+        auto sprite = Manager().SpriteCreate("icon_hourglass.png");
         sprite->SetScale(kHourglassScale);
         hourglass_ = (parent ? parent : GetLayerNode())->Add(std::move(sprite), z);
     }

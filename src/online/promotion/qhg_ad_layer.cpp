@@ -153,7 +153,7 @@ void QHGAdLayer::update(float dt) {
 bool QHGAdLayer::onTouchBegan(const engine::Touch& touch) {
     if (!IsVisible()) return false;
     if (touchLock_ > 0.0f) return true;
-    GameManager& manager = *GameApp::sharedGameManager();
+    GameManager& manager = Manager();
     if (manager.IsPointInSprite(touch.location, close_, false, false))
         manager.HideQHGAd();
     else if (manager.IsPointInSprite(touch.location, picture_, false, false))
