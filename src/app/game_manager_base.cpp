@@ -27,7 +27,6 @@ namespace {
 
 constexpr const char* kMusicOnKey = "MusicOn";
 constexpr const char* kSoundsOnKey = "SoundsOn";
-constexpr double kSecondsPerDay = 86400.0;
 // The short side of a standard-definition touch screen.
 constexpr float kStandardDefinitionSide = 768.0f;
 // A portrait picture's width over its height.
@@ -462,16 +461,11 @@ double GameManagerBase::GetTimeIntervalFromDateInLocalTime(const std::string& da
 }
 
 double GameManagerBase::GetTimeIntervalBetweenDates(const std::string& a, const std::string& b) const {
-    if (a.empty() || b.empty() || !Device()) return 0.0;
-    return Device()->getGetTimeIntervalBetweenDates(a, b);
+    return platform::SecondsBetweenDates(a, b);
 }
 
 int GameManagerBase::GetDaysBetweenDateTimes(const std::string& a, const std::string& b) const {
-    const std::size_t blankA = a.find(' '), blankB = b.find(' ');
-    if (blankA == std::string::npos || blankB == std::string::npos) return -1;
-    const double seconds =
-        GetTimeIntervalBetweenDates(a.substr(0, blankA) + " 00:00:00", b.substr(0, blankB) + " 00:00:00");
-    return seconds < 0 ? -1 : static_cast<int>(seconds / kSecondsPerDay);
+    return platform::DaysBetweenDateTimes(a, b);
 }
 
 std::string GameManagerBase::FormatTimeToDate(double seconds) const {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/geometry.h"
+#include "model/state/collection.h"
 
 enum class ZombieType : int {
     Regular = 0,
@@ -15,8 +16,8 @@ enum class ZombieType : int {
     Epic = 2,
 };
 
-// Kinds of each type, by type.
-inline constexpr std::array kZombieKindCounts{45, 9, 5};
+// Kinds of each type, by type: the collection's counts.
+inline constexpr std::array kZombieKindCounts{kRegularZombies, kAnimalZombies, kEpicZombies};
 
 // True for the 59 kinds: type 0 to 2 and an index within the type.
 bool IsZombieKind(ZombieType type, int index);

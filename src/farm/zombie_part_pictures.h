@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "model/economy/zomboxes.h"
+
 struct ZombiePartPicture {
     const char* suffix;
     int z;
@@ -13,7 +15,7 @@ inline constexpr int kPartHead = 0;
 inline constexpr int kPartBody = 1;
 inline constexpr int kPartFirstArm = 2;
 inline constexpr int kPartSecondArm = 3;
-inline constexpr int kZombieParts = 4;
+inline constexpr int kZombieParts = economy::kZombieParts;
 inline constexpr std::array<ZombiePartPicture, kZombieParts> kZombiePartPictures{
     {{"_head.png", 97}, {"_body.png", 95}, {"_arm1.png", 96}, {"_arm2.png", 94}}};
 

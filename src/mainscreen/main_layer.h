@@ -59,9 +59,6 @@ class ZombiePlot;
 enum class ZombiePlotState : int;
 struct FarmPools;
 struct VisitorHooks;
-namespace economy {
-struct DailyRewardClaim;
-}  // namespace economy
 
 // The short-lived objects' pools of a new main screen (main_layer_pools.cpp).
 std::shared_ptr<FarmPools> MakeFarmPools(EffectsFarm& effects, FarmScreen& screen);
@@ -435,15 +432,16 @@ private:
 
 public:
     // --- The tutorial and hints (main_layer_tutorial.cpp) ----------------------------------------------------
-    void SetupTutorialStep(bool advance, bool showMessage);
-    static bool HasTutorialStepProgressInfo(TutorialStep step);
+    // Moves on to the next step (the model's rule), or shows the current step's hint again.
+    void SetupTutorialStep(bool advance, bool resetTime);
+    static bool HasTutorialStepProgressInfo(TutorialStep step) { return GameModel::HasTutorialStepProgressInfo(step); }
     void ShowTutorialProgress();
     void UpdateTutorialProgress();
     void HideTutorialProgress();
     void ShowTutorialMessage(const std::string& text);
     void HideTutorialMessage();
     void FadeOutTutorialMessage();
-    bool CanHideTutorialMessage() const;
+    bool CanHideTutorialMessage() const { return model_->CanHideTutorialMessage(); }
     void ShowTutorialHand(engine::Vec2 position, bool flipped) override;
     void HideTutorialHand();
     bool IsTutorialHandVisible() const;
@@ -456,8 +454,6 @@ public:
     bool CanShowHand() const;
     void ShowMessageBubble(engine::Vec2 position, const std::string& text);
     void HideMessageBubble();
-    // The tutorial's virus goals, checked after every change of the viruses.
-    void CheckTutorialVirusGoals();
     engine::Sprite* GetTutorialHand() const { return tutorialHand_; }
     engine::Sprite* GetTutorialMessage() const { return tutorialMessage_; }
     engine::Label* GetTutorialMessageLabel() const { return tutorialMessageLabel_; }
@@ -466,15 +462,15 @@ public:
 private:
     // Built hidden while the tutorial runs.
     void CreateTutorialNodes();
-    // SetupTutorialStep's part for each step: where the hand points and what the step opens.
+    // The current step as the player sees it: its hand, message and bar; `advanced` when the step is new.
+    void ShowTutorialStep(bool advanced);
+    // ShowTutorialStep's part for each step: where the hand points and what the step opens.
     bool StageTutorialStep(TutorialStep step, bool advance);
     void PointTutorialAtSpawnButton();
     void PointTutorialAtMenuButton(bool advance);
     bool PointTutorialAtVideoOffer(TutorialStep step);
+    // The tutorial is over: nothing of it is shown again.
     void FinishTutorial();
-    // The cinema's first six tickets, once: the tutorial opens the cinema at step 11, or later if that step was
-    // passed during a dance.
-    void GiveFirstCinemaTickets();
     void CreateTutorialProgress();
     // The pulse of both hands: a little press, then a rest.
     static void RunHandPulse(engine::Sprite* hand, engine::Vec2 position, bool flipped);
@@ -806,39 +802,24 @@ private:
     int ambientSoundState_ = 0;
 
 public:
-    // --- Daily rewards (main_layer_calendar.cpp) -------------------------------------------------------------
-    // Past the tutorial's first step.
-    bool IsDailyRewardsAllowed() const override;
-    // A calendar is loaded and, by the server's date when it is known, on one of its days; `needCurrentDate` also
-    // asks for a date that is fresh.
-    bool HasDailyRewards(bool needCurrentDate) const override;
-    bool HasNewDailyReward() const override;
-    // Day 1 to 14 of the calendar by the server's clock; -1 without a calendar, a server date or before the start.
-    int GetDailyRewardsCurrentDay() const override;
-    // -1 when never claimed, or never closed with a reward waiting.
-    int GetDailyRewardsDaysSinceLastClaim() const override;
-    int GetDailyRewardsDaysSinceWindowClose() const;
-    // Pays the next unclaimed slot; with every slot claimed it does nothing.
-    void ClaimDailyReward() override;
-    bool GetDailyRewardClaimed(int slot) const override;
-    int GetDailyRewardType(int slot) const override;
-    int GetDailyRewardCount(int slot) const override;
-    int GetDailyRewardFacebookMultiplier(int slot) const override;
-    // The featured zombie of the calendar names one of the game's zombies.
-    bool HasDailyRewardZombie() const override;
-    // The server's date-time now, and whether it is too old to claim by.
-    void SetDailyRewardsServerDate(const std::string& date, bool stale);
-    // The dialog closed: with a reward still waiting it is not offered again that server day.
-    void OnDailyRewardsClosed();
-
-private:
-    // Pays a claimed slot by its kind.
-    void PayDailyReward(const economy::DailyRewardClaim& claim);
-    void PayDailyRewardTimeSkip(const economy::DailyRewardClaim& claim);
-    void PayDailyRewardExtras(std::uint64_t n);
-    void PayDailyRewardViruses(const engine::BigNumber& amount);
-    void PayDailyRewardZomboxes(int count);
-    void PayDailyRewardZombie();
+    // --- Daily rewards: the rules are the model's; the farm offers the calendar (main_layer_calendar.cpp) ----
+    bool HasNewDailyReward() const override { return model_->HasNewDailyReward(); }
+    int GetDailyRewardsCurrentDay() const override { return model_->GetDailyRewardsCurrentDay(); }
+    int GetDailyRewardsDaysSinceLastClaim() const override { return model_->GetDailyRewardsDaysSinceLastClaim(); }
+    int GetDailyRewardsDaysSinceWindowClose() const { return model_->GetDailyRewardsDaysSinceWindowClose(); }
+    // Pays the next unclaimed slot, once a server day.
+    void ClaimDailyReward() override { model_->ClaimDailyReward(); }
+    bool GetDailyRewardClaimed(int slot) const override { return model_->GetDailyRewardClaimed(slot); }
+    int GetDailyRewardType(int slot) const override { return model_->GetDailyRewardType(slot); }
+    int GetDailyRewardCount(int slot) const override { return model_->GetDailyRewardCount(slot); }
+    int GetDailyRewardFacebookMultiplier(int slot) const override {
+        return model_->GetDailyRewardFacebookMultiplier(slot);
+    }
+    bool HasDailyRewardZombie() const override { return model_->HasDailyRewardZombie(); }
+    void SetDailyRewardsServerDate(const std::string& date, bool stale) {
+        model_->SetDailyRewardsServerDate(date, stale);
+    }
+    void OnDailyRewardsClosed() { model_->OnDailyRewardsClosed(); }
 
 public:
     // --- Online play: what a season's final position pays (main_layer_online.cpp) ---------------------
@@ -853,9 +834,6 @@ private:
     void UpdatePictureRefreshRequests(double now);
     void UpdateSessionRequests(double now);
     void UpdateOwnRankRequest(double now);
-    // The server date that the calendar was last told, and whether it was stale then.
-    std::string toldServerDate_;
-    bool toldServerDateStale_ = true;
 
 public:
     // --- Visitors: cats, the belly dancer, the commandos (main_layer_visitors.cpp) ---------------------------
@@ -951,6 +929,8 @@ public:
     void OnWarScoreChanged() override;
     void OnScoreCollected() override;
     void OnSaveWanted() override;
+    // The step is set up with its sound (main_layer_tutorial.cpp).
+    void OnTutorialAdvanced(TutorialStep from) override;
 
 private:
     // The dance's countdown and bar, its end, the collect hint, and the icons that fly from it once collected.

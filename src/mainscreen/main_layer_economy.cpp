@@ -31,7 +31,7 @@ void MainLayer::OnVirusesChanged() {
         }
     }
     model_->UpdateAffordableUpgradeNews();
-    CheckTutorialVirusGoals();
+    model_->CheckTutorialVirusGoals();
 }
 
 void MainLayer::OnGoldChanged(bool animate) {

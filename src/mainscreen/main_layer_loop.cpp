@@ -155,20 +155,10 @@ void MainLayer::UpdateSessionRequests(double now) {
         news.RestartSessionRequested = false;
         Server().MPStartSession(nullptr, MPSessionMode::Restart);
     }
-    // The calendar counts its days by the server's clock, told whenever the client's date changes,
-    // before it decides whether the calendar is due.
-    const std::string& date = Server().GetServerDate();
-    const bool stale = date.empty() || Server().MPNeedToUpdateDate();
-    if (date != toldServerDate_ || stale != toldServerDateStale_) {
-        toldServerDate_ = date;
-        toldServerDateStale_ = stale;
-        SetDailyRewardsServerDate(date, stale);
-    }
+    // The calendar follows the server's clock before it decides whether a new one is due.
+    model_->FollowServerDate();
     if (!Server().IsMPProcessInProgress(MPRequest::Session)) {
-        const int day = GetDailyRewardsCurrentDay();
-        const bool calendarDue = state_.calendar.DailyRewardsStartDateTime.empty() ||
-                                 (!Server().GetServerDate().empty() && (day < 1 || day > kDailyRewardDays));
-        if (!Server().IsMPProcessInProgress(MPRequest::DailyRewards) && calendarDue &&
+        if (!Server().IsMPProcessInProgress(MPRequest::DailyRewards) && model_->IsDailyRewardsCalendarDue() &&
             now > Server().GetLastDailyRewardsRequestTime() + kDailyRewardsRetryInterval)
             Server().MPGetDailyRewards(nullptr);
         if (!Server().IsMPProcessInProgress(MPRequest::Session) &&

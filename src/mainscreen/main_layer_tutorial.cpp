@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/game_app.h"
@@ -17,37 +18,8 @@
 #include "farm/zombie_plot.h"
 #include "features/popcorn/popcorn_stand.h"
 #include "mainscreen/main_layer.h"
-#include "platform/services.h"
 
 namespace {
-
-// Whole viruses at most shown on the bar's label.
-constexpr std::uint64_t kProgressShownMax = 3500000001ull;
-
-// The steps that show a progress bar towards a virus goal, and the goal the bar reads.
-struct ProgressGoal {
-    TutorialStep step;
-    const char* suffix;
-    std::uint64_t goal;  // whole viruses
-};
-constexpr std::array<ProgressGoal, 6> kProgressGoals{{
-    {TutorialStep::CollectTenViruses, " / 10", 10},
-    {TutorialStep::UnlockSecondPlot, " / 60", 60},
-    {TutorialStep::Collect500Viruses, " / 500", 500},
-    {TutorialStep::Collect100KViruses, " / 100K", 100000},
-    {TutorialStep::Collect20MViruses, " / 20M", 20000000},
-    {TutorialStep::UnlockSixthPlot, " / 3.5B", 3500000000ull},
-}};
-
-// The virus goal that moves a step on, in hundredths.
-struct VirusGoal {
-    TutorialStep step;
-    std::uint64_t hundredths;
-};
-constexpr std::array<VirusGoal, 4> kVirusGoals{{{TutorialStep::CollectTenViruses, 1000},
-                                                {TutorialStep::Collect500Viruses, 50000},
-                                                {TutorialStep::Collect100KViruses, 10000000},
-                                                {TutorialStep::Collect20MViruses, 2000000000}}};
 
 // What each step says, by step; steps without a message are empty.
 constexpr std::array<const char*, static_cast<std::size_t>(TutorialStep::Done) + 1> kStepMessages{
@@ -69,7 +41,6 @@ constexpr std::array<const char*, static_cast<std::size_t>(TutorialStep::Done) +
 
 const char* StepMessage(TutorialStep step) { return kStepMessages[static_cast<std::size_t>(step)]; }
 
-constexpr int kFirstCinemaTickets = 6;
 // The big HUD buttons stand this far from the screen's edge.
 constexpr float kHUDButtonAboveEdge = 110.0f;
 
@@ -113,13 +84,6 @@ constexpr float kBubbleLineSpacing = -20.0f;
 constexpr engine::Vec2 kBubbleTextOffset{36.0f, 170.0f};
 constexpr float kBubblePopTime = 0.3f;
 
-// Whole viruses as the bar counts them.
-std::uint64_t WholeViruses(const engine::BigNumber& hundredths) {
-    const engine::BigNumber whole = hundredths / engine::BigNumber(100);
-    if (whole > engine::BigNumber(kProgressShownMax)) return kProgressShownMax;
-    return whole.ToUint64();
-}
-
 std::shared_ptr<engine::Sprite> MakeEmptyRect(engine::Size size, engine::Color3B color) {
     auto sprite = engine::Sprite::Create("empty_texture.png");
     sprite->SetTextureRect({0.0f, 0.0f, size.width, size.height});
@@ -136,23 +100,26 @@ void FadeInFromNothing(engine::Node* node) {
 
 }  // namespace
 
-bool MainLayer::HasTutorialStepProgressInfo(TutorialStep step) {
-    return std::any_of(kProgressGoals.begin(), kProgressGoals.end(),
-                       [step](const ProgressGoal& goal) { return goal.step == step; });
+// Moving on is the model's: its word comes back as OnTutorialAdvanced, which sets the new step up.
+void MainLayer::SetupTutorialStep(bool advance, bool resetTime) {
+    if (advance) {
+        model_->AdvanceTutorial();
+        return;
+    }
+    if (resetTime) state_.tutorial.TutorialMessageTime = 0.0;
+    ShowTutorialStep(false);
 }
 
-void MainLayer::SetupTutorialStep(bool advance, bool resetTime) {
-    Tutorial& tutorial = state_.tutorial;
-    if (advance) {
-        const TutorialStep before = tutorial.CurrentTutorialStep;
-        tutorial.CurrentTutorialStep = NextTutorialStep(before);
-        if (before != TutorialStep::NotStarted) PlaySound("tutorial_step_done");
-    }
-    if (resetTime) tutorial.TutorialMessageTime = 0.0;
-    const TutorialStep step = tutorial.CurrentTutorialStep;
+void MainLayer::OnTutorialAdvanced(TutorialStep from) {
+    if (from != TutorialStep::NotStarted) PlaySound("tutorial_step_done");
+    ShowTutorialStep(true);
+}
+
+void MainLayer::ShowTutorialStep(bool advanced) {
+    const TutorialStep step = state_.tutorial.CurrentTutorialStep;
     if (step < TutorialStep::SpawnFirstZombie || step > TutorialStep::Done) return;
     CreateTutorialNodes();
-    if (!StageTutorialStep(step, advance)) return;
+    if (!StageTutorialStep(step, advanced)) return;
     const bool handShown = step == TutorialStep::SpawnFirstZombie || step == TutorialStep::SpawnMoreZombies ||
                            step == TutorialStep::SpawnOnSecondPlot || step == TutorialStep::AutomateFirstPlot ||
                            step == TutorialStep::ServePopcorn || step == TutorialStep::WatchBellyDance;
@@ -193,11 +160,11 @@ bool MainLayer::StageTutorialStep(TutorialStep step, bool advance) {
         case TutorialStep::Collect20MViruses:
             // Nothing of this step happens during a dance; it comes with the next set-up outside it.
             if (GetGameMode() == GameMode::BellyDance) return false;
-            GiveFirstCinemaTickets();
+            model_->GiveFirstCinemaTickets();
             break;
         case TutorialStep::UnlockSixthPlot:
             // The 20M viruses may have come during a dance, before its own set-up: the cinema opens all the same.
-            GiveFirstCinemaTickets();
+            model_->GiveFirstCinemaTickets();
             break;
         case TutorialStep::Done:
             FinishTutorial();
@@ -241,28 +208,10 @@ bool MainLayer::PointTutorialAtVideoOffer(TutorialStep step) {
 }
 
 void MainLayer::FinishTutorial() {
-    GiveFirstCinemaTickets();
+    model_->FinishTutorial();
     HideTutorialHand();
     HideTutorialMessage();
     HideTutorialProgress();
-    if (auto& analytics = platform::Services().analytics) analytics->LogEvent("tutorial_complete", {});
-}
-
-void MainLayer::GiveFirstCinemaTickets() {
-    Tickets& tickets = state_.tickets;
-    if (tickets.RuruzivuraFirstTicketsDone) return;
-    tickets.RuruzivuraFirstTicketsDone = true;
-    tickets.RuruzivuraTickets = kFirstCinemaTickets;
-}
-
-void MainLayer::CheckTutorialVirusGoals() {
-    const TutorialStep step = state_.tutorial.CurrentTutorialStep;
-    for (const VirusGoal& goal : kVirusGoals) {
-        if (goal.step == step && state_.wallet.Viruses >= engine::BigNumber(goal.hundredths)) {
-            SetupTutorialStep(true, true);
-            return;
-        }
-    }
 }
 
 void MainLayer::CreateTutorialNodes() {
@@ -298,7 +247,7 @@ void MainLayer::ShowTutorialMessage(const std::string& text) {
     tutorialMessageLabel_->StopAllActions();
     tutorialMessageLabel_->SetString(text);
     FadeInFromNothing(tutorialMessageLabel_);
-    if (HasTutorialStepProgressInfo(state_.tutorial.CurrentTutorialStep))
+    if (model_->GetTutorialProgress())
         ShowTutorialProgress();
     else
         HideTutorialProgress();
@@ -316,12 +265,6 @@ void MainLayer::FadeOutTutorialMessage() {
         node->StopAllActions();
         node->Run(engine::FadeOut(kFadeOutTime));
     }
-}
-
-bool MainLayer::CanHideTutorialMessage() const {
-    const TutorialStep step = state_.tutorial.CurrentTutorialStep;
-    return step < TutorialStep::SpawnFirstZombie || step > TutorialStep::WatchBellyDance ||
-           step == TutorialStep::Collect100KViruses;
 }
 
 void MainLayer::CreateTutorialProgress() {
@@ -365,17 +308,14 @@ void MainLayer::ShowTutorialProgress() {
 }
 
 void MainLayer::UpdateTutorialProgress() {
-    const TutorialStep step = state_.tutorial.CurrentTutorialStep;
-    const auto goal = std::find_if(kProgressGoals.begin(), kProgressGoals.end(),
-                                   [step](const ProgressGoal& g) { return g.step == step; });
+    const std::optional<TutorialProgressInfo> progress = model_->GetTutorialProgress();
     TutorialProgressNodes& bar = tutorialProgress_;
-    if (goal == kProgressGoals.end() || !bar.background) return;
-    const std::uint64_t whole = WholeViruses(state_.wallet.Viruses);
-    bar.label->SetString(GameManager::FormatBigNumberTextShortWithPostfix(engine::BigNumber(whole), true, true) +
-                         goal->suffix);
-    const float progress = std::min(static_cast<float>(static_cast<double>(whole) / goal->goal), 1.0f);
+    if (!progress || !bar.background) return;
+    bar.label->SetString(
+        GameManager::FormatBigNumberTextShortWithPostfix(engine::BigNumber(progress->viruses), true, true) +
+        progress->suffix);
     engine::Rect rect = bar.innerBackground->GetTextureRect();
-    rect.size.width *= progress;
+    rect.size.width *= progress->fraction;
     bar.fill->SetTextureRect(rect);
 
     const float s = S();

@@ -1,7 +1,7 @@
 // What the main menu window, its pages and rows ask of the farm beyond `FarmScreen`: the shop's purchases, whose
-// pick-ups fly on the farm, the pieces of the zombie lab, the tutorial's hand over the window and the daily
-// rewards' button. The farm screen answers it; the window derives from `MainMenuScreen` and is handed it when it
-// is made (app/menu_table.cpp), and hands it on to its pages. The shop's lists are the model's.
+// pick-ups fly on the farm, the pieces of the zombie lab and the tutorial's hand over the window. The farm screen
+// answers it; the window derives from `MainMenuScreen` and is handed it when it is made (app/menu_table.cpp), and
+// hands it on to its pages. The shop's lists and the daily rewards' calendar are the model's.
 #pragma once
 
 #include "app/main_menu_page.h"
@@ -25,12 +25,8 @@ public:
     // Pays an animal card or ten epic coins for one piece of an animal (`type` 1) or epic (2) zombie.
     virtual void UnlockNonRegularZombiePiece(int type, int index, int piece) = 0;
 
-    // --- The tutorial and the daily rewards ---------------------------------------------------------------
+    // --- The tutorial ------------------------------------------------------------------------------------
     virtual void ShowTutorialHand(engine::Vec2 position, bool flipped) = 0;
-    // Past the tutorial's first step.
-    virtual bool IsDailyRewardsAllowed() const = 0;
-    // A calendar is loaded and on one of its days; `needCurrentDate` also asks for a fresh date from the server.
-    virtual bool HasDailyRewards(bool needCurrentDate) const = 0;
 };
 
 // The side of the main menu window that is handed the farm's menu face.

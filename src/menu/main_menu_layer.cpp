@@ -264,7 +264,7 @@ void MainMenuLayer::OnShow() {
     Build();
     OverlayLayer::OnShow();
     settingsGear_->SetRotation(0.0f);
-    const bool dailyRewards = MenuFarm().IsDailyRewardsAllowed() && MenuFarm().HasDailyRewards(true);
+    const bool dailyRewards = Model().IsDailyRewardsAllowed() && Model().HasDailyRewards(true);
     dailyRewardsButton_->SetVisible(dailyRewards);
     dailyRewardsButton_->StopAllActions();
     if (dailyRewards) Pulse(dailyRewardsButton_, 0.9f, 1.0f, 0.5f);

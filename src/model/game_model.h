@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,10 @@ class MPServer;
 class MPSurroundings;
 class PetItem;
 class Purchasable;
+class SaveStore;
 class Upgrade;
 namespace economy {
+struct DailyRewardClaim;
 enum class UpgradeList;
 }  // namespace economy
 
@@ -36,7 +39,7 @@ public:
     virtual void OnSaveWanted() {}
 
     // --- Shop purchases (game_model_purchases.cpp) ---
-    // Viruses were spent on a purchase: what they open and what they pay for follows.
+    // Viruses were spent on a purchase, or paid by a daily reward: what they open and what they pay for follows.
     virtual void OnVirusesChanged() {}
     // An upgrade was paid, marked and counted: the plots it targets take it, and the player hears it.
     virtual void OnBuyUpgrade(Upgrade& /*upgrade*/) {}
@@ -47,6 +50,18 @@ public:
     virtual void OnVirusProductionSpeedChange() {}
     // A purchase is complete: the shop's pages follow.
     virtual void OnBuyPurchasable(Purchasable& /*item*/) {}
+
+    // --- The tutorial and the calendar (game_model_tutorial.cpp, game_model_calendar.cpp) ---
+    // The tutorial moved on from `from` to the step the state holds now: the farm sets that step up.
+    virtual void OnTutorialAdvanced(TutorialStep /*from*/) {}
+};
+
+// Where the tutorial's bar stands towards the current step's virus goal.
+struct TutorialProgressInfo {
+    std::uint64_t viruses = 0;  // whole viruses, as many as the bar can show
+    std::uint64_t goal = 0;     // whole viruses
+    const char* suffix = "";    // what the label shows after the viruses, " / 10"
+    float fraction = 0.0f;      // 0 to 1
 };
 
 class GameModel {
@@ -138,6 +153,54 @@ public:
     void ClearUpdateFBFriendsProfilePicturesCache();
     void ClearUpdateFBWarProfilePicturesCache();
 
+    // --- The tutorial's progress (game_model_tutorial.cpp) ----------------------------------------------
+    TutorialStep GetTutorialStep() const { return state_.tutorial.CurrentTutorialStep; }
+    // The next step, with the hint time started again; the listener sets the step up.
+    void AdvanceTutorial();
+    // Moves on when the viruses reach the current step's goal.
+    void CheckTutorialVirusGoals();
+    // The steps that show a bar towards a virus goal, and where the bar stands on the current one.
+    static bool HasTutorialStepProgressInfo(TutorialStep step);
+    std::optional<TutorialProgressInfo> GetTutorialProgress() const;
+    // The current step's message may be hidden: before the tutorial, at the 100K step and from the 20M step on.
+    bool CanHideTutorialMessage() const;
+    // The cinema's first six tickets, once: the tutorial opens the cinema at the 20M step, or later if that step
+    // was passed during a dance.
+    void GiveFirstCinemaTickets();
+    // The tutorial is over: the cinema is open, and the completion is logged.
+    void FinishTutorial();
+
+    // --- The daily rewards' calendar by the server's clock (game_model_calendar.cpp) ----------------------
+    // Past the tutorial's first step.
+    bool IsDailyRewardsAllowed() const;
+    // A calendar is loaded and, by the server's date when it is known, on one of its days; `needCurrentDate`
+    // also asks for a date that is fresh.
+    bool HasDailyRewards(bool needCurrentDate) const;
+    // A slot can be claimed today: a calendar on one of its days by a fresh server date, not yet claimed today.
+    bool HasNewDailyReward() const;
+    // Day 1 to 14 of the calendar by the server's clock; -1 without a calendar, a server date or before the start.
+    int GetDailyRewardsCurrentDay() const;
+    // -1 when never claimed, or never closed with a reward waiting.
+    int GetDailyRewardsDaysSinceLastClaim() const;
+    int GetDailyRewardsDaysSinceWindowClose() const;
+    // A new calendar is wanted from the server: none is held, or the server's date lies outside its days.
+    bool IsDailyRewardsCalendarDue() const;
+    // Pays the next unclaimed slot and its points, once a server day; false when no reward waits today. A time
+    // skip pays what the plots that hold zombies make in its hours.
+    bool ClaimDailyReward();
+    bool GetDailyRewardClaimed(int slot) const;
+    int GetDailyRewardType(int slot) const;
+    int GetDailyRewardCount(int slot) const;
+    int GetDailyRewardFacebookMultiplier(int slot) const;
+    // The featured zombie of the calendar names one of the game's zombies.
+    bool HasDailyRewardZombie() const;
+    // The server's date-time now, and whether it is too old to claim by.
+    void SetDailyRewardsServerDate(const std::string& date, bool stale);
+    // The calendar counts its days by the server client's date: told again whenever that date changes.
+    void FollowServerDate();
+    // The calendar's dialog closed: with a reward still waiting it is not offered again that server day.
+    void OnDailyRewardsClosed();
+
     // --- Shop purchases, the upgrades offered and the zomboxes won (game_model_purchases.cpp) --------------
     // Charges the item's price in its currency, with the score and the achievement of that currency, and applies
     // it: an upgrade's effect, a pet's or a babe's next rank. False, with nothing changed, when the balance is short
@@ -175,6 +238,15 @@ private:
 
     void FBOnFetchMeDetails(bool success);
 
+    // The calendar's payments by kind (game_model_calendar.cpp).
+    void PayDailyReward(const economy::DailyRewardClaim& claim);
+    void PayDailyRewardTimeSkip(const economy::DailyRewardClaim& claim);
+    void PayDailyRewardViruses(const engine::BigNumber& amount);
+    void PayDailyRewardExtras(std::uint64_t rounds);
+    void PayDailyRewardZombie();
+    // The server date that the calendar was last told, and whether it was stale then.
+    std::string toldServerDate_;
+    bool toldServerDateStale_ = true;
     // BuyPurchasable's steps: the payment, then what the item does.
     bool PayFor(const Purchasable& item, const std::string& goldReason);
     void ApplyUpgrade(Upgrade& upgrade);

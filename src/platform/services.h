@@ -143,4 +143,9 @@ ServiceSet& Services();
 // Replaces every service; an empty set removes them all.
 void InstallServices(ServiceSet services);
 
+// Signed seconds from the date-time `a` to `b` by the device; 0 without a device or for an empty text.
+double SecondsBetweenDates(const std::string& a, const std::string& b);
+// Whole calendar days from a to b ("YYYY-MM-DD HH:MM:SS"); -1 when b is earlier or a text has no blank.
+int DaysBetweenDateTimes(const std::string& a, const std::string& b);
+
 }  // namespace platform

@@ -1,19 +1,16 @@
 // The faces of the farm that the dialogs are handed answer as the farm screen itself does: a zombox won through
 // them is one zombox, whether it drops on the farm or not, and a count of them is that count. The main menu is
-// handed the farm itself, and its daily rewards' button asks for a calendar on a fresh date, not any calendar.
+// handed the farm itself, and the zombie lab's piece reaches the farm as the piece of the zombie it names.
 #include <gtest/gtest.h>
-
-#include <string>
 
 #include "app/farm_screen.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
-#include "app/menu_table.h"
-#include "engine/sprite.h"
 #include "harness/fresh_game.h"
 #include "mainscreen/main_layer.h"
 #include "menu/main_menu_farm.h"
 #include "menu/main_menu_layer.h"
+#include "menu/menu_queries.h"
 
 namespace {
 
@@ -36,29 +33,28 @@ TEST_F(FarmFaces, AZomboxWonThroughTheFarmsFaceIsOneAndACountIsThatCount) {
     EXPECT_EQ(zomboxes, before + 5) << "by the count";
 }
 
-TEST_F(FarmFaces, TheMainMenuAsksTheFarmItselfAndShowsItsCalendarOnlyOnAFreshDate) {
+TEST_F(FarmFaces, TheMainMenuIsHandedTheFarmAndAPieceUnlockedThroughItIsThatPieceOfThatZombie) {
     LaunchFresh("farm-faces-menu");
     GameManager& manager = *GameApp::sharedGameManager();
     MainLayer& main = *manager.GetMainLayer();
-    MainMenuLayer& menu = *manager.GetMainMenuLayer();
-    MainMenuFarm& face = menu.MenuFarm();
+    MainMenuFarm& face = manager.GetMainMenuLayer()->MenuFarm();
     EXPECT_EQ(&face, static_cast<MainMenuFarm*>(&main));
 
-    main.State().tutorial.CurrentTutorialStep = TutorialStep::Done;
-    Calendar& calendar = main.State().calendar;
-    calendar.DailyRewardsStartDateTime = calendar.ServerDate = "2027-01-15 12:00:00";
-    calendar.ServerDateStale = true;
-    EXPECT_TRUE(face.HasDailyRewards(false));
-    EXPECT_FALSE(face.HasDailyRewards(true));
-
-    for (const bool stale : {true, false}) {
-        calendar.ServerDateStale = stale;
-        std::string error;
-        ASSERT_TRUE(game_->Show(MENU_MAIN_MENU, &error)) << error;
-        game_->Wait(0.5);
-        EXPECT_EQ(menu.GetDailyRewardsButton()->IsVisible(), !stale) << "stale " << stale;
-        game_->Tap(menu.GetCloseSprite()->GetPosition());
-        game_->Wait(0.5);
-        ASSERT_EQ(game_->Overlay(), std::nullopt);
+    // The lab passes its kind, the zombie and the piece as three numbers, in that order.
+    struct Case {
+        menu::ZombieKind kind;
+        int zombie;
+        int piece;
+    };
+    const GameState& state = main.State();
+    for (const Case& c : {Case{menu::ZombieKind::Animal, 2, 5}, Case{menu::ZombieKind::Epic, 1, 7}}) {
+        main.State().wallet.AnimalCards = 1;
+        main.State().wallet.EpicCoins = 10;
+        face.UnlockNonRegularZombiePiece(int(c.kind), c.zombie, c.piece);
+        EXPECT_TRUE(menu::IsNonRegularZombiePieceUnlocked(state, c.kind, c.zombie, c.piece)) << int(c.kind);
+        EXPECT_FALSE(menu::IsNonRegularZombiePieceUnlocked(state, c.kind, c.piece, c.zombie)) << int(c.kind);
+        const bool epic = c.kind == menu::ZombieKind::Epic;
+        EXPECT_EQ(state.wallet.AnimalCards, epic ? 1 : 0) << int(c.kind);
+        EXPECT_EQ(state.wallet.EpicCoins, epic ? 0 : 10) << int(c.kind);
     }
 }

@@ -173,8 +173,8 @@ TEST_F(CalendarGame, TheMenuOffersTheCalendarOnlyOnItsDaysByAFreshDate) {
     };
     for (const Case& c : cases) {
         Main().SetDailyRewardsServerDate(c.date, c.stale);
-        EXPECT_EQ(Main().HasDailyRewards(false), c.loaded) << c.what;
-        EXPECT_EQ(Main().HasDailyRewards(true), c.button) << c.what;
+        EXPECT_EQ(Main().Model().HasDailyRewards(false), c.loaded) << c.what;
+        EXPECT_EQ(Main().Model().HasDailyRewards(true), c.button) << c.what;
         std::string error;
         ASSERT_TRUE(game_->Show(MENU_MAIN_MENU, &error)) << error;
         game_->Wait(0.1);
@@ -183,7 +183,7 @@ TEST_F(CalendarGame, TheMenuOffersTheCalendarOnlyOnItsDaysByAFreshDate) {
         GameApp::sharedGameManager()->GetMenuScene()->HideOverlayMenu(false);
     }
     Main().State().calendar.ResetDailyRewards();
-    EXPECT_FALSE(Main().HasDailyRewards(false));
+    EXPECT_FALSE(Main().Model().HasDailyRewards(false));
 }
 
 TEST(CalendarViruses, AVirusRewardUnlocksThePlotItNowPaysFor) {
