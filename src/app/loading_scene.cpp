@@ -85,9 +85,8 @@ bool LoadingScene::init() {
 
 void LoadingScene::update(float) {
     if (frames_ >= 1) {
-        GameManager* manager = GameApp::sharedGameManager();
-        manager->Init();
-        manager->RunSceneWithId(SCENE_MENU, -1);
+        Manager().Init();
+        Manager().RunSceneWithId(SCENE_MENU, -1);
     }
     ++frames_;
 }

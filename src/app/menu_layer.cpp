@@ -69,7 +69,7 @@ void MenuLayer::OnKeyPressed(int keyCode) {
 bool MenuLayer::HandleTouchForChildren(const engine::Touch& touch) { return HandleTouchForChildren(touch, this); }
 
 bool MenuLayer::HandleTouchForChildren(const engine::Touch& touch, engine::Node* parent) {
-    const GameManager* manager = GameApp::sharedGameManager();
+    const GameManager& manager = Manager();
     // Copied: a callback may add or remove children.
     const auto children = parent->GetChildren();  // NOLINT(performance-unnecessary-copy-initialization)
     for (const auto& child : children) {
@@ -78,7 +78,7 @@ bool MenuLayer::HandleTouchForChildren(const engine::Touch& touch, engine::Node*
             continue;
         }
         if (!child->IsVisible() || child->GetTag() == engine::kNoTag) continue;
-        if (manager->IsPointInNode(touch.GetLocation(), child.get(), true, nullptr)) {
+        if (manager.IsPointInNode(touch.GetLocation(), child.get(), true, nullptr)) {
             MenuCallback(child.get());
             return true;
         }

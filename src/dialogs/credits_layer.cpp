@@ -70,6 +70,6 @@ bool CreditsLayer::onTouchBegan(const engine::Touch& touch) {
 void CreditsLayer::MenuCallback(engine::Node* item) {
     if (!item) return;
     const int game = item->GetTag() - kFirstGameTag;
-    if (game >= 0 && game < kGames) GameApp::sharedGameManager()->OpenAppStore(game, true);
+    if (game >= 0 && game < kGames) Manager().OpenAppStore(game, true);
     MessageWindowLayer::MenuCallback(item);
 }

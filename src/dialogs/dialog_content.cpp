@@ -13,13 +13,13 @@ void LogChoice(const std::string& event, const std::string& item) {
 }
 
 bool TapTaggedSprite(MessageWindowLayer& dialog, engine::Vec2 point) {
-    const GameManager* manager = GameApp::sharedGameManager();
+    const GameManager& manager = Manager();
     // Copied: the callback may change the window's children.
     const auto children = dialog.GetWindow()->GetChildren();
     for (const auto& child : children) {
         if (!dynamic_cast<engine::Sprite*>(child.get()) || child->GetTag() == engine::kNoTag || !child->IsVisible())
             continue;
-        if (manager->IsPointInNode(point, child.get(), true, nullptr)) {
+        if (manager.IsPointInNode(point, child.get(), true, nullptr)) {
             dialog.MenuCallback(child.get());
             return true;
         }

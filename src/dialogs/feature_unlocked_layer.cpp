@@ -68,7 +68,7 @@ void FeatureUnlockedLayer::MenuCallback(engine::Node* item) {
     // The window of the feature takes this dialog's place.
     const std::optional<MainMenuTab> page = kFeatures[kind_].mainMenuPage;
     if (!page) {
-        MenuScene* scene = GameApp::sharedGameManager()->GetMenuScene();
+        MenuScene* scene = Manager().GetMenuScene();
         if (auto* wars = scene ? dynamic_cast<MultiplayerLayer*>(scene->GetMenuLayer(MENU_MULTIPLAYER)) : nullptr)
             wars->SetTabToOpen(MP_TAB_WAR);
         Farm().ShowOverlayMenu(MENU_MULTIPLAYER, -1, -1);

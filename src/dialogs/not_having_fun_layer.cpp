@@ -37,7 +37,7 @@ void NotHavingFunLayer::MenuCallback(engine::Node* item) {
     if (item && item->GetTag() == kTellUsTag) {
         Dialogs().OnRateGameOfferDone(false);
         OnBack(false);
-        GameApp::sharedGameManager()->SendEmail(maker::kFeedbackEmail, kFeedbackSubject, "");
+        Manager().SendEmail(maker::kFeedbackEmail, kFeedbackSubject, "");
         return;
     }
     MessageWindowLayer::MenuCallback(item);

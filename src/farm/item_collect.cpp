@@ -28,8 +28,7 @@ bool ItemCollect::init() {
 void ItemCollect::Setup(engine::Vec2 at, const std::string& text, const std::string& icon, engine::Color3B colour,
                         float scale, float speedFactor, float durationFactor, engine::Vec2 direction) {
     GameObject::Setup(nullptr, 0);
-    GameManager* manager = GameApp::sharedGameManager();
-    const float s = manager ? manager->GetScaleUnitFactor() : 1.0f;
+    const float s = S();
     time_ = 0.0f;
     direction_ = direction;
     speed_ = kRiseSpeed * s;
@@ -42,7 +41,7 @@ void ItemCollect::Setup(engine::Vec2 at, const std::string& text, const std::str
     label->SetColor(colour);
     label_ = Add(std::move(label));
     if (!icon.empty()) {
-        auto sprite = manager ? manager->SpriteCreate(icon) : engine::Sprite::Create(icon);
+        auto sprite = Manager().SpriteCreate(icon);
         sprite->SetScale(scale);
         sprite->SetAnchorPoint({1.0f, 0.5f});
         icon_ = Add(std::move(sprite));

@@ -124,14 +124,12 @@ engine::Vec2 ZombiePlot::GetPlotPosition() const { return farm_->GetZombiePlotPo
 engine::Vec2 ZombiePlot::GetWarPointsIconPosition() const { return warPointsIcon_->GetPosition(); }
 
 bool ZombiePlot::IsPointInside(engine::Vec2 point, bool alsoFigure) const {
-    GameManager* manager = GameApp::sharedGameManager();
-    if (manager && manager->IsPointInNode(point, plotSprite_, false, true)) return true;
+    if (Manager().IsPointInNode(point, plotSprite_, false, true)) return true;
     return alsoFigure && figure_ && figure_->IsPointInside(point, true, true, false, false, false, false);
 }
 
 bool ZombiePlot::IsWarPointsTouch(engine::Vec2 point) const {
-    GameManager* manager = GameApp::sharedGameManager();
-    return manager && manager->IsPointInNode(point, firstGlow_, true, true);
+    return Manager().IsPointInNode(point, firstGlow_, true, true);
 }
 
 int ZombiePlot::GetMode() const { return static_cast<int>(farm_->GetGameMode()); }
@@ -242,7 +240,7 @@ void ZombiePlot::Sacrifice() {
         SetupPlay(prices);
         OnStackChanged();
         farm_->PlayZombieDeathSound();
-        if (GameManager* manager = GameApp::sharedGameManager()) manager->PlayRandomAudio("zombie_explode", 2, "");
+        Manager().PlayRandomAudio("zombie_explode", 2, "");
     }
     ThrowBlood(kSacrificeBloodDrops, kSacrificeFirstAngle, kSacrificeAngleStep, kSacrificeBloodSpeed);
     const float s = S();

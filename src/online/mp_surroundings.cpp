@@ -11,14 +11,8 @@ namespace {
 class GameSurroundings : public MPSurroundings {
 public:
     int GameId() const override { return AppConfig::Get()->getGameID(); }
-    std::string AppBuild() const override {
-        const GameManager* manager = GameApp::sharedGameManager();
-        return manager ? manager->GetAppBuildString() : std::string();
-    }
-    std::string AppVersion() const override {
-        const GameManager* manager = GameApp::sharedGameManager();
-        return manager ? manager->GetAppVersionString() : std::string();
-    }
+    std::string AppBuild() const override { return Manager().GetAppBuildString(); }
+    std::string AppVersion() const override { return Manager().GetAppVersionString(); }
     EAndroidPlatform StoreBuild() const override { return CurrentStoreBuild(); }
 
     bool IsFacebookLoggedIn() const override { return FacebookManager::Get()->IsLoggedIn(); }

@@ -454,7 +454,7 @@ bool CellsExtractor::HandleTouch(engine::Vec2 point) {
     // The bubble is tested in the machine's space: moved by the popup's position for the test, then back.
     const engine::Vec2 at = popupBubble_->GetPosition();
     popupBubble_->SetPosition(at + popup_->GetPosition());
-    const bool inside = GameApp::sharedGameManager()->IsPointInNode(point, popupBubble_, true, this);
+    const bool inside = Manager().IsPointInNode(point, popupBubble_, true, this);
     popupBubble_->SetPosition(at);
     return inside && hooks_ && hooks_->CanShowVideoAd();
 }

@@ -137,7 +137,7 @@ void CornLayer::UpdateMenuItems() {
     const bool room = HasRoom();
     goldButton_->SetEnabled(room);
     for (engine::Sprite* icon : {goldIcon_, goldCorn_}) icon->SetOpacity(room ? 255 : kDimmedIcon);
-    const bool video = room && GameApp::sharedGameManager()->CanShowVideoAd();
+    const bool video = room && Manager().CanShowVideoAd();
     videoButton_->SetEnabled(video);
     videoCorn_->SetOpacity(video ? 255 : kDimmedIcon);
 }
@@ -151,7 +151,7 @@ void CornLayer::FollowPress(MyMenuItem* button, engine::Sprite* icon, engine::Sp
 void CornLayer::update(float dt) {
     MessageWindowLayer::update(dt);
     if (!timer_) return;
-    if (!videoButton_->IsEnabled() && HasRoom() && GameApp::sharedGameManager()->CanShowVideoAd()) {
+    if (!videoButton_->IsEnabled() && HasRoom() && Manager().CanShowVideoAd()) {
         videoButton_->SetEnabled(true);
         videoCorn_->SetOpacity(255);
     }

@@ -292,7 +292,7 @@ void Pet::OnRankUp() {
 }
 
 bool Pet::IsPointInside(engine::Vec2 point) const {
-    return body_ && GameApp::sharedGameManager()->IsPointInSprite(point, body_, true, true);
+    return body_ && Manager().IsPointInSprite(point, body_, true, true);
 }
 
 void Pet::HideFeedProgress() {

@@ -57,7 +57,7 @@ void PopcornLayer::OnShow() {
 }
 
 void PopcornLayer::update(float dt) {
-    const bool canShow = GameApp::sharedGameManager()->CanShowVideoAd();
+    const bool canShow = Manager().CanShowVideoAd();
     if (!canShow && videoButton_->IsEnabled()) {
         videoButton_->SetEnabled(false);
         videoButton_->SetLabelText("No ads available.");

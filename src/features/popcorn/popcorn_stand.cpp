@@ -147,9 +147,9 @@ bool PopcornStand::CanActivateOrExtend() const {
 }
 
 bool PopcornStand::IsPointInside(engine::Vec2 point) const {
-    const GameManager* manager = GameApp::sharedGameManager();
+    const GameManager& manager = Manager();
     for (const engine::Sprite* sprite : {top_, baseBack_, baseFront_})
-        if (sprite && manager->IsPointInSprite(point, sprite, true, true)) return true;
+        if (sprite && manager.IsPointInSprite(point, sprite, true, true)) return true;
     return false;
 }
 

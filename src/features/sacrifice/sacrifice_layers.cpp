@@ -140,7 +140,7 @@ void SacrificeLayer::UpdateWaiting() {
     videoButton_->SetLabelText(economy::SacrificeWaitText(wait));
     if (wait != economy::SacrificeWait::WatchVideo)
         videoButton_->SetEnabled(false);
-    else if (videoButton_->IsVisible() && !videoButton_->IsEnabled() && GameApp::sharedGameManager()->CanShowVideoAd())
+    else if (videoButton_->IsVisible() && !videoButton_->IsEnabled() && Manager().CanShowVideoAd())
         videoButton_->SetEnabled(true);
     const int ms = economy::WaitMilliseconds(Model().GetNextSacrificeWaitTime());
     waitClock_.Show(*timeLabel_, ms / 1000.0, [ms] { return FormatTimeText(ms); });

@@ -43,8 +43,7 @@ void TabMPWarning::Release() {
 
 void TabMPWarning::HandleTouch(int tag) {
     if (tag != kEmailTag) return;
-    GameManager* manager = GameApp::sharedGameManager();
     PlaySound("tap_button");
     // Opens the mail composer with the subject filled in; nothing is sent by itself.
-    manager->SendEmail(maker::kFeedbackEmail, kEmailSubject, "");
+    Manager().SendEmail(maker::kFeedbackEmail, kEmailSubject, "");
 }
