@@ -116,9 +116,6 @@ public:
     // Starting over and restoring the cloud copy (main_layer_reset.cpp): both rebuild the farm in place.
     void ResetGame() override;
     void SetupFromCloud() override;
-    // The keys of the main screen alone, through any store (the plots and visitors save themselves).
-    void SaveMainScreenState(SaveStore& store, bool toCloud);
-    void LoadMainScreenState(SaveStore& store, bool fromCloud);
     // What the stored settings found: a farm restored or begun afresh in a message window once, when no other
     // dialog is up; a save that failed on the HUD's message line after each save.
     void TellSaveOutcome(bool afterSave);

@@ -386,19 +386,14 @@ void MainLayer::UpdatePopcornStand(float dt) {
 
 // A season ended: its reward, or the word that the player missed it. The reward is offered until collected.
 void MainLayer::OfferWarSeasonEnd() {
-    MPProfile& online = state_.online;
-    MPSeasonNews& news = Server().SeasonNews();
-    if (!news.NewSeasonStarted && online.EndedSeasonRank == MPProfile::kNoRank) return;
-    if (GetGameMode() != GameMode::Normal || IsOverlayVisible()) return;
-    if (online.EndedSeasonRank != MPProfile::kNoRank)
+    const WarSeasonEnd news = model_->GetWarSeasonEnd();
+    if (news == WarSeasonEnd::None || GetGameMode() != GameMode::Normal || IsOverlayVisible()) return;
+    if (news == WarSeasonEnd::Ranked)
         ShowOverlayMenu(MENU_WAR_SEASON_ENDED, -1, -1);
-    else if (online.WarParticipatedInAtLeastOneSeason)
+    else if (news == WarSeasonEnd::Missed)
         ShowOverlayMenu(MENU_WAR_SEASON_MISSED, -1, -1);
-    news.NewSeasonStarted = false;
-    online.WarParticipatedInAtLeastOneSeason = true;
-    state_.war.MeWarRank = state_.war.MeWarRankPrev = kNoRank;
+    model_->OnWarSeasonEndTold();
     warRankMessageTime_ = 0.0f;
-    online.MPLastGetMeRankTimestamp = Now();
 }
 
 void MainLayer::OfferHavingFunQuestion() {

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int kSacrificeScore = 50;
 constexpr int kSacrificeCuts = 5;
 // Heads pop out 128 units above the plot; each later cut lands 15 lower and 5 % bigger.
 constexpr float kHeadsAbovePlot = 128.0f;
@@ -75,29 +74,13 @@ void MainLayer::SpawnSacrificeZombieHead(int plot) {
 }
 
 void MainLayer::Sacrifice(bool instant) {
-    Wallet& wallet = state_.wallet;
-    ++state_.progress.Season;
-    state_.timers.LastSacrificeTime = GameManagerBase::GetTimeIntervalSinceOSRefDate();
-    // The heads are topped up to what the lifetime viruses are worth; spent heads come back.
-    sacrificeGainedHeads_ = model_->CalcSacrificeZombieHeads();
-    wallet.ZombieHeads += sacrificeGainedHeads_;
-    wallet.LifetimeZombieHeads += sacrificeGainedHeads_;
-    wallet.SeasonViruses = engine::BigNumber{};
-    wallet.SeasonAcquiredZombieHeads = engine::BigNumber{};
-    if (!instant) {
-        if (hud_.HUDFedLevelIcon) {
-            hud_.HUDFedLevelIcon->StopAllActions();
-            hud_.HUDFedLevelIcon->SetScale(1.0f);
-        }
-        wallet.Viruses = engine::BigNumber{};
-        model_->ResetUpgrades();
-        AddScore(kSacrificeScore, false);
+    if (!instant && hud_.HUDFedLevelIcon) {
+        hud_.HUDFedLevelIcon->StopAllActions();
+        hud_.HUDFedLevelIcon->SetScale(1.0f);
     }
-    state_.production.ZombieHeadsBonusPerHeadDirty = true;
-    state_.production.ZombieHeadsTotalProductionBonusDirty = true;
+    sacrificeGainedHeads_ = model_->StartNewSeason(instant);
     // A double-gift offer still waiting is dropped.
     catGifts_.offerDelay = 0.0f;
-    model_->IncrementAchievement(ACHIEVEMENT_SACRIFICE, std::uint64_t{1});
     SaveState(false);
 }
 

@@ -1,4 +1,5 @@
-// Saving and loading the game: the main screen's keys through the user store, then the plots and visitors.
+// Saving and loading the game: the model's keys through the user store, then the keys the plots, the visitors and
+// the extractor keep themselves; and what the stored settings tell of it.
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/menu_scene.h"
@@ -68,7 +69,7 @@ void MainLayer::SaveState(bool toCloud) {
     PayTimeSkipStacks();
     manager->ClearUserStoreStats();
     UserStoreAdapter store(*manager, toCloud);
-    SaveMainScreenState(store, toCloud);
+    model_->SaveGame(store, toCloud);
     SaveZombiePlots(store);
     SaveVisitors(store);
     if (CellsExtractor* extractor = GetCellsExtractor()) extractor->SaveState(store);
@@ -78,7 +79,9 @@ void MainLayer::LoadState(bool fromCloud) {
     GameManager* manager = GameApp::sharedGameManager();
     if (!manager) return;
     UserStoreAdapter store(*manager, fromCloud);
-    LoadMainScreenState(store, fromCloud);
+    model_->LoadGame(store, fromCloud);
+    // A game never saved has its first free spin soon, with its reminder.
+    if (state_.timers.LastSaveTimestamp == 0.0) SetNextFreeSpinAndWinTime(true, true);
     LoadZombiePlots(store);
     LoadVisitors(store);
     if (CellsExtractor* extractor = GetCellsExtractor()) extractor->LoadState(store);
@@ -87,30 +90,6 @@ void MainLayer::LoadState(bool fromCloud) {
     ShowPetAndCornCorners();
     OnVirusesChanged();
     RefreshHUDCounters();
-}
-
-void MainLayer::SaveMainScreenState(SaveStore& store, bool toCloud) {
-    state_.timers.LastSaveTimestamp = GameManagerBase::GetTimeIntervalSinceOSRefDate();
-    if (toCloud) ++state_.progress.CSCounter;
-    Archive archive = Archive::Saving(store);
-    state_.Persist(archive);
-}
-
-void MainLayer::LoadMainScreenState(SaveStore& store, bool fromCloud) {
-    state_.session.LoadStateRunning = true;
-    Archive archive = Archive::Loading(store);
-    state_.Persist(archive);
-    if (fromCloud) {
-        state_.online.WSCL = true;
-        ++state_.progress.CLCounter;
-    }
-    state_.production.MarkAllDirty();
-    state_.session.MenuNews[MENU_NEWS_ACHIEVEMENT] = HasNewlyUnlockedAchievement(state_.achievements);
-    if (state_.progress.PlayTimeStartTime == 0.0) {
-        state_.progress.PlayTimeStartTime = GameManagerBase::GetTimeIntervalSinceOSRefDate();
-    }
-    if (state_.timers.LastSaveTimestamp == 0.0) SetNextFreeSpinAndWinTime(true, true);
-    state_.session.LoadStateRunning = false;
 }
 
 void MainLayer::TellSaveOutcome(bool afterSave) {

@@ -56,6 +56,14 @@ public:
     virtual void OnTutorialAdvanced(TutorialStep /*from*/) {}
 };
 
+// What the end of a war season leaves the farm to tell.
+enum class WarSeasonEnd {
+    None,         // nothing new
+    Ranked,       // a final position was reached: its reward waits until collected
+    Missed,       // a new season began without the player in the last one
+    FirstSeason,  // the player's first season began: nothing to tell
+};
+
 // Where the tutorial's bar stands towards the current step's virus goal.
 struct TutorialProgressInfo {
     std::uint64_t viruses = 0;  // whole viruses, as many as the bar can show
@@ -152,6 +160,21 @@ public:
     void SetFacebookConnectRewardDone();
     void ClearUpdateFBFriendsProfilePicturesCache();
     void ClearUpdateFBWarProfilePicturesCache();
+
+    // --- Saving and loading the state's keys through a store (game_model_saving.cpp) ------------------------
+    // Every key of the state, the save stamped with its time; a save to the cloud counts itself first.
+    void SaveGame(SaveStore& store, bool toCloud);
+    // Every key back, each missing one at its default; the caches are worked out again. A load from the cloud
+    // counts itself and marks the farm as the cloud's copy.
+    void LoadGame(SaveStore& store, bool fromCloud);
+
+    // --- The seasons (game_model_seasons.cpp) ------------------------------------------------------------
+    // A sacrifice begins the next season: the heads the lifetime viruses are worth (the result), the season's
+    // totals from nothing, and unless `instant` the viruses and upgrades from nothing too, for 50 points.
+    engine::BigNumber StartNewSeason(bool instant);
+    // What the farm has to tell of the war seasons, and that it told it.
+    WarSeasonEnd GetWarSeasonEnd() const;
+    void OnWarSeasonEndTold();
 
     // --- The tutorial's progress (game_model_tutorial.cpp) ----------------------------------------------
     TutorialStep GetTutorialStep() const { return state_.tutorial.CurrentTutorialStep; }
