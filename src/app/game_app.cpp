@@ -4,6 +4,7 @@
 
 #include "app/app_config.h"
 #include "app/game_manager.h"
+#include "app/game_parts.h"
 #include "app/online_hooks.h"
 #include "engine/clock.h"
 #include "engine/director.h"
@@ -41,7 +42,7 @@ void Configure() {
 
 }  // namespace
 
-GameApp::GameApp() { g_app = this; }
+GameApp::GameApp(GameParts parts) : parts_(std::make_unique<GameParts>(std::move(parts))) { g_app = this; }
 
 GameApp::~GameApp() {
     sharedGameManager()->EndAudio();
@@ -54,8 +55,10 @@ GameApp* GameApp::sharedGameApp() { return g_app; }
 
 GameManager* GameApp::sharedGameManager() {
     if (!g_manager) {
-        if (!g_online) g_online = CreateOnlineHooks();
-        g_manager = std::make_unique<GameManager>();
+        // Without an application (a test of one part alone) the manager makes no screen and plays offline.
+        const GameParts* parts = g_app ? g_app->parts_.get() : nullptr;
+        if (!g_online && parts && parts->makeOnline) g_online = parts->makeOnline();
+        g_manager = std::make_unique<GameManager>(parts ? parts->makeScreens : nullptr);
         g_manager->SetOnlineHooks(g_online.get());
     }
     return g_manager.get();

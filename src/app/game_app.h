@@ -1,6 +1,8 @@
 // The application object: the host launches it, tells it of the background and the foreground, and of the end.
+// It is made with the game's parts (game_parts.h), handed down by the program that wires the game.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "engine/window.h"
 
 class GameManager;
+struct GameParts;
 
 class GameApp : public engine::Application {
 public:
@@ -16,7 +19,7 @@ public:
     // The art was drawn for a 1334-pixel-wide screen over the 2048 design units.
     static constexpr float kContentScaleFactor = 1334.0f / 2048.0f;
 
-    GameApp();
+    explicit GameApp(GameParts parts);
     ~GameApp() override;
 
     // A desktop may show a phone game in portrait; this one is laid out in landscape everywhere.
@@ -31,7 +34,7 @@ public:
     static std::vector<std::string> FirstScreenPictures() {
         return {"main_background.png", "plot.png", "icon_virus.png", "empty_texture.png", "hud_spawn.png"};
     }
-    // The one game manager, made on first use.
+    // The one game manager, made on first use with the running application's screens.
     static GameManager* sharedGameManager();
 
     bool OnLaunched() override;
@@ -40,6 +43,9 @@ public:
     // Quitting saves as going to the background does; once in the background a flush is enough, since a
     // second save would lose the time away.
     void OnQuit(bool inBackground) override;
+
+private:
+    std::unique_ptr<GameParts> parts_;
 };
 
 // The one game manager, made on first use: what every screen asks for the scenes, the sounds and the settings.

@@ -34,7 +34,7 @@ void PrintSaveBanner() {
 
 }  // namespace
 
-GameManager::GameManager() { orientation_ = 0; }
+GameManager::GameManager(ScreenMaker makeScreens) : makeScreens_(std::move(makeScreens)) { orientation_ = 0; }
 GameManager::~GameManager() = default;
 
 void GameManager::PreInit() {
@@ -50,8 +50,9 @@ bool GameManager::Init() {
     GameManagerBase::Init();
     SetSoundExtension(".wav");
     menuScene_ = MenuScene::Create();
-    for (MenuLayerEntry& entry : CreateMenuLayers())
-        menuScene_->AddMenuLayer(std::move(entry.layer), entry.id, entry.id != MENU_MAIN);
+    if (makeScreens_)
+        for (MenuLayerEntry& entry : makeScreens_())
+            menuScene_->AddMenuLayer(std::move(entry.layer), entry.id, entry.id != MENU_MAIN);
     menuScene_->SetDefaultMenuId(MENU_MAIN);
     if (FarmScreen* farm = GetFarm()) {
         farm->Setup();
@@ -173,8 +174,10 @@ void GameManager::OnShareState(const platform::ShareReport& report) {
     }
     OnSocialShareDone(result);
     if (result == SHARE_NEEDS_APP) {
+        // The box returns to the dialog that is up, at the page it shows.
         const int overlay = menuScene_ ? menuScene_->GetOverlayId() : -1;
-        const int tab = overlay == MENU_MAIN_MENU ? GetMainMenuSelectedTab() : -1;
+        const MenuLayer* shown = menuScene_ ? menuScene_->GetMenuLayer(overlay) : nullptr;
+        const int tab = shown ? shown->GetShownPage() : -1;
         if (FarmScreen* farm = GetFarm())
             farm->ShowMessageBox("CAN'T BRAG!", "You need to install the Facebook App!", overlay, tab);
         PlayAudio("disabled");

@@ -1,10 +1,12 @@
-// The game's manager: builds the two scenes, registers every screen under its menu id, forwards saving and
-// loading to the main screen, plays the music, and turns the platform's share reports into results.
+// The game's manager: builds the two scenes, registers every screen under its menu id (made by the table of
+// screens it is handed), forwards saving and loading to the main screen, plays the music, and turns the
+// platform's share reports into results.
 #pragma once
 
 #include <string>
 
 #include "app/game_manager_base.h"
+#include "app/game_parts.h"
 #include "engine/big_number.h"
 
 class FarmScreen;
@@ -19,7 +21,8 @@ public:
     // The game's page, put into every share.
     static constexpr const char* kAppLink = "https://moldacre.example.org/";
 
-    GameManager();
+    // Without a table of screens the menu scene stays empty.
+    explicit GameManager(ScreenMaker makeScreens);
     ~GameManager() override;
 
     void PreInit() override;
@@ -37,7 +40,7 @@ public:
     void OnVideoAdDidHide() override;
     void OnNativeFacebookShareResult(bool success, const std::string& message) override;
 
-    // None until Init has built the menu scene. The first two are made beside the screens (menu_table.cpp);
+    // None until Init has built the menu scene. The first two are defined beside the screens (menu_table.cpp);
     // app/ itself speaks to the farm only through its FarmScreen face.
     MainLayer* GetMainLayer() const;
     MainMenuLayer* GetMainMenuLayer() const;
@@ -71,6 +74,7 @@ public:
     static std::string GetPostfixAsText(int groups);
 
 private:
+    ScreenMaker makeScreens_;
     int musicId_ = -1;
     LoopedAudioWrapper* musicLoop_ = nullptr;
     bool shareInProgress_ = false;

@@ -21,6 +21,8 @@ public:
     virtual void OnAddedToSwipePagesLayer(int page) { indexAsPage_ = page; }
     virtual bool IsTouchInSwipeRegion(const engine::Touch& touch) { return true; }
     virtual void OnBack() {}
+    // The page this layer shows, for a dialog over it that returns to it there; -1 for a layer of one page.
+    virtual int GetShownPage() const { return -1; }
 
     // Hands the touch to MenuCallback with the first visible tagged child under it (clipping nodes are looked
     // into); true when one was found.

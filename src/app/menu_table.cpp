@@ -1,12 +1,13 @@
 // The one place that names every screen of the game, and makes the online hooks through which the rest of app/
-// reaches the services above it. Every id has its layer, and the scene's events reach the layers in their order.
+// reaches the services above it: the game's parts, which the program that wires the game hands down. Every id has
+// its layer, and the scene's events reach the layers in their order.
 #include "app/menu_table.h"
 
 #include <functional>
 #include <type_traits>
 
-#include "app/game_app.h"
 #include "app/game_manager.h"
+#include "app/game_parts.h"
 #include "app/menu_scene.h"
 #include "app/message_window_layer.h"
 #include "app/overlay_layer.h"
@@ -142,8 +143,6 @@ std::vector<Row> Rows(const Handed& handed) {
     };
 }
 
-}  // namespace
-
 std::vector<MenuLayerEntry> CreateMenuLayers() {
     auto model = std::make_shared<GameModel>();
     std::shared_ptr<MainLayer> main = MainLayer::create(model);
@@ -164,7 +163,9 @@ std::vector<MenuLayerEntry> CreateMenuLayers() {
     return layers;
 }
 
-std::unique_ptr<OnlineHooks> CreateOnlineHooks() { return MakeGameOnlineHooks(); }
+}  // namespace
+
+GameParts MoldacreParts() { return {CreateMenuLayers, MakeGameOnlineHooks}; }
 
 MainLayer* GameManager::GetMainLayer() const {
     return menuScene_ ? dynamic_cast<MainLayer*>(menuScene_->GetMenuLayer(MENU_MAIN)) : nullptr;
@@ -172,9 +173,4 @@ MainLayer* GameManager::GetMainLayer() const {
 
 MainMenuLayer* GameManager::GetMainMenuLayer() const {
     return menuScene_ ? dynamic_cast<MainMenuLayer*>(menuScene_->GetMenuLayer(MENU_MAIN_MENU)) : nullptr;
-}
-
-int GetMainMenuSelectedTab() {
-    const MainMenuLayer* menu = Manager().GetMainMenuLayer();
-    return menu ? menu->GetSelectedTab() : -1;
 }

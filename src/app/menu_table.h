@@ -1,11 +1,7 @@
 // Every screen of the game and the menu id under which it stands in the menu scene. The one table is in
-// menu_table.cpp; a dialog joins the game by filling in its row there.
+// menu_table.cpp, handed to the game as its parts (game_parts.h); a dialog joins the game by filling in its row
+// there.
 #pragma once
-
-#include <memory>
-#include <vector>
-
-class MenuLayer;
 
 enum EMenuId {
     MENU_NONE = -1,
@@ -60,14 +56,3 @@ enum EMenuId {
     MENU_FEATURE_UNLOCKED = 55,
     MENU_DOUBLE_CAT_GIFT = 56,
 };
-
-struct MenuLayerEntry {
-    EMenuId id;
-    std::shared_ptr<MenuLayer> layer;
-};
-
-// Every layer, made in its order of creation (the order in which scene events reach them). A layer whose
-// creation fails is left out.
-std::vector<MenuLayerEntry> CreateMenuLayers();
-// The main menu window's page, for a message box that returns to it.
-int GetMainMenuSelectedTab();

@@ -1,6 +1,6 @@
 // What the application layer asks of the online services above it: the rewarded videos, the social network's
-// login and events, the game services' sign-in and achievements, and the cross-promotion overlay. The game
-// installs its own at start-up (CreateOnlineHooks, beside the screens); these defaults are a game offline:
+// login and events, the game services' sign-in and achievements, and the cross-promotion overlay. The game's own
+// are among the parts handed to the application at start-up (game_parts.h); these defaults are a game offline:
 // no video, nobody logged in, no overlay.
 #pragma once
 
@@ -41,6 +41,3 @@ public:
     // --- The cross-promotion overlay ----------------------------------------------------------------------
     virtual std::shared_ptr<CommonLayer> MakePromotionLayer() { return nullptr; }
 };
-
-// The game's own hooks, made beside the screens (menu_table.cpp).
-std::unique_ptr<OnlineHooks> CreateOnlineHooks();

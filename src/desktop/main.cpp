@@ -1,6 +1,7 @@
 // The desktop program: reads the command line, installs the phone's services for the desktop, then hands over
-// to the host that runs the game.
+// to the host that runs the game, made of its own parts.
 #include "app/game_app.h"
+#include "app/game_parts.h"
 #include "desktop/game_services.h"
 #include "desktop/host.h"
 #include "desktop/options.h"
@@ -15,7 +16,7 @@ int main(int argc, char** argv) {
     config.beforeLaunch = [&config, &host] {
         desktop::InstallGameServices(config.options, desktop::PushQuitEvent, [&host] { host.LeaveForALink(); });
     };
-    config.makeApplication = [] { return std::make_unique<GameApp>(); };
+    config.makeApplication = [] { return std::make_unique<GameApp>(MoldacreParts()); };
     std::string error;
     if (!host.Start(config, &error)) {
         desktop::ReportStartFailure(error);

@@ -48,6 +48,7 @@ public:
     void OnShow() override;
     void OnHide() override;
     void OnSocialShareDone(EShareResult result) override;
+    int GetShownPage() const override { return GetSelectedTab(); }
     void MenuCallback(engine::Node* sender) override;
     void HandleVideoAdDidHide() override;
 

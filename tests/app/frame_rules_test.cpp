@@ -20,6 +20,7 @@
 #include "farm/zombox.h"
 #include "harness/fresh_game.h"
 #include "mainscreen/main_layer.h"
+#include "online/facebook_manager.h"
 #include "platform/services.h"
 
 namespace {
@@ -201,6 +202,33 @@ TEST_F(FrameRules, AShareToThePlatformThatNeverReportsSucceedsOnTheReturn) {
         EXPECT_EQ(gold, before + (paid ? 3 : 0)) << chosen;
         manager.OnShareState({platform::ShareReport::kCancelled, "", 0});
         EXPECT_FALSE(manager.IsShareInProgress());
+    }
+}
+
+TEST_F(FrameRules, AShareThatNeedsTheFacebookAppSaysSoAndReturnsToTheDialogAtItsPage) {
+    GameManager& manager = *GameApp::sharedGameManager();
+    MainLayer& farm = *manager.GetMainLayer();
+    bool loggedIn = false;
+    FacebookManager::Get()->LogIn([&loggedIn](bool ok) { loggedIn = ok; });
+    game_->Wait(0.1);
+    ASSERT_TRUE(loggedIn);
+    // The main menu comes back at the page it showed; a dialog of one page comes back as it was.
+    for (const auto& [dialog, page] :
+         {std::pair{MENU_MAIN_MENU, MAIN_MENU_TAB_SETTINGS}, std::pair{MENU_STATS, MAIN_MENU_TAB_KEEP}}) {
+        if (dialog == MENU_MAIN_MENU)
+            farm.ShowMainMenu(page);
+        else
+            farm.ShowOverlayMenu(dialog, -1, -1);
+        manager.SetShareInProgress(true);
+        manager.OnShareState(
+            {platform::ShareReport::kFailed, "FB Dialog share need fb app", platform::ShareReport::kFacebook});
+        EXPECT_EQ(game_->Overlay(), MENU_MESSAGE_BOX) << dialog;
+        EXPECT_EQ(farm.State().session.OverlayMenuParam1, dialog);
+        EXPECT_EQ(farm.State().session.OverlayMenuParam2, page) << dialog;
+        EXPECT_FALSE(manager.IsShareInProgress());
+        manager.GetMenuScene()->HideOverlayMenu(false);
+        EXPECT_EQ(game_->Overlay(), dialog);
+        manager.GetMenuScene()->HideOverlayMenu(false);
     }
 }
 

@@ -128,6 +128,31 @@ TEST(IncludeRule, TheModelIncludesNothingThatIsShownHeardOrTouched) {
     }
 }
 
+// The application, its manager and the scene and layer bases build the game from the parts they are handed, so
+// they include no screen and never call for the table that names every screen: the screens depend on them, not
+// they on the screens.
+TEST(IncludeRule, TheManagerAndTheBasesKnowNoScreen) {
+    const std::vector<std::string> screenFolders = {"mainscreen", "farm",    "features", "menu",
+                                                    "minigames",  "dialogs", "online"};
+    const std::regex theTable(R"(\bMoldacreParts\b)");
+    for (const char* base :
+         {"game_app", "game_manager", "game_manager_base", "menu_scene", "menu_layer", "common_layer"}) {
+        for (const char* extension : {".h", ".cpp"}) {
+            const fs::path file = kSources / "app" / (std::string(base) + extension);
+            ASSERT_TRUE(fs::is_regular_file(file)) << file;
+            std::ifstream in(file);
+            std::string line;
+            for (int number = 1; std::getline(in, line); ++number) {
+                std::smatch match;
+                if (std::regex_search(line, match, kQuotedInclude)) {
+                    EXPECT_FALSE(Contains(screenFolders, match[1].str())) << Relative(file) << ":" << number;
+                }
+                EXPECT_FALSE(std::regex_search(line, theTable)) << Relative(file) << ":" << number << ": " << line;
+            }
+        }
+    }
+}
+
 // Screens are handed the model and the faces of the farm they serve when they are made; no folder of screens
 // beside the farm's own looks the farm screen up.
 TEST(IncludeRule, HandedScreensNeitherIncludeNorLookUpTheFarmScreen) {

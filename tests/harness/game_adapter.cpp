@@ -2,6 +2,7 @@
 #include "app/console.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
+#include "app/game_parts.h"
 #include "app/menu_scene.h"
 #include "desktop/game_services.h"
 #include "harness/harness.h"
@@ -39,7 +40,7 @@ public:
         platform::desktop::GetIntermissionPlayer()->SetAnswer(VideoAnswerFor(options.video));
         // The standard output is the protocol's: the game's own lines go to the standard error.
         SetConsoleStream(stderr);
-        return std::make_unique<GameApp>();
+        return std::make_unique<GameApp>(MoldacreParts());
     }
 
     bool IsMainScreenShown() override {
