@@ -1,8 +1,8 @@
 #include "app/save_messages.h"
 
-#include <ctime>
-
 #include <fmt/format.h>
+
+#include "engine/clock.h"
 
 namespace {
 
@@ -13,14 +13,7 @@ constexpr const char* kTitleAfresh = "A NEW FARM";
 constexpr const char* kTitleNotSaved = "NOT SAVED!";
 constexpr const char* kTryAgain = "The game tries again at the next save.";
 
-std::string CopyDate(double seconds) {
-    const auto time = static_cast<std::time_t>(seconds);
-    std::tm utc{};
-    gmtime_r(&time, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M UTC", &utc);
-    return text;
-}
+std::string CopyDate(double seconds) { return engine::FormatUtc(seconds, "%Y-%m-%d %H:%M UTC"); }
 
 SaveMessage Window(const char* title, std::string text) { return {SaveMessageManner::Window, title, std::move(text)}; }
 

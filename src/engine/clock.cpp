@@ -1,6 +1,7 @@
 #include "engine/clock.h"
 
 #include <chrono>
+#include <ctime>
 
 namespace engine {
 namespace {
@@ -32,6 +33,14 @@ Clock& Clock::Get() { return *Installed(); }
 
 void Clock::Install(std::unique_ptr<Clock> clock) {
     Installed() = clock ? std::move(clock) : std::make_unique<SystemClock>();
+}
+
+std::string FormatUtc(double seconds, const char* format) {
+    const auto whole = static_cast<std::time_t>(seconds);
+    std::tm utc{};
+    gmtime_r(&whole, &utc);
+    char text[64];
+    return std::strftime(text, sizeof text, format, &utc) > 0 ? text : "";
 }
 
 void Random::Seed(std::uint32_t seed) { g_randomState = 0x9E3779B97F4A7C15ull ^ seed; }

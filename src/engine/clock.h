@@ -1,8 +1,9 @@
-// The one clock and the one random source. Tests replace both.
+// The one clock and the one random source (tests replace both), and a time of the clock as text.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace engine {
 
@@ -36,6 +37,9 @@ private:
     double now_;
     double monotonic_ = 0.0;
 };
+
+// A wall-clock time, cut to whole seconds, as UTC text in a strftime format ("%Y-%m-%d %H:%M:%S").
+std::string FormatUtc(double seconds, const char* format);
 
 // rand() with 2^31 values, 0 to kRandMax, seeded by the game.
 class Random {

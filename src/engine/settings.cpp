@@ -14,7 +14,6 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <system_error>
 #include <unordered_map>
@@ -283,12 +282,7 @@ bool MoveWithoutReplacing(const std::string& from, const std::string& to) {
 }
 
 std::string DamagedName(const std::string& file, int attempt) {
-    const auto now = static_cast<std::time_t>(Clock::Get().Now());
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
-    std::string name = file + kDamagedInfix + stamp;
+    std::string name = file + kDamagedInfix + FormatUtc(Clock::Get().Now(), "%Y%m%d-%H%M%S");
     if (attempt > 0) name += "-" + std::to_string(attempt + 1);
     return name;
 }
@@ -449,19 +443,11 @@ std::string FormatNumber(T value, Format... format) {
     return ec == std::errc() ? std::string(buffer.data(), end) : std::string("0");
 }
 
-std::string FormatDate(double seconds) {
-    const auto time = static_cast<std::time_t>(seconds);
-    std::tm utc{};
-    gmtime_r(&time, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &utc);
-    return text;
-}
-
 // The report in one line for the log.
 std::string Describe(const SettingsReport& report, const std::string& file) {
     const std::string retry = " The game could not be saved in " + report.folder + "; it will try again.";
-    const std::string copy = " the last good copy, of " + FormatDate(report.copyTime) + " UTC, was loaded.";
+    const std::string copy =
+        " the last good copy, of " + FormatUtc(report.copyTime, "%Y-%m-%d %H:%M:%S") + " UTC, was loaded.";
     switch (report.problem) {
         case SettingsProblem::None:
             return {};

@@ -503,9 +503,13 @@ public:
     void OnZombieCountChanged() override;
     void OnMilestoneProductionSpeedChange() override;
     void OnMilestoneProductionChange(int factor) override;
+    // The model buys or starts the plot over; the farm places the zombie and shows what the plot opened
+    // (main_layer_unlocks.cpp).
     void OnChooseZombieForPlot(int plot, int zombieType, int zombieIndex) override;
-    // The sixth plot brings the sacrifice: its button bounces up from the bottom edge (main_layer_unlocks.cpp).
-    void OnSacrificeAvailable();
+    void OnZombiePlaced(int plot, int zombieType, int zombieIndex) override;
+    // The sixth plot brings the sacrifice: its button bounces up from the bottom edge.
+    void OnSacrificeAvailable() override;
+    void OnPlotUnlocked(int plot) override;
     // The cocktail bar's lock until the bar opens, and the arcade's lock until the fourth plot brings its coins.
     void ShowFarmLocks();
     bool HasZombies() const;
@@ -530,9 +534,6 @@ private:
     static void PopHUDIcon(engine::Node* icon, float from, float to);
     void OnStarsCollected(int stars);
     void ShowVirusCollectBonusBubble(int plot);
-    // What a zombie chosen for a plot opens (main_layer_unlocks.cpp); `step` is the tutorial's step before.
-    void OpenPlotFeatures(int plot, bool firstPurchase, TutorialStep step);
-    void OnPlotUnlocked(int plot);
 
     // Made at the first collect bonus that explains itself.
     engine::Sprite* virusCollectBonusBubble_ = nullptr;

@@ -86,10 +86,7 @@ void MainLayer::SlideInTimeSkipOffer() {
     ShowHUDElement(hud_.HUDTimeSkip, L.H / 2 + kTimeSkipOfferAboveCentre * L.s, true, false);
 }
 
-void MainLayer::SetNextTimeSkipWithVideoAdTime(bool soon) {
-    state_.timers.NextTimeSkipWithVideoAdTime =
-        Now() + (soon ? economy::kFirstTimeSkipOfferDelay : economy::kTimeSkipOfferInterval);
-}
+void MainLayer::SetNextTimeSkipWithVideoAdTime(bool soon) { model_->SetNextTimeSkipWithVideoAdTime(soon); }
 
 void MainLayer::UpdateTimeSkipOffer() {
     Timers& timers = state_.timers;

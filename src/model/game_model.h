@@ -51,6 +51,14 @@ public:
     // A purchase is complete: the shop's pages follow.
     virtual void OnBuyPurchasable(Purchasable& /*item*/) {}
 
+    // --- Plots bought and unlocked (game_model_unlocks.cpp) ---
+    // The zombie chosen goes onto the plot, which is bought or started over, and starts its cycle.
+    virtual void OnZombiePlaced(int /*plot*/, int /*zombieType*/, int /*zombieIndex*/) {}
+    // The sixth plot brings the sacrifice.
+    virtual void OnSacrificeAvailable() {}
+    // A plot was bought for the first time: the farm's locks follow.
+    virtual void OnPlotUnlocked(int /*plot*/) {}
+
     // --- The tutorial and the calendar (game_model_tutorial.cpp, game_model_calendar.cpp) ---
     // The tutorial moved on from `from` to the step the state holds now: the farm sets that step up.
     virtual void OnTutorialAdvanced(TutorialStep /*from*/) {}
@@ -246,6 +254,14 @@ public:
     // The menu button's badge tells of unopened zomboxes.
     void OnUnclaimedZomboxesChanged();
 
+    // --- Plots bought and unlocked (game_model_unlocks.cpp) ----------------------------------------------
+    // The player chose a zombie for a plot: a first purchase, or a killed plot started over for its price (a
+    // shortfall leaves no viruses). The plot's features open, a plot beyond the bought ones is unlocked, and a first
+    // purchase counts for the plots achievement.
+    void ChooseZombieForPlot(int plot, int zombieType, int zombieIndex);
+    // The time-skip video offer is next due soon (15 s), or an hour from now.
+    void SetNextTimeSkipWithVideoAdTime(bool soon);
+
     // --- Production of the farm (game_model_purchases.cpp) -----------------------------------------------
     // The production of the plots with zombies (only the automated ones unless `allPlots`) over `seconds`.
     engine::BigNumber GetVirusProductionPerTime(int seconds, bool allPlots) const;
@@ -278,6 +294,9 @@ private:
     void RankUpPet(PetItem& pet);
     void RankUpBabe(BabeItem& babe);
     std::vector<Upgrade*> GetFirst10Upgrades(economy::UpgradeList list);
+    // ChooseZombieForPlot's steps; `step` is the tutorial's step before.
+    void OpenPlotFeatures(int plot, bool firstPurchase, TutorialStep step);
+    void UnlockPlot(int plot);
     // The plots handed, or nine locked ones.
     const FarmPlots& Plots() const;
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <random>
 
+#include "engine/clock.h"
 #include "engine/files.h"
 #include "engine/log.h"
 #include "platform/desktop/desktop_services.h"
@@ -16,6 +17,8 @@ namespace {
 
 constexpr const char* kIdFile = "device_id.txt";
 constexpr const char* kBuildString = "desktop-" MOLDACRE_VERSION;
+// The device's dates, as the game and its server write them.
+constexpr const char* kDateFormat = "%Y-%m-%d %H:%M:%S";
 
 // A random version-4 id, made once and kept in the data folder.
 std::string MakeUniqueId() {
@@ -96,14 +99,7 @@ std::string PackageNameFor(StoreBuild store) {
     return "org.moldacre.game";
 }
 
-std::string FormatUtcDate(double seconds) {
-    const std::time_t whole = static_cast<std::time_t>(seconds);
-    std::tm parts{};
-    gmtime_r(&whole, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
-    return text;
-}
+std::string FormatUtcDate(double seconds) { return engine::FormatUtc(seconds, kDateFormat); }
 
 std::optional<double> ParseUtcDate(const std::string& text) {
     std::tm parts{};
