@@ -51,16 +51,15 @@ public:
     // Ensures several at once: their pixels are decoded side by side on worker threads and uploaded here,
     // each as soon as it is ready. A screen's first frame often needs a handful of pages.
     static void EnsureAll(const std::vector<Texture*>& textures);
-    // Starts decoding the pages among these that are read from files and not loaded, side by side on worker
-    // threads, and returns at once; Ensure then takes those pixels instead of decoding again.
-    static void DecodeAhead(const std::vector<std::shared_ptr<Texture>>& textures);
-    // Pixels decoded ahead and not uploaded yet.
-    bool IsDecodingAhead() const { return ahead_ != nullptr; }
-    bool IsDecodedAhead() const;
+    // Starts decoding these on worker threads now, before anything draws them (needs no GL): what the first
+    // screen shows, decoded while the window opens. Their first Ensure only uploads the pixels.
+    static void DecodeAhead(const std::vector<Texture*>& textures);
+    bool IsDecodedAhead() const { return ahead_ != nullptr; }
+    // Its pixels decoded ahead are ready to upload; or, waiting, will be.
+    bool IsReadyAhead() const;
     void WaitForDecodedAhead() const;
-    // Uploads the pixels decoded ahead, waiting for them when they are not ready yet. False when there were none,
-    // or they could not be read.
-    bool UploadDecodedAhead();
+    // Lets go of pixels decoded ahead and never uploaded.
+    void DropDecodedAhead();
     // The pixels could not be read; Ensure does not try again.
     bool HasFailed() const { return failed_; }
     unsigned GlHandle() const { return handle_; }
@@ -87,14 +86,20 @@ public:
 private:
     // Pixels ready for the GPU: premultiplied, and what they are like.
     struct Decoded;
-    // Pixels being decoded on a worker thread.
-    struct Ahead;
     Texture() = default;
+    // Pixels being decoded ahead on a worker thread.
+    struct Ahead;
     // Reads nothing but the texture's own source, so several may run at once on other threads.
     Decoded Decode() const;
+    // A page's file, premultiplied; needs nothing of the texture, so a worker may outlive it.
+    static Decoded DecodeFile(const std::string& path);
+    static Decoded Premultiplied(Image pixels);
+    // The pixels decoded ahead when there are some, else decoded now.
+    Decoded TakeDecoded();
     bool Upload(const Decoded& decoded);
     std::string path_;
     std::unique_ptr<Image> pending_;
+    std::unique_ptr<Ahead> ahead_;
     unsigned handle_ = 0;
     int width_ = 0;
     int height_ = 0;
@@ -104,7 +109,6 @@ private:
     bool failed_ = false;
     bool opaque_ = false;
     bool plainWhite_ = false;
-    std::unique_ptr<Ahead> ahead_;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
@@ -172,16 +176,20 @@ public:
     // kPageLifetime seconds of play. A page dropped is decoded again when next drawn.
     static constexpr double kPageLifetime = 60.0;
     void ExpirePages(const std::vector<Texture*>& drawn, double playTime);
+    // Starts decoding the pages of these pictures, before anything draws them (Texture::DecodeAhead). Pixels
+    // decoded ahead and not drawn go with the page's lifetime.
+    void DecodeAhead(const std::vector<std::string>& pictures);
+    // Starts decoding the pages among these that are not loaded, so that the frame that first draws them finds their
+    // pixels ready: what a screen about to be shown draws. They count as drawn now, so that they are not dropped
+    // before that frame.
+    void DecodeAhead(const std::vector<TexturePtr>& pages, double playTime);
+    // Uploads the pages decoded ahead by the one above whose pixels are ready; called once a frame, before it is
+    // drawn.
+    void UploadDecodedAhead();
+    // Waits until every such page has its pixels (a frame of play gives the decoders that much time).
+    void WaitForDecodingAhead() const;
     // Drops the GPU copy of the page that holds the picture (the splash, once the game has started).
     void UnloadPageOf(const std::string& name);
-    // Starts decoding, on worker threads, the pages among these that are not loaded, so that the frame that first
-    // draws them finds their pixels ready: what a screen about to be shown draws. They count as drawn now, so that
-    // they are not dropped before that frame.
-    void DecodeAhead(const std::vector<TexturePtr>& pages, double playTime);
-    // Uploads the pages decoded ahead whose pixels are ready; called once a frame, before it is drawn.
-    void UploadDecodedAhead();
-    // Waits until every page decoded ahead has its pixels (a frame of play gives the decoders that much time).
-    void WaitForDecodingAhead() const;
     // Pages on the GPU now.
     int LoadedPageCount() const;
 

@@ -112,9 +112,50 @@ TEST_F(LoadAhead, APageNotDrawnForAMinuteOfPlayIsDroppedAndComesBackWhenDrawn) {
     EXPECT_NEAR(At(shown, 48, 16).b, 128, 1);
 }
 
+TEST_F(LoadAhead, PagesDecodedBeforeTheFirstFrameAreOnlyUploadedByIt) {
+    // Assets of their own: the cache knows every folder it has read.
+    const fs::path assets = dir_ / "ahead";
+    fs::create_directories(assets / "graphics");
+    for (const auto& [file, colour] :
+         {std::pair{"early-0.png", kRed}, std::pair{"unseen-0.png", kRed}, std::pair{"later-0.png", kHalfBlue}})
+        ASSERT_TRUE(Solid(colour)->Pixels().SavePng((assets / "graphics" / file).string()));
+    std::ofstream(assets / "graphics" / "ahead.atlas") << "page early-0.png 4 4\npage unseen-0.png 4 4\n"
+                                                          "page later-0.png 4 4\n"
+                                                          "frame early.png 0 0 0 4 4 0 0 4 4\n"
+                                                          "frame unseen.png 1 0 0 4 4 0 0 4 4\n"
+                                                          "frame later.png 2 0 0 4 4 0 0 4 4\n";
+    SpriteFrameCache& cache = SpriteFrameCache::Get();
+    ASSERT_TRUE(cache.LoadAtlases(assets.string()));
+    Texture* early = cache.Find("early.png")->texture.get();
+    Texture* unseen = cache.Find("unseen.png")->texture.get();
+    Texture* later = cache.Find("later.png")->texture.get();
+    cache.DecodeAhead({"early.png", "unseen.png", "no such picture.png"});
+    EXPECT_TRUE(early->IsDecodedAhead() && unseen->IsDecodedAhead());
+    EXPECT_FALSE(later->IsDecodedAhead() || early->IsLoaded());
+    // A frame that needs it and a page that was not decoded ahead uploads both, and shows them as ever.
+    Image shown;
+    EXPECT_EQ(DrawFrame({{early, Square(0, 0, 32)}, {later, Square(32, 0, 32)}}, &shown), 2);
+    EXPECT_TRUE(early->IsLoaded() && later->IsLoaded());
+    EXPECT_FALSE(early->IsDecodedAhead()) << "the frame took what was decoded ahead";
+    EXPECT_EQ(renderer_->LastFrameStats().uploads, 2);
+    EXPECT_EQ(At(shown, 16, 16), kRed);
+    EXPECT_NEAR(At(shown, 48, 16).b, 128, 1);
+
+    // Pixels decoded ahead and never drawn go as an undrawn page does, and the page still comes when drawn.
+    // Play starts with the game.
+    const double start = 0.0;
+    cache.ExpirePages(renderer_->DrawnTextures(), start);
+    cache.ExpirePages({}, start + SpriteFrameCache::kPageLifetime - 1);
+    EXPECT_TRUE(unseen->IsDecodedAhead());
+    cache.ExpirePages({}, start + SpriteFrameCache::kPageLifetime + 1);
+    EXPECT_FALSE(unseen->IsDecodedAhead() || unseen->IsLoaded());
+    EXPECT_EQ(DrawFrame({{unseen, Square(0, 32, 32)}}, &shown), 2);
+    EXPECT_EQ(At(shown, 16, 48), kRed);
+}
+
 TEST_F(LoadAhead, APageDecodedAheadIsDrawnWholeFromThosePixelsAndIsNotDroppedBeforeItsFrame) {
     // Assets of their own: the cache reads a folder once a process.
-    const fs::path assets = dir_ / "ahead";
+    const fs::path assets = dir_ / "again";
     fs::create_directories(assets / "graphics");
     // Left half red, right half half-transparent blue: a page that comes back whole shows both.
     Image halves = Image::FromRgba(4, 4, nullptr);
@@ -122,11 +163,11 @@ TEST_F(LoadAhead, APageDecodedAheadIsDrawnWholeFromThosePixelsAndIsNotDroppedBef
         const Color4B c = i % 4 < 2 ? kRed : kHalfBlue;
         std::copy_n(std::array{c.r, c.g, c.b, c.a}.begin(), 4, halves.rgba.begin() + i * 4);
     }
-    ASSERT_TRUE(halves.SavePng((assets / "graphics" / "ahead-0.png").string()));
-    std::ofstream(assets / "graphics" / "ahead.atlas") << "page ahead-0.png 4 4\nframe ahead.png 0 0 0 4 4 0 0 4 4\n";
+    ASSERT_TRUE(halves.SavePng((assets / "graphics" / "again-0.png").string()));
+    std::ofstream(assets / "graphics" / "again.atlas") << "page again-0.png 4 4\nframe again.png 0 0 0 4 4 0 0 4 4\n";
     SpriteFrameCache& cache = SpriteFrameCache::Get();
     ASSERT_TRUE(cache.LoadAtlases(assets.string()));
-    const SpriteFramePtr frame = cache.Find("ahead.png");
+    const SpriteFramePtr frame = cache.Find("again.png");
     ASSERT_NE(frame, nullptr);
     const TexturePtr page = frame->texture;
     const std::vector<std::pair<Texture*, Quad>> quads{{page.get(), Square(0, 0, 32)}};
@@ -139,11 +180,11 @@ TEST_F(LoadAhead, APageDecodedAheadIsDrawnWholeFromThosePixelsAndIsNotDroppedBef
 
     // Asked for ahead a minute later, it counts as drawn then: the next expiry keeps it for its frame.
     cache.DecodeAhead({page, page, nullptr}, start + 2 * SpriteFrameCache::kPageLifetime);
-    EXPECT_TRUE(page->IsDecodingAhead());
+    EXPECT_TRUE(page->IsDecodedAhead());
     cache.WaitForDecodingAhead();
     cache.UploadDecodedAhead();
     EXPECT_TRUE(page->IsLoaded());
-    EXPECT_FALSE(page->IsDecodingAhead());
+    EXPECT_FALSE(page->IsDecodedAhead());
     cache.ExpirePages({}, start + 2 * SpriteFrameCache::kPageLifetime + 1);
     EXPECT_TRUE(page->IsLoaded());
     EXPECT_EQ(DrawFrame(quads, &shown), 1);
@@ -156,7 +197,7 @@ TEST_F(LoadAhead, APageDecodedAheadIsDrawnWholeFromThosePixelsAndIsNotDroppedBef
     cache.DecodeAhead({page}, start + 3 * SpriteFrameCache::kPageLifetime);
     DrawFrame(quads, &shown);
     EXPECT_TRUE(page->IsLoaded());
-    EXPECT_FALSE(page->IsDecodingAhead());
+    EXPECT_FALSE(page->IsDecodedAhead());
     EXPECT_EQ(At(shown, 8, 16), kRed);
     EXPECT_NEAR(At(shown, 24, 16).b, 128, 1);
     cache.UploadDecodedAhead();
@@ -166,19 +207,19 @@ TEST_F(LoadAhead, APageLetGoWhileDecodingAheadIsTornDownSafely) {
     const TexturePtr kept = Page("kept.png", kRed);
     {
         TexturePtr dropped = Page("dropped.png", kHalfBlue);
-        Texture::DecodeAhead({dropped, kept});
-        EXPECT_TRUE(dropped->IsDecodingAhead());
+        Texture::DecodeAhead({dropped.get(), kept.get()});
+        EXPECT_TRUE(dropped->IsDecodedAhead());
     }
-    ASSERT_TRUE(kept->IsDecodingAhead());
+    ASSERT_TRUE(kept->IsDecodedAhead());
     kept->WaitForDecodedAhead();
-    EXPECT_TRUE(kept->IsDecodedAhead());
+    EXPECT_TRUE(kept->IsReadyAhead());
     Image shown;
     DrawFrame({{kept.get(), Square(0, 0, 32)}}, &shown);
     EXPECT_EQ(At(shown, 16, 16), kRed);
     // A page in memory or already loaded is not decoded ahead.
     const TexturePtr solid = Solid(kRed);
-    Texture::DecodeAhead({solid, kept});
-    EXPECT_FALSE(solid->IsDecodingAhead() || kept->IsDecodingAhead());
+    Texture::DecodeAhead({solid.get(), kept.get()});
+    EXPECT_FALSE(solid->IsDecodedAhead() || kept->IsDecodedAhead());
 }
 
 TEST_F(LoadAhead, APageThatCannotBeReadIsNotAskedForAgain) {
