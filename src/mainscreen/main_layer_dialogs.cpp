@@ -211,8 +211,13 @@ void MainLayer::OnOverlayMenuHide(int menuId) {
     OnHideOverlayMenu();
     for (const auto& [menu, hand] : kHintHandOfDialog)
         if (menu == menuId && state_.tutorial.HandState == hand) HideHand();
-    for (const auto& [menu, step] : kTutorialStepOfDialog)
-        if (menu == menuId && (!step || state_.tutorial.CurrentTutorialStep == *step)) SetupTutorialStep(true, true);
+    for (const auto& [menu, step] : kTutorialStepOfDialog) {
+        if (menu != menuId) continue;
+        if (step)
+            model_->CompleteTutorialStep(*step);
+        else
+            SetupTutorialStep(true, true);
+    }
     AfterDialogClosed(menuId);
     ReturnToOpener();
 }
@@ -243,7 +248,8 @@ void MainLayer::AfterMainMenuClosed() {
     if (state_.tutorial.CurrentTutorialStep == TutorialStep::AutomateFirstPlot) {
         const hud::Layout L = GetLayout();
         ShowTutorialHand({hud_.HUDMenuButton->GetPosition().x - 20 * L.s, L.H - 130 * L.s}, true);
-        if (model_->IsPurchasedAutomateProductionUpgrade(0)) SetupTutorialStep(true, true);
+        if (model_->IsPurchasedAutomateProductionUpgrade(0))
+            model_->CompleteTutorialStep(TutorialStep::AutomateFirstPlot);
         ShowHUDElement(hud_.HUDSpawnButton, 110 * L.s, true, false);
     }
     if (IsHUDLinksAllowed()) ShowStatsButtons(true);

@@ -160,7 +160,7 @@ void MainLayer::ShowNormalModeHUD(GameMode previous) {
         if (GetZombiePlotZombieCount(0) == 1)
             ShowTutorialHand({hud_.HUDSpawnButton->GetPosition().x + 40 * L.s, 150 * L.s}, false);
         else if (GetZombiePlotZombieCount(0) > 1)
-            SetupTutorialStep(true, true);
+            model_->CompleteTutorialStep(TutorialStep::SpawnMoreZombies);
     }
     if (step == TutorialStep::ServePopcorn && GetTutorialHand()) GetTutorialHand()->SetVisible(true);
 

@@ -191,12 +191,9 @@ void MainLayer::PointTutorialAtMenuButton(bool advance) {
     ShowTutorialHand({hud_.HUDMenuButton->GetPosition().x - 20.0f * s, layout.H - 130.0f * s}, true);
 }
 
-// The popcorn stand and the dancer pay with a video: without one to show, their step is skipped.
+// The popcorn stand and the dancer pay with a video: without one to show, the model passes their step.
 bool MainLayer::PointTutorialAtVideoOffer(TutorialStep step) {
-    if (!Manager().CanShowVideoAd()) {
-        SetupTutorialStep(true, true);
-        return false;
-    }
+    if (model_->PassTutorialVideoStep(Manager().CanShowVideoAd())) return false;
     const float s = S();
     if (step == TutorialStep::ServePopcorn) {
         if (const PopcornStand* stand = GetPopcornStand())

@@ -188,8 +188,13 @@ public:
     TutorialStep GetTutorialStep() const { return state_.tutorial.CurrentTutorialStep; }
     // The next step, with the hint time started again; the listener sets the step up.
     void AdvanceTutorial();
+    // What `step` asked of the player is done: the tutorial moves on when it stands there; false when it does not.
+    bool CompleteTutorialStep(TutorialStep step);
     // Moves on when the viruses reach the current step's goal.
     void CheckTutorialVirusGoals();
+    // The popcorn's and the dance's steps pay with a video: without one to show, the step is passed at once. True
+    // when it was.
+    bool PassTutorialVideoStep(bool videoAvailable);
     // The steps that show a bar towards a virus goal, and where the bar stands on the current one.
     static bool HasTutorialStepProgressInfo(TutorialStep step);
     std::optional<TutorialProgressInfo> GetTutorialProgress() const;

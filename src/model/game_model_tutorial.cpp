@@ -62,11 +62,25 @@ void GameModel::AdvanceTutorial() {
     listener_->OnTutorialAdvanced(from);
 }
 
+bool GameModel::CompleteTutorialStep(TutorialStep step) {
+    if (state_.tutorial.CurrentTutorialStep != step) return false;
+    AdvanceTutorial();
+    return true;
+}
+
 void GameModel::CheckTutorialVirusGoals() {
     const TutorialStep step = state_.tutorial.CurrentTutorialStep;
     const auto goal =
         std::find_if(kVirusGoals.begin(), kVirusGoals.end(), [step](const VirusGoal& g) { return g.step == step; });
     if (goal != kVirusGoals.end() && state_.wallet.Viruses >= engine::BigNumber(goal->hundredths)) AdvanceTutorial();
+}
+
+bool GameModel::PassTutorialVideoStep(bool videoAvailable) {
+    const TutorialStep step = state_.tutorial.CurrentTutorialStep;
+    const bool needsVideo = step == TutorialStep::ServePopcorn || step == TutorialStep::WatchBellyDance;
+    if (!needsVideo || videoAvailable) return false;
+    AdvanceTutorial();
+    return true;
 }
 
 bool GameModel::HasTutorialStepProgressInfo(TutorialStep step) { return ProgressGoalOf(step) != nullptr; }

@@ -56,6 +56,26 @@ TEST(GameModelTutorial, AVirusGoalMovesItsStepOnOnceReached) {
     }
 }
 
+TEST(GameModelTutorial, AStepMovesOnOnlyWhenWhatItAskedIsDone) {
+    GameModel model;
+    TutorialListener listener;
+    model.SetListener(&listener);
+    model.State().tutorial.CurrentTutorialStep = TutorialStep::ServePopcorn;
+    // The dance's dialog closing, or the popcorn's with a video to be had, does not pass the popcorn's step.
+    EXPECT_FALSE(model.CompleteTutorialStep(TutorialStep::WatchBellyDance));
+    EXPECT_FALSE(model.PassTutorialVideoStep(true));
+    EXPECT_EQ(model.GetTutorialStep(), TutorialStep::ServePopcorn);
+    EXPECT_TRUE(model.CompleteTutorialStep(TutorialStep::ServePopcorn));
+    EXPECT_EQ(model.GetTutorialStep(), TutorialStep::Collect100KViruses);
+    // Without a video the dance's step is passed at once; a step that needs none is not.
+    EXPECT_FALSE(model.PassTutorialVideoStep(false));
+    model.State().tutorial.CurrentTutorialStep = TutorialStep::WatchBellyDance;
+    EXPECT_TRUE(model.PassTutorialVideoStep(false));
+    EXPECT_EQ(model.GetTutorialStep(), TutorialStep::Collect20MViruses);
+    EXPECT_EQ(listener.advancedFrom, (std::vector{TutorialStep::ServePopcorn, TutorialStep::WatchBellyDance}));
+    model.SetListener(nullptr);
+}
+
 TEST(GameModelTutorial, TheBarReadsTheStepsGoalUpToWhatItCanShow) {
     struct Case {
         TutorialStep step;
