@@ -16,12 +16,6 @@
 
 namespace {
 
-constexpr double kDoubleOfflineVirusesWait = 7200.0;
-constexpr double kFreeSpinWait = 43200.0;
-constexpr double kFreeSpinShortWait = 180.0;
-constexpr double kFreeMemoryGameWait = 28800.0;
-constexpr double kFreeMemoryGameShortWait = 30.0;
-
 double Now() { return GameManagerBase::GetTimeIntervalSinceOSRefDate(); }
 
 // A commando raid's phases as the reminders see them, and the two hours each lasts.
@@ -173,22 +167,16 @@ void MainLayer::CancelLocalPushNotifications() {
     for (const ComeBackReminder& comeBack : kComeBackReminders) notifications.CancelNotification(comeBack.reminder.key);
 }
 
-bool MainLayer::IsDoubleOfflineVirusesAvailable() const {
-    const double last = state_.timers.LastDoubleOfflineVirusesTime;
-    const double base = last != 0.0 ? last : state_.progress.PlayTimeStartTime;
-    return Now() > base + kDoubleOfflineVirusesWait;
-}
+bool MainLayer::IsDoubleOfflineVirusesAvailable() const { return model_->IsDoubleOfflineVirusesAvailable(); }
 
-void MainLayer::DoubleOfflineVirusesDone() { state_.timers.LastDoubleOfflineVirusesTime = Now(); }
+void MainLayer::DoubleOfflineVirusesDone() { model_->DoubleOfflineVirusesDone(); }
 
 void MainLayer::SetNextFreeSpinAndWinTime(bool schedule, bool shortWait) {
-    const double wait = shortWait ? kFreeSpinShortWait : kFreeSpinWait;
-    state_.timers.NextFreeSpinAndWinTime = Now() + wait;
+    const double wait = model_->SetNextFreeSpinAndWinTime(shortWait);
     if (schedule) Remind(kSpinReminder, wait);
 }
 
 void MainLayer::SetNextFreeEpicMemGameTime(bool schedule, bool shortWait) {
-    const double wait = shortWait ? kFreeMemoryGameShortWait : kFreeMemoryGameWait;
-    state_.timers.NextFreeEpicMemGameTime = Now() + wait;
+    const double wait = model_->SetNextFreeEpicMemGameTime(shortWait);
     if (schedule) Remind(kMemoryGameReminder, wait);
 }

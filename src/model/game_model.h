@@ -267,6 +267,20 @@ public:
     // The time-skip video offer is next due soon (15 s), or an hour from now.
     void SetNextTimeSkipWithVideoAdTime(bool soon);
 
+    // --- Starting over (game_model_reset.cpp) ------------------------------------------------------------
+    // The farm starts over: the upgrades undone, every saved value back to a first start's but what outlives a
+    // farm, the caches to be worked out again, one zombie a tap, and the play time counted from now.
+    void ResetGame();
+
+    // --- The time away and the free games' clocks (game_model_offline.cpp) --------------------------------
+    // The offer to double the viruses earned away comes two hours after the last one, or after play began.
+    bool IsDoubleOfflineVirusesAvailable() const;
+    void DoubleOfflineVirusesDone();
+    // The next free spin or memory game is due after a wait, short for a new farm; the wait is returned, in
+    // seconds, for the reminder.
+    double SetNextFreeSpinAndWinTime(bool shortWait);
+    double SetNextFreeEpicMemGameTime(bool shortWait);
+
     // --- Production of the farm (game_model_purchases.cpp) -----------------------------------------------
     // The production of the plots with zombies (only the automated ones unless `allPlots`) over `seconds`.
     engine::BigNumber GetVirusProductionPerTime(int seconds, bool allPlots) const;
