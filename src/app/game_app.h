@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/application.h"
 #include "engine/geometry.h"
@@ -28,6 +29,11 @@ public:
     // The GL context the window is made with, asked for before it exists: the game draws 2D layers and clips
     // with scissors, so it needs neither a depth nor a stencil buffer, and draws without multisampling.
     static engine::GLContextAttributes ConfigureGLContext() { return {}; }
+    // A picture of each page that the farm's first frame draws, whatever the farm holds: their pages are decoded
+    // while the window opens, so that the first frame only uploads them.
+    static std::vector<std::string> FirstScreenPictures() {
+        return {"main_background.png", "plot.png", "icon_virus.png", "empty_texture.png", "hud_spawn.png"};
+    }
     // The one game manager, made on first use with the running application's screens.
     static GameManager* sharedGameManager();
 

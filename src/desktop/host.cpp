@@ -180,11 +180,13 @@ bool Host::LoadAssets(std::string* error) {
     engine::Files& files = engine::Files::Get();
     files.SetAssetRoot(root);
     for (const char* path : {"graphics", "fonts", "music", "sounds"}) files.AddSearchPath(path);
-    if (!engine::SpriteFrameCache::Get().LoadAtlases(root)) {
+    engine::SpriteFrameCache& pictures = engine::SpriteFrameCache::Get();
+    if (!pictures.LoadAtlases(root)) {
         *error = "the game's pictures in " + root + "/graphics cannot be read";
         return false;
     }
-    if (auto icon = PictureImage(kIconPicture)) window_->SetIcon(*icon);
+    // Opening the window takes a while; the first screen's pages are decoded meanwhile.
+    pictures.DecodeAhead(GameApp::FirstScreenPictures());
     return true;
 }
 
@@ -200,7 +202,8 @@ bool Host::Start(const HostConfig& config, std::string* error) {
         for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) std::signal(signal, OnSignal);
     }
     if (!gameServer_.Start(config.options.server, config.options.dataDir, error)) return false;
-    if (!OpenWindow(config, error) || !LoadAssets(error)) return false;
+    if (!LoadAssets(error) || !OpenWindow(config, error)) return false;
+    if (auto icon = PictureImage(kIconPicture)) window_->SetIcon(*icon);
     if (!engine::Audio::Get().Init()) engine::Log("no sound device: the game runs silent");
     if (config.beforeLaunch) config.beforeLaunch();
     app_ = config.makeApplication ? config.makeApplication() : nullptr;

@@ -3,16 +3,20 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <optional>
 #include <sstream>
 #include <thread>
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <malloc.h>
+#include <sys/mman.h>
 
 #include "engine/files.h"
 #include "engine/gl.h"
@@ -176,13 +180,31 @@ bool ReadPackedPixels(const std::string& pagePath, PackedPixels* packed) {
 
 }  // namespace
 
-Texture::Decoded Texture::Decode() const {
+struct Texture::Ahead {
+    std::future<Decoded> pixels;
+};
+
+Texture::Decoded Texture::TakeDecoded() {
+    if (!ahead_) return Decode();
+    const std::unique_ptr<Ahead> ahead = std::move(ahead_);
+    return ahead->pixels.get();
+}
+
+void Texture::DropDecodedAhead() { ahead_.reset(); }
+
+Texture::Decoded Texture::Decode() const { return pending_ ? Premultiplied(*pending_) : DecodeFile(path_); }
+
+Texture::Decoded Texture::DecodeFile(const std::string& path) {
     // A baked page comes back from its packed pixels, premultiplied already, many times faster than from its PNG.
-    if (PackedPixels packed; !pending_ && !path_.empty() && ReadPackedPixels(path_, &packed)) {
+    if (PackedPixels packed; !path.empty() && ReadPackedPixels(path, &packed)) {
         Decoded decoded{{packed.width, packed.height, std::move(packed.rgba)}, packed.opaque, packed.plainWhite};
         return decoded;
     }
-    Decoded decoded{Pixels()};
+    return Premultiplied(Image::Load(path));
+}
+
+Texture::Decoded Texture::Premultiplied(Image pixels) {
+    Decoded decoded{std::move(pixels)};
     // Pages are straight alpha; premultiplying once here keeps linear filtering free of dark fringes.
     for (std::size_t i = 0; i + 3 < decoded.pixels.rgba.size(); i += 4) {
         std::uint8_t* pixel = &decoded.pixels.rgba[i];
@@ -243,50 +265,170 @@ bool Texture::Ensure() {
     // A name from an earlier context is no longer ours to delete.
     handle_ = 0;
     if (failed_) return false;
-    const bool uploaded = Upload(Decode());
+    const bool uploaded = Upload(TakeDecoded());
     // A page's decoding passes through buffers of its whole size, which the allocator would keep once freed;
     // the pixels now live in the driver, so that memory goes back to the system.
     if (uploaded && !pending_) malloc_trim(0);
     return uploaded;
 }
 
-void Texture::EnsureAll(const std::vector<Texture*>& textures) {
+namespace {
+
+// Textures not on the GPU yet, each once, in their order.
+std::vector<Texture*> NotLoaded(const std::vector<Texture*>& textures) {
     std::vector<Texture*> wanted;
     for (Texture* texture : textures) {
-        if (!texture || texture->IsLoaded() || texture->failed_) continue;
+        if (!texture || texture->IsLoaded() || texture->HasFailed()) continue;
         if (std::find(wanted.begin(), wanted.end(), texture) == wanted.end()) wanted.push_back(texture);
     }
-    if (wanted.size() < 2) {
-        for (Texture* texture : wanted) texture->Ensure();
-        return;
+    return wanted;
+}
+
+std::size_t DecoderCount(std::size_t pages) {
+    return std::min<std::size_t>({pages, kMaxDecoders, std::max(1u, std::thread::hardware_concurrency())});
+}
+
+// The driver clears the storage of every texture it makes, and memory fresh from the system comes in 4 KB a fault:
+// that costs an upload more than the copy. While a frame's pages go up, large blocks come from the heap instead of
+// a mapping each, out of a stretch advised to come in huge pages (2 MB a fault); afterwards large blocks are
+// mapped again.
+class HugePageUploads {
+public:
+    explicit HugePageUploads(std::size_t bytes) {
+        mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+        mallopt(M_TRIM_THRESHOLD, static_cast<int>(std::min<std::size_t>(bytes + kStretchBlock, kLargestKeptTop)));
+        std::vector<void*> stretch;
+        for (std::size_t taken = 0; taken < bytes; taken += kStretchBlock) {
+            void* block = std::malloc(kStretchBlock);
+            if (!block) break;
+            Advise(block, MADV_HUGEPAGE);
+            stretch.push_back(block);
+        }
+        // Freed, the stretch stays at the top of the heap, where the driver's blocks are cut from.
+        for (void* block : stretch) std::free(block);
+        advised_ = std::move(stretch);
     }
+    ~HugePageUploads() {
+        // Huge pages are for the uploads alone: the heap's small blocks would keep whole ones resident later.
+        for (void* block : advised_) Advise(block, MADV_NOHUGEPAGE);
+        mallopt(M_MMAP_THRESHOLD, kMappedBytes);
+        mallopt(M_TRIM_THRESHOLD, kUsualTrim);
+    }
+    HugePageUploads(const HugePageUploads&) = delete;
+    HugePageUploads& operator=(const HugePageUploads&) = delete;
+
+private:
+    static constexpr std::size_t kHugePage = std::size_t{2} << 20;
+    // The largest block the allocator agrees to take from the heap, above the largest page (2048 x 2048).
+    static constexpr int kLargestHeapBlock = 32 << 20;
+    static constexpr std::size_t kStretchBlock = std::size_t{16} << 20;
+    static constexpr std::size_t kLargestKeptTop = std::size_t{1} << 30;
+    // The allocator's own default.
+    static constexpr int kUsualTrim = 128 << 10;
+
+    // The huge pages that lie wholly within a block of the stretch.
+    static void Advise(void* block, int advice) {
+        const auto start = reinterpret_cast<std::uintptr_t>(block);
+        const std::uintptr_t first = (start + kHugePage - 1) / kHugePage * kHugePage;
+        const std::uintptr_t last = (start + kStretchBlock) / kHugePage * kHugePage;
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): the stretch's own addresses, rounded to huge pages
+        if (last > first) madvise(reinterpret_cast<void*>(first), last - first, advice);
+    }
+    // Where the stretch lay (freed, the addresses are only advised, never touched).
+    std::vector<void*> advised_;
+};
+
+std::size_t PixelBytes(const std::vector<Texture*>& textures) {
+    std::size_t bytes = 0;
+    for (const Texture* texture : textures)
+        bytes += static_cast<std::size_t>(texture->PixelWidth()) * static_cast<std::size_t>(texture->PixelHeight()) * 4;
+    return bytes;
+}
+
+// Before pages are decoded on other threads.
+void PrepareWorkerDecoding() {
     // SDL_image makes its decoders ready on first use, which is not for several threads at once.
     IMG_Init(IMG_INIT_PNG);
     static const bool mapped [[maybe_unused]] = mallopt(M_MMAP_THRESHOLD, kMappedBytes) != 0;
-    std::vector<std::promise<Decoded>> decoded(wanted.size());
+}
+
+}  // namespace
+
+void Texture::DecodeAhead(const std::vector<Texture*>& textures) {
+    std::vector<Texture*> wanted = NotLoaded(textures);
+    // Only pages read from files: a worker reads the file alone and never the texture, which may go first.
+    std::erase_if(
+        wanted, [](const Texture* texture) { return texture->ahead_ || texture->pending_ || texture->path_.empty(); });
+    if (wanted.empty()) return;
+    PrepareWorkerDecoding();
+    using Promise = std::shared_ptr<std::promise<Decoded>>;
+    const std::size_t workers = DecoderCount(wanted.size());
+    std::vector<std::vector<std::pair<std::string, Promise>>> shares(workers);
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        auto promise = std::make_shared<std::promise<Decoded>>();
+        wanted[i]->ahead_ = std::make_unique<Ahead>(Ahead{promise->get_future()});
+        shares[i % workers].emplace_back(wanted[i]->path_, std::move(promise));
+    }
+    // The workers are waited for when the program ends; those done are let go at the next call.
+    static std::vector<std::future<void>> running;
+    std::erase_if(running, [](const std::future<void>& worker) {
+        return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    for (auto& share : shares) {
+        running.push_back(std::async(std::launch::async, [share = std::move(share)] {
+            for (const auto& [path, promise] : share) {
+                try {
+                    promise->set_value(DecodeFile(path));
+                } catch (...) {
+                    promise->set_exception(std::current_exception());
+                }
+            }
+        }));
+    }
+}
+
+void Texture::EnsureAll(const std::vector<Texture*>& textures) {
+    std::vector<Texture*> wanted = NotLoaded(textures);
+    // Those decoded ahead are uploaded first, while the workers decode the others.
+    const auto ahead = std::stable_partition(wanted.begin(), wanted.end(),
+                                             [](const Texture* texture) { return texture->IsDecodedAhead(); });
+    const std::vector<Texture*> toDecode(ahead, wanted.end());
+    if (wanted.empty()) return;
+    if (wanted.size() == 1 && toDecode.size() == 1) {
+        wanted.front()->Ensure();
+        return;
+    }
+    PrepareWorkerDecoding();
+    std::vector<std::promise<Decoded>> decoded(toDecode.size());
     std::vector<std::future<Decoded>> ready;
     ready.reserve(decoded.size());
     for (auto& promise : decoded) ready.push_back(promise.get_future());
     std::atomic<std::size_t> next{0};
     const auto decodeTheRest = [&] {
-        for (std::size_t i = next++; i < wanted.size(); i = next++) {
+        for (std::size_t i = next++; i < toDecode.size(); i = next++) {
             try {
-                decoded[i].set_value(wanted[i]->Decode());
+                decoded[i].set_value(toDecode[i]->Decode());
             } catch (...) {
                 decoded[i].set_exception(std::current_exception());
             }
         }
     };
     {
-        const std::size_t workers =
-            std::min<std::size_t>({wanted.size(), kMaxDecoders, std::max(1u, std::thread::hardware_concurrency())});
+        // The first screen's pages, decoded ahead, stay for as long as it shows: they alone come in huge pages.
+        std::optional<HugePageUploads> uploads;
+        if (ahead != wanted.begin()) uploads.emplace(PixelBytes(wanted));
         std::vector<std::jthread> threads;
-        for (std::size_t w = 0; w < workers; ++w) threads.emplace_back(decodeTheRest);
-        for (std::size_t i = 0; i < wanted.size(); ++i) {
-            wanted[i]->handle_ = 0;
-            wanted[i]->Upload(ready[i].get());
+        for (std::size_t w = 0; w < DecoderCount(toDecode.size()); ++w) threads.emplace_back(decodeTheRest);
+        for (auto it = wanted.begin(); it != ahead; ++it) {
+            (*it)->handle_ = 0;
+            (*it)->Upload((*it)->TakeDecoded());
+        }
+        for (std::size_t i = 0; i < toDecode.size(); ++i) {
+            toDecode[i]->handle_ = 0;
+            toDecode[i]->Upload(ready[i].get());
         }
     }
+    // The decoding buffers were as large as the pages; what the allocator keeps of them goes back to the system.
     malloc_trim(0);
 }
 
@@ -482,12 +624,22 @@ void SpriteFrameCache::ExpirePages(const std::vector<Texture*>& drawn, double pl
     for (Texture* texture : drawn) texture->MarkDrawn(playTime);
     bool dropped = false;
     for (const TexturePtr& page : pages_) {
-        if (!page->IsLoaded() || playTime - page->LastDrawn() <= kPageLifetime) continue;
+        if (playTime - page->LastDrawn() <= kPageLifetime) continue;
+        if (page->IsDecodedAhead()) page->DropDecodedAhead();
+        if (!page->IsLoaded()) continue;
         page->Unload();
         dropped = true;
     }
     // The driver's copies were large blocks; what the allocator keeps of them around goes back to the system.
     if (dropped) malloc_trim(0);
+}
+
+void SpriteFrameCache::DecodeAhead(const std::vector<std::string>& pictures) {
+    std::vector<Texture*> pages;
+    for (const std::string& name : pictures)
+        if (const auto found = frames_.find(name); found != frames_.end() && found->second->texture)
+            pages.push_back(found->second->texture.get());
+    Texture::DecodeAhead(pages);
 }
 
 void SpriteFrameCache::UnloadPageOf(const std::string& name) {

@@ -50,6 +50,12 @@ public:
     // Ensures several at once: their pixels are decoded side by side on worker threads and uploaded here,
     // each as soon as it is ready. A screen's first frame often needs a handful of pages.
     static void EnsureAll(const std::vector<Texture*>& textures);
+    // Starts decoding these on worker threads now, before anything draws them (needs no GL): what the first
+    // screen shows, decoded while the window opens. Their first Ensure only uploads the pixels.
+    static void DecodeAhead(const std::vector<Texture*>& textures);
+    bool IsDecodedAhead() const { return ahead_ != nullptr; }
+    // Lets go of pixels decoded ahead and never uploaded.
+    void DropDecodedAhead();
     // The pixels could not be read; Ensure does not try again.
     bool HasFailed() const { return failed_; }
     unsigned GlHandle() const { return handle_; }
@@ -77,11 +83,19 @@ private:
     // Pixels ready for the GPU: premultiplied, and what they are like.
     struct Decoded;
     Texture() = default;
+    // Pixels being decoded ahead on a worker thread.
+    struct Ahead;
     // Reads nothing but the texture's own source, so several may run at once on other threads.
     Decoded Decode() const;
+    // A page's file, premultiplied; needs nothing of the texture, so a worker may outlive it.
+    static Decoded DecodeFile(const std::string& path);
+    static Decoded Premultiplied(Image pixels);
+    // The pixels decoded ahead when there are some, else decoded now.
+    Decoded TakeDecoded();
     bool Upload(const Decoded& decoded);
     std::string path_;
     std::unique_ptr<Image> pending_;
+    std::unique_ptr<Ahead> ahead_;
     unsigned handle_ = 0;
     int width_ = 0;
     int height_ = 0;
@@ -156,6 +170,9 @@ public:
     // kPageLifetime seconds of play. A page dropped is decoded again when next drawn.
     static constexpr double kPageLifetime = 60.0;
     void ExpirePages(const std::vector<Texture*>& drawn, double playTime);
+    // Starts decoding the pages of these pictures, before anything draws them (Texture::DecodeAhead). Pixels
+    // decoded ahead and not drawn go with the page's lifetime.
+    void DecodeAhead(const std::vector<std::string>& pictures);
     // Drops the GPU copy of the page that holds the picture (the splash, once the game has started).
     void UnloadPageOf(const std::string& name);
     // Pages on the GPU now.

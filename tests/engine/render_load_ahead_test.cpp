@@ -110,6 +110,47 @@ TEST_F(LoadAhead, APageNotDrawnForAMinuteOfPlayIsDroppedAndComesBackWhenDrawn) {
     EXPECT_NEAR(At(shown, 48, 16).b, 128, 1);
 }
 
+TEST_F(LoadAhead, PagesDecodedBeforeTheFirstFrameAreOnlyUploadedByIt) {
+    // Assets of their own: the cache knows every folder it has read.
+    const fs::path assets = dir_ / "ahead";
+    fs::create_directories(assets / "graphics");
+    for (const auto& [file, colour] :
+         {std::pair{"early-0.png", kRed}, std::pair{"unseen-0.png", kRed}, std::pair{"later-0.png", kHalfBlue}})
+        ASSERT_TRUE(Solid(colour)->Pixels().SavePng((assets / "graphics" / file).string()));
+    std::ofstream(assets / "graphics" / "ahead.atlas") << "page early-0.png 4 4\npage unseen-0.png 4 4\n"
+                                                          "page later-0.png 4 4\n"
+                                                          "frame early.png 0 0 0 4 4 0 0 4 4\n"
+                                                          "frame unseen.png 1 0 0 4 4 0 0 4 4\n"
+                                                          "frame later.png 2 0 0 4 4 0 0 4 4\n";
+    SpriteFrameCache& cache = SpriteFrameCache::Get();
+    ASSERT_TRUE(cache.LoadAtlases(assets.string()));
+    Texture* early = cache.Find("early.png")->texture.get();
+    Texture* unseen = cache.Find("unseen.png")->texture.get();
+    Texture* later = cache.Find("later.png")->texture.get();
+    cache.DecodeAhead({"early.png", "unseen.png", "no such picture.png"});
+    EXPECT_TRUE(early->IsDecodedAhead() && unseen->IsDecodedAhead());
+    EXPECT_FALSE(later->IsDecodedAhead() || early->IsLoaded());
+    // A frame that needs it and a page that was not decoded ahead uploads both, and shows them as ever.
+    Image shown;
+    EXPECT_EQ(DrawFrame({{early, Square(0, 0, 32)}, {later, Square(32, 0, 32)}}, &shown), 2);
+    EXPECT_TRUE(early->IsLoaded() && later->IsLoaded());
+    EXPECT_FALSE(early->IsDecodedAhead()) << "the frame took what was decoded ahead";
+    EXPECT_EQ(renderer_->LastFrameStats().uploads, 2);
+    EXPECT_EQ(At(shown, 16, 16), kRed);
+    EXPECT_NEAR(At(shown, 48, 16).b, 128, 1);
+
+    // Pixels decoded ahead and never drawn go as an undrawn page does, and the page still comes when drawn.
+    // Play starts with the game.
+    const double start = 0.0;
+    cache.ExpirePages(renderer_->DrawnTextures(), start);
+    cache.ExpirePages({}, start + SpriteFrameCache::kPageLifetime - 1);
+    EXPECT_TRUE(unseen->IsDecodedAhead());
+    cache.ExpirePages({}, start + SpriteFrameCache::kPageLifetime + 1);
+    EXPECT_FALSE(unseen->IsDecodedAhead() || unseen->IsLoaded());
+    EXPECT_EQ(DrawFrame({{unseen, Square(0, 32, 32)}}, &shown), 2);
+    EXPECT_EQ(At(shown, 16, 48), kRed);
+}
+
 TEST_F(LoadAhead, APageThatCannotBeReadIsNotAskedForAgain) {
     const TexturePtr missing = Texture::FromFile((dir_ / "nowhere.png").string(), 4, 4);
     const TexturePtr red = Page("red.png", kRed);
