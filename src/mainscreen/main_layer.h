@@ -81,6 +81,9 @@ public:
     explicit MainLayer(std::shared_ptr<GameModel> model);
     ~MainLayer() override;
     static std::shared_ptr<MainLayer> create(std::shared_ptr<GameModel> model);
+    // The farm screen in the running game's menu scene, for the program that wires the game and its tests; none
+    // before the scene is built. Screens are handed the farm instead.
+    static MainLayer* InMenuScene();
     bool init() override;
     // The nine plots and the visitors, with the new-game values; again before a reset and a cloud restore.
     void Setup() override;

@@ -187,6 +187,6 @@ void MainLayer::UpdateServedCocktail(float dt) {
 void MainLayer::OfferZombieLabAfterCocktail() {
     if (GetGameMode() != GameMode::Normal || servedCocktail_.cards < 1 || IsOverlayVisible()) return;
     ShowMainMenu(MAIN_MENU_TAB_ZOMBIE_LAB);
-    if (MainMenuLayer* menu = Manager().GetMainMenuLayer()) menu->SelectZombieLabTab(ZOMBIE_LAB_TAB_ANIMAL);
+    if (MainMenuLayer* menu = MainMenuLayer::InMenuScene()) menu->SelectZombieLabTab(ZOMBIE_LAB_TAB_ANIMAL);
     servedCocktail_.cards = 0;
 }

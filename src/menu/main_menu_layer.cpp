@@ -7,6 +7,7 @@
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/menu_item_tags.h"
+#include "app/menu_scene.h"
 #include "app/menu_table.h"
 #include "engine/actions.h"
 #include "engine/clock.h"
@@ -114,6 +115,11 @@ engine::Label* MainMenuLayer::AddText(const std::string& text, engine::Vec2 posi
     label->SetPosition(position);
     label->SetScale(scale);
     return Add(std::move(label), z);
+}
+
+MainMenuLayer* MainMenuLayer::InMenuScene() {
+    const MenuScene* scene = Manager().GetMenuScene();
+    return scene ? dynamic_cast<MainMenuLayer*>(scene->GetMenuLayer(MENU_MAIN_MENU)) : nullptr;
 }
 
 bool MainMenuLayer::init() {

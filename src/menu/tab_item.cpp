@@ -371,7 +371,7 @@ void TabItem::PrepareForScreenCaptureAndShare() { HideBragMenuItem(); }
 engine::Vec2 TabItem::GetBragPointInWindow() const {
     const engine::Vec2 local = bragMenuItem_ ? bragMenuItem_->GetPosition() : engine::Vec2{};
     const engine::Vec2 world = ConvertToWorldSpace(local);
-    MainMenuLayer* window = Manager().GetMainMenuLayer();
+    MainMenuLayer* window = MainMenuLayer::InMenuScene();
     return window ? window->ConvertToNodeSpace(world) : world;
 }
 
@@ -380,7 +380,7 @@ void TabItem::OnSocialShareDone(int result) {
         const int reward = Farm().GetBragRewardCount(0);
         Farm().AddGold(reward, true);
         // On the window, not on this row: a purchase or a close may free the row while the pick-up flies.
-        if (MainMenuLayer* window = Manager().GetMainMenuLayer())
+        if (MainMenuLayer* window = MainMenuLayer::InMenuScene())
             Farm().SpawnItemCollect(window, GetBragPointInWindow(), "+" + std::to_string(reward), "icon_gold.png");
         PlaySound("collect_gold");
     }

@@ -22,7 +22,7 @@ TEST_F(FarmFaces, AZomboxWonThroughTheFarmsFaceIsOneAndACountIsThatCount) {
     LaunchFresh("farm-faces");
     GameManager& manager = *GameApp::sharedGameManager();
     FarmScreen& farm = *manager.GetFarm();
-    const int& zomboxes = manager.GetMainLayer()->State().progress.UnclaimedZomboxCount;
+    const int& zomboxes = MainLayer::InMenuScene()->State().progress.UnclaimedZomboxCount;
     const int before = zomboxes;
 
     farm.AcquireZombox(false, "test");
@@ -35,9 +35,8 @@ TEST_F(FarmFaces, AZomboxWonThroughTheFarmsFaceIsOneAndACountIsThatCount) {
 
 TEST_F(FarmFaces, TheMainMenuIsHandedTheFarmAndAPieceUnlockedThroughItIsThatPieceOfThatZombie) {
     LaunchFresh("farm-faces-menu");
-    GameManager& manager = *GameApp::sharedGameManager();
-    MainLayer& main = *manager.GetMainLayer();
-    MainMenuFarm& face = manager.GetMainMenuLayer()->MenuFarm();
+    MainLayer& main = *MainLayer::InMenuScene();
+    MainMenuFarm& face = MainMenuLayer::InMenuScene()->MenuFarm();
     EXPECT_EQ(&face, static_cast<MainMenuFarm*>(&main));
 
     // The lab passes its kind, the zombie and the piece as three numbers, in that order.

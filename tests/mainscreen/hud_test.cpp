@@ -69,7 +69,7 @@ protected:
         game_->Wait(0.5);
         return *game_;
     }
-    static MainLayer& Main() { return *GameApp::sharedGameManager()->GetMainLayer(); }
+    static MainLayer& Main() { return *MainLayer::InMenuScene(); }
     static const hud::HudNodes& Nodes() { return Main().HUD(); }
     static MenuScene& Scene() { return *GameApp::sharedGameManager()->GetMenuScene(); }
     static float ScreenHeight() { return engine::Director::Get().GetDesignSize().height; }
@@ -611,7 +611,7 @@ TEST_F(Hud, TheGoldButtonOpensTheMenuOnTheGoldUpgrades) {
     harness::Harness& game = Launch(13);
     game.Tap(Nodes().HUDAddVirusesButton->GetPosition());
     ASSERT_EQ(game.Overlay(), MENU_MAIN_MENU);
-    EXPECT_EQ(GameApp::sharedGameManager()->GetMainMenuLayer()->GetSelectedTab(), 3);
+    EXPECT_EQ(MainMenuLayer::InMenuScene()->GetSelectedTab(), 3);
 }
 
 }  // namespace
@@ -724,7 +724,7 @@ TEST_F(Hud, AtTheMenuStepTheTutorialHandGoesIntoTheMenuAndComesBack) {
     harness::Harness& game = Launch(7);
     game.Tap(Nodes().HUDMenuButton->GetPosition());
     ASSERT_EQ(game.Overlay(), MENU_MAIN_MENU);
-    const engine::Node* menu = GameApp::sharedGameManager()->GetMainMenuLayer();
+    const engine::Node* menu = MainMenuLayer::InMenuScene();
     ASSERT_NE(Main().GetTutorialHand(), nullptr);
     EXPECT_EQ(Main().GetTutorialHand()->GetParent(), menu);
     Scene().HideOverlayMenu(false);
