@@ -572,6 +572,8 @@ public:
     // Zomboxes won, counted by the model. Unless `quiet`, one drops on the farm and flies to the corner.
     void AcquireZombox(bool quiet, const std::string& source) override;
     void AcquireZombox(int count, const std::string& source) override;
+    // A zombox already counted drops on the farm with its sound and flies to the corner.
+    void DropZombox();
 
     // --- The zombie collection (main_layer_collection.cpp); the rules are the model's ------------------------
     bool IsZombieUnlocked(int zombie) const override;
@@ -756,6 +758,8 @@ public:
     int GetRuruzivuraMaxTickets() const { return kRuruzivuraMaxTickets; }
     // A cinema video watched: a ticket for 2 gold, now and then a zombox.
     void OnRuruzivuraWatchAd() override;
+    // A full house shows a new film's poster.
+    void OnRuruzivuraFull() override;
     // A zombox page video watched: one of its tickets is used (the caller pays the zombox).
     void OnVideoForZomboxWatchAd();
     // The time-skip offer: five minutes of the farm's production for a video, now and then for two hours.

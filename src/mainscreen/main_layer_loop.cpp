@@ -456,10 +456,4 @@ void MainLayer::OfferCloudSync() {
     ShowOverlayMenu(MENU_CLOUD_SYNC, -1, -1);
 }
 
-void MainLayer::UpdateVideoForZomboxTickets(double seconds) {
-    Tickets& tickets = state_.tickets;
-    const economy::TicketRefill refill = economy::RefillTickets(
-        {tickets.VideoForZomboxTickets, tickets.VideoForZomboxAddTicketTimeLeft}, seconds, kVideoForZomboxMaxTickets);
-    tickets.VideoForZomboxTickets = refill.tickets;
-    tickets.VideoForZomboxAddTicketTimeLeft = refill.timeLeft;
-}
+void MainLayer::UpdateVideoForZomboxTickets(double seconds) { model_->UpdateVideoForZomboxTickets(seconds); }

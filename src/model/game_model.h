@@ -65,6 +65,10 @@ public:
     // --- The tutorial and the calendar (game_model_tutorial.cpp, game_model_calendar.cpp) ---
     // The tutorial moved on from `from` to the step the state holds now: the farm sets that step up.
     virtual void OnTutorialAdvanced(TutorialStep /*from*/) {}
+
+    // --- Tickets (game_model_tickets.cpp) ---
+    // The cinema's tickets came back to a full house: a new film is on.
+    virtual void OnRuruzivuraFull() {}
 };
 
 // What the end of a war season leaves the farm to tell.
@@ -310,6 +314,16 @@ public:
     // seconds, for the reminder.
     double SetNextFreeSpinAndWinTime(bool shortWait);
     double SetNextFreeEpicMemGameTime(bool shortWait);
+
+    // --- The cinema's and the zombox videos' tickets (game_model_tickets.cpp) -----------------------------
+    // Tickets come back with time, the cinema's once its first tickets were given.
+    void UpdateRuruzivuraTickets(double seconds);
+    void UpdateVideoForZomboxTickets(double seconds);
+    // A film watched at the cinema: a ticket for its gold and the achievement, and one time in five a zombox, which
+    // is counted; true when one was won, for the farm to drop it.
+    bool PayRuruzivuraVideo();
+    // A zombox page video watched: one of its tickets is used (the caller pays the zombox).
+    void UseVideoForZomboxTicket();
 
 private:
     class ServerClient;
