@@ -325,6 +325,22 @@ public:
     // A zombox page video watched: one of its tickets is used (the caller pays the zombox).
     void UseVideoForZomboxTicket();
 
+    // --- Feeding the zombies and the pets' corn (game_model_feeding.cpp) -----------------------------------
+    // An insta feed costs a gold for each tenth of hunger.
+    int GetInstaFeedPrice() const;
+    // The zombies fed full at once, for the price in gold unless a video paid; false, with nothing changed, when the
+    // gold is short.
+    bool InstaFeed(bool pay);
+    // A half or a crumb of ham eaten: the zombies a little fuller.
+    void FeedHamPiece();
+    // Each pet owned makes room for a corn more, and each rank makes the corn grow faster.
+    int GetCornOnStackMax() const;
+    double GetCornProduceTime() const;
+    // Corn grows over `seconds` while the stack has room; the corn that grew is returned.
+    int UpdateCorn(double seconds);
+    // One corn more, never above the stack's capacity.
+    void AcquireCorn();
+
 private:
     class ServerClient;
 
