@@ -238,6 +238,8 @@ public:
     // forgets them.
     engine::BigNumber GetOfflineVirusesSum() const;
     void ClearOfflineViruses();
+    // The plots run for one step of the time away that the model replays.
+    void OnTimeAwayStep(double seconds) override;
     bool IsDoubleOfflineVirusesAvailable() const override;
     void DoubleOfflineVirusesDone() override;
     void OnDoubleOfflineViruses() override;

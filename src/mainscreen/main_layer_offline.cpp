@@ -10,7 +10,6 @@
 #include "dialogs/welcome_back_layer.h"
 #include "farm/zombie_plot.h"
 #include "mainscreen/main_layer.h"
-#include "model/economy/offline.h"
 #include "online/local_push_notification_manager.h"
 #include "online/multiplayer/multiplayer_layer.h"
 
@@ -60,29 +59,10 @@ void Remind(const Reminder& reminder, double delay) {
 }  // namespace
 
 void MainLayer::CalcDeltaState() {
-    const double last = state_.timers.LastSaveTimestamp;
     // A farm never saved, or a clock set back, replays nothing and takes nothing away.
-    if (last == 0.0) return;
-    const double elapsed = Now() - last;
+    const double elapsed = model_->GetTimeAway();
     if (!(elapsed > 0.0)) return;
-
-    Feeding& feeding = state_.feeding;
-    double& popcorn = state_.timers.PopcornStandActivatedRemainingTime;
-    const double fedLevelBefore = feeding.ZombiesFedLevel;
-    // Steps of at most two hours, each cut where the food or the popcorn runs out.
-    for (double rest = elapsed; rest > 0.0;) {
-        const double step = economy::NextReplayStep(rest, feeding.ZombiesFedLevel, popcorn);
-        UpdateZombiePlots(step);
-        popcorn = std::max(popcorn - step, 0.0);
-        feeding.ZombiesFedLevel = economy::FedLevelAfter(feeding.ZombiesFedLevel, step);
-        if (feeding.ZombiesFedLevel <= 0.0) break;
-        rest -= step;
-    }
-    // While the first plot is not bought (before the first zombie, or after a sacrifice) nobody eats.
-    if (!IsZombiePlotBought(0)) feeding.ZombiesFedLevel = fedLevelBefore;
-
-    UpdateRuruzivuraTickets(elapsed);
-    UpdateVideoForZomboxTickets(elapsed);
+    model_->ReplayTimeAway(elapsed);
     UpdateCorn(elapsed);
     UpdateCellsExtraction(elapsed);
     UpdateBrainCocktailIngredients(elapsed);
@@ -166,6 +146,8 @@ void MainLayer::CancelLocalPushNotifications() {
         notifications.CancelNotification(raid->key);
     for (const ComeBackReminder& comeBack : kComeBackReminders) notifications.CancelNotification(comeBack.reminder.key);
 }
+
+void MainLayer::OnTimeAwayStep(double seconds) { UpdateZombiePlots(seconds); }
 
 bool MainLayer::IsDoubleOfflineVirusesAvailable() const { return model_->IsDoubleOfflineVirusesAvailable(); }
 

@@ -69,6 +69,10 @@ public:
     // --- Tickets (game_model_tickets.cpp) ---
     // The cinema's tickets came back to a full house: a new film is on.
     virtual void OnRuruzivuraFull() {}
+
+    // --- The time away (game_model_offline.cpp) ---
+    // The plots run for one step of the time away that is replayed.
+    virtual void OnTimeAwayStep(double /*seconds*/) {}
 };
 
 // What the end of a war season leaves the farm to tell.
@@ -308,6 +312,12 @@ public:
 
     // --- The time away and the free games' clocks (game_model_offline.cpp) --------------------------------
     // The offer to double the viruses earned away comes two hours after the last one, or after play began.
+    // The time since the farm was last saved; none for a farm never saved, or when the clock was set back.
+    double GetTimeAway() const;
+    // The time away replayed: the plots run in steps of at most two hours, each cut where the food or the popcorn
+    // runs out, while the zombies eat and the popcorn runs down; with the first plot not bought nobody eats. The
+    // tickets come back over the whole time.
+    void ReplayTimeAway(double seconds);
     bool IsDoubleOfflineVirusesAvailable() const;
     void DoubleOfflineVirusesDone();
     // The next free spin or memory game is due after a wait, short for a new farm; the wait is returned, in
