@@ -706,6 +706,8 @@ public:
     // The heads a sacrifice left on the ground, not yet flown to the reward panel.
     int GetSacrificeHeadsOnGround() const;
     void UpdateBrainCocktailIngredients(double seconds);
+    // The bar, when it is up, shows the ingredient that grew back.
+    void OnBrainCocktailIngredientGrown(int ingredient, int grown) override;
     // One more of an ingredient or extra, up to the stock of 5; unless free it costs 1 gold.
     void BuyBrainCocktailIngredient(int ingredient, bool free) override;
     void BuyBrainCocktailExtras(int extra, bool free) override;

@@ -73,6 +73,10 @@ public:
     // --- The time away (game_model_offline.cpp) ---
     // The plots run for one step of the time away that is replayed.
     virtual void OnTimeAwayStep(double /*seconds*/) {}
+
+    // --- Brain cocktails (game_model_cocktails.cpp) ---
+    // An ingredient grew back on its stock.
+    virtual void OnBrainCocktailIngredientGrown(int /*ingredient*/, int /*grown*/) {}
 };
 
 // What the end of a war season leaves the farm to tell.
@@ -351,6 +355,25 @@ public:
     // One corn more, never above the stack's capacity.
     void AcquireCorn();
 
+    // --- Brain cocktails (game_model_cocktails.cpp) -------------------------------------------------------
+    // One more of an ingredient or extra, up to the stock of 5; unless free it costs 1 gold.
+    void BuyBrainCocktailIngredient(int ingredient, bool free);
+    void BuyBrainCocktailExtras(int extra, bool free);
+    // The ingredients grow back once the fourth plot is unlocked.
+    void UpdateBrainCocktailIngredients(double seconds);
+    // Making a cocktail: the recipe, its ingredients one unit a tap, the extras, the shake, ready to serve.
+    void SelectBrainCocktailRecipeToMake(int recipe);
+    void AddIngredientToSelectedBrainCocktail(int ingredient);
+    void SelectBrainCocktailRecipeExtras();
+    void AddExtrasToSelectedBrainCocktail(int extra);
+    // Percent that a served cocktail pays a second card, by the extras added.
+    int GetBrainCocktailDoublePuzzlePieceChance() const;
+    void ShakeBrainCocktail();
+    void BrainCocktailReady();
+    // The cocktail served: counted, one animal card or now and then two, with their points, and the bar ready for
+    // the next recipe. The cards are returned.
+    int ServeBrainCocktail();
+
 private:
     class ServerClient;
 
@@ -362,6 +385,8 @@ private:
 
     void FBOnFetchMeDetails(bool success);
 
+    // A stock one more unless full, for a gold unless free; true when it grew (game_model_cocktails.cpp).
+    bool RestockBrainCocktail(int& stock, bool free, const char* reason);
     // The calendar's payments by kind (game_model_calendar.cpp).
     void PayDailyReward(const economy::DailyRewardClaim& claim);
     void PayDailyRewardTimeSkip(const economy::DailyRewardClaim& claim);
