@@ -626,6 +626,8 @@ public:
     const engine::BigNumber& GetSacrificeGainedHeads() const override { return sacrificeGainedHeads_; }
     // After a popcorn video: four more hours of boost, up to 32, and perhaps a zombox.
     void ServePopcorn() override;
+    // The stand comes out to serve, unless it is serving already.
+    void OnPopcornServed() override;
     void StartFeed() override;
     void EndFeed();
     // While plot 0 is bought the zombies get hungry: a full stomach lasts a day.

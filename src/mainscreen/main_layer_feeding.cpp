@@ -1,5 +1,4 @@
 // Feeding the zombies: the ham-slicing mode, insta feeding, and the corn that grows for the pet.
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -17,7 +16,6 @@
 #include "features/feeding/ham.h"
 #include "mainscreen/main_layer.h"
 #include "mainscreen/side_feature_parts.h"
-#include "model/economy/side_features.h"
 
 namespace {
 

@@ -77,6 +77,10 @@ public:
     // --- Brain cocktails (game_model_cocktails.cpp) ---
     // An ingredient grew back on its stock.
     virtual void OnBrainCocktailIngredientGrown(int /*ingredient*/, int /*grown*/) {}
+
+    // --- Popcorn (game_model_popcorn.cpp) ---
+    // Popcorn was served: the stand serves, or goes on serving.
+    virtual void OnPopcornServed() {}
 };
 
 // What the end of a war season leaves the farm to tell.
@@ -347,6 +351,8 @@ public:
     bool InstaFeed(bool pay);
     // A half or a crumb of ham eaten: the zombies a little fuller.
     void FeedHamPiece();
+    // The zombies grow hungry over `seconds`, once the first plot is bought.
+    void DigestFood(double seconds);
     // Each pet owned makes room for a corn more, and each rank makes the corn grow faster.
     int GetCornOnStackMax() const;
     double GetCornProduceTime() const;
@@ -373,6 +379,16 @@ public:
     // The cocktail served: counted, one animal card or now and then two, with their points, and the bar ready for
     // the next recipe. The cards are returned.
     int ServeBrainCocktail();
+
+    // --- The world infection (game_model_infection.cpp) ---------------------------------------------------
+    // The infectious cells spent on a continent, up to its people; the newly infected count for the achievement, and
+    // a point for every 10000 of them.
+    void InfectContinent(int continent);
+
+    // --- Popcorn (game_model_popcorn.cpp) -----------------------------------------------------------------
+    // Popcorn served: its time is added, and one time in four a zombox is won and counted; true when one was, for
+    // the farm to drop it.
+    bool ServePopcorn();
 
 private:
     class ServerClient;

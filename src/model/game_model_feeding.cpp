@@ -2,7 +2,9 @@
 // and how the corn grows on its stack. The hams, the sounds and the corn's bar are the farm's.
 #include <algorithm>
 
+#include "model/economy/offline.h"
 #include "model/economy/side_features.h"
+#include "model/farm_plots.h"
 #include "model/game_model.h"
 
 namespace {
@@ -24,6 +26,11 @@ bool GameModel::InstaFeed(bool pay) {
 void GameModel::FeedHamPiece() {
     double& fed = state_.feeding.ZombiesFedLevel;
     fed = economy::FeedLevelAfterPiece(fed);
+}
+
+void GameModel::DigestFood(double seconds) {
+    if (Plots().GetZombiePlotState(0) != ZombiePlotState::Active) return;
+    state_.feeding.ZombiesFedLevel = economy::FedLevelAfter(state_.feeding.ZombiesFedLevel, seconds);
 }
 
 int GameModel::GetCornOnStackMax() const {
