@@ -15,7 +15,6 @@
 #include "engine/ease.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "menu/menu_queries.h"
 #include "menu/tab_item.h"
 #include "model/game_model.h"
 #include "model/state/achievement_group.h"

@@ -10,7 +10,6 @@
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "menu/main_menu_layer.h"
-#include "menu/menu_queries.h"
 #include "model/catalogue/purchasable.h"
 #include "model/game_model.h"
 #include "toolkit/my_menu_item.h"
@@ -284,7 +283,7 @@ void TabItem::UpdateVideoZombox() {
     const int tickets = Model().State().tickets.VideoForZomboxTickets;
     constexpr float kVideoLabelScale = 0.6f;
     // The page keeps the button off while no zombie can gain from a zombox; the video does not turn it on.
-    const bool canClaim = menu::CanClaimZombox(Model().State());
+    const bool canClaim = Model().CanClaimZombox(-1);
     MenuItemSetEnabled(Manager().CanShowVideoAd() && tickets >= 1 && canClaim);
     const std::string text = tickets >= 1 ? "Watch ad" : "Play more";
     if (menuItem_->GetLabelText() != text) MenuItemSetText(text, kVideoLabelScale);

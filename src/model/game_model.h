@@ -285,6 +285,10 @@ public:
     void ChooseZombieForPlot(int plot, int zombieType, int zombieIndex);
     // The time-skip video offer is next due soon (15 s), or an hour from now.
     void SetNextTimeSkipWithVideoAdTime(bool soon);
+    // The zombie lab and its zomboxes open with the 4th plot bought, the babes with the 5th, the pets with the 6th.
+    bool IsZombieLabUnlocked() const;
+    bool IsBabesUnlocked() const;
+    bool IsPetsUnlocked() const;
 
     // --- The zombie collection and the zomboxes opened (game_model_collection.cpp) -------------------------
     // An animal piece costs an animal card, an epic piece 10 epic coins.
@@ -295,7 +299,10 @@ public:
     void UnlockZombie(int zombie);
     void RankUpZombie(int zombie);
     bool HasZombiePart(int zombie, int part) const;
+    // Of the four parts towards the next rank.
+    int CountZombieParts(int zombie) const;
     bool HasZombieAllParts(int zombie) const;
+    bool IsZombieUnlocked(int zombie) const;
     // Zombie `zombie` (-1: any) can still gain from a zombox.
     bool CanClaimZombox(int zombie) const;
     // What a zombox holds; a normal one is taken from the unopened. Nothing (-1) while no zombie can gain.

@@ -11,6 +11,7 @@
 #include "menu/main_menu_farm.h"
 #include "menu/main_menu_layer.h"
 #include "menu/menu_queries.h"
+#include "model/economy/collection.h"
 
 namespace {
 
@@ -50,8 +51,10 @@ TEST_F(FarmFaces, TheMainMenuIsHandedTheFarmAndAPieceUnlockedThroughItIsThatPiec
         main.State().wallet.AnimalCards = 1;
         main.State().wallet.EpicCoins = 10;
         face.UnlockNonRegularZombiePiece(int(c.kind), c.zombie, c.piece);
-        EXPECT_TRUE(menu::IsNonRegularZombiePieceUnlocked(state, c.kind, c.zombie, c.piece)) << int(c.kind);
-        EXPECT_FALSE(menu::IsNonRegularZombiePieceUnlocked(state, c.kind, c.piece, c.zombie)) << int(c.kind);
+        EXPECT_TRUE(economy::IsNonRegularZombiePieceUnlocked(state.collection, int(c.kind), c.zombie, c.piece))
+            << int(c.kind);
+        EXPECT_FALSE(economy::IsNonRegularZombiePieceUnlocked(state.collection, int(c.kind), c.piece, c.zombie))
+            << int(c.kind);
         const bool epic = c.kind == menu::ZombieKind::Epic;
         EXPECT_EQ(state.wallet.AnimalCards, epic ? 1 : 0) << int(c.kind);
         EXPECT_EQ(state.wallet.EpicCoins, epic ? 0 : 10) << int(c.kind);
