@@ -666,6 +666,8 @@ public:
     PopcornStand* GetPopcornStand() const { return popcornStand_.get(); }
     // The extractor's button (tag 13): start, finish for gold, collect, or finish the rank-up for gold.
     void HandleCellsExtractorAction();
+    // The machine shows the step that the state holds now.
+    void ShowCellsExtractionStep();
     void RankUpCellsExtractor() override;
     std::uint64_t GetUnextractedInfectiousCells() const override;
     int GetCellsExtractionFinishPrice() const;

@@ -397,6 +397,24 @@ public:
     // the farm to drop it.
     bool ServePopcorn();
 
+    // --- The cells extractor (game_model_cells.cpp) ---------------------------------------------------------
+    // The gold that finishes the extraction or the rank-up now, and the gold of the next rank-up.
+    int GetCellsExtractionFinishPrice() const;
+    int GetCellsExtractorRankUpPrice() const;
+    // Percent more cells at a rank, the machine's own when `rank` is negative.
+    int GetCellsExtractorRankBonus(int rank) const;
+    // A day of extraction of the cells that the plots hold now.
+    void StartCellsExtraction(std::uint64_t cells);
+    // The extraction or the rank-up finished at once for its gold; false, with nothing changed, when the gold is
+    // short.
+    bool FinishCellsExtractionForGold();
+    // The extracted cells go to the wallet, and the machine waits for the next extraction.
+    void CollectExtractedCells();
+    // The day runs down; true when the extraction or the rank-up finished in these seconds.
+    bool UpdateCellsExtraction(double seconds);
+    // A rank-up paid in gold takes a day.
+    void RankUpCellsExtractor();
+
 private:
     class ServerClient;
 
@@ -410,6 +428,9 @@ private:
 
     // A stock one more unless full, for a gold unless free; true when it grew (game_model_cocktails.cpp).
     bool RestockBrainCocktail(int& stock, bool free, const char* reason);
+    // An extraction ends with its cells to collect; a rank-up with the next rank and 100 points
+    // (game_model_cells.cpp).
+    void EndCellsExtraction();
     // The calendar's payments by kind (game_model_calendar.cpp).
     void PayDailyReward(const economy::DailyRewardClaim& claim);
     void PayDailyRewardTimeSkip(const economy::DailyRewardClaim& claim);
