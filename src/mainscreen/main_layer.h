@@ -238,6 +238,8 @@ public:
     // forgets them.
     engine::BigNumber GetOfflineVirusesSum() const;
     void ClearOfflineViruses();
+    // The plots run for one step of the time away that the model replays.
+    void OnTimeAwayStep(double seconds) override;
     bool IsDoubleOfflineVirusesAvailable() const override;
     void DoubleOfflineVirusesDone() override;
     void OnDoubleOfflineViruses() override;
@@ -572,6 +574,8 @@ public:
     // Zomboxes won, counted by the model. Unless `quiet`, one drops on the farm and flies to the corner.
     void AcquireZombox(bool quiet, const std::string& source) override;
     void AcquireZombox(int count, const std::string& source) override;
+    // A zombox already counted drops on the farm with its sound and flies to the corner.
+    void DropZombox();
 
     // --- The zombie collection (main_layer_collection.cpp); the rules are the model's ------------------------
     bool IsZombieUnlocked(int zombie) const override;
@@ -622,6 +626,8 @@ public:
     const engine::BigNumber& GetSacrificeGainedHeads() const override { return sacrificeGainedHeads_; }
     // After a popcorn video: four more hours of boost, up to 32, and perhaps a zombox.
     void ServePopcorn() override;
+    // The stand comes out to serve, unless it is serving already.
+    void OnPopcornServed() override;
     void StartFeed() override;
     void EndFeed();
     // While plot 0 is bought the zombies get hungry: a full stomach lasts a day.
@@ -660,6 +666,8 @@ public:
     PopcornStand* GetPopcornStand() const { return popcornStand_.get(); }
     // The extractor's button (tag 13): start, finish for gold, collect, or finish the rank-up for gold.
     void HandleCellsExtractorAction();
+    // The machine shows the step that the state holds now.
+    void ShowCellsExtractionStep();
     void RankUpCellsExtractor() override;
     std::uint64_t GetUnextractedInfectiousCells() const override;
     int GetCellsExtractionFinishPrice() const;
@@ -702,6 +710,8 @@ public:
     // The heads a sacrifice left on the ground, not yet flown to the reward panel.
     int GetSacrificeHeadsOnGround() const;
     void UpdateBrainCocktailIngredients(double seconds);
+    // The bar, when it is up, shows the ingredient that grew back.
+    void OnBrainCocktailIngredientGrown(int ingredient, int grown) override;
     // One more of an ingredient or extra, up to the stock of 5; unless free it costs 1 gold.
     void BuyBrainCocktailIngredient(int ingredient, bool free) override;
     void BuyBrainCocktailExtras(int extra, bool free) override;
@@ -756,6 +766,8 @@ public:
     int GetRuruzivuraMaxTickets() const { return kRuruzivuraMaxTickets; }
     // A cinema video watched: a ticket for 2 gold, now and then a zombox.
     void OnRuruzivuraWatchAd() override;
+    // A full house shows a new film's poster.
+    void OnRuruzivuraFull() override;
     // A zombox page video watched: one of its tickets is used (the caller pays the zombox).
     void OnVideoForZomboxWatchAd();
     // The time-skip offer: five minutes of the farm's production for a video, now and then for two hours.

@@ -12,7 +12,6 @@
 #include "farm/zombie_plot.h"
 #include "mainscreen/hud/farm_scene.h"
 #include "mainscreen/main_layer.h"
-#include "model/economy/tickets.h"
 #include "model/economy/videos.h"
 #include "online/facebook_manager.h"
 
@@ -30,37 +29,21 @@ double Now() { return GameManagerBase::GetTimeIntervalSinceOSRefDate(); }
 
 }  // namespace
 
-void MainLayer::UpdateRuruzivuraTickets(double seconds) {
-    Tickets& tickets = state_.tickets;
-    if (!tickets.RuruzivuraFirstTicketsDone || !(seconds > 0.0)) return;
-    const int before = tickets.RuruzivuraTickets;
-    const economy::TicketRefill refill = economy::RefillTickets(
-        {tickets.RuruzivuraTickets, tickets.RuruzivuraAddTicketTimeLeft}, seconds, kRuruzivuraMaxTickets);
-    tickets.RuruzivuraTickets = refill.tickets;
-    tickets.RuruzivuraAddTicketTimeLeft = refill.timeLeft;
-    // A full house shows a new film.
-    if (before < kRuruzivuraMaxTickets && refill.tickets == kRuruzivuraMaxTickets && scene_.RuruzivuraPoster) {
-        const int poster = engine::Random::Next() % hud::kRuruzivuraPosters + 1;
-        Manager().SpriteSetTexture(scene_.RuruzivuraPoster, hud::RuruzivuraPosterName(poster));
-    }
+void MainLayer::UpdateRuruzivuraTickets(double seconds) { model_->UpdateRuruzivuraTickets(seconds); }
+
+void MainLayer::OnRuruzivuraFull() {
+    if (!scene_.RuruzivuraPoster) return;
+    const int poster = engine::Random::Next() % hud::kRuruzivuraPosters + 1;
+    Manager().SpriteSetTexture(scene_.RuruzivuraPoster, hud::RuruzivuraPosterName(poster));
 }
 
 void MainLayer::OnRuruzivuraWatchAd() {
-    Tickets& tickets = state_.tickets;
-    economy::UseTicket(tickets.RuruzivuraTickets, tickets.RuruzivuraAddTicketTimeLeft, kRuruzivuraMaxTickets);
-    AddGold(economy::kCinemaVideoGold, true);
-    if (engine::Random::Next() % 100 < economy::kCinemaZomboxChance) AcquireZombox(false, "ruruzivura");
+    if (model_->PayRuruzivuraVideo()) DropZombox();
     OnGoldChanged(true);
-    model_->IncrementAchievement(ACHIEVEMENT_WATCH_ADS_FOR_GOLD, std::uint64_t{1});
     PlaySound("collect_gold");
 }
 
-void MainLayer::OnVideoForZomboxWatchAd() {
-    Tickets& tickets = state_.tickets;
-    economy::UseTicket(tickets.VideoForZomboxTickets, tickets.VideoForZomboxAddTicketTimeLeft,
-                       kVideoForZomboxMaxTickets);
-    VideoAdWatchedNow("zombox");
-}
+void MainLayer::OnVideoForZomboxWatchAd() { model_->UseVideoForZomboxTicket(); }
 
 // --- The time-skip offer -------------------------------------------------------------------------------------
 
