@@ -343,6 +343,38 @@ public:
     engine::BigNumber GetZombiePlotProductionPerSec(int plot) const override;
     engine::BigNumber GetShownVirusesPerSec() const;
 
+    // --- The HUD's viruses per second, worked out again only when what it reads changed (main_layer_rate.cpp) --
+    // The figure as the HUD shows it: equal to GetShownVirusesPerSec() at every moment.
+    const engine::BigNumber& GetCachedVirusesPerSec();
+
+private:
+    // Everything the figure reads: comparing these costs far less than the nine plots' production in big numbers.
+    struct VirusesPerSecInputs {
+        struct Plot {
+            int zombies = 0;
+            int milestones = 0;
+            int zombieRank = 0;
+            bool automated = false;
+            double cycleTime = 0.0;
+            engine::BigNumber virusesPerZombie;
+            engine::BigNumber upgradesMultiplier;
+            bool operator==(const Plot&) const = default;
+        };
+        std::array<Plot, kPlotCount> plots;
+        engine::BigNumber allUpgradesMultiplier;
+        engine::BigNumber headsBonusPercent;
+        int babe0Rank = 0;
+        int friendsBonusPercent = 0;
+        bool popcorn = false;
+        bool bellyDance = false;
+        bool operator==(const VirusesPerSecInputs&) const = default;
+    };
+    void ReadVirusesPerSecInputs(VirusesPerSecInputs& inputs);
+    VirusesPerSecInputs virusesPerSecInputs_;
+    VirusesPerSecInputs virusesPerSecReading_;  // reused, so that a frame allocates nothing
+    engine::BigNumber virusesPerSec_;
+    bool virusesPerSecKnown_ = false;
+
 private:
     void BuildFarm();
     // Fed, gold, heads, cells and viruses as the counters show them.

@@ -213,9 +213,10 @@ void MainLayer::UpdateHUDCounters() {
 
 void MainLayer::UpdateHUDBadges(float dt) {
     UpdateHUDWarnBadges();
-    ProductionCache& production = state_.production;
-    if (production.ProductionCacheChanged && !IsOverlayVisible()) {
-        production.ProductionCacheChanged = false;
+    // Looked at every frame, now that an unchanged figure costs little: a killed plot or a babe's rank changes it
+    // without recomputing a production factor.
+    if (!IsOverlayVisible()) {
+        state_.production.ProductionCacheChanged = false;
         UpdateHUDVirusesPerSec(true);
     }
     UpdateHUDVirusesPerSecFlash(dt);
