@@ -91,6 +91,13 @@ enum class WarSeasonEnd {
     FirstSeason,  // the player's first season began: nothing to tell
 };
 
+// What a frame did to the time-skip offer.
+enum class TimeSkipOfferChange {
+    None,
+    Began,  // an hour since the last one began: a new offer stands for two hours
+    Ended,  // two hours up, unused
+};
+
 // Where the tutorial's bar stands towards the current step's virus goal.
 struct TutorialProgressInfo {
     std::uint64_t viruses = 0;  // whole viruses, as many as the bar can show
@@ -414,6 +421,17 @@ public:
     bool UpdateCellsExtraction(double seconds);
     // A rank-up paid in gold takes a day.
     void RankUpCellsExtractor();
+
+    // --- The farm's own videos and the time-skip offer (game_model_videos.cpp) ---------------------------------
+    // An offer began less than two hours ago and was not used.
+    bool IsTimeSkipOfferOpen() const;
+    // A new offer begins once the next is due, and an open one ends after two hours.
+    TimeSkipOfferChange UpdateTimeSkipOffer();
+    // The time skip's video watched: counted, logged and scored, and the offer is used; the plots' five minutes of
+    // production are the farm's.
+    void PayTimeSkipVideo();
+    // The extractor's video watched: logged and scored; the farm takes its hours off the extraction.
+    void PayCellsExtractorVideo();
 
 private:
     class ServerClient;
