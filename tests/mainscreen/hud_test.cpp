@@ -812,8 +812,8 @@ namespace {
 // The rate is worked out again only when what it reads changed; after every kind of change the HUD shows what
 // the whole farm's production gives.
 TEST_F(Hud, TheVirusesPerSecondFollowEveryChangeOfProduction) {
-    harness::Harness& game = Launch(13, 3, 1920, 1080,
-                                    {{"PurchasedPlotVirusUpgrades0", "0"}, {"PurchasedPlotVirusUpgrades1", "0"}});
+    harness::Harness& game =
+        Launch(13, 3, 1920, 1080, {{"PurchasedPlotVirusUpgrades0", "0"}, {"PurchasedPlotVirusUpgrades1", "0"}});
     GameModel& model = Main().Model();
     Catalogue& catalogue = Main().State().catalogue;
     const auto buy = [&model](Purchasable& item) {
