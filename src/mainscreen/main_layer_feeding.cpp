@@ -14,6 +14,7 @@
 #include "farm/zombie_plot.h"
 #include "features/feeding/corn_layer.h"
 #include "features/feeding/ham.h"
+#include "mainscreen/farm_sounds.h"
 #include "mainscreen/main_layer.h"
 #include "mainscreen/side_feature_parts.h"
 
@@ -31,7 +32,6 @@ constexpr int kFeedCornZ = 67;
 constexpr float kFeedCornLandsAbove = 70.0f;
 constexpr int kHamPieceZ = 80;
 constexpr int kComboScore = 20;
-constexpr int kEatSounds = 5;
 constexpr double kEatSoundEvery = 1.0;
 constexpr float kFedIconPop = 1.2f;
 constexpr float kFedIconPopSeconds = 0.5f;
@@ -207,7 +207,7 @@ void MainLayer::Feed(HamPiece*) {
     const double now = GameManagerBase::GetTimeIntervalSinceOSRefDate();
     if (now > lastEatSoundTime_ + kEatSoundEvery) {
         lastEatSoundTime_ = now;
-        Manager().PlayRandomAudio("zombie_eat", kEatSounds, "");
+        Manager().PlayRandomAudio(farm_sounds::kZombieEat.prefix, farm_sounds::kZombieEat.count, "");
     }
 }
 
