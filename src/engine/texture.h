@@ -170,9 +170,9 @@ public:
     // kPageLifetime seconds of play. A page dropped is decoded again when next drawn.
     static constexpr double kPageLifetime = 60.0;
     void ExpirePages(const std::vector<Texture*>& drawn, double playTime);
-    // Starts decoding the pages of these pictures, before anything draws them (Texture::DecodeAhead). Pixels
-    // decoded ahead and not drawn go with the page's lifetime.
-    void DecodeAhead(const std::vector<std::string>& pictures);
+    // The pages that hold these pictures, each once; those not baked are left out. Pages decoded ahead
+    // (Texture::DecodeAhead) and not drawn let go of their pixels as an undrawn page drops its GPU copy.
+    std::vector<Texture*> PagesOf(const std::vector<std::string>& pictures) const;
     // Drops the GPU copy of the page that holds the picture (the splash, once the game has started).
     void UnloadPageOf(const std::string& name);
     // Pages on the GPU now.
