@@ -5,19 +5,12 @@
 
 #include "engine/big_number.h"
 #include "engine/geometry.h"
+#include "model/economy/zomboxes.h"
 
 class ZombiePlot;
 namespace engine {
 class Node;
 }
-
-// What a zombox gave: a duplicate part (paid with 1 gold), or a part that completed the four and so unlocked the
-// zombie or ranked it up.
-struct ZombiePartAward {
-    bool duplicate = false;
-    bool completed = false;
-    bool wasUnlocked = false;
-};
 
 class DialogsFarm {
 public:

@@ -574,7 +574,7 @@ public:
     void AcquireZombox(bool quiet, const std::string& source) override;
     void AcquireZombox(int count, const std::string& source) override;
 
-    // --- The zombie collection (main_layer_collection.cpp) ---------------------------------------------------
+    // --- The zombie collection (main_layer_collection.cpp); the rules are the model's ------------------------
     bool IsZombieUnlocked(int zombie) const override;
     void UnlockZombie(int zombie);
     void RankUpZombie(int zombie);
@@ -591,13 +591,15 @@ public:
     // What a plot holding epic zombie `index` earns for the wars each period: 5 once it is complete.
     int GetEpicZombieWarPoints(int index) const override;
     void UnlockNonRegularZombiePiece(int type, int index, int piece) override;
+    // The farm's locks follow the cocktail bar, which closes with the last animal zombie.
+    void OnBrainCocktailsClosed() override;
     bool HasZombiePart(int zombie, int part) const override;
     bool HasZombieAllParts(int zombie) const;
     // Zombie `zombie` can still gain from a zombox: below the top rank, and not a locked daily-reward zombie;
     // -1 asks whether any regular zombie can.
     bool CanClaimZombox(int zombie) const;
-    // Opens a zombox: draws a zombie and a part and shows the claim. A unique zombox prefers a locked zombie and
-    // never repeats a part; a normal one may, and uses up one of the unopened zomboxes.
+    // Opens a zombox: the model draws a zombie and a part, and the claim shows it. A unique zombox prefers a locked
+    // zombie and never repeats a part; a normal one may, and uses up one of the unopened zomboxes.
     void ClaimZombiePart(bool unique);
     // Shows the opening of a zombox that holds that part.
     void OpenZombox(int zombie, int part);

@@ -40,102 +40,23 @@ bool MainLayer::IsAllZombiesOnMaxRank() const { return economy::IsAllZombiesOnMa
 bool MainLayer::HasZombieAnyPart(int zombie) const { return economy::HasZombieAnyPart(state_.collection, zombie); }
 
 void MainLayer::UnlockNonRegularZombiePiece(int type, int index, int piece) {
-    constexpr int kEpicCoinsPerPiece = 10;
-    if (piece < 0 || piece >= kPiecesPerZombie) return;
-    ZombieCollection& collection = state_.collection;
-    if (type == economy::kZombieTypeEpic && index >= 0 && index < kEpicZombies) {
-        collection.EpicZombiePiecesUnlocked[index][piece] = true;
-        model_->SubEpicCoins(kEpicCoinsPerPiece);
-        model_->IncrementAchievement(ACHIEVEMENT_EPIC_PIECES, std::uint64_t{1});
-    } else if (type == economy::kZombieTypeAnimal && index >= 0 && index < kAnimalZombies) {
-        collection.AnimalZombiePiecesUnlocked[index][piece] = true;
-        model_->SubAnimalCards(1);
-        // With the last animal zombie complete, the cocktail bar has nothing left to win and closes.
-        if (IsAllNonRegularZombiesUnlocked(economy::kZombieTypeAnimal)) {
-            state_.cocktails.BrainCocktailState = 0;
-            ShowFarmLocks();
-        }
-        model_->IncrementAchievement(ACHIEVEMENT_ANIMAL_PIECES, std::uint64_t{1});
-    }
+    model_->UnlockNonRegularZombiePiece(type, index, piece);
 }
+
+void MainLayer::OnBrainCocktailsClosed() { ShowFarmLocks(); }
 
 bool MainLayer::IsZombieUnlocked(int zombie) const { return model_->GetZombieRank(zombie) != kLockedZombie; }
-
-void MainLayer::AcquireZombiePart(int zombie, int part) {
-    if (zombie < 0 || zombie >= kRegularZombies) return;
-    ZombieCollection& collection = state_.collection;
-    switch (part) {
-        case 0:
-            collection.ZombiePartHead[zombie] = true;
-            break;
-        case 1:
-            collection.ZombiePartBody[zombie] = true;
-            break;
-        case 2:
-            collection.ZombiePartArm1[zombie] = true;
-            break;
-        case 3:
-            collection.ZombiePartArm2[zombie] = true;
-            break;
-        default:
-            break;
-    }
-}
-
-namespace {
-
-constexpr int kZombieCollectedScore = 500;
-
-void ClearParts(ZombieCollection& collection, int zombie) {
-    collection.ZombiePartHead[zombie] = false;
-    collection.ZombiePartBody[zombie] = false;
-    collection.ZombiePartArm1[zombie] = false;
-    collection.ZombiePartArm2[zombie] = false;
-}
-
-}  // namespace
-
-void MainLayer::UnlockZombie(int zombie) {
-    if (zombie < 0 || zombie >= kRegularZombies) return;
-    state_.collection.ZombieRank[zombie] = 0;
-    ClearParts(state_.collection, zombie);
-    AddScore(kZombieCollectedScore, false);
-}
-
-void MainLayer::RankUpZombie(int zombie) {
-    if (zombie < 0 || zombie >= kRegularZombies) return;
-    ++state_.collection.ZombieRank[zombie];
-    ClearParts(state_.collection, zombie);
-    model_->IncrementAchievement(ACHIEVEMENT_RANK_UP_ZOMBIES, std::uint64_t{1});
-    AddScore(kZombieCollectedScore, false);
-}
-
-bool MainLayer::HasZombiePart(int zombie, int part) const {
-    return economy::HasZombiePart(state_.collection, zombie, part);
-}
-
-bool MainLayer::HasZombieAllParts(int zombie) const {
-    for (int part = 0; part < economy::kZombieParts; ++part)
-        if (!HasZombiePart(zombie, part)) return false;
-    return true;
-}
-
-bool MainLayer::CanClaimZombox(int zombie) const {
-    return zombie == -1 ? economy::CanGainFromAnyZombox(state_.collection)
-                        : economy::CanGainFromZombox(state_.collection, zombie);
-}
+void MainLayer::AcquireZombiePart(int zombie, int part) { model_->AcquireZombiePart(zombie, part); }
+void MainLayer::UnlockZombie(int zombie) { model_->UnlockZombie(zombie); }
+void MainLayer::RankUpZombie(int zombie) { model_->RankUpZombie(zombie); }
+bool MainLayer::HasZombiePart(int zombie, int part) const { return model_->HasZombiePart(zombie, part); }
+bool MainLayer::HasZombieAllParts(int zombie) const { return model_->HasZombieAllParts(zombie); }
+bool MainLayer::CanClaimZombox(int zombie) const { return model_->CanClaimZombox(zombie); }
 
 void MainLayer::ClaimZombiePart(bool unique) {
-    const auto draw = [](int count) { return static_cast<int>(engine::Random::Next() % count); };
-    const economy::ZombiePartDraw drawn = economy::DrawZomboxPart(state_.collection, unique, draw);
+    const economy::ZombiePartDraw drawn = model_->DrawZomboxPart(unique);
     // The zombox page offers no zombox while no zombie can gain.
-    if (drawn.zombie == -1) return;
-    // The unique zombox is bought as it is opened; a normal one was won before.
-    if (!unique) {
-        --state_.progress.UnclaimedZomboxCount;
-        model_->OnUnclaimedZomboxesChanged();
-    }
-    OpenZombox(drawn.zombie, drawn.part);
+    if (drawn.zombie != -1) OpenZombox(drawn.zombie, drawn.part);
 }
 
 void MainLayer::OpenZombox(int zombie, int part) {
@@ -154,19 +75,6 @@ const ZombiePartAward& MainLayer::AwardZomboxClaim() {
     ZomboxClaim& claim = zomboxClaim_;
     if (claim.zombie == -1 || claim.awarded) return claim.award;
     claim.awarded = true;
-    ZombiePartAward& award = claim.award;
-    award.duplicate = HasZombiePart(claim.zombie, claim.part);
-    if (award.duplicate)
-        AddGold(1, true);
-    else
-        AcquireZombiePart(claim.zombie, claim.part);
-    award.completed = HasZombieAllParts(claim.zombie);
-    award.wasUnlocked = IsZombieUnlocked(claim.zombie);
-    if (award.completed) {
-        if (award.wasUnlocked)
-            RankUpZombie(claim.zombie);
-        else
-            UnlockZombie(claim.zombie);
-    }
-    return award;
+    claim.award = model_->AwardZombiePart(claim.zombie, claim.part);
+    return claim.award;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/big_number.h"
+#include "model/economy/zomboxes.h"
 #include "model/state/game_state.h"
 
 class BabeItem;
@@ -58,6 +59,8 @@ public:
     virtual void OnSacrificeAvailable() {}
     // A plot was bought for the first time: the farm's locks follow.
     virtual void OnPlotUnlocked(int /*plot*/) {}
+    // The last animal zombie is complete: the cocktail bar has nothing left to win and closes.
+    virtual void OnBrainCocktailsClosed() {}
 
     // --- The tutorial and the calendar (game_model_tutorial.cpp, game_model_calendar.cpp) ---
     // The tutorial moved on from `from` to the step the state holds now: the farm sets that step up.
@@ -266,6 +269,23 @@ public:
     void ChooseZombieForPlot(int plot, int zombieType, int zombieIndex);
     // The time-skip video offer is next due soon (15 s), or an hour from now.
     void SetNextTimeSkipWithVideoAdTime(bool soon);
+
+    // --- The zombie collection and the zomboxes opened (game_model_collection.cpp) -------------------------
+    // An animal piece costs an animal card, an epic piece 10 epic coins.
+    void UnlockNonRegularZombiePiece(int type, int index, int piece);
+    // Part 0 head, 1 body, 2 first arm, 3 second arm of regular zombie `zombie`.
+    void AcquireZombiePart(int zombie, int part);
+    // A zombie whose four parts are collected is unlocked, or ranks up; its parts start again. 500 score.
+    void UnlockZombie(int zombie);
+    void RankUpZombie(int zombie);
+    bool HasZombiePart(int zombie, int part) const;
+    bool HasZombieAllParts(int zombie) const;
+    // Zombie `zombie` (-1: any) can still gain from a zombox.
+    bool CanClaimZombox(int zombie) const;
+    // What a zombox holds; a normal one is taken from the unopened. Nothing (-1) while no zombie can gain.
+    economy::ZombiePartDraw DrawZomboxPart(bool unique);
+    // The part goes to the collection, or 1 gold for a duplicate; a fourth part unlocks or ranks the zombie up.
+    ZombiePartAward AwardZombiePart(int zombie, int part);
 
     // --- Production of the farm (game_model_purchases.cpp) -----------------------------------------------
     // The production of the plots with zombies (only the automated ones unless `allPlots`) over `seconds`.

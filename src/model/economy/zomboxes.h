@@ -16,6 +16,18 @@ struct ZombiePartDraw {
     int part = -1;
 };
 
+}  // namespace economy
+
+// What a zombox gave: a duplicate part (paid with 1 gold), or a part that completed the four and so unlocked the
+// zombie or ranked it up.
+struct ZombiePartAward {
+    bool duplicate = false;
+    bool completed = false;
+    bool wasUnlocked = false;
+};
+
+namespace economy {
+
 // The part `part` (0 head, 1 body, 2 first arm, 3 second arm) of regular zombie `zombie` is collected.
 bool HasZombiePart(const ZombieCollection& collection, int zombie, int part);
 bool CanGainFromZombox(const ZombieCollection& collection, int zombie);
