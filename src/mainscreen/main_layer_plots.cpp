@@ -271,13 +271,10 @@ void MainLayer::OnHUDCollectorDone(HUDCollector* collector) {
 }
 
 void MainLayer::OnStarsCollected(int stars) {
-    state_.progress.PlayerLevelCounter += stars;
-    if (state_.progress.PlayerLevelCounter >= model_->GetPlayerNextLevelCounter()) {
-        model_->PlayerLevelUp();
+    if (model_->CollectStars(stars)) {
         ShowMessage("LEVEL UP!", "Excellent! Your reward is paid out!", "", kLevelUpMessageSeconds);
         const engine::Vec2 panel = hud_.HUDMessage ? hud_.HUDMessage->GetPosition() : GetZombiePlotPosition(0);
         SpawnItemCollect(this, panel - engine::Vec2{0.0f, kLevelUpGoldBelowMessage * S()}, "+1", "icon_gold.png");
-        AddGold(1, true);
         PlaySound("levelup");
     }
     UpdateHUDPlayerLevel(false);
@@ -298,20 +295,7 @@ void MainLayer::OnMilestoneProductionChange(int factor) {
 
 void MainLayer::OnZombieSpawned(int plot) { UpdateHUDVirusesPerSec(true); }
 
-void MainLayer::OnZombieCountChanged() {
-    AchievementGroup& group = state_.achievements[ACHIEVEMENT_ZOMBIES_PER_PLOT];
-    int step = 0;
-    while (step < kAchievementSteps && group.IsStepCompleted(step)) ++step;
-    if (step == kAchievementSteps) return;
-    std::uint64_t target = 0;
-    if (!ParseUint64(group.GetThreshold(step), target)) return;
-    std::uint64_t sum = 0;
-    for (const auto& plot : zombiePlots_) {
-        if (plot) sum += std::min<std::uint64_t>(static_cast<std::uint64_t>(plot->GetNumberOfZombies()), target);
-    }
-    group.SetProgress(sum / kPlotCount);
-    model_->OnAchievementChanged();
-}
+void MainLayer::OnZombieCountChanged() { model_->OnZombieCountChanged(); }
 
 // --- The spawn buttons --------------------------------------------------------------------------------------
 

@@ -287,6 +287,12 @@ public:
     // The part goes to the collection, or 1 gold for a duplicate; a fourth part unlocks or ranks the zombie up.
     ZombiePartAward AwardZombiePart(int zombie, int part);
 
+    // --- What the plots report (game_model_plots.cpp) -----------------------------------------------------
+    // Stars collected count towards the next level; true when they made it, with its gold paid.
+    bool CollectStars(int stars);
+    // The zombies-per-plot achievement follows the plots' zombie counts.
+    void OnZombieCountChanged();
+
     // --- Production of the farm (game_model_purchases.cpp) -----------------------------------------------
     // The production of the plots with zombies (only the automated ones unless `allPlots`) over `seconds`.
     engine::BigNumber GetVirusProductionPerTime(int seconds, bool allPlots) const;

@@ -1,5 +1,5 @@
-// Choosing a zombie for a plot, on the model alone: what a first purchase unlocks and announces, what a start-over
-// costs, and what the model tells the farm.
+// The plots on the model alone: what a first purchase unlocks and announces, what a start-over costs, what the
+// model tells the farm, and what the plots' stars and zombies count for.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,6 +9,7 @@
 #include "engine/clock.h"
 #include "model/farm_plots.h"
 #include "model/game_model.h"
+#include "model/state/archive.h"
 
 namespace {
 
@@ -158,4 +159,29 @@ TEST_F(PlotChoice, TheFourthPlotOpensTheCocktailBarOnlyWhileAnimalZombiesAreLeft
         EXPECT_TRUE(state.session.MenuNews[MENU_NEWS_ZOMBIE_LAB]) << allAnimalsWon;
         other.SetPlots(nullptr);
     }
+}
+
+TEST_F(PlotChoice, StarsLevelThePlayerUpWithAGoldAndPlotsCountTheirAverageZombies) {
+    const int target = model.GetPlayerNextLevelCounter();
+    EXPECT_FALSE(model.CollectStars(target - 1));
+    EXPECT_TRUE(model.CollectStars(1));
+    EXPECT_EQ(State().progress.PlayerLevelCounter, 0);
+    EXPECT_EQ(State().wallet.Gold, 1);
+    EXPECT_EQ(State().online.Score, 100);
+    EXPECT_EQ(State().achievements[ACHIEVEMENT_PLAYER_LEVEL].GetProgressCounter(), 1u);
+
+    struct CountingPlots : FarmPlots {
+        std::array<int, kPlotCount> zombies{};
+        int GetZombiePlotZombieCount(int plot) const override { return zombies[plot]; }
+    } counted;
+    model.SetPlots(&counted);
+    AchievementGroup& perPlot = State().achievements[ACHIEVEMENT_ZOMBIES_PER_PLOT];
+    std::uint64_t first = 0;
+    ASSERT_TRUE(ParseUint64(perPlot.GetThreshold(0), first));
+    // A crowded plot counts only up to the step's target.
+    counted.zombies[0] = static_cast<int>(first) * 5;
+    counted.zombies[1] = 9;
+    model.OnZombieCountChanged();
+    EXPECT_EQ(perPlot.GetProgressCounter(), (first + 9) / kPlotCount);
+    model.SetPlots(nullptr);
 }
