@@ -146,10 +146,6 @@ public:
     void OnBuyPetItem(PetItem& item) override;
     void OnBuyBabeItem(BabeItem& item) override;
     void OnVirusProductionSpeedChange() override;
-    // The main menu's lists, as the model offers them.
-    std::vector<Upgrade*> GetFirst10VirusUpgrades();
-    std::vector<Upgrade*> GetFirst10HeadUpgrades();
-    std::vector<Upgrade*> GetFirst10GoldUpgrades();
     void ShowConfirmHeadUpgradePurchase(Purchasable* item, MainMenuTab page, engine::Vec2 point) override;
     void ConfirmHeadUpgradePurchase() override;
 
@@ -594,10 +590,6 @@ public:
     // The farm's locks follow the cocktail bar, which closes with the last animal zombie.
     void OnBrainCocktailsClosed() override;
     bool HasZombiePart(int zombie, int part) const override;
-    bool HasZombieAllParts(int zombie) const;
-    // Zombie `zombie` can still gain from a zombox: below the top rank, and not a locked daily-reward zombie;
-    // -1 asks whether any regular zombie can.
-    bool CanClaimZombox(int zombie) const;
     // Opens a zombox: the model draws a zombie and a part, and the claim shows it. A unique zombox prefers a locked
     // zombie and never repeats a part; a normal one may, and uses up one of the unopened zomboxes.
     void ClaimZombiePart(bool unique);

@@ -50,8 +50,6 @@ void MainLayer::AcquireZombiePart(int zombie, int part) { model_->AcquireZombieP
 void MainLayer::UnlockZombie(int zombie) { model_->UnlockZombie(zombie); }
 void MainLayer::RankUpZombie(int zombie) { model_->RankUpZombie(zombie); }
 bool MainLayer::HasZombiePart(int zombie, int part) const { return model_->HasZombiePart(zombie, part); }
-bool MainLayer::HasZombieAllParts(int zombie) const { return model_->HasZombieAllParts(zombie); }
-bool MainLayer::CanClaimZombox(int zombie) const { return model_->CanClaimZombox(zombie); }
 
 void MainLayer::ClaimZombiePart(bool unique) {
     const economy::ZombiePartDraw drawn = model_->DrawZomboxPart(unique);

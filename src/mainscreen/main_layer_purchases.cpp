@@ -106,7 +106,3 @@ void MainLayer::ShowConfirmHeadUpgradePurchase(Purchasable* item, MainMenuTab pa
 void MainLayer::ConfirmHeadUpgradePurchase() {
     if (confirmItem_) BuyPurchasable(confirmItem_, confirmPoint_);
 }
-
-std::vector<Upgrade*> MainLayer::GetFirst10VirusUpgrades() { return model_->GetFirst10VirusUpgrades(); }
-std::vector<Upgrade*> MainLayer::GetFirst10HeadUpgrades() { return model_->GetFirst10HeadUpgrades(); }
-std::vector<Upgrade*> MainLayer::GetFirst10GoldUpgrades() { return model_->GetFirst10GoldUpgrades(); }
