@@ -46,7 +46,7 @@ Figures Measure(const std::filesystem::path& dir, const std::string& amount) {
     }
     game.Wait(0.5);
     figures.frame = game.Draw(kFrames);
-    MainLayer& main = *GameApp::sharedGameManager()->GetMainLayer();
+    MainLayer& main = *MainLayer::InMenuScene();
     auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kSaves; ++i) main.SaveState(false);
     figures.saveMs = MillisecondsSince(start) / kSaves;

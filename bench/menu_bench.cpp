@@ -44,7 +44,7 @@ int main() {
         return 1;
     }
     game.Wait(0.2);
-    MainMenuLayer& menu = *GameApp::sharedGameManager()->GetMainMenuLayer();
+    MainMenuLayer& menu = *MainMenuLayer::InMenuScene();
 
     std::printf("%-28s %10s\n", "opening a page", "ms (mean)");
     double worst = 0.0;
@@ -76,7 +76,7 @@ int main() {
                 scrolling.drawMs, scrolling.updateMs, scrolling.drawCalls);
 
     // The heaviest lab: every zombie owned, with stars and the quarters of its next star.
-    MainLayer& main = *GameApp::sharedGameManager()->GetMainLayer();
+    MainLayer& main = *MainLayer::InMenuScene();
     for (int zombie = 0; zombie < kRegularZombies; ++zombie) {
         main.State().collection.ZombieRank[zombie] = zombie % kTopZombieRank;
         for (int part = 0; part < zombie % 4; ++part) main.AcquireZombiePart(zombie, part);

@@ -352,7 +352,7 @@ void MeasureFrames(harness::Harness& game, FloorFrames& floor, const std::string
 // Opens every dialog and page, and plays every mode, measuring each; leaves the farm without a dialog.
 int VisitEveryScreen(harness::Harness& game, FloorFrames& floor, Frames& busiest) {
     MenuScene& scene = *GameApp::sharedGameManager()->GetMenuScene();
-    MainLayer& main = *GameApp::sharedGameManager()->GetMainLayer();
+    MainLayer& main = *MainLayer::InMenuScene();
     int opened = 0;
     MeasureFrames(game, floor, "the farm", busiest);
     for (int id = MENU_MAIN_MENU; id <= kLastMenuId; ++id) {
@@ -366,7 +366,7 @@ int VisitEveryScreen(harness::Harness& game, FloorFrames& floor, Frames& busiest
     }
     std::string error;
     if (game.Show(MENU_MAIN_MENU, &error)) {
-        MainMenuLayer& menu = *GameApp::sharedGameManager()->GetMainMenuLayer();
+        MainMenuLayer& menu = *MainMenuLayer::InMenuScene();
         for (MainMenuTab page : MainMenuLayer::kPageOrder) {
             menu.SelectTab(page);
             game.Wait(kOpeningSeconds);
@@ -438,7 +438,7 @@ DayFigures PlayADay(harness::Harness& game) {
         game.Wait(kPlayedSecondsAnHour);
         game.Draw(kDrawnFramesAnHour);
         // The player keeps the zombies fed, so that the farm stays as it is and the figures compare.
-        GameApp::sharedGameManager()->GetMainLayer()->State().feeding.ZombiesFedLevel = 1.0;
+        MainLayer::InMenuScene()->State().feeding.ZombiesFedLevel = 1.0;
         game.Away(3600.0 - kPlayedSecondsAnHour);
         // A dialog may follow the one closed (the hungry zombies after the welcome back).
         for (int dialog = 0; dialog < kDialogsAfterAReturn; ++dialog) {

@@ -10,8 +10,6 @@
 #include "engine/big_number.h"
 
 class FarmScreen;
-class MainLayer;
-class MainMenuLayer;
 namespace platform {
 struct ShareReport;
 }
@@ -40,10 +38,7 @@ public:
     void OnVideoAdDidHide() override;
     void OnNativeFacebookShareResult(bool success, const std::string& message) override;
 
-    // None until Init has built the menu scene. The first two are defined beside the screens (menu_table.cpp);
-    // app/ itself speaks to the farm only through its FarmScreen face.
-    MainLayer* GetMainLayer() const;
-    MainMenuLayer* GetMainMenuLayer() const;
+    // The farm screen's face, none until Init has built the menu scene: the manager speaks to it through this alone.
     FarmScreen* GetFarm() const;
 
     void LoadState(bool fromCloud);

@@ -4,6 +4,8 @@
 #include "app/game_manager.h"
 #include "app/menu_layer.h"
 #include "engine/director.h"
+#include "engine/sprite.h"
+#include "engine/texture.h"
 
 namespace {
 constexpr int kOverlayZ = 1;
@@ -127,6 +129,16 @@ void MenuScene::OnSceneRun(int menuId) {
     CommonScene::OnSceneRun();
 }
 
+namespace {
+
+// A layer coming into view has the pages it draws decoded ahead, so that its first frame does not wait for them.
+void DecodeAheadFor(const MenuLayer* layer) {
+    if (!layer) return;
+    engine::SpriteFrameCache::Get().DecodeAhead(engine::PagesShownUnder(*layer), engine::Director::Get().GetPlayTime());
+}
+
+}  // namespace
+
 void MenuScene::ShowMenu(int menuId) {
     MenuLayer* layer = GetMenuLayer(menuId);
     if (!layer) return;
@@ -135,6 +147,7 @@ void MenuScene::ShowMenu(int menuId) {
         if (base) base->OnHide();
         basePageId_ = menuId;
         layer->OnShow();
+        DecodeAheadFor(layer);
         return;
     }
     const int old = overlayId_;
@@ -145,6 +158,7 @@ void MenuScene::ShowMenu(int menuId) {
     }
     overlayId_ = menuId;
     layer->OnShow();
+    DecodeAheadFor(layer);
     if (old == -1 && base) base->OnOverlayMenuShow(menuId);
 }
 
@@ -154,7 +168,10 @@ void MenuScene::HideOverlayMenu(bool silent) {
     shown->OnHide();
     const int old = overlayId_;
     overlayId_ = -1;
-    if (MenuLayer* base = GetMenuLayer(basePageId_); base && !silent) base->OnOverlayMenuHide(old);
+    MenuLayer* base = GetMenuLayer(basePageId_);
+    if (base && !silent) base->OnOverlayMenuHide(old);
+    // The farm beneath may not have been drawn for a while, under a dialog that covered it.
+    DecodeAheadFor(base);
 }
 
 void MenuScene::OnHide() {

@@ -6,9 +6,7 @@
 #include <functional>
 #include <type_traits>
 
-#include "app/game_manager.h"
 #include "app/game_parts.h"
-#include "app/menu_scene.h"
 #include "app/message_window_layer.h"
 #include "app/overlay_layer.h"
 #include "dialogs/belly_dance_layer.h"
@@ -166,11 +164,3 @@ std::vector<MenuLayerEntry> CreateMenuLayers() {
 }  // namespace
 
 GameParts MoldacreParts() { return {CreateMenuLayers, MakeGameOnlineHooks}; }
-
-MainLayer* GameManager::GetMainLayer() const {
-    return menuScene_ ? dynamic_cast<MainLayer*>(menuScene_->GetMenuLayer(MENU_MAIN)) : nullptr;
-}
-
-MainMenuLayer* GameManager::GetMainMenuLayer() const {
-    return menuScene_ ? dynamic_cast<MainMenuLayer*>(menuScene_->GetMenuLayer(MENU_MAIN_MENU)) : nullptr;
-}

@@ -225,6 +225,7 @@ void Host::Step(float dt, bool draw) {
     gameServer_.SyncClock();
     engine::HttpClient::Get().Poll();
     engine::TextureCache::Get().Poll();
+    engine::SpriteFrameCache::Get().UploadDecodedAhead();
     engine::Director::Get().Frame(dt);
     // What the frame wrote reaches the disk as one transaction.
     engine::Settings::Get().Commit();

@@ -14,6 +14,7 @@
 #include "farm/zombie_part_pictures.h"
 #include "farm/zombie_plot.h"
 #include "menu/menu_queries.h"
+#include "model/catalogue/catalogue.h"
 #include "model/economy/collection.h"
 #include "model/game_model.h"
 
@@ -27,7 +28,6 @@ constexpr float kTitleScale = 0.7f;
 constexpr float kColumnWidth = 330.0f;
 constexpr float kTopRowAboveCentre = 110.0f;
 constexpr float kBottomRowBelowCentre = 360.0f;
-constexpr int kRegularZombiesPerPlot = 9;
 constexpr int kDailyRewardZombiesFrom = 36;
 constexpr float kPictureScale = 0.6f;
 constexpr float kStarsBelow = 50.0f;
@@ -121,7 +121,8 @@ Zombie* ChooseZombieLayer::AddFigure(int slot, ZombieType type, int index, engin
 }
 
 void ChooseZombieLayer::AddRegularColumn(int column, float x, float y) {
-    const int zombie = plot_ + kRegularZombiesPerPlot * column;
+    // A plot's regular zombies stand one row of plots apart in the collection.
+    const int zombie = plot_ + kPlotCount * column;
     const int rank = Model().GetZombieRank(zombie);
     const float s = S();
     if (rank != kLockedZombie) {

@@ -397,7 +397,7 @@ void ClaimZombiePartLayer::ShowStarProgress(bool duplicate) {
     if (rank < 0 || rank >= static_cast<int>(stars_.size())) return;
     engine::Sprite* next = stars_[rank];
     if (!duplicate) PopStar(next);
-    const int owned = menu::CountZombieParts(Model().State(), zombie_);
+    const int owned = Model().CountZombieParts(zombie_);
     const engine::Size size = next->GetContentSize();
     const engine::Size half{size.width / 2.0f, size.height / 2.0f};
     for (int piece = 0; piece < owned && piece < static_cast<int>(quarters_.size()); ++piece) {

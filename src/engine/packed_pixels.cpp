@@ -50,20 +50,32 @@ std::string PackPixels(int width, int height, const std::uint8_t* premultipliedR
     return out;
 }
 
-bool UnpackPixels(std::string_view bytes, PackedPixels* out) {
+bool ReadPackedHeader(std::string_view bytes, PackedPixels* out) {
     if (bytes.size() < kHeaderBytes || std::memcmp(bytes.data(), kMagic.data(), kMagic.size()) != 0) return false;
     const std::uint32_t width = Word(bytes, 4), height = Word(bytes, 8), flags = Word(bytes, 12);
     if (width == 0 || height == 0 || width > kLargestSide || height > kLargestSide) return false;
-    const std::size_t size = static_cast<std::size_t>(width) * height * 4;
     const std::string_view frame = bytes.substr(kHeaderBytes);
-    if (ZSTD_getFrameContentSize(frame.data(), frame.size()) != size) return false;
-    out->rgba.resize(size);
-    const std::size_t unpacked = ZSTD_decompress(out->rgba.data(), size, frame.data(), frame.size());
-    if (ZSTD_isError(unpacked) || unpacked != size) return false;
+    if (ZSTD_getFrameContentSize(frame.data(), frame.size()) != static_cast<std::size_t>(width) * height * 4)
+        return false;
     out->width = static_cast<int>(width);
     out->height = static_cast<int>(height);
     out->opaque = (flags & kOpaque) != 0;
     out->plainWhite = (flags & kPlainWhite) != 0;
+    return true;
+}
+
+bool UnpackPixels(std::string_view bytes, PackedPixels* out) {
+    PackedPixels header;
+    if (!ReadPackedHeader(bytes, &header)) return false;
+    const std::size_t size = static_cast<std::size_t>(header.width) * header.height * 4;
+    const std::string_view frame = bytes.substr(kHeaderBytes);
+    out->rgba.resize(size);
+    const std::size_t unpacked = ZSTD_decompress(out->rgba.data(), size, frame.data(), frame.size());
+    if (ZSTD_isError(unpacked) || unpacked != size) return false;
+    out->width = header.width;
+    out->height = header.height;
+    out->opaque = header.opaque;
+    out->plainWhite = header.plainWhite;
     return true;
 }
 

@@ -27,6 +27,9 @@ struct PackedPixels {
 std::string PackPixels(int width, int height, const std::uint8_t* premultipliedRgba);
 // False when the bytes are not a whole packed file.
 bool UnpackPixels(std::string_view bytes, PackedPixels* out);
+// The size and what the pixels are like, without unpacking them (a plain white page needs no pixels); false when
+// the bytes are not a packed file of a sound size.
+bool ReadPackedHeader(std::string_view bytes, PackedPixels* out);
 // The packed file that goes with a page's PNG.
 std::string PackedPixelsPath(const std::string& pagePath);
 

@@ -137,4 +137,23 @@ void Sprite::Draw(Renderer& renderer, const Affine& transform) {
     renderer.DrawQuad(frame_->texture.get(), quad, blend_, program_.get(), secondTexture_.get());
 }
 
+namespace {
+
+void AddPagesShownUnder(const Node& node, std::vector<TexturePtr>& pages) {
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && sprite->GetFrame()) {
+        const TexturePtr& page = sprite->GetFrame()->texture;
+        if (page && std::find(pages.begin(), pages.end(), page) == pages.end()) pages.push_back(page);
+    }
+    for (const NodePtr& child : node.GetChildren())
+        if (child->IsVisible()) AddPagesShownUnder(*child, pages);
+}
+
+}  // namespace
+
+std::vector<TexturePtr> PagesShownUnder(const Node& root) {
+    std::vector<TexturePtr> pages;
+    AddPagesShownUnder(root, pages);
+    return pages;
+}
+
 }  // namespace engine

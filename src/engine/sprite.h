@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/node.h"
 #include "engine/renderer.h"
@@ -74,5 +75,10 @@ private:
 };
 
 using SpritePtr = std::shared_ptr<Sprite>;
+
+// The atlas pages that the shown sprites at and under `root` draw from, each once: what a screen about to be
+// shown will draw. Hidden nodes and all under them are left out; what lies out of sight is not, since it may
+// slide in.
+std::vector<TexturePtr> PagesShownUnder(const Node& root);
 
 }  // namespace engine

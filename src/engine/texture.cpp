@@ -169,13 +169,16 @@ struct Texture::Decoded {
 
 namespace {
 
-// The page's packed pixels beside its PNG, when the baker left them; false when there are none to be read.
+// The page's packed pixels beside its PNG, when the baker left them; false when there are none to be read. A plain
+// white page is uploaded as one pixel, so its pixels are left packed.
 bool ReadPackedPixels(const std::string& pagePath, PackedPixels* packed) {
     std::ifstream in(PackedPixelsPath(pagePath), std::ios::binary | std::ios::ate);
     if (!in) return false;
     std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(0, in.tellg())), '\0');
     in.seekg(0);
-    return in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())) && UnpackPixels(bytes, packed);
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return false;
+    if (ReadPackedHeader(bytes, packed) && packed->plainWhite) return true;
+    return UnpackPixels(bytes, packed);
 }
 
 }  // namespace
@@ -191,6 +194,14 @@ Texture::Decoded Texture::TakeDecoded() {
 }
 
 void Texture::DropDecodedAhead() { ahead_.reset(); }
+
+bool Texture::IsReadyAhead() const {
+    return ahead_ && ahead_->pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void Texture::WaitForDecodedAhead() const {
+    if (ahead_) ahead_->pixels.wait();
+}
 
 Texture::Decoded Texture::Decode() const { return pending_ ? Premultiplied(*pending_) : DecodeFile(path_); }
 
@@ -511,12 +522,13 @@ AtlasManifest ParseAtlasManifest(const std::string& text) {
         };
         if (words[0] == "page") {
             AtlasManifest::Page page;
-            if (words.size() != 4 || !ParseInt(words[2], &page.width) || !ParseInt(words[3], &page.height) ||
-                page.width <= 0 || page.height <= 0) {
+            if ((words.size() != 4 && words.size() != 5) || !ParseInt(words[2], &page.width) ||
+                !ParseInt(words[3], &page.height) || page.width <= 0 || page.height <= 0) {
                 // Frames that follow count pages by position, so a damaged page still takes its place.
                 damaged("page needs a file and a positive width and height");
             }
             page.file = words.size() > 1 ? words[1] : std::string{};
+            if (words.size() == 5) page.set = words[4];
             manifest.pages.push_back(std::move(page));
         } else if (words[0] == "frame") {
             AtlasManifest::Frame f;
@@ -643,6 +655,34 @@ std::vector<Texture*> SpriteFrameCache::PagesOf(const std::vector<std::string>& 
         if (std::find(pages.begin(), pages.end(), page) == pages.end()) pages.push_back(page);
     }
     return pages;
+}
+
+void SpriteFrameCache::DecodeAhead(const std::vector<TexturePtr>& pages, double playTime) {
+    std::vector<Texture*> wanted;
+    for (const TexturePtr& page : pages) {
+        if (!page) continue;
+        page->MarkDrawn(playTime);
+        wanted.push_back(page.get());
+    }
+    Texture::DecodeAhead(wanted);
+    for (const TexturePtr& page : pages)
+        if (page && page->IsDecodedAhead() &&
+            std::find(decodingAhead_.begin(), decodingAhead_.end(), page) == decodingAhead_.end())
+            decodingAhead_.push_back(page);
+}
+
+void SpriteFrameCache::UploadDecodedAhead() {
+    // A page that a frame drew meanwhile was uploaded then, and is done with.
+    std::erase_if(decodingAhead_, [](const TexturePtr& page) {
+        if (!page->IsDecodedAhead()) return true;
+        if (!page->IsReadyAhead()) return false;
+        page->Ensure();
+        return true;
+    });
+}
+
+void SpriteFrameCache::WaitForDecodingAhead() const {
+    for (const TexturePtr& page : decodingAhead_) page->WaitForDecodedAhead();
 }
 
 void SpriteFrameCache::UnloadPageOf(const std::string& name) {

@@ -3,7 +3,8 @@
 // Baked pictures carry their size in design units (one pixel per unit). A loose picture (a download, a
 // capture) measures its pixels divided by the content scale factor. Atlas pages are decoded and uploaded
 // when first drawn, since every layer is built at launch but few are seen, and dropped again once not drawn
-// for a minute of play, so that a dialog opened once does not hold its pictures for the rest of the run.
+// for a minute of play, so that a dialog opened once does not hold its pictures for the rest of the run. A screen
+// about to be shown has its pages decoded ahead on worker threads, so that its first frame finds them ready.
 #pragma once
 
 #include <cstdint>
@@ -54,6 +55,9 @@ public:
     // screen shows, decoded while the window opens. Their first Ensure only uploads the pixels.
     static void DecodeAhead(const std::vector<Texture*>& textures);
     bool IsDecodedAhead() const { return ahead_ != nullptr; }
+    // Its pixels decoded ahead are ready to upload; or, waiting, will be.
+    bool IsReadyAhead() const;
+    void WaitForDecodedAhead() const;
     // Lets go of pixels decoded ahead and never uploaded.
     void DropDecodedAhead();
     // The pixels could not be read; Ensure does not try again.
@@ -131,6 +135,8 @@ struct AtlasManifest {
         std::string file;
         int width = 0;
         int height = 0;
+        // The pictures drawn together that the page holds (the farm's), if it holds such a set.
+        std::string set;
     };
     struct Frame {
         std::string name;
@@ -173,6 +179,15 @@ public:
     // The pages that hold these pictures, each once; those not baked are left out. Pages decoded ahead
     // (Texture::DecodeAhead) and not drawn let go of their pixels as an undrawn page drops its GPU copy.
     std::vector<Texture*> PagesOf(const std::vector<std::string>& pictures) const;
+    // Starts decoding the pages among these that are not loaded, so that the frame that first draws them finds their
+    // pixels ready: what a screen about to be shown draws. They count as drawn now, so that they are not dropped
+    // before that frame.
+    void DecodeAhead(const std::vector<TexturePtr>& pages, double playTime);
+    // Uploads the pages decoded ahead by the one above whose pixels are ready; called once a frame, before it is
+    // drawn.
+    void UploadDecodedAhead();
+    // Waits until every such page has its pixels (a frame of play gives the decoders that much time).
+    void WaitForDecodingAhead() const;
     // Drops the GPU copy of the page that holds the picture (the splash, once the game has started).
     void UnloadPageOf(const std::string& name);
     // Pages on the GPU now.
@@ -181,6 +196,7 @@ public:
 private:
     std::unordered_map<std::string, SpriteFramePtr> frames_;
     std::vector<TexturePtr> pages_;
+    std::vector<TexturePtr> decodingAhead_;
     std::vector<std::string> loadedDirs_;
 };
 

@@ -85,6 +85,8 @@ public:
     int GetKilled() const { return saved_.Killed; }
     double GetHealth() const { return saved_.Health; }
     const engine::BigNumber& GetVirusesOnStack() const { return saved_.VirusesOnStack; }
+    // What one zombie makes a cycle, before any multiplier.
+    const engine::BigNumber& GetVirusesPerZombie() const { return virusesPerZombie_; }
     const engine::BigNumber& GetVirusCollectBonusOnStack() const { return saved_.VirusCollectBonusOnStack; }
     int GetVirusCollectBonusCounter() const { return saved_.VirusCollectBonusCounter; }
     const engine::BigNumber& GetOfflineViruses() const { return offlineViruses_; }

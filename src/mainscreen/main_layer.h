@@ -81,6 +81,9 @@ public:
     explicit MainLayer(std::shared_ptr<GameModel> model);
     ~MainLayer() override;
     static std::shared_ptr<MainLayer> create(std::shared_ptr<GameModel> model);
+    // The farm screen in the running game's menu scene, for the program that wires the game and its tests; none
+    // before the scene is built. Screens are handed the farm instead.
+    static MainLayer* InMenuScene();
     bool init() override;
     // The nine plots and the visitors, with the new-game values; again before a reset and a cloud restore.
     void Setup() override;
@@ -235,6 +238,8 @@ public:
     // forgets them.
     engine::BigNumber GetOfflineVirusesSum() const;
     void ClearOfflineViruses();
+    // The plots run for one step of the time away that the model replays.
+    void OnTimeAwayStep(double seconds) override;
     bool IsDoubleOfflineVirusesAvailable() const override;
     void DoubleOfflineVirusesDone() override;
     void OnDoubleOfflineViruses() override;
@@ -337,6 +342,38 @@ public:
     int GetZombiePlotZombieCount(int plot) const override;
     engine::BigNumber GetZombiePlotProductionPerSec(int plot) const override;
     engine::BigNumber GetShownVirusesPerSec() const;
+
+    // --- The HUD's viruses per second, worked out again only when what it reads changed (main_layer_rate.cpp) --
+    // The figure as the HUD shows it: equal to GetShownVirusesPerSec() at every moment.
+    const engine::BigNumber& GetCachedVirusesPerSec();
+
+private:
+    // Everything the figure reads: comparing these costs far less than the nine plots' production in big numbers.
+    struct VirusesPerSecInputs {
+        struct Plot {
+            int zombies = 0;
+            int milestones = 0;
+            int zombieRank = 0;
+            bool automated = false;
+            double cycleTime = 0.0;
+            engine::BigNumber virusesPerZombie;
+            engine::BigNumber upgradesMultiplier;
+            bool operator==(const Plot&) const = default;
+        };
+        std::array<Plot, kPlotCount> plots;
+        engine::BigNumber allUpgradesMultiplier;
+        engine::BigNumber headsBonusPercent;
+        int babe0Rank = 0;
+        int friendsBonusPercent = 0;
+        bool popcorn = false;
+        bool bellyDance = false;
+        bool operator==(const VirusesPerSecInputs&) const = default;
+    };
+    void ReadVirusesPerSecInputs(VirusesPerSecInputs& inputs);
+    VirusesPerSecInputs virusesPerSecInputs_;
+    VirusesPerSecInputs virusesPerSecReading_;  // reused, so that a frame allocates nothing
+    engine::BigNumber virusesPerSec_;
+    bool virusesPerSecKnown_ = false;
 
 private:
     void BuildFarm();
@@ -569,6 +606,8 @@ public:
     // Zomboxes won, counted by the model. Unless `quiet`, one drops on the farm and flies to the corner.
     void AcquireZombox(bool quiet, const std::string& source) override;
     void AcquireZombox(int count, const std::string& source) override;
+    // A zombox already counted drops on the farm with its sound and flies to the corner.
+    void DropZombox();
 
     // --- The zombie collection (main_layer_collection.cpp); the rules are the model's ------------------------
     bool IsZombieUnlocked(int zombie) const override;
@@ -619,6 +658,8 @@ public:
     const engine::BigNumber& GetSacrificeGainedHeads() const override { return sacrificeGainedHeads_; }
     // After a popcorn video: four more hours of boost, up to 32, and perhaps a zombox.
     void ServePopcorn() override;
+    // The stand comes out to serve, unless it is serving already.
+    void OnPopcornServed() override;
     void StartFeed() override;
     void EndFeed();
     // While plot 0 is bought the zombies get hungry: a full stomach lasts a day.
@@ -657,6 +698,8 @@ public:
     PopcornStand* GetPopcornStand() const { return popcornStand_.get(); }
     // The extractor's button (tag 13): start, finish for gold, collect, or finish the rank-up for gold.
     void HandleCellsExtractorAction();
+    // The machine shows the step that the state holds now.
+    void ShowCellsExtractionStep();
     void RankUpCellsExtractor() override;
     std::uint64_t GetUnextractedInfectiousCells() const override;
     int GetCellsExtractionFinishPrice() const;
@@ -699,6 +742,8 @@ public:
     // The heads a sacrifice left on the ground, not yet flown to the reward panel.
     int GetSacrificeHeadsOnGround() const;
     void UpdateBrainCocktailIngredients(double seconds);
+    // The bar, when it is up, shows the ingredient that grew back.
+    void OnBrainCocktailIngredientGrown(int ingredient, int grown) override;
     // One more of an ingredient or extra, up to the stock of 5; unless free it costs 1 gold.
     void BuyBrainCocktailIngredient(int ingredient, bool free) override;
     void BuyBrainCocktailExtras(int extra, bool free) override;
@@ -753,6 +798,8 @@ public:
     int GetRuruzivuraMaxTickets() const { return kRuruzivuraMaxTickets; }
     // A cinema video watched: a ticket for 2 gold, now and then a zombox.
     void OnRuruzivuraWatchAd() override;
+    // A full house shows a new film's poster.
+    void OnRuruzivuraFull() override;
     // A zombox page video watched: one of its tickets is used (the caller pays the zombox).
     void OnVideoForZomboxWatchAd();
     // The time-skip offer: five minutes of the farm's production for a video, now and then for two hours.

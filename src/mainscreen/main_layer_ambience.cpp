@@ -3,18 +3,15 @@
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "engine/clock.h"
+#include "mainscreen/farm_sounds.h"
 #include "mainscreen/main_layer.h"
 
 namespace {
 
-// Each sound is a family of recordings, one drawn at random.
-struct SoundFamily {
-    const char* prefix;
-    int count;
-};
+using farm_sounds::SoundFamily;
 constexpr SoundFamily kBelch{"belch", 3};
 constexpr SoundFamily kFart{"fart", 4};
-constexpr SoundFamily kEat{"zombie_eat", 5};
+constexpr SoundFamily kEat = farm_sounds::kZombieEat;
 constexpr SoundFamily kIdle{"zombie_idle", 7};
 constexpr SoundFamily kFeed{"zombie_feed", 4};
 constexpr SoundFamily kDance{"zombie_bellydance", 4};

@@ -1,6 +1,5 @@
-// The cells extractor: a day of extraction, finished early for gold or shortened by videos, and its rank-ups.
-#include <algorithm>
-
+// The cells extractor on the farm: the machine, the stand and the pet set up, and the machine shown through its
+// steps with its sounds and the cells that fly to the HUD. A day of extraction and its rank-ups are the model's.
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/menu_table.h"
@@ -21,10 +20,13 @@ constexpr int kPopcornStandZ = 40;
 constexpr int kPetZ = 61;
 // The stand stands right of the farm's centre.
 constexpr engine::Vec2 kPopcornStandFromCentre{840.0f, -310.0f};
-constexpr int kRankUpScore = 100;
 constexpr float kCellCollectorEvery = 0.1f;
 
-enum ExtractionStep { kIdle = 0, kExtracting = 1, kDone = 2, kRankingUp = 3 };
+// The extractor's steps as the state keeps them.
+constexpr int kIdle = static_cast<int>(ExtractionState::Idle);
+constexpr int kExtracting = static_cast<int>(ExtractionState::Extracting);
+constexpr int kDone = static_cast<int>(ExtractionState::Done);
+constexpr int kRankingUp = static_cast<int>(ExtractionState::RankingUp);
 
 }  // namespace
 
@@ -95,17 +97,11 @@ std::uint64_t MainLayer::GetUnextractedInfectiousCells() const {
     return cells;
 }
 
-int MainLayer::GetCellsExtractionFinishPrice() const {
-    return economy::GetCellsExtractionFinishPrice(state_.cells.CellsExtractionRemainingTime);
-}
+int MainLayer::GetCellsExtractionFinishPrice() const { return model_->GetCellsExtractionFinishPrice(); }
 
-int MainLayer::GetCellsExtractorRankUpPrice() const {
-    return economy::GetCellsExtractorRankUpPrice(state_.cells.CellsExtractorRank);
-}
+int MainLayer::GetCellsExtractorRankUpPrice() const { return model_->GetCellsExtractorRankUpPrice(); }
 
-int MainLayer::GetCellsExtractorRankBonus(int rank) const {
-    return economy::GetCellsExtractorRankBonus(rank < 0 ? state_.cells.CellsExtractorRank : rank);
-}
+int MainLayer::GetCellsExtractorRankBonus(int rank) const { return model_->GetCellsExtractorRankBonus(rank); }
 
 float MainLayer::GetCellsExtractionAnimalZombiesBonus() const {
     int animalPlots = 0;
@@ -119,49 +115,30 @@ float MainLayer::GetCellsExtractionAnimalZombiesBonus() const {
 }
 
 void MainLayer::HandleCellsExtractorAction() {
-    CellsExtraction& cells = state_.cells;
-    auto changed = [this](int state) {
-        if (cellsExtractor_) cellsExtractor_->OnCellsExtractionStateChanged(state);
-    };
+    const CellsExtraction& cells = state_.cells;
     switch (cells.CellsExtractionState) {
         case kIdle:
-            cells.CellsExtractionState = kExtracting;
-            cells.CellsExtractionRemainingTime = economy::kCellsExtractionTime;
-            cells.CellsExtractionCells = GetUnextractedInfectiousCells();
-            cells.CellsExtractionPetBonus = 0.0f;
-            changed(kExtracting);
+            model_->StartCellsExtraction(GetUnextractedInfectiousCells());
+            ShowCellsExtractionStep();
             for (int plot = 0; plot < kPlotCount; ++plot)
                 if (ZombiePlot* zombiePlot = GetZombiePlot(plot)) zombiePlot->ExtractCells();
             PlaySound("cellsextractor_start");
             break;
         case kExtracting:
         case kRankingUp: {
-            const int price = GetCellsExtractionFinishPrice();
-            if (state_.wallet.Gold < price) {
+            const bool rankUp = cells.CellsExtractionState == kRankingUp;
+            if (!model_->FinishCellsExtractionForGold()) {
                 ShowNotEnoughGold(MENU_NONE, -1);
                 return;
             }
-            const bool rankUp = cells.CellsExtractionState == kRankingUp;
-            model_->SubGold(price, rankUp ? "cellextractor_rankup_finish" : "cellextraction_finish");
-            cells.CellsExtractionRemainingTime = 0.0;
-            if (rankUp) {
-                cells.CellsExtractorRank = std::min(cells.CellsExtractorRank + 1, kTopCellsExtractorRank);
-                cells.CellsExtractionState = kIdle;
-                changed(kIdle);
-                if (cellsExtractor_) cellsExtractor_->OnRankUp();
-                AddScore(kRankUpScore, false);
-            } else {
-                cells.CellsExtractionState = kDone;
-                changed(kDone);
-            }
+            ShowCellsExtractionStep();
+            if (rankUp && cellsExtractor_) cellsExtractor_->OnRankUp();
             PlaySound("cellsextractor_done");
             break;
         }
         case kDone:
-            model_->AddInfectiousCells(cells.CellsExtractionCells);
-            cells.CellsExtractionCells = 0;
-            cells.CellsExtractionState = kIdle;
-            changed(kIdle);
+            model_->CollectExtractedCells();
+            ShowCellsExtractionStep();
             if (sideFeatures_) {
                 sideFeatures_->cellCollectorsDue = economy::kCellsExtractorCollectors;
                 sideFeatures_->cellCollectorTimer = 0.0f;
@@ -172,30 +149,21 @@ void MainLayer::HandleCellsExtractorAction() {
     }
 }
 
+void MainLayer::ShowCellsExtractionStep() {
+    if (cellsExtractor_) cellsExtractor_->OnCellsExtractionStateChanged(state_.cells.CellsExtractionState);
+}
+
 void MainLayer::UpdateCellsExtraction(double seconds) {
-    CellsExtraction& cells = state_.cells;
-    if (cells.CellsExtractionState != kExtracting && cells.CellsExtractionState != kRankingUp) return;
-    cells.CellsExtractionRemainingTime -= seconds;
-    if (cells.CellsExtractionRemainingTime > 0.0) return;
-    if (cells.CellsExtractionState == kRankingUp) {
-        cells.CellsExtractionState = kIdle;
-        cells.CellsExtractorRank = std::min(cells.CellsExtractorRank + 1, kTopCellsExtractorRank);
-        if (cellsExtractor_) cellsExtractor_->OnRankUp();
-        AddScore(kRankUpScore, false);
-    } else {
-        cells.CellsExtractionState = kDone;
-    }
-    cells.CellsExtractionRemainingTime = 0.0;
-    if (cellsExtractor_) cellsExtractor_->OnCellsExtractionStateChanged(cells.CellsExtractionState);
+    const bool rankUp = state_.cells.CellsExtractionState == kRankingUp;
+    if (!model_->UpdateCellsExtraction(seconds)) return;
+    if (rankUp && cellsExtractor_) cellsExtractor_->OnRankUp();
+    ShowCellsExtractionStep();
     PlaySound("cellsextractor_done");
 }
 
 void MainLayer::RankUpCellsExtractor() {
-    CellsExtraction& cells = state_.cells;
-    model_->SubGold(GetCellsExtractorRankUpPrice(), "cellextractor_rankup");
-    cells.CellsExtractionState = kRankingUp;
-    cells.CellsExtractionRemainingTime = economy::kCellsExtractionTime;
-    if (cellsExtractor_) cellsExtractor_->OnCellsExtractionStateChanged(kRankingUp);
+    model_->RankUpCellsExtractor();
+    ShowCellsExtractionStep();
     PlaySound("cellsextractor_start");
 }
 

@@ -1,6 +1,6 @@
-// The brain-cocktail bar's state: stocks bought for gold or won, a cocktail made recipe by recipe, and the glass
-// that flies to the zombies when it is served.
-#include <numeric>
+// The brain-cocktail bar on the farm: the bar's dialog told of the ingredients that grew back, and the glass that
+// flies to the zombies when a cocktail is served. What the bar sells, makes and pays is the model's.
+#include <string>
 
 #include "app/game_app.h"
 #include "app/game_manager.h"
@@ -17,21 +17,9 @@
 #include "menu/tab_main_menu.h"
 #include "minigames/cocktails/brain_cocktails_layer.h"
 #include "minigames/cocktails/cocktail_look.h"
-#include "model/economy/cocktails.h"
 
 namespace {
 
-constexpr int kIngredientPrice = 1;
-// The ingredients grow from the fourth plot on.
-constexpr int kCocktailBarPlots = 4;
-enum CocktailState {
-    COCKTAIL_CLOSED = 0,
-    COCKTAIL_CHOOSE,
-    COCKTAIL_INGREDIENTS,
-    COCKTAIL_EXTRAS,
-    COCKTAIL_SHAKE,
-    COCKTAIL_READY
-};
 // The served glass: under the HUD, its glow behind the cocktail.
 constexpr int kZServedCocktail = 84;
 constexpr int kZServedGlow = 93;
@@ -46,84 +34,43 @@ BrainCocktailsLayer* ShownBar() {
     return dynamic_cast<BrainCocktailsLayer*>(scene->GetMenuLayer(MENU_BRAIN_COCKTAILS));
 }
 
-bool IsIngredient(int i) { return i >= 0 && i < kCocktailIngredients; }
-bool IsExtra(int e) { return e >= 0 && e < kCocktailExtras; }
-
 }  // namespace
 
 void MainLayer::BuyBrainCocktailIngredient(int ingredient, bool free) {
-    if (!IsIngredient(ingredient)) return;
-    int& stock = state_.cocktails.IngredientOnStack[ingredient];
-    if (stock >= kCocktailStockMax) return;
-    if (!free) model_->SubGold(kIngredientPrice, "braincocktail_ingredient");
-    ++stock;
+    model_->BuyBrainCocktailIngredient(ingredient, free);
 }
 
-void MainLayer::BuyBrainCocktailExtras(int extra, bool free) {
-    if (!IsExtra(extra)) return;
-    int& stock = state_.cocktails.ExtrasOnStack[extra];
-    if (stock >= kCocktailStockMax) return;
-    if (!free) model_->SubGold(kIngredientPrice, "braincocktail_extras");
-    ++stock;
+void MainLayer::BuyBrainCocktailExtras(int extra, bool free) { model_->BuyBrainCocktailExtras(extra, free); }
+
+void MainLayer::UpdateBrainCocktailIngredients(double seconds) { model_->UpdateBrainCocktailIngredients(seconds); }
+
+void MainLayer::OnBrainCocktailIngredientGrown(int ingredient, int grown) {
+    if (BrainCocktailsLayer* bar = ShownBar()) bar->OnIngredientCountChange(ingredient, grown, true);
 }
 
-void MainLayer::UpdateBrainCocktailIngredients(double seconds) {
-    if (state_.progress.ZombiePlotsUnlocked < kCocktailBarPlots) return;
-    BrainCocktails& cocktails = state_.cocktails;
-    for (int i = 0; i < kCocktailIngredients; ++i) {
-        const int grown =
-            economy::RegrowIngredient(cocktails.IngredientOnStack[i], cocktails.IngredientProgress[i], seconds);
-        if (grown <= 0) continue;
-        if (BrainCocktailsLayer* bar = ShownBar()) bar->OnIngredientCountChange(i, grown, true);
-    }
-}
-
-void MainLayer::SelectBrainCocktailRecipeToMake(int recipe) {
-    BrainCocktails& cocktails = state_.cocktails;
-    cocktails.BrainCocktailRecipeSelected = recipe;
-    cocktails.RecipeIngredientAdded.fill(0);
-    cocktails.BrainCocktailState = COCKTAIL_INGREDIENTS;
-}
+void MainLayer::SelectBrainCocktailRecipeToMake(int recipe) { model_->SelectBrainCocktailRecipeToMake(recipe); }
 
 void MainLayer::AddIngredientToSelectedBrainCocktail(int ingredient) {
-    BrainCocktails& cocktails = state_.cocktails;
-    if (!IsIngredient(ingredient) || cocktails.IngredientOnStack[ingredient] <= 0) return;
-    --cocktails.IngredientOnStack[ingredient];
-    ++cocktails.RecipeIngredientAdded[ingredient];
+    model_->AddIngredientToSelectedBrainCocktail(ingredient);
 }
 
-void MainLayer::SelectBrainCocktailRecipeExtras() {
-    state_.cocktails.RecipeExtrasAdded.fill(0);
-    state_.cocktails.BrainCocktailState = COCKTAIL_EXTRAS;
-}
+void MainLayer::SelectBrainCocktailRecipeExtras() { model_->SelectBrainCocktailRecipeExtras(); }
 
-void MainLayer::AddExtrasToSelectedBrainCocktail(int extra) {
-    BrainCocktails& cocktails = state_.cocktails;
-    if (!IsExtra(extra) || cocktails.ExtrasOnStack[extra] <= 0) return;
-    --cocktails.ExtrasOnStack[extra];
-    ++cocktails.RecipeExtrasAdded[extra];
-}
+void MainLayer::AddExtrasToSelectedBrainCocktail(int extra) { model_->AddExtrasToSelectedBrainCocktail(extra); }
 
 int MainLayer::GetBrainCocktailDoublePuzzlePieceChance() const {
-    const auto& added = state_.cocktails.RecipeExtrasAdded;
-    return economy::GetDoublePuzzlePieceChance(std::accumulate(added.begin(), added.end(), 0));
+    return model_->GetBrainCocktailDoublePuzzlePieceChance();
 }
 
-void MainLayer::ShakeBrainCocktail() { state_.cocktails.BrainCocktailState = COCKTAIL_SHAKE; }
+void MainLayer::ShakeBrainCocktail() { model_->ShakeBrainCocktail(); }
 
-void MainLayer::BrainCocktailReady() { state_.cocktails.BrainCocktailState = COCKTAIL_READY; }
+void MainLayer::BrainCocktailReady() { model_->BrainCocktailReady(); }
 
 void MainLayer::ServeBrainCocktail(engine::Vec2 point) {
-    BrainCocktails& cocktails = state_.cocktails;
+    const int recipe = state_.cocktails.BrainCocktailRecipeSelected;
     SetGameMode(GameMode::CocktailServed);
     servedCocktail_.step = ServeStep::Flying;
-    servedCocktail_.cards = economy::kCardsPerCocktail;
-    ++cocktails.BrainCocktailsServed;
-    model_->AddAnimalCards(1);
-    if (engine::Random::Next() % 100 < GetBrainCocktailDoublePuzzlePieceChance()) {
-        servedCocktail_.cards = 2;
-        model_->AddAnimalCards(1);
-    }
+    servedCocktail_.cards = model_->ServeBrainCocktail();
 
     // The glass drops in from the bar, bounces up over the farm and settles among the zombies.
     if (servedCocktail_.glass) servedCocktail_.glass->RemoveFromParent();
@@ -132,7 +79,7 @@ void MainLayer::ServeBrainCocktail(engine::Vec2 point) {
     auto glow = engine::Sprite::Create("fx_ready.png");
     servedCocktail_.glow = glow.get();
     glass->AddChild(std::move(glow), kZServedGlow);
-    if (const cocktails::RecipeLook* look = cocktails::GetRecipeLook(cocktails.BrainCocktailRecipeSelected)) {
+    if (const cocktails::RecipeLook* look = cocktails::GetRecipeLook(recipe)) {
         auto picture = engine::Sprite::Create(std::string(look->picture));
         picture->SetAnchorPoint(look->pictureAnchor);
         glass->AddChild(std::move(picture), kZServedPicture);
@@ -146,11 +93,6 @@ void MainLayer::ServeBrainCocktail(engine::Vec2 point) {
     servedCocktail_.glass = glass.get();
     AddChild(std::move(glass), kZServedCocktail);
 
-    cocktails.BrainCocktailState = COCKTAIL_CHOOSE;
-    cocktails.BrainCocktailRecipeSelected = kNoRecipe;
-    cocktails.RecipeIngredientAdded.fill(0);
-    cocktails.RecipeExtrasAdded.fill(0);
-    AddScore(economy::kPointsPerCard * servedCocktail_.cards, false);
     PlaySound("cocktail_serve");
 }
 
@@ -187,6 +129,6 @@ void MainLayer::UpdateServedCocktail(float dt) {
 void MainLayer::OfferZombieLabAfterCocktail() {
     if (GetGameMode() != GameMode::Normal || servedCocktail_.cards < 1 || IsOverlayVisible()) return;
     ShowMainMenu(MAIN_MENU_TAB_ZOMBIE_LAB);
-    if (MainMenuLayer* menu = Manager().GetMainMenuLayer()) menu->SelectZombieLabTab(ZOMBIE_LAB_TAB_ANIMAL);
+    if (MainMenuLayer* menu = MainMenuLayer::InMenuScene()) menu->SelectZombieLabTab(ZOMBIE_LAB_TAB_ANIMAL);
     servedCocktail_.cards = 0;
 }

@@ -45,7 +45,7 @@ void MainLayer::UnlockNonRegularZombiePiece(int type, int index, int piece) {
 
 void MainLayer::OnBrainCocktailsClosed() { ShowFarmLocks(); }
 
-bool MainLayer::IsZombieUnlocked(int zombie) const { return model_->GetZombieRank(zombie) != kLockedZombie; }
+bool MainLayer::IsZombieUnlocked(int zombie) const { return model_->IsZombieUnlocked(zombie); }
 void MainLayer::AcquireZombiePart(int zombie, int part) { model_->AcquireZombiePart(zombie, part); }
 void MainLayer::UnlockZombie(int zombie) { model_->UnlockZombie(zombie); }
 void MainLayer::RankUpZombie(int zombie) { model_->RankUpZombie(zombie); }

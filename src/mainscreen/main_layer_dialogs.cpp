@@ -76,6 +76,11 @@ MenuScene* Scene() {
 
 }  // namespace
 
+MainLayer* MainLayer::InMenuScene() {
+    const MenuScene* scene = Scene();
+    return scene ? dynamic_cast<MainLayer*>(scene->GetMenuLayer(MENU_MAIN)) : nullptr;
+}
+
 bool MainLayer::IsOverlayVisible() const {
     const MenuScene* scene = Scene();
     return scene && scene->IsOverlayMenuVisible(-1);
@@ -136,12 +141,12 @@ void MainLayer::ShowMainMenu(MainMenuTab page) {
     if (state_.tutorial.CurrentTutorialStep == TutorialStep::AutomateFirstPlot) {
         CreateTutorialNodes();
         tutorialHand_->SetVisible(false);
-        MoveTutorialHand(GameApp::sharedGameManager()->GetMainMenuLayer());
+        MoveTutorialHand(MainMenuLayer::InMenuScene());
     }
     ShowOverlayMenu(MENU_MAIN_MENU, -1, -1);
     // -1 keeps the page shown last.
     if (page == -1) return;
-    if (MainMenuLayer* menu = GameApp::sharedGameManager()->GetMainMenuLayer()) menu->SelectTab(page);
+    if (MainMenuLayer* menu = MainMenuLayer::InMenuScene()) menu->SelectTab(page);
 }
 
 void MainLayer::ShowNotEnoughGold(int returnMenuId, int returnTab) {

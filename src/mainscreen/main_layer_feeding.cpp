@@ -1,5 +1,4 @@
 // Feeding the zombies: the ham-slicing mode, insta feeding, and the corn that grows for the pet.
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -15,9 +14,9 @@
 #include "farm/zombie_plot.h"
 #include "features/feeding/corn_layer.h"
 #include "features/feeding/ham.h"
+#include "mainscreen/farm_sounds.h"
 #include "mainscreen/main_layer.h"
 #include "mainscreen/side_feature_parts.h"
-#include "model/economy/side_features.h"
 
 namespace {
 
@@ -33,7 +32,6 @@ constexpr int kFeedCornZ = 67;
 constexpr float kFeedCornLandsAbove = 70.0f;
 constexpr int kHamPieceZ = 80;
 constexpr int kComboScore = 20;
-constexpr int kEatSounds = 5;
 constexpr double kEatSoundEvery = 1.0;
 constexpr float kFedIconPop = 1.2f;
 constexpr float kFedIconPopSeconds = 0.5f;
@@ -84,14 +82,10 @@ void MainLayer::EndFeed() {
     if (hamsSliced_ > 0) model_->IncrementAchievement(ACHIEVEMENT_FEED_ZOMBIES, std::uint64_t{1});
 }
 
-int MainLayer::GetInstaFeedPrice() const { return economy::GetInstaFeedPrice(state_.feeding.ZombiesFedLevel); }
+int MainLayer::GetInstaFeedPrice() const { return model_->GetInstaFeedPrice(); }
 
 void MainLayer::InstaFeed(bool pay) {
-    const int price = GetInstaFeedPrice();
-    const bool fed = !pay || state_.wallet.Gold >= price;
-    if (pay && fed) model_->SubGold(price, "insta_feed");
-    if (fed) {
-        state_.feeding.ZombiesFedLevel = 1.0;
+    if (model_->InstaFeed(pay)) {
         if (engine::Random::Next() % 100 < kBelchDraws)
             Manager().PlayRandomAudio("belch", kBelchSounds, "");
         else
@@ -103,32 +97,20 @@ void MainLayer::InstaFeed(bool pay) {
     }
 }
 
-int MainLayer::GetCornOnStackMax() const {
-    int owned = 0;
-    for (int pet = 0; pet < kPetKinds; ++pet) owned += model_->GetPetRank(pet) >= 0 ? 1 : 0;
-    return economy::GetCornOnStackMax(owned);
-}
+int MainLayer::GetCornOnStackMax() const { return model_->GetCornOnStackMax(); }
 
-double MainLayer::GetCornProduceTime() const {
-    int ranks = 0;
-    for (int pet = 0; pet < kPetKinds; ++pet) ranks += std::max(model_->GetPetRank(pet), 0);
-    return economy::GetCornProduceTime(ranks);
-}
+double MainLayer::GetCornProduceTime() const { return model_->GetCornProduceTime(); }
 
 void MainLayer::UpdateCorn(double seconds) {
-    Feeding& feeding = state_.feeding;
-    const int capacity = GetCornOnStackMax();
-    const double cornTime = GetCornProduceTime();
-    const economy::CornRun run =
-        economy::RunCornProduction(feeding.Corn, feeding.CornProduceProgress, seconds, capacity, cornTime);
-    feeding.Corn = run.corn;
-    feeding.CornProduceProgress = run.progress;
-    if (run.grown > 0) {
+    if (const int grown = model_->UpdateCorn(seconds); grown > 0) {
         UpdateCornLabel();
         if (MenuScene* scene = Manager().GetMenuScene())
             if (auto* corn = dynamic_cast<CornLayer*>(scene->GetMenuLayer(MENU_CORN)); corn && corn->IsVisible())
-                for (int i = 0; i < run.grown; ++i) corn->OnCornAcquired({0.0f, 0.0f});
+                for (int i = 0; i < grown; ++i) corn->OnCornAcquired({0.0f, 0.0f});
     }
+    const Feeding& feeding = state_.feeding;
+    const int capacity = GetCornOnStackMax();
+    const double cornTime = GetCornProduceTime();
     // The bar fills towards the next corn while the stack has room.
     if (!IsCornAllowed() || !scene_.CornBarFill) return;
     const bool growing = feeding.Corn < capacity;
@@ -156,7 +138,7 @@ void MainLayer::UpdateCornLabel() {
 }
 
 void MainLayer::AcquireCorn() {
-    state_.feeding.Corn = std::min(state_.feeding.Corn + 1, GetCornOnStackMax());
+    model_->AcquireCorn();
     UpdateCornLabel();
 }
 
@@ -214,19 +196,18 @@ void MainLayer::OnHamSliced(Ham* ham) {
 }
 
 void MainLayer::Feed(HamPiece*) {
-    double& fed = state_.feeding.ZombiesFedLevel;
-    if (fed < 1.0 && hud_.HUDFedLevelIcon) {
+    if (state_.feeding.ZombiesFedLevel < 1.0 && hud_.HUDFedLevelIcon) {
         hud_.HUDFedLevelIcon->StopAllActions();
         hud_.HUDFedLevelIcon->SetScale(kFedIconPop);
         hud_.HUDFedLevelIcon->Run(engine::EaseElasticOut(engine::ScaleTo(kFedIconPopSeconds, 1.0f), kElasticPeriod));
     }
-    fed = economy::FeedLevelAfterPiece(fed);
+    model_->FeedHamPiece();
     for (int plot = 0; plot < kPlotCount; ++plot)
         if (ZombiePlot* zombiePlot = GetZombiePlot(plot)) zombiePlot->Feed();
     const double now = GameManagerBase::GetTimeIntervalSinceOSRefDate();
     if (now > lastEatSoundTime_ + kEatSoundEvery) {
         lastEatSoundTime_ = now;
-        Manager().PlayRandomAudio("zombie_eat", kEatSounds, "");
+        Manager().PlayRandomAudio(farm_sounds::kZombieEat.prefix, farm_sounds::kZombieEat.count, "");
     }
 }
 

@@ -162,7 +162,9 @@ void MainLayer::UpdateHUDPlayerLevel(bool) {
 // --- Viruses per second ----------------------------------------------------------------------------------------
 
 void MainLayer::UpdateHUDVirusesPerSec(bool animate) {
-    engine::BigNumber value = GetShownVirusesPerSec();
+    const engine::BigNumber& value = GetCachedVirusesPerSec();
+    // Formatting is the costly part of the label: an unchanged figure keeps its text.
+    if (animate && value == shownVirusesPerSec_ && !hud_.HUDVirusesPerSecLabel->GetString().empty()) return;
     const auto& session = state_.session;
     if (animate && !session.LoadStateRunning && !session.OfflineReplayRunning && value != shownVirusesPerSec_) {
         const bool fell = value < shownVirusesPerSec_;
@@ -170,7 +172,7 @@ void MainLayer::UpdateHUDVirusesPerSec(bool animate) {
         hud_.HUDVirusesPerSecArrow->SetFlippedY(fell);
         UpdateHUDVirusesPerSecChangeState(false);
     }
-    shownVirusesPerSec_ = std::move(value);
+    shownVirusesPerSec_ = value;
     hud_.HUDVirusesPerSecLabel->SetString(
         GameManager::FormatBigNumberTextShortWithPostfix(shownVirusesPerSec_, false, true) + "/s");
 }

@@ -1,13 +1,8 @@
-// The world infection: the player's infectious cells spent on a continent.
+// The world infection as the farm answers for it: the cells are spent by the model, the people are counted here.
 #include "mainscreen/main_layer.h"
 #include "model/economy/infection.h"
 
-void MainLayer::InfectContinent(int continent) {
-    const economy::InfectionResult result =
-        economy::InfectContinent(state_.infection, state_.wallet.InfectiousCells, continent);
-    model_->IncrementAchievement(ACHIEVEMENT_INFECT_WORLD, result.newlyInfected);
-    AddScore(result.score, false);
-}
+void MainLayer::InfectContinent(int continent) { model_->InfectContinent(continent); }
 
 std::uint64_t MainLayer::GetTotalPopulation(int continent) const { return economy::GetContinentPopulation(continent); }
 

@@ -21,8 +21,6 @@
 #include "features/popcorn/popcorn_stand.h"
 #include "mainscreen/hud/hud_layout.h"
 #include "mainscreen/main_layer.h"
-#include "model/economy/offline.h"
-#include "model/economy/tickets.h"
 #include "online/ads/ad_manager.h"
 #include "online/facebook_manager.h"
 #include "toolkit/my_menu_item.h"
@@ -215,9 +213,10 @@ void MainLayer::UpdateHUDCounters() {
 
 void MainLayer::UpdateHUDBadges(float dt) {
     UpdateHUDWarnBadges();
-    ProductionCache& production = state_.production;
-    if (production.ProductionCacheChanged && !IsOverlayVisible()) {
-        production.ProductionCacheChanged = false;
+    // Looked at every frame, now that an unchanged figure costs little: a killed plot or a babe's rank changes it
+    // without recomputing a production factor.
+    if (!IsOverlayVisible()) {
+        state_.production.ProductionCacheChanged = false;
         UpdateHUDVirusesPerSec(true);
     }
     UpdateHUDVirusesPerSecFlash(dt);
@@ -332,10 +331,7 @@ void MainLayer::UpdateSacrificeAndFeeding(float dt) {
     UpdateFedLevel(dt);
 }
 
-void MainLayer::UpdateFedLevel(float dt) {
-    if (!IsZombiePlotBought(0)) return;
-    state_.feeding.ZombiesFedLevel = economy::FedLevelAfter(state_.feeding.ZombiesFedLevel, dt);
-}
+void MainLayer::UpdateFedLevel(float dt) { model_->DigestFood(dt); }
 
 void MainLayer::OfferCommandoDialogs() {
     const bool farmInView = !IsOverlayVisible() && GetGameMode() == GameMode::Normal;
@@ -456,10 +452,4 @@ void MainLayer::OfferCloudSync() {
     ShowOverlayMenu(MENU_CLOUD_SYNC, -1, -1);
 }
 
-void MainLayer::UpdateVideoForZomboxTickets(double seconds) {
-    Tickets& tickets = state_.tickets;
-    const economy::TicketRefill refill = economy::RefillTickets(
-        {tickets.VideoForZomboxTickets, tickets.VideoForZomboxAddTicketTimeLeft}, seconds, kVideoForZomboxMaxTickets);
-    tickets.VideoForZomboxTickets = refill.tickets;
-    tickets.VideoForZomboxAddTicketTimeLeft = refill.timeLeft;
-}
+void MainLayer::UpdateVideoForZomboxTickets(double seconds) { model_->UpdateVideoForZomboxTickets(seconds); }

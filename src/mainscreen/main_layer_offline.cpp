@@ -10,17 +10,10 @@
 #include "dialogs/welcome_back_layer.h"
 #include "farm/zombie_plot.h"
 #include "mainscreen/main_layer.h"
-#include "model/economy/offline.h"
 #include "online/local_push_notification_manager.h"
 #include "online/multiplayer/multiplayer_layer.h"
 
 namespace {
-
-constexpr double kDoubleOfflineVirusesWait = 7200.0;
-constexpr double kFreeSpinWait = 43200.0;
-constexpr double kFreeSpinShortWait = 180.0;
-constexpr double kFreeMemoryGameWait = 28800.0;
-constexpr double kFreeMemoryGameShortWait = 30.0;
 
 double Now() { return GameManagerBase::GetTimeIntervalSinceOSRefDate(); }
 
@@ -66,29 +59,10 @@ void Remind(const Reminder& reminder, double delay) {
 }  // namespace
 
 void MainLayer::CalcDeltaState() {
-    const double last = state_.timers.LastSaveTimestamp;
     // A farm never saved, or a clock set back, replays nothing and takes nothing away.
-    if (last == 0.0) return;
-    const double elapsed = Now() - last;
+    const double elapsed = model_->GetTimeAway();
     if (!(elapsed > 0.0)) return;
-
-    Feeding& feeding = state_.feeding;
-    double& popcorn = state_.timers.PopcornStandActivatedRemainingTime;
-    const double fedLevelBefore = feeding.ZombiesFedLevel;
-    // Steps of at most two hours, each cut where the food or the popcorn runs out.
-    for (double rest = elapsed; rest > 0.0;) {
-        const double step = economy::NextReplayStep(rest, feeding.ZombiesFedLevel, popcorn);
-        UpdateZombiePlots(step);
-        popcorn = std::max(popcorn - step, 0.0);
-        feeding.ZombiesFedLevel = economy::FedLevelAfter(feeding.ZombiesFedLevel, step);
-        if (feeding.ZombiesFedLevel <= 0.0) break;
-        rest -= step;
-    }
-    // While the first plot is not bought (before the first zombie, or after a sacrifice) nobody eats.
-    if (!IsZombiePlotBought(0)) feeding.ZombiesFedLevel = fedLevelBefore;
-
-    UpdateRuruzivuraTickets(elapsed);
-    UpdateVideoForZomboxTickets(elapsed);
+    model_->ReplayTimeAway(elapsed);
     UpdateCorn(elapsed);
     UpdateCellsExtraction(elapsed);
     UpdateBrainCocktailIngredients(elapsed);
@@ -173,22 +147,18 @@ void MainLayer::CancelLocalPushNotifications() {
     for (const ComeBackReminder& comeBack : kComeBackReminders) notifications.CancelNotification(comeBack.reminder.key);
 }
 
-bool MainLayer::IsDoubleOfflineVirusesAvailable() const {
-    const double last = state_.timers.LastDoubleOfflineVirusesTime;
-    const double base = last != 0.0 ? last : state_.progress.PlayTimeStartTime;
-    return Now() > base + kDoubleOfflineVirusesWait;
-}
+void MainLayer::OnTimeAwayStep(double seconds) { UpdateZombiePlots(seconds); }
 
-void MainLayer::DoubleOfflineVirusesDone() { state_.timers.LastDoubleOfflineVirusesTime = Now(); }
+bool MainLayer::IsDoubleOfflineVirusesAvailable() const { return model_->IsDoubleOfflineVirusesAvailable(); }
+
+void MainLayer::DoubleOfflineVirusesDone() { model_->DoubleOfflineVirusesDone(); }
 
 void MainLayer::SetNextFreeSpinAndWinTime(bool schedule, bool shortWait) {
-    const double wait = shortWait ? kFreeSpinShortWait : kFreeSpinWait;
-    state_.timers.NextFreeSpinAndWinTime = Now() + wait;
+    const double wait = model_->SetNextFreeSpinAndWinTime(shortWait);
     if (schedule) Remind(kSpinReminder, wait);
 }
 
 void MainLayer::SetNextFreeEpicMemGameTime(bool schedule, bool shortWait) {
-    const double wait = shortWait ? kFreeMemoryGameShortWait : kFreeMemoryGameWait;
-    state_.timers.NextFreeEpicMemGameTime = Now() + wait;
+    const double wait = model_->SetNextFreeEpicMemGameTime(shortWait);
     if (schedule) Remind(kMemoryGameReminder, wait);
 }

@@ -151,9 +151,12 @@ void MainLayer::SpawnBulletShell(engine::Vec2 at, float floor) {
 void MainLayer::AcquireZombox(int count, const std::string& source) { model_->AcquireZombox(count, source); }
 
 void MainLayer::AcquireZombox(bool quiet, const std::string& source) {
-    constexpr int kZDroppedZombox = 89;
     AcquireZombox(1, source);
-    if (quiet) return;
+    if (!quiet) DropZombox();
+}
+
+void MainLayer::DropZombox() {
+    constexpr int kZDroppedZombox = 89;
     PlaySound("zombox_drop");
     Zombox* zombox = pools_->zomboxes.Take();
     if (!zombox) return;

@@ -8,11 +8,9 @@
 #include "features/popcorn/popcorn_stand.h"
 #include "mainscreen/main_layer.h"
 #include "mainscreen/side_feature_parts.h"
-#include "model/economy/side_features.h"
 
 namespace {
 
-constexpr int kPopcornZomboxDraws = 25;
 // Kernels fall onto a line 20 to 120 units below the screen's centre, thrown from the stand's top.
 constexpr float kKernelFloorBelowCentre = 160.0f;
 constexpr float kKernelFloorMin = 40.0f;
@@ -27,10 +25,11 @@ constexpr int kKernelSounds = 3;
 }  // namespace
 
 void MainLayer::ServePopcorn() {
-    double& remaining = state_.timers.PopcornStandActivatedRemainingTime;
-    remaining = economy::AddPopcornTime(remaining);
+    if (model_->ServePopcorn()) DropZombox();
+}
+
+void MainLayer::OnPopcornServed() {
     if (popcornStand_ && popcornStand_->GetState() == PopcornStandState::Idle) popcornStand_->Activate();
-    if (economy::WinsZomboxDraw(engine::Random::Next() % 100, kPopcornZomboxDraws)) AcquireZombox(false, "popcorn");
 }
 
 void MainLayer::SpawnPopcorn() {

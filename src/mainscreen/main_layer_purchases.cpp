@@ -31,17 +31,17 @@ bool MainLayer::BuyPurchasable(Purchasable* item, engine::Vec2 point) {
 }
 
 void MainLayer::OnBuyPurchasable(Purchasable& item) {
-    if (MainMenuLayer* menu = Manager().GetMainMenuLayer()) menu->OnBuyPurchasable(&item);
+    if (MainMenuLayer* menu = MainMenuLayer::InMenuScene()) menu->OnBuyPurchasable(&item);
 }
 
 // What the menu shows flying from the buy button: the zombox bought, or the zombies of an insta-spawn.
 void MainLayer::ShowUpgradePickup(const Upgrade& upgrade, engine::Vec2 point) {
     if (const economy::ZomboxOffer* offer = economy::FindZomboxOffer(upgrade.kind))
-        SpawnItemCollect(Manager().GetMainMenuLayer(), point, "+" + std::to_string(offer->shown), "icon_zombox.png");
+        SpawnItemCollect(MainMenuLayer::InMenuScene(), point, "+" + std::to_string(offer->shown), "icon_zombox.png");
     // An insta-spawn shows its zombies coming, with the target plot's own zombie.
     if (upgrade.kind == UpgradeType::InstaSpawn) {
         if (const ZombiePlot* plot = GetZombiePlot(upgrade.target))
-            SpawnItemCollect(Manager().GetMainMenuLayer(), point, "+" + std::to_string(upgrade.value),
+            SpawnItemCollect(MainMenuLayer::InMenuScene(), point, "+" + std::to_string(upgrade.value),
                              zombie_plot_look::ZombieIconName(plot->GetZombieType(), plot->GetZombieIndex()));
     }
 }

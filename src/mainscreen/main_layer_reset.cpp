@@ -12,11 +12,8 @@
 #include "features/pets/pet.h"
 #include "features/popcorn/popcorn_stand.h"
 #include "mainscreen/main_layer.h"
-#include "model/state/new_game.h"
 
 namespace {
-
-double Now() { return GameManagerBase::GetTimeIntervalSinceOSRefDate(); }
 
 void ShowIf(engine::Node* node, bool visible) {
     if (node) node->SetVisible(visible);
@@ -48,12 +45,9 @@ void MainLayer::ResetGame() {
     PrepareZombiePlotsForSetup();
     HideTutorialOverlay(false);
     EnableHUDMenus();
-    model_->ResetUpgrades();
     Setup();
     GameApp::sharedGameManager()->ClearMappedUserStoreValues();
-    ResetForNewGame(state_);
-    state_.session.SpawnMultiplierIndex = SpawnMultiplier::One;
-    state_.production.MarkAllDirty();
+    model_->ResetGame();
     // The tutorial starts again from its first step: its hand and message are ready, hidden.
     CreateTutorialNodes();
     UpdateCornLabel();
@@ -61,7 +55,6 @@ void MainLayer::ResetGame() {
         if (plot) plot->Reset();
     if (ZombiePlot* first = GetZombiePlot(0); first && first->GetState() == ZombiePlotState::Locked) first->Unlock();
     OnVirusesChanged();
-    state_.progress.PlayTimeStartTime = Now();
     SetNextFreeSpinAndWinTime(true, true);
     PrepareForOnShow();
 }

@@ -13,6 +13,7 @@
 #include "engine/sprite.h"
 #include "farm/zombie_plot.h"
 #include "mainscreen/farm_pools.h"
+#include "mainscreen/farm_sounds.h"
 #include "mainscreen/main_layer.h"
 #include "mainscreen/side_feature_parts.h"
 
@@ -41,7 +42,6 @@ constexpr engine::Color3B kRingColour{106, 197, 25};
 constexpr engine::Color3B kBurstColour{161, 229, 31};
 constexpr double kSoundsApart = 0.1;
 constexpr int kCutSounds = 7;
-constexpr int kDeathSounds = 8;
 
 }  // namespace
 
@@ -235,5 +235,6 @@ void MainLayer::PlayZombieDeathSound() {
     const double now = GameManagerBase::GetTimeIntervalSinceOSRefDate();
     if (now <= lastDeathSoundTime_ + kSoundsApart) return;
     lastDeathSoundTime_ = now;
-    GameApp::sharedGameManager()->PlayRandomAudio("zombie_death", kDeathSounds, "");
+    GameApp::sharedGameManager()->PlayRandomAudio(farm_sounds::kZombieDeath.prefix, farm_sounds::kZombieDeath.count,
+                                                  "");
 }

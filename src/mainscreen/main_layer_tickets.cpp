@@ -12,9 +12,7 @@
 #include "farm/zombie_plot.h"
 #include "mainscreen/hud/farm_scene.h"
 #include "mainscreen/main_layer.h"
-#include "model/economy/tickets.h"
 #include "model/economy/videos.h"
-#include "online/facebook_manager.h"
 
 namespace {
 
@@ -26,46 +24,28 @@ constexpr float kTimeSkipCollectDelay = 0.1f;
 // A video shortens the extraction by four hours.
 constexpr double kCellsExtractorVideoSeconds = 14400.0;
 
-double Now() { return GameManagerBase::GetTimeIntervalSinceOSRefDate(); }
-
 }  // namespace
 
-void MainLayer::UpdateRuruzivuraTickets(double seconds) {
-    Tickets& tickets = state_.tickets;
-    if (!tickets.RuruzivuraFirstTicketsDone || !(seconds > 0.0)) return;
-    const int before = tickets.RuruzivuraTickets;
-    const economy::TicketRefill refill = economy::RefillTickets(
-        {tickets.RuruzivuraTickets, tickets.RuruzivuraAddTicketTimeLeft}, seconds, kRuruzivuraMaxTickets);
-    tickets.RuruzivuraTickets = refill.tickets;
-    tickets.RuruzivuraAddTicketTimeLeft = refill.timeLeft;
-    // A full house shows a new film.
-    if (before < kRuruzivuraMaxTickets && refill.tickets == kRuruzivuraMaxTickets && scene_.RuruzivuraPoster) {
-        const int poster = engine::Random::Next() % hud::kRuruzivuraPosters + 1;
-        Manager().SpriteSetTexture(scene_.RuruzivuraPoster, hud::RuruzivuraPosterName(poster));
-    }
+void MainLayer::UpdateRuruzivuraTickets(double seconds) { model_->UpdateRuruzivuraTickets(seconds); }
+
+void MainLayer::OnRuruzivuraFull() {
+    if (!scene_.RuruzivuraPoster) return;
+    const int poster = engine::Random::Next() % hud::kRuruzivuraPosters + 1;
+    Manager().SpriteSetTexture(scene_.RuruzivuraPoster, hud::RuruzivuraPosterName(poster));
 }
 
 void MainLayer::OnRuruzivuraWatchAd() {
-    Tickets& tickets = state_.tickets;
-    economy::UseTicket(tickets.RuruzivuraTickets, tickets.RuruzivuraAddTicketTimeLeft, kRuruzivuraMaxTickets);
-    AddGold(economy::kCinemaVideoGold, true);
-    if (engine::Random::Next() % 100 < economy::kCinemaZomboxChance) AcquireZombox(false, "ruruzivura");
+    if (model_->PayRuruzivuraVideo()) DropZombox();
     OnGoldChanged(true);
-    model_->IncrementAchievement(ACHIEVEMENT_WATCH_ADS_FOR_GOLD, std::uint64_t{1});
     PlaySound("collect_gold");
 }
 
-void MainLayer::OnVideoForZomboxWatchAd() {
-    Tickets& tickets = state_.tickets;
-    economy::UseTicket(tickets.VideoForZomboxTickets, tickets.VideoForZomboxAddTicketTimeLeft,
-                       kVideoForZomboxMaxTickets);
-    VideoAdWatchedNow("zombox");
-}
+void MainLayer::OnVideoForZomboxWatchAd() { model_->UseVideoForZomboxTicket(); }
 
 // --- The time-skip offer -------------------------------------------------------------------------------------
 
 bool MainLayer::HasTimeSkipWithVideoAd(bool evenIfEmpty) const {
-    if (!economy::IsTimeSkipOfferOpen(state_.timers.TimeSkipWithVideoAdStartTime, Now())) return false;
+    if (!model_->IsTimeSkipOfferOpen()) return false;
     return evenIfEmpty || !timeSkipViruses_.IsZero();
 }
 
@@ -89,25 +69,18 @@ void MainLayer::SlideInTimeSkipOffer() {
 void MainLayer::SetNextTimeSkipWithVideoAdTime(bool soon) { model_->SetNextTimeSkipWithVideoAdTime(soon); }
 
 void MainLayer::UpdateTimeSkipOffer() {
-    Timers& timers = state_.timers;
     engine::Node* offer = hud_.HUDTimeSkip;
-    const double now = Now();
     const bool farmInView = GetGameMode() == GameMode::Normal && !IsOverlayVisible();
-    // At most one offer an hour; the next one is due an hour after this one began, used or not.
-    if (timers.NextTimeSkipWithVideoAdTime != 0.0 && now > timers.NextTimeSkipWithVideoAdTime) {
-        timers.TimeSkipWithVideoAdStartTime = now;
+    const TimeSkipOfferChange change = model_->UpdateTimeSkipOffer();
+    if (change == TimeSkipOfferChange::Began) {
         UpdateTimeSkipWithVideoAdViruses();
-        SetNextTimeSkipWithVideoAdTime(false);
         if (farmInView && HasTimeSkipWithVideoAd(false)) SlideInTimeSkipOffer();
-    }
-    if (timers.TimeSkipWithVideoAdStartTime != 0.0 && !HasTimeSkipWithVideoAd(true)) {
-        // Two hours up: the offer ends unused.
-        timers.TimeSkipWithVideoAdStartTime = 0.0;
+    } else if (change == TimeSkipOfferChange::Ended) {
         timeSkipViruses_ = engine::BigNumber(0);
         HideHUDElement(offer);
         return;
     }
-    if (timers.TimeSkipWithVideoAdStartTime > 0.0) {
+    if (state_.timers.TimeSkipWithVideoAdStartTime > 0.0) {
         // A farm without production when the offer began may have some now.
         if (timeSkipViruses_.IsZero()) UpdateTimeSkipWithVideoAdViruses();
         if (farmInView && HasTimeSkipWithVideoAd(false) && offer && !offer->IsVisible()) SlideInTimeSkipOffer();
@@ -149,25 +122,20 @@ void MainLayer::OnVideoAdDidHide() {
         PayCellsExtractorVideo();
     else
         PayTimeSkipVideo();
-    AddScore(economy::kVideoScore, false);
 }
 
 void MainLayer::PayTimeSkipVideo() {
-    if (FacebookManager::Get()->IsLoggedIn()) FacebookManager::Get()->OnAppEvent("Time Skip");
-    model_->IncrementAchievement(ACHIEVEMENT_SKIP_TIME_WITH_VIDEO, std::uint64_t{1});
-    VideoAdWatchedNow("timeskip");
+    model_->PayTimeSkipVideo();
     for (const auto& plot : zombiePlots_)
         if (plot) plot->OnTimeSkip(static_cast<float>(economy::kTimeSkipProductionSeconds));
     HideHUDElement(hud_.HUDTimeSkip);
-    state_.timers.TimeSkipWithVideoAdStartTime = 0.0;
     // The plots' new stacks fly to the counter one by one.
     timeSkipCollectTimer_ = kTimeSkipCollectDelay;
     PlaySound("timeskip");
 }
 
 void MainLayer::PayCellsExtractorVideo() {
-    if (FacebookManager::Get()->IsLoggedIn()) FacebookManager::Get()->OnAppEvent("VideoAd - cell extractor");
-    VideoAdWatchedNow("cellextractor");
+    model_->PayCellsExtractorVideo();
     UpdateCellsExtraction(kCellsExtractorVideoSeconds);
     PlaySound("cellextractor_speedup");
 }

@@ -25,6 +25,7 @@
 #include "features/cells/cells_extractor.h"
 #include "features/pets/pet.h"
 #include "features/popcorn/popcorn_stand.h"
+#include "mainscreen/farm_sounds.h"
 #include "mainscreen/main_layer.h"
 #include "model/economy/collection.h"
 #include "model/economy/visitors.h"
@@ -84,7 +85,6 @@ constexpr std::array<Vec2, kCommandos> kCommandoFromCentre{{{-860.0f, -150.0f}, 
 constexpr float kCommandoDamageScale = 7128.0f;
 constexpr int kReviveGold = 2;
 constexpr Vec2 kReviveLabelAbove{0.0f, 150.0f};
-constexpr int kDeathSounds = 8;
 constexpr int kRaidPreparation = 2;
 constexpr int kRaidAttack = 3;
 constexpr int kRaidRetreat = 4;
@@ -683,7 +683,8 @@ void MainLayer::CommandoDamageZombies(float damage) {
     if (target->GetHealth() > 0.0) return;
     target->KillZombies();
     if (GetGameMode() == GameMode::Normal) ShowReviveMenuIfNeeded();
-    if (!state_.session.OfflineReplayRunning) Manager().PlayRandomAudio("zombie_death", kDeathSounds, "");
+    if (!state_.session.OfflineReplayRunning)
+        Manager().PlayRandomAudio(farm_sounds::kZombieDeath.prefix, farm_sounds::kZombieDeath.count, "");
 }
 
 int MainLayer::GetCommandoAttackKills() const {

@@ -8,6 +8,7 @@
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/menu_item_tags.h"
+#include "app/menu_scene.h"
 #include "app/menu_table.h"
 #include "engine/actions.h"
 #include "engine/clock.h"
@@ -15,7 +16,6 @@
 #include "engine/ease.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "menu/menu_queries.h"
 #include "menu/tab_item.h"
 #include "model/game_model.h"
 #include "model/state/achievement_group.h"
@@ -115,6 +115,11 @@ engine::Label* MainMenuLayer::AddText(const std::string& text, engine::Vec2 posi
     label->SetPosition(position);
     label->SetScale(scale);
     return Add(std::move(label), z);
+}
+
+MainMenuLayer* MainMenuLayer::InMenuScene() {
+    const MenuScene* scene = Manager().GetMenuScene();
+    return scene ? dynamic_cast<MainMenuLayer*>(scene->GetMenuLayer(MENU_MAIN_MENU)) : nullptr;
 }
 
 bool MainMenuLayer::init() {

@@ -43,6 +43,9 @@ public:
     static constexpr int kPageCount = kMainMenuPageCount;
     static constexpr const auto& kPageOrder = kMainMenuPageOrder;
 
+    // The window in the running game's menu scene; none before the scene is built.
+    static MainMenuLayer* InMenuScene();
+
     void update(float dt) override;
     bool init() override;
     void OnShow() override;

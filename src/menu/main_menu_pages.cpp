@@ -10,11 +10,11 @@
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "menu/main_menu_layer.h"
-#include "menu/menu_queries.h"
 #include "menu/tab_item.h"
 #include "menu/tab_item_settings.h"
 #include "model/catalogue/achievement_table.h"
 #include "model/catalogue/purchasable.h"
+#include "model/economy/plots.h"
 #include "model/game_model.h"
 
 namespace {
@@ -41,7 +41,7 @@ struct PageLook {
     int tag;  // -1: no tab
     const char* title;
     void (MainMenuLayer::*update)(bool force);
-    bool (*unlocked)(const GameState& state);
+    bool (GameModel::*unlocked)() const;
 };
 constexpr std::array<PageLook, 10> kPages{{
     {MAIN_MENU_TAB_HOME, MAIN_MENU_TAG_HOME, "The best upgrades in one place", &MainMenuLayer::UpdateHomeTab, nullptr},
@@ -52,12 +52,12 @@ constexpr std::array<PageLook, 10> kPages{{
     {MAIN_MENU_TAB_GOLD_UPGRADES, MAIN_MENU_TAG_GOLD_UPGRADES, "Buy some gold and spend it on these splendid upgrades!",
      &MainMenuLayer::UpdateGoldUpgradesTab, nullptr},
     {MAIN_MENU_TAB_ZOMBOXES, MAIN_MENU_TAG_ZOMBOXES, "Get zombie body parts to unlock or rank up zombies.",
-     &MainMenuLayer::UpdateZomboxesTab, menu::IsZombieLabUnlocked},
+     &MainMenuLayer::UpdateZomboxesTab, &GameModel::IsZombieLabUnlocked},
     {MAIN_MENU_TAB_ZOMBIE_LAB, MAIN_MENU_TAG_ZOMBIE_LAB, "Zombie Lab", &MainMenuLayer::UpdateZombieLabTab,
-     menu::IsZombieLabUnlocked},
+     &GameModel::IsZombieLabUnlocked},
     {MAIN_MENU_TAB_BABES, MAIN_MENU_TAG_BABES, "Rank up your babes for permanent boosts!",
-     &MainMenuLayer::UpdateBabesTab, menu::IsBabesUnlocked},
-    {MAIN_MENU_TAB_PETS, MAIN_MENU_TAG_PETS, "", &MainMenuLayer::UpdatePetsTab, menu::IsPetsUnlocked},
+     &MainMenuLayer::UpdateBabesTab, &GameModel::IsBabesUnlocked},
+    {MAIN_MENU_TAB_PETS, MAIN_MENU_TAG_PETS, "", &MainMenuLayer::UpdatePetsTab, &GameModel::IsPetsUnlocked},
     {MAIN_MENU_TAB_ACHIEVEMENTS, MAIN_MENU_TAG_ACHIEVEMENTS, "Unlock achievements and earn gold",
      &MainMenuLayer::UpdateAchievementsTab, nullptr},
     {MAIN_MENU_TAB_SETTINGS, -1, "Settings, stats, give your stars... and more", &MainMenuLayer::UpdateSettingsTab,
@@ -186,7 +186,7 @@ void MainMenuLayer::SelectTab(MainMenuTab page) {
         zomboxAddIcon_->SetPosition(topTabs_.back()->GetPosition() + kZomboxAddSelectedOffset * S());
     // The lab's picture lies under its page, locked or not.
     if (page == MAIN_MENU_TAB_ZOMBIE_LAB) ShowPicture(labPicture_, "ui_lab.png");
-    if (!look->unlocked || look->unlocked(Model().State())) {
+    if (!look->unlocked || (Model().*look->unlocked)()) {
         (this->*look->update)(false);
         pages_[page]->Show();
     } else {
@@ -219,12 +219,14 @@ void MainMenuLayer::ShowLockedNotice(MainMenuTab page) {
         const char* pictureName;
     };
     static constexpr std::array<LockedPage, 4> kLockedPages{{
-        {MAIN_MENU_TAB_ZOMBOXES, 4, "th plot to begin opening zomboxes for new zombie parts.", false,
-         &MainMenuLayer::zomboxesLockedPicture_, "ui_zomboxes_locked.png"},
-        {MAIN_MENU_TAB_ZOMBIE_LAB, 4, "th plot to begin discovering new types of zombies!", true, nullptr, nullptr},
-        {MAIN_MENU_TAB_BABES, 5, "th plot to hire babes! Your zombies will love them!", false,
+        {MAIN_MENU_TAB_ZOMBOXES, economy::kZombieLabFromPlots,
+         "th plot to begin opening zomboxes for new zombie parts.", false, &MainMenuLayer::zomboxesLockedPicture_,
+         "ui_zomboxes_locked.png"},
+        {MAIN_MENU_TAB_ZOMBIE_LAB, economy::kZombieLabFromPlots, "th plot to begin discovering new types of zombies!",
+         true, nullptr, nullptr},
+        {MAIN_MENU_TAB_BABES, economy::kBabesFromPlots, "th plot to hire babes! Your zombies will love them!", false,
          &MainMenuLayer::babesLockedPicture_, "ui_babes_locked.png"},
-        {MAIN_MENU_TAB_PETS, 6, "th plot to start feeding zombies with pets!", false,
+        {MAIN_MENU_TAB_PETS, economy::kPetsFromPlots, "th plot to start feeding zombies with pets!", false,
          &MainMenuLayer::petsLockedPicture_, "ui_pets_locked.png"},
     }};
     for (const LockedPage& locked : kLockedPages) {

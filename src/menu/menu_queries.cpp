@@ -1,19 +1,12 @@
 #include "menu/menu_queries.h"
 
 #include <array>
-#include <vector>
 
-#include "engine/clock.h"
-#include "model/economy/zomboxes.h"
-#include "model/state/game_state.h"
+#include "model/state/collection.h"
 
 namespace menu {
 
 namespace {
-
-constexpr int kZombieLabPlot = 4;
-constexpr int kBabesPlot = 5;
-constexpr int kPetsPlot = 6;
 
 constexpr std::array<const char*, kRegularZombies> kRegularNames{"Jayjay",
                                                                  "Farmer Freddy",
@@ -78,69 +71,7 @@ constexpr float kCentreAnchor = 0.5f;
 
 bool IsRegular(int zombie) { return zombie >= 0 && zombie < kRegularZombies; }
 
-const PieceFlags* Pieces(const GameState& state, ZombieKind kind, int index) {
-    const auto& c = state.collection;
-    if (kind == ZombieKind::Animal && index >= 0 && index < kAnimalZombies) return &c.AnimalZombiePiecesUnlocked[index];
-    if (kind == ZombieKind::Epic && index >= 0 && index < kEpicZombies) return &c.EpicZombiePiecesUnlocked[index];
-    return nullptr;
-}
-
 }  // namespace
-
-bool IsZombieLabUnlocked(const GameState& state) { return state.progress.ZombiePlotsUnlocked >= kZombieLabPlot; }
-bool IsBabesUnlocked(const GameState& state) { return state.progress.ZombiePlotsUnlocked >= kBabesPlot; }
-bool IsPetsUnlocked(const GameState& state) { return state.progress.ZombiePlotsUnlocked >= kPetsPlot; }
-
-bool CanClaimZombox(const GameState& state) { return economy::CanGainFromAnyZombox(state.collection); }
-
-bool CanClaimZombox(const GameState& state, int zombie) { return economy::CanGainFromZombox(state.collection, zombie); }
-
-bool IsDailyRewardZombie(int zombie) { return zombie >= kFirstDailyRewardZombie && zombie < kRegularZombies; }
-
-int GetZombieRank(const GameState& state, int zombie) {
-    return IsRegular(zombie) ? state.collection.ZombieRank[zombie] : kLockedZombie;
-}
-bool IsZombieUnlocked(const GameState& state, int zombie) { return GetZombieRank(state, zombie) != kLockedZombie; }
-bool HasZombiePartHead(const GameState& state, int zombie) {
-    return IsRegular(zombie) && state.collection.ZombiePartHead[zombie];
-}
-bool HasZombiePartBody(const GameState& state, int zombie) {
-    return IsRegular(zombie) && state.collection.ZombiePartBody[zombie];
-}
-bool HasZombiePartArm1(const GameState& state, int zombie) {
-    return IsRegular(zombie) && state.collection.ZombiePartArm1[zombie];
-}
-bool HasZombiePartArm2(const GameState& state, int zombie) {
-    return IsRegular(zombie) && state.collection.ZombiePartArm2[zombie];
-}
-int CountZombieParts(const GameState& state, int zombie) {
-    return int(HasZombiePartHead(state, zombie)) + int(HasZombiePartBody(state, zombie)) +
-           int(HasZombiePartArm1(state, zombie)) + int(HasZombiePartArm2(state, zombie));
-}
-bool HasZombieAllParts(const GameState& state, int zombie) { return CountZombieParts(state, zombie) == 4; }
-
-bool IsNonRegularZombiePieceUnlocked(const GameState& state, ZombieKind kind, int index, int piece) {
-    const PieceFlags* pieces = Pieces(state, kind, index);
-    return pieces && piece >= 0 && piece < kPiecesPerZombie && (*pieces)[piece];
-}
-
-bool IsNonRegularZombieUnlocked(const GameState& state, ZombieKind kind, int index) {
-    const PieceFlags* pieces = Pieces(state, kind, index);
-    if (!pieces) return false;
-    for (bool unlocked : *pieces)
-        if (!unlocked) return false;
-    return true;
-}
-
-int GetNonRegularZombieRandomLockedPiece(const GameState& state, ZombieKind kind, int index) {
-    const PieceFlags* pieces = Pieces(state, kind, index);
-    if (!pieces) return -1;
-    std::vector<int> locked;
-    for (int piece = 0; piece < kPiecesPerZombie; ++piece)
-        if (!(*pieces)[piece]) locked.push_back(piece);
-    if (locked.empty()) return -1;
-    return locked[static_cast<std::size_t>(engine::Random::Next()) % locked.size()];
-}
 
 std::string GetZombieName(ZombieKind kind, int index) {
     switch (kind) {

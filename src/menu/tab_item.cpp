@@ -10,7 +10,6 @@
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "menu/main_menu_layer.h"
-#include "menu/menu_queries.h"
 #include "model/catalogue/purchasable.h"
 #include "model/game_model.h"
 #include "toolkit/my_menu_item.h"
@@ -284,7 +283,7 @@ void TabItem::UpdateVideoZombox() {
     const int tickets = Model().State().tickets.VideoForZomboxTickets;
     constexpr float kVideoLabelScale = 0.6f;
     // The page keeps the button off while no zombie can gain from a zombox; the video does not turn it on.
-    const bool canClaim = menu::CanClaimZombox(Model().State());
+    const bool canClaim = Model().CanClaimZombox(-1);
     MenuItemSetEnabled(Manager().CanShowVideoAd() && tickets >= 1 && canClaim);
     const std::string text = tickets >= 1 ? "Watch ad" : "Play more";
     if (menuItem_->GetLabelText() != text) MenuItemSetText(text, kVideoLabelScale);
@@ -371,7 +370,7 @@ void TabItem::PrepareForScreenCaptureAndShare() { HideBragMenuItem(); }
 engine::Vec2 TabItem::GetBragPointInWindow() const {
     const engine::Vec2 local = bragMenuItem_ ? bragMenuItem_->GetPosition() : engine::Vec2{};
     const engine::Vec2 world = ConvertToWorldSpace(local);
-    MainMenuLayer* window = Manager().GetMainMenuLayer();
+    MainMenuLayer* window = MainMenuLayer::InMenuScene();
     return window ? window->ConvertToNodeSpace(world) : world;
 }
 
@@ -380,7 +379,7 @@ void TabItem::OnSocialShareDone(int result) {
         const int reward = Farm().GetBragRewardCount(0);
         Farm().AddGold(reward, true);
         // On the window, not on this row: a purchase or a close may free the row while the pick-up flies.
-        if (MainMenuLayer* window = Manager().GetMainMenuLayer())
+        if (MainMenuLayer* window = MainMenuLayer::InMenuScene())
             Farm().SpawnItemCollect(window, GetBragPointInWindow(), "+" + std::to_string(reward), "icon_gold.png");
         PlaySound("collect_gold");
     }

@@ -283,5 +283,5 @@ void TabItemAchievement::OnCollectReward() {
         CreateProgressInfo();
     }
     UpdateDescription();
-    if (MainMenuLayer* window = Manager().GetMainMenuLayer()) window->UpdatePendingAchievementsReward();
+    if (MainMenuLayer* window = MainMenuLayer::InMenuScene()) window->UpdatePendingAchievementsReward();
 }

@@ -12,6 +12,7 @@
 #include "engine/ease.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
+#include "model/economy/collection.h"
 #include "model/game_model.h"
 #include "toolkit/my_menu_item.h"
 
@@ -82,7 +83,9 @@ std::shared_ptr<TabItemNonRegularZombie> TabItemNonRegularZombie::create(GameMod
 
 const GameState& TabItemNonRegularZombie::State() const { return Model().State(); }
 
-bool TabItemNonRegularZombie::IsComplete() const { return menu::IsNonRegularZombieUnlocked(State(), kind_, index_); }
+bool TabItemNonRegularZombie::IsComplete() const {
+    return economy::IsNonRegularZombieUnlocked(State().collection, int(kind_), index_);
+}
 
 bool TabItemNonRegularZombie::CanShowMenuItem() const { return !IsComplete(); }
 
@@ -113,7 +116,7 @@ bool TabItemNonRegularZombie::initWithParams(int type, int index) {
     for (int row = 0; row < kGrid; ++row) {
         for (int column = 0; column < kGrid; ++column) {
             const int piece = kGrid * row + column;
-            if (menu::IsNonRegularZombiePieceUnlocked(state, kind_, index_, piece)) continue;
+            if (economy::IsNonRegularZombiePieceUnlocked(state.collection, int(kind_), index_, piece)) continue;
             auto card = engine::Sprite::Create(look.card);
             const engine::Size size = card->GetContentSize();
             card->SetPosition(size.width * float(column - 2), size.height * float(1 - row));

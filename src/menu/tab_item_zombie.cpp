@@ -8,6 +8,7 @@
 #include "engine/sprite.h"
 #include "farm/zombie_part_pictures.h"
 #include "menu/menu_queries.h"
+#include "model/economy/zomboxes.h"
 #include "model/game_model.h"
 
 namespace {
@@ -49,13 +50,13 @@ std::shared_ptr<TabItemZombie> TabItemZombie::create(GameModel& model, FarmScree
 
 const GameState& TabItemZombie::State() const { return Model().State(); }
 
-bool TabItemZombie::NeedsSilhouette(int index) const { return !menu::HasZombieAllParts(State(), index); }
+bool TabItemZombie::NeedsSilhouette(int index) const { return !Model().HasZombieAllParts(index); }
 
-bool TabItemZombie::CanShowMenuItem() const { return menu::GetZombieRank(State(), zombieIndex_) < kTopZombieRank; }
+bool TabItemZombie::CanShowMenuItem() const { return Model().GetZombieRank(zombieIndex_) < kTopZombieRank; }
 
 bool TabItemZombie::initWithParams(int index) {
     if (!init()) return false;
-    const GameState& state = State();
+    const GameModel& model = Model();
     const float s = S();
     zombieIndex_ = index;
     const std::string base = fmt::format("lab_zombie{:02}", index + 1);
@@ -71,23 +72,22 @@ bool TabItemZombie::initWithParams(int index) {
         return Add(std::move(part), z);
     };
     if (NeedsSilhouette(index)) silhouette_ = figurePart("_silhouette.png", kZSilhouette);
-    const bool unlocked = menu::IsZombieUnlocked(state, index);
+    const bool unlocked = model.IsZombieUnlocked(index);
     auto collectedPart = [&](bool collected, int part) {
         return unlocked || collected ? figurePart(kZombiePartPictures[part].suffix, ZombiePartZ(index, part)) : nullptr;
     };
-    head_ = collectedPart(menu::HasZombiePartHead(state, index), kPartHead);
-    body_ = collectedPart(menu::HasZombiePartBody(state, index), kPartBody);
-    arm1_ = collectedPart(menu::HasZombiePartArm1(state, index), kPartFirstArm);
-    arm2_ = collectedPart(menu::HasZombiePartArm2(state, index), kPartSecondArm);
+    head_ = collectedPart(model.HasZombiePart(index, kPartHead), kPartHead);
+    body_ = collectedPart(model.HasZombiePart(index, kPartBody), kPartBody);
+    arm1_ = collectedPart(model.HasZombiePart(index, kPartFirstArm), kPartFirstArm);
+    arm2_ = collectedPart(model.HasZombiePart(index, kPartSecondArm), kPartSecondArm);
     if (unlocked) {
-        AddStars(menu::GetZombieRank(state, index), menu::CountZombieParts(state, index),
-                 feet.y - kStarsBelowShadow * s);
+        AddStars(model.GetZombieRank(index), model.CountZombieParts(index), feet.y - kStarsBelowShadow * s);
         auto name = engine::Label::CreateWithBMFont(menu::GetZombieName(menu::ZombieKind::Regular, index), "font.fnt");
         name->SetPosition(0.0f, feet.y - kNameBelowShadow * s);
         name->SetScale(kNameScale);
         nameLabel_ = Add(std::move(name), kZName);
     }
-    if (menu::IsDailyRewardZombie(index)) {
+    if (economy::IsDailyRewardZombie(index)) {
         auto icon = engine::Sprite::Create("ui_icon_dailyrewards.png");
         icon->SetPosition(feet + kDailyRewardOffset * s);
         icon->SetScale(kDailyRewardScale);

@@ -9,7 +9,6 @@
 #include "engine/sprite.h"
 #include "menu/main_menu_farm.h"
 #include "menu/main_menu_layer.h"
-#include "menu/menu_queries.h"
 #include "menu/tab_item.h"
 #include "menu/tab_item_achievement.h"
 #include "menu/tab_item_babe.h"
@@ -373,7 +372,7 @@ void AddZomboxInfo(TabItem* row, UpgradeType kind, const GameState& state, bool 
 
 void AddUpgradeInfo(TabItem* row, const Upgrade& upgrade, const GameModel& model, const MainMenuFarm& menuFarm) {
     const GameState& state = model.State();
-    const bool canClaim = menu::CanClaimZombox(state);
+    const bool canClaim = model.CanClaimZombox(-1);
     switch (upgrade.kind) {
         case UpgradeType::InstaSacrifice:
             AddInstaSacrificeInfo(row, model, menuFarm);

@@ -1,12 +1,14 @@
 // What a touch on a main menu page does: pressing and releasing the rows' buttons, buying, unlocking animal and
 // epic zombie pieces, the video zombox, bragging, the settings entries and the achievement rewards.
 #include <array>
+#include <vector>
 
 #include "app/farm_screen.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/menu_table.h"
 #include "engine/actions.h"
+#include "engine/clock.h"
 #include "engine/ease.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
@@ -20,6 +22,7 @@
 #include "menu/tab_item_settings.h"
 #include "menu/tab_main_menu.h"
 #include "model/catalogue/purchasable.h"
+#include "model/economy/collection.h"
 #include "model/game_model.h"
 #include "model/state/achievement_group.h"
 #include "online/links/url_helper.h"
@@ -33,7 +36,6 @@
 
 namespace {
 
-constexpr int kEpicCoinsPerPiece = 10;
 constexpr engine::Vec2 kCollectPickupOffset{112.0f, 72.0f};
 constexpr engine::Color3B kCelebrationColour{244, 255, 0};
 constexpr int kZCelebration = 93;
@@ -152,12 +154,15 @@ void TabMainMenu::OnActionButtonReleased(TabItem* row) {
             farm_->ShowOverlayMenu(MENU_BRAIN_COCKTAILS, -1, -1);
             return;
         }
-        if (kind == menu::ZombieKind::Epic && state.wallet.EpicCoins < kEpicCoinsPerPiece) {
+        if (kind == menu::ZombieKind::Epic && state.wallet.EpicCoins < economy::kEpicCoinsPerPiece) {
             farm_->ShowOverlayMenu(MENU_EPIC_MEMORY_GAME, -1, -1);
             return;
         }
-        const int piece = menu::GetNonRegularZombieRandomLockedPiece(state, kind, zombie->GetZombieIndex());
-        if (piece < 0) return;
+        // A card or the coins buy a locked piece at random.
+        const std::vector<int> locked =
+            economy::GetNonRegularZombieLockedPieces(state.collection, int(kind), zombie->GetZombieIndex());
+        if (locked.empty()) return;
+        const int piece = locked[static_cast<std::size_t>(engine::Random::Next()) % locked.size()];
         menuFarm_->UnlockNonRegularZombiePiece(int(kind), zombie->GetZombieIndex(), piece);
         zombie->UnlockPiece(piece);
         if (MainMenuLayer* window = GetWindow()) {

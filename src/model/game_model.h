@@ -65,6 +65,22 @@ public:
     // --- The tutorial and the calendar (game_model_tutorial.cpp, game_model_calendar.cpp) ---
     // The tutorial moved on from `from` to the step the state holds now: the farm sets that step up.
     virtual void OnTutorialAdvanced(TutorialStep /*from*/) {}
+
+    // --- Tickets (game_model_tickets.cpp) ---
+    // The cinema's tickets came back to a full house: a new film is on.
+    virtual void OnRuruzivuraFull() {}
+
+    // --- The time away (game_model_offline.cpp) ---
+    // The plots run for one step of the time away that is replayed.
+    virtual void OnTimeAwayStep(double /*seconds*/) {}
+
+    // --- Brain cocktails (game_model_cocktails.cpp) ---
+    // An ingredient grew back on its stock.
+    virtual void OnBrainCocktailIngredientGrown(int /*ingredient*/, int /*grown*/) {}
+
+    // --- Popcorn (game_model_popcorn.cpp) ---
+    // Popcorn was served: the stand serves, or goes on serving.
+    virtual void OnPopcornServed() {}
 };
 
 // What the end of a war season leaves the farm to tell.
@@ -73,6 +89,13 @@ enum class WarSeasonEnd {
     Ranked,       // a final position was reached: its reward waits until collected
     Missed,       // a new season began without the player in the last one
     FirstSeason,  // the player's first season began: nothing to tell
+};
+
+// What a frame did to the time-skip offer.
+enum class TimeSkipOfferChange {
+    None,
+    Began,  // an hour since the last one began: a new offer stands for two hours
+    Ended,  // two hours up, unused
 };
 
 // Where the tutorial's bar stands towards the current step's virus goal.
@@ -269,6 +292,10 @@ public:
     void ChooseZombieForPlot(int plot, int zombieType, int zombieIndex);
     // The time-skip video offer is next due soon (15 s), or an hour from now.
     void SetNextTimeSkipWithVideoAdTime(bool soon);
+    // The zombie lab and its zomboxes open with the 4th plot bought, the babes with the 5th, the pets with the 6th.
+    bool IsZombieLabUnlocked() const;
+    bool IsBabesUnlocked() const;
+    bool IsPetsUnlocked() const;
 
     // --- The zombie collection and the zomboxes opened (game_model_collection.cpp) -------------------------
     // An animal piece costs an animal card, an epic piece 10 epic coins.
@@ -279,7 +306,10 @@ public:
     void UnlockZombie(int zombie);
     void RankUpZombie(int zombie);
     bool HasZombiePart(int zombie, int part) const;
+    // Of the four parts towards the next rank.
+    int CountZombieParts(int zombie) const;
     bool HasZombieAllParts(int zombie) const;
+    bool IsZombieUnlocked(int zombie) const;
     // Zombie `zombie` (-1: any) can still gain from a zombox.
     bool CanClaimZombox(int zombie) const;
     // What a zombox holds; a normal one is taken from the unopened. Nothing (-1) while no zombie can gain.
@@ -297,6 +327,112 @@ public:
     // The production of the plots with zombies (only the automated ones unless `allPlots`) over `seconds`.
     engine::BigNumber GetVirusProductionPerTime(int seconds, bool allPlots) const;
 
+    // --- Starting over (game_model_reset.cpp) ------------------------------------------------------------
+    // The farm starts over: the upgrades undone, every saved value back to a first start's but what outlives a
+    // farm, the caches to be worked out again, one zombie a tap, and the play time counted from now.
+    void ResetGame();
+
+    // --- The time away and the free games' clocks (game_model_offline.cpp) --------------------------------
+    // The offer to double the viruses earned away comes two hours after the last one, or after play began.
+    // The time since the farm was last saved; none for a farm never saved, or when the clock was set back.
+    double GetTimeAway() const;
+    // The time away replayed: the plots run in steps of at most two hours, each cut where the food or the popcorn
+    // runs out, while the zombies eat and the popcorn runs down; with the first plot not bought nobody eats. The
+    // tickets come back over the whole time.
+    void ReplayTimeAway(double seconds);
+    bool IsDoubleOfflineVirusesAvailable() const;
+    void DoubleOfflineVirusesDone();
+    // The next free spin or memory game is due after a wait, short for a new farm; the wait is returned, in
+    // seconds, for the reminder.
+    double SetNextFreeSpinAndWinTime(bool shortWait);
+    double SetNextFreeEpicMemGameTime(bool shortWait);
+
+    // --- The cinema's and the zombox videos' tickets (game_model_tickets.cpp) -----------------------------
+    // Tickets come back with time, the cinema's once its first tickets were given.
+    void UpdateRuruzivuraTickets(double seconds);
+    void UpdateVideoForZomboxTickets(double seconds);
+    // A film watched at the cinema: a ticket for its gold and the achievement, and one time in five a zombox, which
+    // is counted; true when one was won, for the farm to drop it.
+    bool PayRuruzivuraVideo();
+    // A zombox page video watched: one of its tickets is used (the caller pays the zombox).
+    void UseVideoForZomboxTicket();
+
+    // --- Feeding the zombies and the pets' corn (game_model_feeding.cpp) -----------------------------------
+    // An insta feed costs a gold for each tenth of hunger.
+    int GetInstaFeedPrice() const;
+    // The zombies fed full at once, for the price in gold unless a video paid; false, with nothing changed, when the
+    // gold is short.
+    bool InstaFeed(bool pay);
+    // A half or a crumb of ham eaten: the zombies a little fuller.
+    void FeedHamPiece();
+    // The zombies grow hungry over `seconds`, once the first plot is bought.
+    void DigestFood(double seconds);
+    // Each pet owned makes room for a corn more, and each rank makes the corn grow faster.
+    int GetCornOnStackMax() const;
+    double GetCornProduceTime() const;
+    // Corn grows over `seconds` while the stack has room; the corn that grew is returned.
+    int UpdateCorn(double seconds);
+    // One corn more, never above the stack's capacity.
+    void AcquireCorn();
+
+    // --- Brain cocktails (game_model_cocktails.cpp) -------------------------------------------------------
+    // One more of an ingredient or extra, up to the stock of 5; unless free it costs 1 gold.
+    void BuyBrainCocktailIngredient(int ingredient, bool free);
+    void BuyBrainCocktailExtras(int extra, bool free);
+    // The ingredients grow back once the fourth plot is unlocked.
+    void UpdateBrainCocktailIngredients(double seconds);
+    // Making a cocktail: the recipe, its ingredients one unit a tap, the extras, the shake, ready to serve.
+    void SelectBrainCocktailRecipeToMake(int recipe);
+    void AddIngredientToSelectedBrainCocktail(int ingredient);
+    void SelectBrainCocktailRecipeExtras();
+    void AddExtrasToSelectedBrainCocktail(int extra);
+    // Percent that a served cocktail pays a second card, by the extras added.
+    int GetBrainCocktailDoublePuzzlePieceChance() const;
+    void ShakeBrainCocktail();
+    void BrainCocktailReady();
+    // The cocktail served: counted, one animal card or now and then two, with their points, and the bar ready for
+    // the next recipe. The cards are returned.
+    int ServeBrainCocktail();
+
+    // --- The world infection (game_model_infection.cpp) ---------------------------------------------------
+    // The infectious cells spent on a continent, up to its people; the newly infected count for the achievement, and
+    // a point for every 10000 of them.
+    void InfectContinent(int continent);
+
+    // --- Popcorn (game_model_popcorn.cpp) -----------------------------------------------------------------
+    // Popcorn served: its time is added, and one time in four a zombox is won and counted; true when one was, for
+    // the farm to drop it.
+    bool ServePopcorn();
+
+    // --- The cells extractor (game_model_cells.cpp) ---------------------------------------------------------
+    // The gold that finishes the extraction or the rank-up now, and the gold of the next rank-up.
+    int GetCellsExtractionFinishPrice() const;
+    int GetCellsExtractorRankUpPrice() const;
+    // Percent more cells at a rank, the machine's own when `rank` is negative.
+    int GetCellsExtractorRankBonus(int rank) const;
+    // A day of extraction of the cells that the plots hold now.
+    void StartCellsExtraction(std::uint64_t cells);
+    // The extraction or the rank-up finished at once for its gold; false, with nothing changed, when the gold is
+    // short.
+    bool FinishCellsExtractionForGold();
+    // The extracted cells go to the wallet, and the machine waits for the next extraction.
+    void CollectExtractedCells();
+    // The day runs down; true when the extraction or the rank-up finished in these seconds.
+    bool UpdateCellsExtraction(double seconds);
+    // A rank-up paid in gold takes a day.
+    void RankUpCellsExtractor();
+
+    // --- The farm's own videos and the time-skip offer (game_model_videos.cpp) ---------------------------------
+    // An offer began less than two hours ago and was not used.
+    bool IsTimeSkipOfferOpen() const;
+    // A new offer begins once the next is due, and an open one ends after two hours.
+    TimeSkipOfferChange UpdateTimeSkipOffer();
+    // The time skip's video watched: counted, logged and scored, and the offer is used; the plots' five minutes of
+    // production are the farm's.
+    void PayTimeSkipVideo();
+    // The extractor's video watched: logged and scored; the farm takes its hours off the extraction.
+    void PayCellsExtractorVideo();
+
 private:
     class ServerClient;
 
@@ -308,6 +444,11 @@ private:
 
     void FBOnFetchMeDetails(bool success);
 
+    // A stock one more unless full, for a gold unless free; true when it grew (game_model_cocktails.cpp).
+    bool RestockBrainCocktail(int& stock, bool free, const char* reason);
+    // An extraction ends with its cells to collect; a rank-up with the next rank and 100 points
+    // (game_model_cells.cpp).
+    void EndCellsExtraction();
     // The calendar's payments by kind (game_model_calendar.cpp).
     void PayDailyReward(const economy::DailyRewardClaim& claim);
     void PayDailyRewardTimeSkip(const economy::DailyRewardClaim& claim);

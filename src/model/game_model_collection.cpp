@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int kEpicCoinsPerPiece = 10;
 constexpr int kZombieCollectedScore = 500;
 
 void ClearParts(ZombieCollection& collection, int zombie) {
@@ -23,11 +22,11 @@ void GameModel::UnlockNonRegularZombiePiece(int type, int index, int piece) {
     ZombieCollection& collection = state_.collection;
     if (type == economy::kZombieTypeEpic && index >= 0 && index < kEpicZombies) {
         collection.EpicZombiePiecesUnlocked[index][piece] = true;
-        SubEpicCoins(kEpicCoinsPerPiece);
+        SubEpicCoins(economy::kEpicCoinsPerPiece);
         IncrementAchievement(ACHIEVEMENT_EPIC_PIECES, std::uint64_t{1});
     } else if (type == economy::kZombieTypeAnimal && index >= 0 && index < kAnimalZombies) {
         collection.AnimalZombiePiecesUnlocked[index][piece] = true;
-        SubAnimalCards(1);
+        SubAnimalCards(economy::kAnimalCardsPerPiece);
         // With the last animal zombie complete, the cocktail bar has nothing left to win and closes.
         if (economy::IsAllNonRegularZombiesUnlocked(collection, economy::kZombieTypeAnimal)) {
             state_.cocktails.BrainCocktailState = 0;
@@ -77,11 +76,11 @@ bool GameModel::HasZombiePart(int zombie, int part) const {
     return economy::HasZombiePart(state_.collection, zombie, part);
 }
 
-bool GameModel::HasZombieAllParts(int zombie) const {
-    for (int part = 0; part < economy::kZombieParts; ++part)
-        if (!HasZombiePart(zombie, part)) return false;
-    return true;
-}
+int GameModel::CountZombieParts(int zombie) const { return economy::CountZombieParts(state_.collection, zombie); }
+
+bool GameModel::HasZombieAllParts(int zombie) const { return CountZombieParts(zombie) == economy::kZombieParts; }
+
+bool GameModel::IsZombieUnlocked(int zombie) const { return GetZombieRank(zombie) != kLockedZombie; }
 
 bool GameModel::CanClaimZombox(int zombie) const {
     return zombie == -1 ? economy::CanGainFromAnyZombox(state_.collection)
@@ -107,7 +106,7 @@ ZombiePartAward GameModel::AwardZombiePart(int zombie, int part) {
     else
         AcquireZombiePart(zombie, part);
     award.completed = HasZombieAllParts(zombie);
-    award.wasUnlocked = GetZombieRank(zombie) != kLockedZombie;
+    award.wasUnlocked = IsZombieUnlocked(zombie);
     if (award.completed) {
         if (award.wasUnlocked)
             RankUpZombie(zombie);

@@ -4,6 +4,7 @@
 
 #include "engine/clock.h"
 #include "model/economy/collection.h"
+#include "model/economy/plots.h"
 #include "model/economy/videos.h"
 #include "model/farm_plots.h"
 #include "model/game_events.h"
@@ -12,7 +13,7 @@
 namespace {
 
 constexpr int kCocktailPlot = 3;
-constexpr int kBabesPlot = 4;
+constexpr int kBabesPlot = economy::kBabesFromPlots - 1;
 constexpr int kSacrificePlot = 5;
 // Plots 2 to 5 announce the wars, the zomboxes, the babes and the pets.
 constexpr int kFirstAnnouncingPlot = 2;
@@ -46,17 +47,16 @@ void GameModel::ChooseZombieForPlot(int plot, int zombieType, int zombieIndex) {
 // The fourth plot opens the cocktail bar, the fifth the babes, the sixth the sacrifice and the pets; each flags
 // its page of the menu as news the first time.
 void GameModel::OpenPlotFeatures(int plot, bool firstPurchase, TutorialStep step) {
-    const Progress& progress = state_.progress;
     Session& session = state_.session;
     if (plot == kCocktailPlot) {
         BrainCocktails& cocktails = state_.cocktails;
         const bool animalsLeft =
             !economy::IsAllNonRegularZombiesUnlocked(state_.collection, economy::kZombieTypeAnimal);
         if (cocktails.BrainCocktailState == 0 && animalsLeft) cocktails.BrainCocktailState = 1;
-        if (progress.ZombiePlotsUnlocked <= kCocktailPlot) session.MenuNews[MENU_NEWS_ZOMBIE_LAB] = true;
+        if (!IsZombieLabUnlocked()) session.MenuNews[MENU_NEWS_ZOMBIE_LAB] = true;
     } else if (plot == kBabesPlot) {
         if (firstPurchase && step == TutorialStep::Done) state_.rating.HavingFunOfferPending = true;
-        if (progress.ZombiePlotsUnlocked <= kBabesPlot) session.MenuNews[MENU_NEWS_BABES] = true;
+        if (!IsBabesUnlocked()) session.MenuNews[MENU_NEWS_BABES] = true;
     } else if (plot == kSacrificePlot) {
         listener_->OnSacrificeAvailable();
         Rating& rating = state_.rating;
@@ -66,7 +66,7 @@ void GameModel::OpenPlotFeatures(int plot, bool firstPurchase, TutorialStep step
         }
         if (state_.timers.LastSacrificeTime == 0.0) state_.timers.LastSacrificeTime = Now();
         if (step == TutorialStep::UnlockSixthPlot) AdvanceTutorial();
-        if (progress.ZombiePlotsUnlocked <= kSacrificePlot) session.MenuNews[MENU_NEWS_PETS] = true;
+        if (!IsPetsUnlocked()) session.MenuNews[MENU_NEWS_PETS] = true;
     }
 }
 
@@ -88,6 +88,12 @@ void GameModel::UnlockPlot(int plot) {
     game_events::SendAppEvent("Plot #" + number + " unlocked");
     game_events::LogEvent("plot_unlocked", {{"item_name", "plot_" + number}});
 }
+
+bool GameModel::IsZombieLabUnlocked() const {
+    return state_.progress.ZombiePlotsUnlocked >= economy::kZombieLabFromPlots;
+}
+bool GameModel::IsBabesUnlocked() const { return state_.progress.ZombiePlotsUnlocked >= economy::kBabesFromPlots; }
+bool GameModel::IsPetsUnlocked() const { return state_.progress.ZombiePlotsUnlocked >= economy::kPetsFromPlots; }
 
 void GameModel::SetNextTimeSkipWithVideoAdTime(bool soon) {
     state_.timers.NextTimeSkipWithVideoAdTime =

@@ -63,7 +63,7 @@ protected:
         EXPECT_TRUE(game_->Launch(&error)) << error;
         return *game_;
     }
-    static MainLayer& Main() { return *GameApp::sharedGameManager()->GetMainLayer(); }
+    static MainLayer& Main() { return *MainLayer::InMenuScene(); }
     static OverlayLayer& Dialog(int id) {
         return *dynamic_cast<OverlayLayer*>(GameApp::sharedGameManager()->GetMenuScene()->GetMenuLayer(id));
     }

@@ -189,7 +189,7 @@ TEST_F(FrameRules, AShareToThePlatformThatNeverReportsSucceedsOnTheReturn) {
     ASSERT_TRUE(sharer->init());
     game.AddMenuLayer(sharer, 90, true);
     sharer->OnShow();
-    const int& gold = GameApp::sharedGameManager()->GetMainLayer()->State().wallet.Gold;
+    const int& gold = MainLayer::InMenuScene()->State().wallet.Gold;
     // Platform 1 leaves the game and never says how it went; any other platform reports for itself.
     for (const auto& [chosen, paid] : {std::pair{2, false}, std::pair{1, true}}) {
         const int before = gold;
@@ -207,7 +207,7 @@ TEST_F(FrameRules, AShareToThePlatformThatNeverReportsSucceedsOnTheReturn) {
 
 TEST_F(FrameRules, AShareThatNeedsTheFacebookAppSaysSoAndReturnsToTheDialogAtItsPage) {
     GameManager& manager = *GameApp::sharedGameManager();
-    MainLayer& farm = *manager.GetMainLayer();
+    MainLayer& farm = *MainLayer::InMenuScene();
     bool loggedIn = false;
     FacebookManager::Get()->LogIn([&loggedIn](bool ok) { loggedIn = ok; });
     game_->Wait(0.1);

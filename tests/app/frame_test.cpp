@@ -150,7 +150,7 @@ TEST_F(Frame, AMessageWindowSlidesInAndTheCloseSpriteClosesIt) {
     const auto sounds = game.TakeStats().sounds;
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "tap_hud.wav"), sounds.end());
     // The closing touch went on to the farm, which let it pass without acting.
-    EXPECT_FALSE(Manager().GetMainLayer()->GetIgnoreNextTouch());
+    EXPECT_FALSE(MainLayer::InMenuScene()->GetIgnoreNextTouch());
 }
 
 TEST_F(Frame, PleaseWaitCannotBeClosedByThePlayer) {

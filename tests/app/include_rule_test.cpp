@@ -156,7 +156,7 @@ TEST(IncludeRule, TheManagerAndTheBasesKnowNoScreen) {
 // Screens are handed the model and the faces of the farm they serve when they are made; no folder of screens
 // beside the farm's own looks the farm screen up.
 TEST(IncludeRule, HandedScreensNeitherIncludeNorLookUpTheFarmScreen) {
-    const std::regex lookUp(R"(GetMainLayer\(\)|#\s*include\s*"mainscreen/main_layer\.h")");
+    const std::regex lookUp(R"(GetMainLayer\(\)|MainLayer::InMenuScene|#\s*include\s*"mainscreen/main_layer\.h")");
     for (const char* folder : {"online", "farm", "features", "minigames", "dialogs", "menu"}) {
         for (const fs::path& file : SourcesOf(kSources / folder)) {
             std::ifstream in(file);

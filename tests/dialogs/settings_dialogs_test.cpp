@@ -162,7 +162,7 @@ protected:
         return game;
     }
     static MenuScene& Scene() { return *Manager().GetMenuScene(); }
-    static MainLayer& Main() { return *Manager().GetMainLayer(); }
+    static MainLayer& Main() { return *MainLayer::InMenuScene(); }
     template <typename T>
     static T& Layer(int id) {
         return *dynamic_cast<T*>(Scene().GetMenuLayer(id));

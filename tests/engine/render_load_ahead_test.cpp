@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -151,6 +153,75 @@ TEST_F(LoadAhead, PagesDecodedBeforeTheFirstFrameAreOnlyUploadedByIt) {
     EXPECT_FALSE(unseen->IsDecodedAhead() || unseen->IsLoaded());
     EXPECT_EQ(DrawFrame({{unseen, Square(0, 32, 32)}}, &shown), 2);
     EXPECT_EQ(At(shown, 16, 48), kRed);
+}
+
+TEST_F(LoadAhead, APageDecodedAheadIsDrawnWholeFromThosePixelsAndIsNotDroppedBeforeItsFrame) {
+    // Assets of their own: the cache reads a folder once a process.
+    const fs::path assets = dir_ / "again";
+    fs::create_directories(assets / "graphics");
+    // Left half red, right half half-transparent blue: a page that comes back whole shows both.
+    Image halves = Image::FromRgba(4, 4, nullptr);
+    for (int i = 0; i < 16; ++i) {
+        const Color4B c = i % 4 < 2 ? kRed : kHalfBlue;
+        std::copy_n(std::array{c.r, c.g, c.b, c.a}.begin(), 4, halves.rgba.begin() + i * 4);
+    }
+    ASSERT_TRUE(halves.SavePng((assets / "graphics" / "again-0.png").string()));
+    std::ofstream(assets / "graphics" / "again.atlas") << "page again-0.png 4 4\nframe again.png 0 0 0 4 4 0 0 4 4\n";
+    SpriteFrameCache& cache = SpriteFrameCache::Get();
+    ASSERT_TRUE(cache.LoadAtlases(assets.string()));
+    const SpriteFramePtr frame = cache.Find("again.png");
+    ASSERT_NE(frame, nullptr);
+    const TexturePtr page = frame->texture;
+    const std::vector<std::pair<Texture*, Quad>> quads{{page.get(), Square(0, 0, 32)}};
+    Image shown;
+    const double start = 200000.0;
+    DrawFrame(quads, &shown);
+    cache.ExpirePages(renderer_->DrawnTextures(), start);
+    cache.ExpirePages({}, start + SpriteFrameCache::kPageLifetime + 1);
+    ASSERT_FALSE(page->IsLoaded());
+
+    // Asked for ahead a minute later, it counts as drawn then: the next expiry keeps it for its frame.
+    cache.DecodeAhead({page, page, nullptr}, start + 2 * SpriteFrameCache::kPageLifetime);
+    EXPECT_TRUE(page->IsDecodedAhead());
+    cache.WaitForDecodingAhead();
+    cache.UploadDecodedAhead();
+    EXPECT_TRUE(page->IsLoaded());
+    EXPECT_FALSE(page->IsDecodedAhead());
+    cache.ExpirePages({}, start + 2 * SpriteFrameCache::kPageLifetime + 1);
+    EXPECT_TRUE(page->IsLoaded());
+    EXPECT_EQ(DrawFrame(quads, &shown), 1);
+    EXPECT_EQ(renderer_->LastFrameStats().uploads, 0);
+    EXPECT_EQ(At(shown, 8, 16), kRed);
+    EXPECT_NEAR(At(shown, 24, 16).b, 128, 1);
+
+    // A frame that meets a page still decoding ahead takes those pixels, waiting for them if need be.
+    page->Unload();
+    cache.DecodeAhead({page}, start + 3 * SpriteFrameCache::kPageLifetime);
+    DrawFrame(quads, &shown);
+    EXPECT_TRUE(page->IsLoaded());
+    EXPECT_FALSE(page->IsDecodedAhead());
+    EXPECT_EQ(At(shown, 8, 16), kRed);
+    EXPECT_NEAR(At(shown, 24, 16).b, 128, 1);
+    cache.UploadDecodedAhead();
+}
+
+TEST_F(LoadAhead, APageLetGoWhileDecodingAheadIsTornDownSafely) {
+    const TexturePtr kept = Page("kept.png", kRed);
+    {
+        TexturePtr dropped = Page("dropped.png", kHalfBlue);
+        Texture::DecodeAhead({dropped.get(), kept.get()});
+        EXPECT_TRUE(dropped->IsDecodedAhead());
+    }
+    ASSERT_TRUE(kept->IsDecodedAhead());
+    kept->WaitForDecodedAhead();
+    EXPECT_TRUE(kept->IsReadyAhead());
+    Image shown;
+    DrawFrame({{kept.get(), Square(0, 0, 32)}}, &shown);
+    EXPECT_EQ(At(shown, 16, 16), kRed);
+    // A page in memory or already loaded is not decoded ahead.
+    const TexturePtr solid = Solid(kRed);
+    Texture::DecodeAhead({solid.get(), kept.get()});
+    EXPECT_FALSE(solid->IsDecodedAhead() || kept->IsDecodedAhead());
 }
 
 TEST_F(LoadAhead, APageThatCannotBeReadIsNotAskedForAgain) {

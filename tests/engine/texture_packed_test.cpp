@@ -114,6 +114,13 @@ TEST_F(PackedPage, IsDecodedFromItsPackedPixelsAndFromItsPngWhenThoseCannotBeRea
         // What the game asks of a picture alone is the PNG's, straight alpha, either way.
         EXPECT_EQ(page->Pixels().rgba[3], 128);
     }
+    // A plain white page is known for one from its packed file's header, its pixels left packed.
+    const std::vector<std::uint8_t> white = Filled(16, {255, 255, 255, 255});
+    std::ofstream(PackedPixelsPath(png), std::ios::binary) << PackPixels(4, 4, white.data());
+    const TexturePtr blank = Texture::FromFile(png, 4, 4);
+    ASSERT_TRUE(blank->Ensure());
+    EXPECT_TRUE(blank->IsPlainWhite());
+    EXPECT_EQ(blank->PixelWidth(), 4);
 }
 
 }  // namespace

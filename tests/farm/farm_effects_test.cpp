@@ -24,7 +24,7 @@ constexpr float kTick = 0.05f;
 class FarmEffects : public harness::FreshGameTest {
 protected:
     void SetUp() override { LaunchFresh("effects"); }
-    static MainLayer& Main() { return *GameApp::sharedGameManager()->GetMainLayer(); }
+    static MainLayer& Main() { return *MainLayer::InMenuScene(); }
 };
 
 TEST_F(FarmEffects, ACollectorFliesInTenTicksOfAFrameAndComesBackWithoutItsIcon) {

@@ -72,7 +72,7 @@ protected:
         return Launch();
     }
 
-    static MainLayer& Main() { return *GameApp::sharedGameManager()->GetMainLayer(); }
+    static MainLayer& Main() { return *MainLayer::InMenuScene(); }
     static ZombiePlot& Plot(int plot) { return *Main().GetZombiePlot(plot); }
     static std::string Viruses() { return Main().State().wallet.Viruses.ToString(); }
     static std::string SpawnButton(int plot) { return Main().HUD().LevelUpButtons[plot]->GetLabelText(); }

@@ -49,7 +49,7 @@ protected:
         machine_ = machine.get();
         machine_->SetHooks(&farm_);
         machine_->SetPosition(2048.0f, 168.0f);
-        GameApp::sharedGameManager()->GetMainLayer()->AddChild(std::move(machine), 48);
+        MainLayer::InMenuScene()->AddChild(std::move(machine), 48);
     }
     void TearDown() override {
         machine_->RemoveFromParent();

@@ -100,7 +100,7 @@ protected:
         ASSERT_TRUE(entry) << text;
         game_->Tap(Centre(*entry));
     }
-    static MainLayer& Main() { return *GameApp::sharedGameManager()->GetMainLayer(); }
+    static MainLayer& Main() { return *MainLayer::InMenuScene(); }
     // The centre of a node's box on the screen.
     static engine::Vec2 Centre(const engine::DumpEntry& entry) {
         return {entry.box.origin.x + entry.box.size.width / 2.0f, entry.box.origin.y + entry.box.size.height / 2.0f};

@@ -35,7 +35,7 @@ protected:
         pet_ = pet.get();
         pet_->SetHooks(&farm_);
         pet_->SetPosition(1500.0f, 500.0f);
-        GameApp::sharedGameManager()->GetMainLayer()->AddChild(std::move(pet), 61);
+        MainLayer::InMenuScene()->AddChild(std::move(pet), 61);
     }
     void TearDown() override {
         pet_->RemoveFromParent();

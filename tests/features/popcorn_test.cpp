@@ -31,7 +31,7 @@ protected:
         LaunchNewGame();
         auto stand = engine::Node::Make<PopcornStand>();
         stand_ = stand.get();
-        GameApp::sharedGameManager()->GetMainLayer()->AddChild(std::move(stand), 40);
+        MainLayer::InMenuScene()->AddChild(std::move(stand), 40);
         stand_->Setup(&farm_);
     }
     void TearDown() override {

@@ -36,7 +36,7 @@ protected:
         LaunchFresh(name, std::move(options));
     }
 
-    static MainLayer& Main() { return *GameApp::sharedGameManager()->GetMainLayer(); }
+    static MainLayer& Main() { return *MainLayer::InMenuScene(); }
     static TutorialStep Step() { return Main().State().tutorial.CurrentTutorialStep; }
     static Vec2 OnScreen(const engine::Node* node) {
         return node->GetParent()->ConvertToWorldSpace(node->GetPosition());

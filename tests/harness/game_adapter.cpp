@@ -44,13 +44,13 @@ public:
     }
 
     bool IsMainScreenShown() override {
-        const MainLayer* main = GameApp::sharedGameManager()->GetMainLayer();
+        const MainLayer* main = MainLayer::InMenuScene();
         return main && main->IsShownOnce();
     }
 
     bool ShowMenu(int menuId, std::string* error) override {
         GameManager* manager = GameApp::sharedGameManager();
-        MainLayer* main = manager->GetMainLayer();
+        MainLayer* main = MainLayer::InMenuScene();
         MenuScene* scene = manager->GetMenuScene();
         if (!main || !scene || menuId == 0 || !scene->GetMenuLayer(menuId)) {
             *error = "no dialog has the menu id " + std::to_string(menuId);
@@ -67,7 +67,7 @@ public:
     }
 
     void Save() override {
-        if (MainLayer* main = GameApp::sharedGameManager()->GetMainLayer()) main->Autosave();
+        if (MainLayer* main = MainLayer::InMenuScene()) main->Autosave();
     }
     void SaveAsClosing() override { GameApp::sharedGameManager()->SaveState(false, false); }
 

@@ -64,8 +64,10 @@ bool Harness::Launch(std::string* error) {
 }
 
 void Harness::Frame(bool draw) {
-    // A reply is in hand before the frame that polls for it.
+    // A reply is in hand before the frame that polls for it, and so are the pixels of pages decoded ahead: a frame
+    // of play gives their decoders that much time.
     engine::HttpClient::Get().Drain(kMaxRequestSeconds);
+    engine::SpriteFrameCache::Get().WaitForDecodingAhead();
     g_clock->Advance(kFrame);
     host_.Step(kFrame, draw);
 }

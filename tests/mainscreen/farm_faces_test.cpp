@@ -11,6 +11,7 @@
 #include "menu/main_menu_farm.h"
 #include "menu/main_menu_layer.h"
 #include "menu/menu_queries.h"
+#include "model/economy/collection.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ TEST_F(FarmFaces, AZomboxWonThroughTheFarmsFaceIsOneAndACountIsThatCount) {
     LaunchFresh("farm-faces");
     GameManager& manager = *GameApp::sharedGameManager();
     FarmScreen& farm = *manager.GetFarm();
-    const int& zomboxes = manager.GetMainLayer()->State().progress.UnclaimedZomboxCount;
+    const int& zomboxes = MainLayer::InMenuScene()->State().progress.UnclaimedZomboxCount;
     const int before = zomboxes;
 
     farm.AcquireZombox(false, "test");
@@ -35,9 +36,8 @@ TEST_F(FarmFaces, AZomboxWonThroughTheFarmsFaceIsOneAndACountIsThatCount) {
 
 TEST_F(FarmFaces, TheMainMenuIsHandedTheFarmAndAPieceUnlockedThroughItIsThatPieceOfThatZombie) {
     LaunchFresh("farm-faces-menu");
-    GameManager& manager = *GameApp::sharedGameManager();
-    MainLayer& main = *manager.GetMainLayer();
-    MainMenuFarm& face = manager.GetMainMenuLayer()->MenuFarm();
+    MainLayer& main = *MainLayer::InMenuScene();
+    MainMenuFarm& face = MainMenuLayer::InMenuScene()->MenuFarm();
     EXPECT_EQ(&face, static_cast<MainMenuFarm*>(&main));
 
     // The lab passes its kind, the zombie and the piece as three numbers, in that order.
@@ -51,8 +51,10 @@ TEST_F(FarmFaces, TheMainMenuIsHandedTheFarmAndAPieceUnlockedThroughItIsThatPiec
         main.State().wallet.AnimalCards = 1;
         main.State().wallet.EpicCoins = 10;
         face.UnlockNonRegularZombiePiece(int(c.kind), c.zombie, c.piece);
-        EXPECT_TRUE(menu::IsNonRegularZombiePieceUnlocked(state, c.kind, c.zombie, c.piece)) << int(c.kind);
-        EXPECT_FALSE(menu::IsNonRegularZombiePieceUnlocked(state, c.kind, c.piece, c.zombie)) << int(c.kind);
+        EXPECT_TRUE(economy::IsNonRegularZombiePieceUnlocked(state.collection, int(c.kind), c.zombie, c.piece))
+            << int(c.kind);
+        EXPECT_FALSE(economy::IsNonRegularZombiePieceUnlocked(state.collection, int(c.kind), c.piece, c.zombie))
+            << int(c.kind);
         const bool epic = c.kind == menu::ZombieKind::Epic;
         EXPECT_EQ(state.wallet.AnimalCards, epic ? 1 : 0) << int(c.kind);
         EXPECT_EQ(state.wallet.EpicCoins, epic ? 0 : 10) << int(c.kind);

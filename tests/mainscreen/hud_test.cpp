@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -69,7 +70,7 @@ protected:
         game_->Wait(0.5);
         return *game_;
     }
-    static MainLayer& Main() { return *GameApp::sharedGameManager()->GetMainLayer(); }
+    static MainLayer& Main() { return *MainLayer::InMenuScene(); }
     static const hud::HudNodes& Nodes() { return Main().HUD(); }
     static MenuScene& Scene() { return *GameApp::sharedGameManager()->GetMenuScene(); }
     static float ScreenHeight() { return engine::Director::Get().GetDesignSize().height; }
@@ -611,7 +612,7 @@ TEST_F(Hud, TheGoldButtonOpensTheMenuOnTheGoldUpgrades) {
     harness::Harness& game = Launch(13);
     game.Tap(Nodes().HUDAddVirusesButton->GetPosition());
     ASSERT_EQ(game.Overlay(), MENU_MAIN_MENU);
-    EXPECT_EQ(GameApp::sharedGameManager()->GetMainMenuLayer()->GetSelectedTab(), 3);
+    EXPECT_EQ(MainMenuLayer::InMenuScene()->GetSelectedTab(), 3);
 }
 
 }  // namespace
@@ -724,7 +725,7 @@ TEST_F(Hud, AtTheMenuStepTheTutorialHandGoesIntoTheMenuAndComesBack) {
     harness::Harness& game = Launch(7);
     game.Tap(Nodes().HUDMenuButton->GetPosition());
     ASSERT_EQ(game.Overlay(), MENU_MAIN_MENU);
-    const engine::Node* menu = GameApp::sharedGameManager()->GetMainMenuLayer();
+    const engine::Node* menu = MainMenuLayer::InMenuScene();
     ASSERT_NE(Main().GetTutorialHand(), nullptr);
     EXPECT_EQ(Main().GetTutorialHand()->GetParent(), menu);
     Scene().HideOverlayMenu(false);
@@ -801,6 +802,49 @@ TEST_F(Hud, TheTutorialBarOfALoadedFarmStandsUnderTheMessage) {
         ASSERT_NE(label, nullptr) << step;
         EXPECT_EQ(label->GetString(), text);
         EXPECT_FLOAT_EQ(label->GetPosition().x, engine::Director::Get().GetDesignSize().width / 2.0f) << step;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The rate is worked out again only when what it reads changed; after every kind of change the HUD shows what
+// the whole farm's production gives.
+TEST_F(Hud, TheVirusesPerSecondFollowEveryChangeOfProduction) {
+    harness::Harness& game =
+        Launch(13, 3, 1920, 1080, {{"PurchasedPlotVirusUpgrades0", "0"}, {"PurchasedPlotVirusUpgrades1", "0"}});
+    GameModel& model = Main().Model();
+    Catalogue& catalogue = Main().State().catalogue;
+    const auto buy = [&model](Purchasable& item) {
+        model.AddViruses(engine::BigNumber::FromString("1" + std::string(60, '0')));
+        model.AddGold(1000000, false);
+        EXPECT_TRUE(model.BuyPurchasable(item));
+    };
+    const auto allPlotsMultiplier = [&catalogue]() -> Upgrade& {
+        for (Upgrade& upgrade : catalogue.AllVirusUpgrades)
+            if (upgrade.kind == UpgradeType::ProductionMultiplier && !upgrade.purchased) return upgrade;
+        return catalogue.AllVirusUpgrades.front();
+    };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a zombie spawned", [] { Main().GetZombiePlot(0)->SpawnZombies(24, false); }},
+        {"an upgrade bought", [&] { buy(allPlotsMultiplier()); }},
+        {"a plot automated", [&] { buy(catalogue.PlotVirusUpgrades[2][0]); }},
+        {"a babe ranked", [&] { buy(catalogue.BabeItems[0]); }},
+        {"heads gained", [&] { model.AcquireZombieHeads(engine::BigNumber(500)); }},
+        {"a plot killed", [] { Main().GetZombiePlot(1)->KillZombies(); }},
+    };
+    engine::BigNumber previous = Main().GetShownVirusesPerSec();
+    for (const auto& [change, apply] : changes) {
+        apply();
+        game.Wait(0.1);
+        const engine::BigNumber full = Main().GetShownVirusesPerSec();
+        EXPECT_NE(full, previous) << change;
+        EXPECT_EQ(Main().GetCachedVirusesPerSec(), full) << change;
+        EXPECT_EQ(Nodes().HUDVirusesPerSecLabel->GetString(),
+                  GameManager::FormatBigNumberTextShortWithPostfix(full, false, true) + "/s")
+            << change;
+        previous = full;
     }
 }
 

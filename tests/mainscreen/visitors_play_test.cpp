@@ -58,7 +58,7 @@ protected:
         game_->Wait(0.5);
         return *game_;
     }
-    static MainLayer& Main() { return *GameApp::sharedGameManager()->GetMainLayer(); }
+    static MainLayer& Main() { return *MainLayer::InMenuScene(); }
     static BigNumber Viruses() { return Main().State().wallet.Viruses; }
 
     fs::path dir_;

@@ -55,8 +55,8 @@ protected:
         return Menu();
     }
 
-    static MainLayer& Main() { return *GameApp::sharedGameManager()->GetMainLayer(); }
-    static MainMenuLayer& Menu() { return *GameApp::sharedGameManager()->GetMainMenuLayer(); }
+    static MainLayer& Main() { return *MainLayer::InMenuScene(); }
+    static MainMenuLayer& Menu() { return *MainMenuLayer::InMenuScene(); }
     static TabMainMenu& Page(MainMenuTab page) { return *Menu().GetPage(page); }
 
     std::filesystem::path dir_;

@@ -47,7 +47,7 @@ protected:
         game_.reset();
         fs::remove_all(dir_);
     }
-    static MainLayer& Main() { return *GameApp::sharedGameManager()->GetMainLayer(); }
+    static MainLayer& Main() { return *MainLayer::InMenuScene(); }
     static DailyRewardsLayer& Layer() {
         return *dynamic_cast<DailyRewardsLayer*>(
             GameApp::sharedGameManager()->GetMenuScene()->GetMenuLayer(MENU_DAILY_REWARDS));
@@ -178,8 +178,7 @@ TEST_F(CalendarGame, TheMenuOffersTheCalendarOnlyOnItsDaysByAFreshDate) {
         std::string error;
         ASSERT_TRUE(game_->Show(MENU_MAIN_MENU, &error)) << error;
         game_->Wait(0.1);
-        EXPECT_EQ(GameApp::sharedGameManager()->GetMainMenuLayer()->GetDailyRewardsButton()->IsVisible(), c.button)
-            << c.what;
+        EXPECT_EQ(MainMenuLayer::InMenuScene()->GetDailyRewardsButton()->IsVisible(), c.button) << c.what;
         GameApp::sharedGameManager()->GetMenuScene()->HideOverlayMenu(false);
     }
     Main().State().calendar.ResetDailyRewards();
@@ -195,7 +194,7 @@ TEST(CalendarViruses, AVirusRewardUnlocksThePlotItNowPaysFor) {
     game->Set("CurrentTutorialStep", "13");
     std::string error;
     ASSERT_TRUE(game->Launch(&error)) << error;
-    MainLayer& main = *GameApp::sharedGameManager()->GetMainLayer();
+    MainLayer& main = *MainLayer::InMenuScene();
     std::string text = "rt=1&rc=1";
     for (int day = 1; day < kDailyRewardDays; ++day) text += ",rt=0&rc=1";
     text += std::string(",d=") + kStart;

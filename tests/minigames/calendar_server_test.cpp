@@ -64,7 +64,7 @@ protected:
 TEST_F(CalendarFromTheServer, OfferedToANewPlayerAndClosedItWaitsForTheNextDay) {
     Launch(true);
     ASSERT_TRUE(Offered(10.0));
-    MainLayer& main = *GameApp::sharedGameManager()->GetMainLayer();
+    MainLayer& main = *MainLayer::InMenuScene();
     EXPECT_EQ(main.GetDailyRewardsCurrentDay(), 1);
     EXPECT_TRUE(main.HasNewDailyReward());
     CloseByHand();
@@ -92,12 +92,12 @@ TEST_F(CalendarFromTheServer, ARestartOnTheDayOfAClaimPaysNothingMore) {
         *GameApp::sharedGameManager()->GetMenuScene()->GetMenuLayer(MENU_DAILY_REWARDS));
     calendar.OnDailyRewardClaim();
     CloseByHand();
-    const auto score = GameApp::sharedGameManager()->GetMainLayer()->State().online.Score;
+    const auto score = MainLayer::InMenuScene()->State().online.Score;
     game_->Quit();
     now_ += 600.0;
     Launch(false);
     EXPECT_FALSE(Offered(10.0));
-    MainLayer& main = *GameApp::sharedGameManager()->GetMainLayer();
+    MainLayer& main = *MainLayer::InMenuScene();
     EXPECT_TRUE(main.GetDailyRewardClaimed(0));
     EXPECT_FALSE(main.HasNewDailyReward());
     EXPECT_EQ(main.State().online.Score, score);

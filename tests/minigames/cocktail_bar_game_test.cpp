@@ -87,7 +87,7 @@ TEST_F(CocktailBar, BloodyBaronWithFourExtrasIsShakenAndServedForCards) {
     // Then the zombie lab shows the animal zombies that the cards are for, once.
     game_->Wait(0.1);
     ASSERT_EQ(game_->Overlay(), MENU_MAIN_MENU);
-    const MainMenuLayer& menu = *GameApp::sharedGameManager()->GetMainMenuLayer();
+    const MainMenuLayer& menu = *MainMenuLayer::InMenuScene();
     EXPECT_EQ(menu.GetSelectedTab(), MAIN_MENU_TAB_ZOMBIE_LAB);
     EXPECT_EQ(menu.GetZombieLabTab(), ZOMBIE_LAB_TAB_ANIMAL);
     EXPECT_EQ(Main().GetServedCocktailCards(), 0);

@@ -48,7 +48,7 @@ protected:
             if (child->GetTag() == InfectionMapLayer::kTagLevelList) return child.get();
         return nullptr;
     }
-    static GameState& State() { return GameApp::sharedGameManager()->GetMainLayer()->State(); }
+    static GameState& State() { return MainLayer::InMenuScene()->State(); }
     bool Shows(const std::string& text) {
         for (const engine::DumpEntry& entry : game_->Dump())
             if (entry.text == text) return true;

@@ -48,7 +48,7 @@ protected:
         auto* layer = GameApp::sharedGameManager()->GetMenuScene()->GetMenuLayer(MENU_SPIN_AND_WIN);
         return *dynamic_cast<SpinAndWinLayer*>(layer);
     }
-    static GameState& State() { return GameApp::sharedGameManager()->GetMainLayer()->State(); }
+    static GameState& State() { return MainLayer::InMenuScene()->State(); }
 
     bool Shows(const std::string& text) {
         for (const engine::DumpEntry& entry : game_->Dump())
@@ -112,7 +112,7 @@ TEST_F(Wheel, AFastSwipeSpendsASpinAndTheTapPaysThePrizeUnderThePointer) {
                       State().cocktails.ExtrasOnStack != decltype(State().cocktails.ExtrasOnStack){};
     EXPECT_TRUE(paid || wheel::GetPrize(prize)->payout == wheel::Payout::Viruses) << prize;
     // The pick-up tells the amount: a count with "+", viruses as the amount alone.
-    const auto& pickUps = GameApp::sharedGameManager()->GetMainLayer()->GetPools().itemCollects.Active();
+    const auto& pickUps = MainLayer::InMenuScene()->GetPools().itemCollects.Active();
     ASSERT_FALSE(pickUps.empty());
     const std::string text = pickUps.back()->GetLabel()->GetString();
     EXPECT_EQ(text.rfind('+', 0) == 0, wheel::GetPrize(prize)->payout != wheel::Payout::Viruses) << text;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "model/economy/plots.h"
+#include "model/economy/zomboxes.h"
 #include "model/state/collection.h"
 
 namespace {
@@ -55,6 +56,41 @@ TEST(ZombieCollectionRules, TheAnimalAndEpicFamiliesCountTheirLockedPieces) {
         EXPECT_TRUE(IsAllNonRegularZombiesUnlocked(collection, type)) << type;
     }
     EXPECT_EQ(GetNonRegularZombieLockedPieceCount(collection, kZombieTypeAnimal, kAnimalZombies), 0);
+}
+
+TEST(ZombieCollectionRules, APieceIsBoughtOnlyAmongTheLockedOnesOfAZombieThatHasPieces) {
+    ZombieCollection collection;
+    collection.AnimalZombiePiecesUnlocked[2].fill(true);
+    collection.AnimalZombiePiecesUnlocked[2][4] = false;
+    collection.AnimalZombiePiecesUnlocked[2][19] = false;
+    EXPECT_EQ(GetNonRegularZombieLockedPieces(collection, kZombieTypeAnimal, 2), (std::vector<int>{4, 19}));
+    EXPECT_EQ(GetNonRegularZombieLockedPieces(collection, kZombieTypeEpic, 0).size(), std::size_t{kPiecesPerZombie});
+
+    // A complete zombie, a regular one and one that does not exist have nothing to buy.
+    Complete(collection.EpicZombiePiecesUnlocked[1]);
+    struct Case {
+        int type;
+        int index;
+    };
+    for (const Case& c : {Case{kZombieTypeEpic, 1}, Case{kZombieTypeRegular, 0}, Case{kZombieTypeAnimal, -1},
+                          Case{kZombieTypeAnimal, kAnimalZombies}, Case{kZombieTypeEpic, kEpicZombies}})
+        EXPECT_TRUE(GetNonRegularZombieLockedPieces(collection, c.type, c.index).empty()) << c.type << "/" << c.index;
+}
+
+TEST(ZombieCollectionRules, PartsAreCountedPerRegularZombieAndTheLastNineAreTheDailyRewards) {
+    ZombieCollection collection;
+    collection.ZombiePartHead[7] = true;
+    collection.ZombiePartArm2[7] = true;
+    EXPECT_EQ(CountZombieParts(collection, 7), 2);
+    EXPECT_EQ(CountZombieParts(collection, 8), 0);
+    for (int outside : {-1, kRegularZombies}) EXPECT_EQ(CountZombieParts(collection, outside), 0) << outside;
+
+    struct Case {
+        int zombie;
+        bool dailyReward;
+    };
+    for (const Case& c : {Case{-1, false}, Case{35, false}, Case{36, true}, Case{44, true}, Case{45, false}})
+        EXPECT_EQ(IsDailyRewardZombie(c.zombie), c.dailyReward) << c.zombie;
 }
 
 TEST(ZombieCollectionRules, OnlyACompleteEpicZombieEarnsWarPoints) {

@@ -89,6 +89,30 @@ TEST_F(PlotChoice, TheThirdPlotUnlocksAnnouncesTheWarsAndSchedulesTheFirstTimeSk
     EXPECT_DOUBLE_EQ(State().timers.NextTimeSkipWithVideoAdTime, 0.0);
 }
 
+// The page opens with the very plot that flags it as news in the menu.
+TEST_F(PlotChoice, TheLabTheBabesAndThePetsOpenWithThePlotThatFlagsTheirPage) {
+    struct Case {
+        int plot;
+        int news;
+        bool (GameModel::*open)() const;
+    };
+    const Case cases[] = {
+        {3, MENU_NEWS_ZOMBIE_LAB, &GameModel::IsZombieLabUnlocked},
+        {4, MENU_NEWS_BABES, &GameModel::IsBabesUnlocked},
+        {5, MENU_NEWS_PETS, &GameModel::IsPetsUnlocked},
+    };
+    for (const Case& c : cases) {
+        Bought(c.plot);
+        State().session.MenuNews[c.news] = false;
+        EXPECT_FALSE((model.*c.open)()) << c.plot;
+
+        model.ChooseZombieForPlot(c.plot, 0, c.plot);
+
+        EXPECT_TRUE((model.*c.open)()) << c.plot;
+        EXPECT_TRUE(State().session.MenuNews[c.news]) << c.plot;
+    }
+}
+
 TEST_F(PlotChoice, AKilledPlotStartsOverForItsPriceWithoutCountingOrAnnouncingAgain) {
     struct Case {
         const char* what;

@@ -72,7 +72,7 @@ protected:
         return Launch({{"keep", ""}}, now);
     }
 
-    static MainLayer& Main() { return *GameApp::sharedGameManager()->GetMainLayer(); }
+    static MainLayer& Main() { return *MainLayer::InMenuScene(); }
     static MultiplayerLayer& Window() {
         return *dynamic_cast<MultiplayerLayer*>(
             GameApp::sharedGameManager()->GetMenuScene()->GetMenuLayer(MENU_MULTIPLAYER));

@@ -90,7 +90,7 @@ protected:
 TEST_F(VideoInGame, WatchedToTheEndThePausedGamePaysTheDialogOnce) {
     harness::Harness& game = Launch(harness::VideoChoice::Complete);
     ASSERT_TRUE(GameApp::sharedGameManager()->CanShowVideoAd());
-    const auto score = [] { return GameApp::sharedGameManager()->GetMainLayer()->State().online.Score; };
+    const auto score = [] { return MainLayer::InMenuScene()->State().online.Score; };
     const auto scoreBefore = score();
     const int music = engine::Audio::Get().Play("music.mp3", true);
     TapWatch();
@@ -129,13 +129,13 @@ TEST_F(VideoInGame, ATripToTheBackgroundDuringAVideoKeepsTheGamePausedUnderIt) {
 TEST_F(VideoInGame, SkippedOrNotToBeHadItPaysNothingAndNeverHangs) {
     for (const auto choice : {harness::VideoChoice::Skip, harness::VideoChoice::None}) {
         harness::Harness& game = Launch(choice);
-        const auto scoreBefore = GameApp::sharedGameManager()->GetMainLayer()->State().online.Score;
+        const auto scoreBefore = MainLayer::InMenuScene()->State().online.Score;
         TapWatch();
         game.Wait(1.0);
         EXPECT_EQ(Cartoon(), nullptr);
         EXPECT_FALSE(Paused());
         EXPECT_EQ(dialog_->rewards, 0);
-        EXPECT_EQ(GameApp::sharedGameManager()->GetMainLayer()->State().online.Score, scoreBefore);
+        EXPECT_EQ(MainLayer::InMenuScene()->State().online.Score, scoreBefore);
         EXPECT_EQ(GameApp::sharedGameManager()->CanShowVideoAd(), choice == harness::VideoChoice::Skip);
         TearDown();
     }

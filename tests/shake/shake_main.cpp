@@ -333,7 +333,7 @@ private:
     }
 
     static std::size_t IdlePooledNodes() {
-        const MainLayer* main = GameApp::sharedGameManager()->GetMainLayer();
+        const MainLayer* main = MainLayer::InMenuScene();
         return main ? main->CountIdlePooledNodes() : 0;
     }
 

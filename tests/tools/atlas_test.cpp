@@ -9,6 +9,7 @@
 #include "bake/error.h"
 #include "bake/index.h"
 #include "bake/packer.h"
+#include "bake/page_set.h"
 #include "bake/sheet.h"
 #include "temp_dir.h"
 
@@ -58,23 +59,49 @@ TEST(Sheet, TrimsMarginsAndKeepsThePictureSize) {
     EXPECT_EQ(blank.rect, (IntRect{}));
 }
 
-TEST(Sheet, PagesHoldEachPictureAtItsFrame) {
-    const Sheet sheet = LoadSheet(TestData("margins.svg"));
-    const BakedAtlas baked = PackSheet(sheet);
+// Every picture of the sheet is in the atlas, its pixels at its frame on its page.
+void ExpectEveryPictureAtItsFrame(const Sheet& sheet, const BakedAtlas& baked) {
+    ASSERT_EQ(baked.atlas.frames.size(), sheet.pictures.size());
     for (const Picture& p : sheet.pictures) {
-        if (p.trim.Empty()) continue;
         SCOPED_TRACE(p.name);
         const AtlasFrame& f = FrameNamed(baked.atlas, p.name);
+        if (p.trim.Empty()) continue;
+        ASSERT_LT(static_cast<std::size_t>(f.page), baked.pages.size());
         const Pixmap& page = baked.pages[static_cast<std::size_t>(f.page)];
         for (int y = 0; y < f.rect.h; ++y)
             for (int x = 0; x < f.rect.w; ++x) ASSERT_EQ(page.At(f.rect.x + x, f.rect.y + y), p.pixels.At(x, y));
     }
+}
+
+TEST(Sheet, PagesHoldEachPictureAtItsFrame) {
+    const Sheet sheet = LoadSheet(TestData("margins.svg"));
+    const BakedAtlas baked = PackSheet(sheet);
+    ExpectEveryPictureAtItsFrame(sheet, baked);
     // The panel fills its box, so its colour goes on one pixel into the gutter; the dot's soft edge does not.
     const Pixmap& page = baked.pages[0];
     const AtlasFrame& panel = FrameNamed(baked.atlas, "panel.png");
     EXPECT_EQ(page.At(panel.rect.Right(), panel.rect.y + 5), page.At(panel.rect.Right() - 1, panel.rect.y + 5));
     const AtlasFrame& dot = FrameNamed(baked.atlas, "dot.png");
     EXPECT_EQ(Pixmap::Alpha(page.At(dot.rect.Right(), dot.rect.y + 10)), 0);
+}
+
+TEST(Sheet, APageSetsPicturesGoOntoPagesOfTheirOwnFirst) {
+    const Sheet sheet = LoadSheet(TestData("margins.svg"));
+    const PageSet set = ParsePageSet("farm", "# drawn together\nd?t.png  panel.png # and the panel\nnone*.png\n");
+    const BakedAtlas baked = PackSheet(sheet, &set);
+    ExpectEveryPictureAtItsFrame(sheet, baked);
+    ASSERT_EQ(baked.atlas.pages.size(), 2u);
+    EXPECT_EQ(baked.atlas.pages[0].set, "farm");
+    EXPECT_EQ(baked.atlas.pages[1].set, "");
+    for (const char* name : {"dot.png", "panel.png"}) EXPECT_EQ(FrameNamed(baked.atlas, name).page, 0) << name;
+    EXPECT_EQ(FrameNamed(baked.atlas, "framed.png").page, 1);
+
+    std::stringstream text;
+    WriteManifest(text, baked.atlas, "margins");
+    EXPECT_EQ(ReadManifest(text, "margins.atlas"), baked.atlas);
+    // A set that holds none of the sheet's pictures changes nothing.
+    const PageSet other = ParsePageSet("farm", "zombie*.png\n");
+    EXPECT_EQ(PackSheet(sheet, &other).atlas, PackSheet(sheet).atlas);
 }
 
 TEST(Sheet, DamagedSheetsAreRefusedByName) {
@@ -135,14 +162,17 @@ TEST(Manifest, ReadsBackWhatItWrites) {
     WriteManifest(text, atlas, "margins");
     EXPECT_EQ(ReadManifest(text, "margins.atlas"), atlas);
 
-    std::istringstream exact("# a comment\npage ui-0.png 64 32\nframe a.png 0 1 2 3 4 5 6 7 8\n");
+    std::istringstream exact(
+        "# a comment\npage ui-0.png 64 32\npage ui-1.png 8 8 farm\nframe a.png 0 1 2 3 4 5 6 7 8\n");
     const Atlas read = ReadManifest(exact, "ui.atlas");
     ASSERT_EQ(read.frames.size(), 1u);
-    EXPECT_EQ(read.pages[0], (AtlasPage{"ui-0.png", 64, 32}));
+    EXPECT_EQ(read.pages[0], (AtlasPage{"ui-0.png", 64, 32, ""}));
+    EXPECT_EQ(read.pages[1], (AtlasPage{"ui-1.png", 8, 8, "farm"}));
     EXPECT_EQ(read.frames[0], (AtlasFrame{"a.png", 0, {1, 2, 3, 4}, 5, 6, 7, 8}));
 
-    for (const char* bad : {"page ui-0.png 64\n", "frame a.png 0 1 2 3 4 5 6 7 8 9\n", "sprite a.png\n",
-                            "page ui-0.png 64 32\nframe a.png 3 1 2 3 4 5 6 7 8\n"}) {
+    for (const char* bad :
+         {"page ui-0.png 64\n", "frame a.png 0 1 2 3 4 5 6 7 8 9\n", "sprite a.png\n",
+          "page ui-0.png 64 32\nframe a.png 3 1 2 3 4 5 6 7 8\n", "page ui-0.png 64 32 farm more\n"}) {
         std::istringstream in(bad);
         EXPECT_THROW(ReadManifest(in, "bad.atlas"), Error) << bad;
     }

@@ -74,9 +74,10 @@ void WritePackedPixels(const std::string& png) {
 
 void WriteManifest(std::ostream& out, const Atlas& atlas, const std::string& sheet) {
     out << "# Atlas of the sheet " << sheet << ": pixels, one per design unit\n";
-    out << "# page <file> <width> <height>\n";
+    out << "# page <file> <width> <height> [<set of pictures drawn together>]\n";
     out << "# frame <name> <page> <x> <y> <w> <h> <offsetX> <offsetY> <width> <height>\n";
-    for (const AtlasPage& p : atlas.pages) out << fmt::format("page {} {} {}\n", p.file, p.width, p.height);
+    for (const AtlasPage& p : atlas.pages)
+        out << fmt::format("page {} {} {}{}{}\n", p.file, p.width, p.height, p.set.empty() ? "" : " ", p.set);
     for (const AtlasFrame& f : atlas.frames)
         out << fmt::format("frame {} {} {} {} {} {} {} {} {} {}\n", f.name, f.page, f.rect.x, f.rect.y, f.rect.w,
                            f.rect.h, f.offsetX, f.offsetY, f.width, f.height);
@@ -93,6 +94,7 @@ Atlas ReadManifest(std::istream& in, const std::string& source) {
         if (kind == "page") {
             AtlasPage p;
             ok = static_cast<bool>(words >> p.file >> p.width >> p.height) && p.width > 0 && p.height > 0;
+            if (ok && !(words >> p.set)) p.set.clear();
             if (ok) atlas.pages.push_back(p);
         } else if (kind == "frame") {
             AtlasFrame f;
@@ -116,38 +118,55 @@ Atlas ReadManifestFile(const std::string& path) {
     return ReadManifest(in, path);
 }
 
-BakedAtlas PackSheet(const Sheet& sheet) {
+namespace {
+
+// Packs the sheet's pictures of one set onto pages of their own, after those already baked.
+void PackPictures(const Sheet& sheet, const std::vector<std::size_t>& pictures, const std::string& set,
+                  BakedAtlas& baked) {
     std::vector<IntRect> sizes;
-    for (const Picture& p : sheet.pictures) sizes.push_back({0, 0, p.trim.w, p.trim.h});
+    for (std::size_t i : pictures) sizes.push_back({0, 0, sheet.pictures[i].trim.w, sheet.pictures[i].trim.h});
     PackResult packed;
     try {
         packed = Pack(sizes, PackLimits{});
     } catch (const Error& e) {
         throw Error(fmt::format("sheet {}: {}", sheet.name, e.what()));
     }
-    // Frames refer to page 0 even when every picture is blank, so there is always one.
-    if (packed.pages.empty()) packed.pages.push_back({0, 0, 1, 1});
-
-    BakedAtlas baked;
+    const int first = static_cast<int>(baked.pages.size());
     for (std::size_t i = 0; i < packed.pages.size(); ++i) {
         const IntRect& size = packed.pages[i];
-        baked.atlas.pages.push_back({PageFile(sheet.name, static_cast<int>(i)), size.w, size.h});
+        baked.atlas.pages.push_back({PageFile(sheet.name, first + static_cast<int>(i)), size.w, size.h, set});
         baked.pages.emplace_back(size.w, size.h);
     }
-    for (std::size_t i = 0; i < sheet.pictures.size(); ++i) {
-        const Picture& p = sheet.pictures[i];
-        const Placement& at = packed.placements[i];
+    for (std::size_t k = 0; k < pictures.size(); ++k) {
+        const Picture& p = sheet.pictures[pictures[k]];
+        const Placement& at = packed.placements[k];
         AtlasFrame frame{p.name, 0, {}, 0, 0, p.width, p.height};
         if (!p.trim.Empty()) {
-            frame.page = at.page;
+            frame.page = first + at.page;
             frame.rect = {at.x, at.y, p.trim.w, p.trim.h};
             frame.offsetX = p.trim.x;
             frame.offsetY = p.trim.y;
-            Pixmap& page = baked.pages[static_cast<std::size_t>(at.page)];
+            Pixmap& page = baked.pages[static_cast<std::size_t>(frame.page)];
             page.Blit(p.pixels, at.x, at.y);
             ExtrudeBoxEdges(page, p, at.x, at.y);
         }
         baked.atlas.frames.push_back(std::move(frame));
+    }
+}
+
+}  // namespace
+
+BakedAtlas PackSheet(const Sheet& sheet, const PageSet* together) {
+    std::vector<std::size_t> inSet, rest;
+    for (std::size_t i = 0; i < sheet.pictures.size(); ++i)
+        (together && together->Holds(sheet.pictures[i].name) ? inSet : rest).push_back(i);
+    BakedAtlas baked;
+    if (!inSet.empty()) PackPictures(sheet, inSet, together->name, baked);
+    PackPictures(sheet, rest, {}, baked);
+    // Frames refer to page 0 even when every picture is blank, so there is always one.
+    if (baked.pages.empty()) {
+        baked.atlas.pages.push_back({PageFile(sheet.name, 0), 1, 1, {}});
+        baked.pages.emplace_back(1, 1);
     }
     std::sort(baked.atlas.frames.begin(), baked.atlas.frames.end(),
               [](const AtlasFrame& a, const AtlasFrame& b) { return a.name < b.name; });

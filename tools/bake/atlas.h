@@ -2,16 +2,18 @@
 //
 // A manifest `<sheet>.atlas` lists the pages, then one frame per picture:
 //   # comment
-//   page <file.png> <pixelWidth> <pixelHeight>
+//   page <file.png> <pixelWidth> <pixelHeight> [<set>]
 //   frame <name.png> <page> <x> <y> <w> <h> <offsetX> <offsetY> <width> <height>
 // x, y, w, h are the trimmed pixels in the page from its top left; offsetX, offsetY put them back inside
-// the picture (design units from its top left); width, height are the picture's full size.
+// the picture (design units from its top left); width, height are the picture's full size. A page of a page set
+// (page_set.h) names it; the set's pages come first.
 #pragma once
 
 #include <iosfwd>
 #include <string>
 #include <vector>
 
+#include "bake/page_set.h"
 #include "bake/sheet.h"
 
 namespace bake {
@@ -20,6 +22,7 @@ struct AtlasPage {
     std::string file;
     int width = 0;
     int height = 0;
+    std::string set;  // the page set it holds, if any
     bool operator==(const AtlasPage&) const = default;
 };
 
@@ -50,8 +53,9 @@ struct BakedAtlas {
     std::vector<Pixmap> pages;
 };
 
-// Packs the sheet's trimmed pictures into pages named `<sheet>-<n>.png`.
-BakedAtlas PackSheet(const Sheet& sheet);
+// Packs the sheet's trimmed pictures into pages named `<sheet>-<n>.png`: first those of the page set onto pages of
+// their own, then the rest.
+BakedAtlas PackSheet(const Sheet& sheet, const PageSet* together = nullptr);
 
 // Writes the pages and the manifest into `outDir`, the manifest last, and removes pages of an earlier bake
 // of the same sheet that are no longer used. Returns the manifest's path.

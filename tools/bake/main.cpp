@@ -1,6 +1,8 @@
 // moldacre-bake: turns the sources under assets/ into the files the game loads.
 //
-//   moldacre-bake sheet SVG --out-dir DIR          atlas pages and manifest of one sheet
+//   moldacre-bake sheet SVG --out-dir DIR [--together FILE]
+//                                                  atlas pages and manifest of one sheet, the pictures of a
+//                                                  page set on pages of their own
 //   moldacre-bake fonts --font OTF --out-dir DIR   font.fnt and font_outlined.fnt with their pages
 //   moldacre-bake sound RECIPE --out FILE.wav      one sound effect
 //   moldacre-bake music SCORE --out FILE.mp3       one piece of music (or FILE.wav: a looped effect)
@@ -17,6 +19,7 @@
 #include <exception>
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include "bake/atlas.h"
 #include "bake/contact.h"
@@ -26,6 +29,7 @@
 #include "bake/index.h"
 #include "bake/measure.h"
 #include "bake/mp3.h"
+#include "bake/page_set.h"
 #include "bake/score.h"
 #include "bake/sheet.h"
 #include "bake/sound.h"
@@ -148,6 +152,9 @@ int Bake(int argc, char** argv) {
     CLI::App* sheet = app.add_subcommand("sheet", "Bakes one SVG sheet into atlas pages and a manifest");
     sheet->add_option("svg", input, "The sheet")->required()->check(CLI::ExistingFile);
     sheet->add_option("--out-dir", outDir, "Where the pages and the manifest go")->required();
+    std::string together;
+    sheet->add_option("--together", together, "A page set: pictures drawn together, packed onto pages of their own")
+        ->check(CLI::ExistingFile);
 
     std::string pictureName;
     CLI::App* picture = app.add_subcommand("picture", "Bakes one picture of a sheet alone into a PNG");
@@ -199,7 +206,9 @@ int Bake(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     if (sheet->parsed()) {
         const bake::Sheet loaded = bake::LoadSheet(input);
-        bake::WriteAtlas(bake::PackSheet(loaded), loaded.name, outDir);
+        const std::optional<bake::PageSet> set =
+            together.empty() ? std::nullopt : std::optional(bake::ReadPageSet(together));
+        bake::WriteAtlas(bake::PackSheet(loaded, set ? &*set : nullptr), loaded.name, outDir);
     } else if (picture->parsed()) {
         BakePicture(input, pictureName, out);
     } else if (fonts->parsed()) {

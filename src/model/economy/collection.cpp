@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/economy/zomboxes.h"
 #include "model/state/collection.h"
 
 namespace economy {
@@ -33,9 +34,7 @@ bool IsAllZombiesOnMaxRank(const ZombieCollection& collection) {
 }
 
 bool HasZombieAnyPart(const ZombieCollection& collection, int zombie) {
-    if (zombie < 0 || zombie >= kRegularZombies) return false;
-    return collection.ZombiePartHead[zombie] || collection.ZombiePartBody[zombie] ||
-           collection.ZombiePartArm1[zombie] || collection.ZombiePartArm2[zombie];
+    return CountZombieParts(collection, zombie) > 0;
 }
 
 bool IsNonRegularZombiePieceUnlocked(const ZombieCollection& collection, int type, int index, int piece) {
@@ -58,6 +57,14 @@ bool IsAllNonRegularZombiesUnlocked(const ZombieCollection& collection, int type
 int GetNonRegularZombieLockedPieceCount(const ZombieCollection& collection, int type, int index) {
     const PieceFlags* pieces = Pieces(collection, type, index);
     return pieces ? static_cast<int>(std::ranges::count(*pieces, false)) : 0;
+}
+
+std::vector<int> GetNonRegularZombieLockedPieces(const ZombieCollection& collection, int type, int index) {
+    std::vector<int> locked;
+    if (const PieceFlags* pieces = Pieces(collection, type, index))
+        for (int piece = 0; piece < kPiecesPerZombie; ++piece)
+            if (!(*pieces)[piece]) locked.push_back(piece);
+    return locked;
 }
 
 int GetNonRegularZombiesLockedPieceCount(const ZombieCollection& collection, int type) {

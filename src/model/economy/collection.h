@@ -2,6 +2,8 @@
 // many pieces the animal and epic families still lack, and what a complete epic zombie brings to the wars.
 #pragma once
 
+#include <vector>
+
 struct ZombieCollection;
 
 namespace economy {
@@ -12,6 +14,9 @@ inline constexpr int kZombieTypeAnimal = 1;
 inline constexpr int kZombieTypeEpic = 2;
 // War points a complete epic zombie earns on its plot each period.
 inline constexpr int kEpicZombieWarPoints = 5;
+// What one piece costs: an animal card for an animal zombie, epic coins for an epic one.
+inline constexpr int kAnimalCardsPerPiece = 1;
+inline constexpr int kEpicCoinsPerPiece = 10;
 
 bool IsAllZombiesUnlocked(const ZombieCollection& collection);
 bool IsAllZombiesOnMaxRank(const ZombieCollection& collection);
@@ -25,6 +30,8 @@ bool IsNonRegularZombieUnlocked(const ZombieCollection& collection, int type, in
 // Every zombie of the family is complete; true for a family without pieces.
 bool IsAllNonRegularZombiesUnlocked(const ZombieCollection& collection, int type);
 int GetNonRegularZombieLockedPieceCount(const ZombieCollection& collection, int type, int index);
+// The pieces still locked, in order; none for a family without pieces.
+std::vector<int> GetNonRegularZombieLockedPieces(const ZombieCollection& collection, int type, int index);
 int GetNonRegularZombiesLockedPieceCount(const ZombieCollection& collection, int type);
 // 5 for a complete epic zombie, else 0.
 int GetEpicZombieWarPoints(const ZombieCollection& collection, int index);

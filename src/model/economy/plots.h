@@ -8,6 +8,10 @@
 namespace economy {
 
 inline constexpr int kPlots = 9;
+// The plots bought that open the main menu's zombie lab and zomboxes, its babes and its pets.
+inline constexpr int kZombieLabFromPlots = 4;
+inline constexpr int kBabesFromPlots = 5;
+inline constexpr int kPetsFromPlots = 6;
 
 // Amounts are decimal texts in hundredths of a virus.
 struct PlotSetup {

@@ -8,12 +8,9 @@ namespace economy {
 
 namespace {
 
-// The zombies of the daily rewards come only from the calendar until they are unlocked.
-constexpr int kFirstDailyRewardZombie = 36;
-
 bool IsRegular(int zombie) { return zombie >= 0 && zombie < kRegularZombies; }
 bool IsLockedDailyRewardZombie(const ZombieCollection& collection, int zombie) {
-    return zombie >= kFirstDailyRewardZombie && collection.ZombieRank[zombie] == kLockedZombie;
+    return IsDailyRewardZombie(zombie) && collection.ZombieRank[zombie] == kLockedZombie;
 }
 
 }  // namespace
@@ -33,6 +30,15 @@ bool HasZombiePart(const ZombieCollection& collection, int zombie, int part) {
             return false;
     }
 }
+
+int CountZombieParts(const ZombieCollection& collection, int zombie) {
+    int parts = 0;
+    for (int part = 0; part < kZombieParts; ++part)
+        if (HasZombiePart(collection, zombie, part)) ++parts;
+    return parts;
+}
+
+bool IsDailyRewardZombie(int zombie) { return zombie >= kFirstDailyRewardZombie && zombie < kRegularZombies; }
 
 bool CanGainFromZombox(const ZombieCollection& collection, int zombie) {
     return IsRegular(zombie) && collection.ZombieRank[zombie] < kTopZombieRank &&

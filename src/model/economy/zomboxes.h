@@ -10,6 +10,8 @@ struct ZombieCollection;
 namespace economy {
 
 inline constexpr int kZombieParts = 4;
+// The zombies from 36 on are the daily rewards': until unlocked they come only from the calendar.
+inline constexpr int kFirstDailyRewardZombie = 36;
 
 struct ZombiePartDraw {
     int zombie = -1;
@@ -30,6 +32,9 @@ namespace economy {
 
 // The part `part` (0 head, 1 body, 2 first arm, 3 second arm) of regular zombie `zombie` is collected.
 bool HasZombiePart(const ZombieCollection& collection, int zombie, int part);
+// How many of the four parts towards the next rank are collected; 0 for no regular zombie.
+int CountZombieParts(const ZombieCollection& collection, int zombie);
+bool IsDailyRewardZombie(int zombie);
 bool CanGainFromZombox(const ZombieCollection& collection, int zombie);
 bool CanGainFromAnyZombox(const ZombieCollection& collection);
 // `draw(n)` gives a number from 0 to n - 1. Nothing is drawn (-1, -1) while no zombie can gain.

@@ -1,0 +1,116 @@
+// The farm keeps few pages decoded: every page it draws holds the farm's own pictures, packed apart from the
+// dialogs' and the menu's that share their sheets, so a farm played for a while holds no page of another screen.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "app/game_app.h"
+#include "app/game_manager.h"
+#include "app/menu_scene.h"
+#include "app/menu_table.h"
+#include "engine/renderer.h"
+#include "engine/texture.h"
+#include "harness/harness.h"
+#include "harness/late_farm.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+constexpr const char* kFarmSet = "farm";
+// Long enough for the visitors of a late farm to come by.
+constexpr int kMoments = 40;
+constexpr double kSecondsBetween = 3.0;
+
+// Each baked page by its file name, with the page set it holds ("" for none).
+std::map<std::string, std::string> PageSets() {
+    std::map<std::string, std::string> sets;
+    for (const auto& entry : fs::directory_iterator(fs::path(MOLDACRE_ASSETS) / "graphics")) {
+        if (entry.path().extension() != ".atlas") continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        for (const auto& page : engine::ParseAtlasManifest(text.str()).pages) sets[page.file] = page.set;
+    }
+    return sets;
+}
+
+class FarmPages : public ::testing::Test {
+protected:
+    void TearDown() override { fs::remove_all(dir_); }
+    fs::path dir_ = fs::temp_directory_path() / ("moldacre-farm-pages-" + std::to_string(::getpid()));
+};
+
+TEST_F(FarmPages, ALateFarmDrawsFromTheFarmsOwnPagesAlone) {
+    fs::remove_all(dir_);
+    harness::DriveOptions options;
+    options.dataDir = dir_.string();
+    harness::Harness game(options);
+    harness::PresetLateFarm(game, "100000000000000000000");
+    std::string error;
+    ASSERT_TRUE(game.Launch(&error)) << error;
+
+    const std::map<std::string, std::string> sets = PageSets();
+    ASSERT_FALSE(sets.empty());
+    std::set<std::string> drawn;
+    for (int moment = 0; moment < kMoments; ++moment) {
+        game.Wait(kSecondsBetween);
+        game.Draw(1);
+        for (const engine::Texture* page : game.GetHost().GetRenderer().DrawnTextures()) {
+            const std::string file = fs::path(page->Path()).filename().string();
+            if (sets.count(file) != 0) drawn.insert(file);
+        }
+    }
+    // The background, the plots, the HUD and the nine zombies at the least.
+    EXPECT_GE(drawn.size(), 12u);
+    for (const std::string& file : drawn)
+        EXPECT_EQ(sets.at(file), kFarmSet) << "the farm draws from " << file
+                                           << ", a page of other screens' pictures; name the farm's pictures of its "
+                                              "sheet in assets/art/farm.pictures";
+    EXPECT_EQ(game.TakeStats().missing, 0);
+}
+
+// Pages not drawn for a minute go; a screen coming back into view has them decoded ahead, so that its first frame
+// decodes nothing: a dialog opened again, and the farm when the dialog that covered it closes.
+TEST_F(FarmPages, AScreenComingBackFindsItsDroppedPagesDecodedAhead) {
+    fs::remove_all(dir_);
+    harness::DriveOptions options;
+    options.dataDir = dir_.string();
+    harness::Harness game(options);
+    harness::PresetLateFarm(game, "100000000000000000000");
+    std::string error;
+    ASSERT_TRUE(game.Launch(&error)) << error;
+    MenuScene& scene = *GameApp::sharedGameManager()->GetMenuScene();
+    const auto uploadsOfTheFirstFrame = [&] {
+        game.Wait(0.5);
+        game.Draw(1);
+        return game.GetHost().GetRenderer().LastFrameStats().uploads;
+    };
+    const auto show = [&] { ASSERT_TRUE(game.Show(MENU_SPIN_AND_WIN, &error)) << error; };
+
+    show();
+    EXPECT_GT(uploadsOfTheFirstFrame(), 0) << "the wheel's pages are new to the game";
+    scene.HideOverlayMenu(false);
+    uploadsOfTheFirstFrame();
+    const int withTheWheel = engine::SpriteFrameCache::Get().LoadedPageCount();
+    game.Wait(engine::SpriteFrameCache::kPageLifetime + 1);
+    game.Draw(1);
+    ASSERT_LT(engine::SpriteFrameCache::Get().LoadedPageCount(), withTheWheel) << "the wheel's pages went";
+
+    show();
+    EXPECT_EQ(uploadsOfTheFirstFrame(), 0);
+    // The wheel covers the farm, which is not drawn beneath it and loses its pages.
+    game.Wait(engine::SpriteFrameCache::kPageLifetime + 1);
+    game.Draw(1);
+    scene.HideOverlayMenu(false);
+    EXPECT_EQ(uploadsOfTheFirstFrame(), 0);
+    EXPECT_EQ(game.TakeStats().missing, 0);
+}
+
+}  // namespace
