@@ -85,7 +85,7 @@ TEST(DialogDrawing, TheWindowsOverTheFarmLeaveOutWhatTheyHideAndShowTheSame) {
         ASSERT_TRUE(game.Launch(&error)) << error;
         MenuScene& scene = *GameApp::sharedGameManager()->GetMenuScene();
         const auto windowOf = [&](int id) -> engine::Sprite* {
-            if (id == MENU_MAIN_MENU) return GameApp::sharedGameManager()->GetMainMenuLayer()->GetWindowSprite();
+            if (id == MENU_MAIN_MENU) return MainMenuLayer::InMenuScene()->GetWindowSprite();
             return dynamic_cast<MessageWindowLayer&>(*scene.GetMenuLayer(id)).GetWindowSprite();
         };
         for (const int id : {MENU_MAIN_MENU, MENU_MESSAGE_BOX, MENU_NOT_ENOUGH_GOLD}) {
