@@ -54,6 +54,6 @@ GameManager& Manager();
 float S();
 // The screen in design units: 2048 wide, 1152 to 1536 high.
 engine::Size Window();
-// A sound effect by name, once at full volume: what most taps, pays and pops make. The invalid id before the
-// game manager exists or while sounds are off.
+// A sound effect by name, once at full volume: what most taps, pays and pops make. The invalid id while sounds
+// are off.
 int PlaySound(const std::string& name);
