@@ -19,6 +19,7 @@
 #include "engine/texture.h"
 #include "harness/harness.h"
 #include "harness/late_farm.h"
+#include "mainscreen/main_layer.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -55,6 +56,9 @@ TEST_F(FarmPages, ALateFarmDrawsFromTheFarmsOwnPagesAlone) {
     harness::PresetLateFarm(game, "100000000000000000000");
     std::string error;
     ASSERT_TRUE(game.Launch(&error)) << error;
+
+    // A spin to be had: the wheel's sign shows its icon.
+    MainLayer::InMenuScene()->State().tickets.SpinAndWinSpinsCount = 1;
 
     const std::map<std::string, std::string> sets = PageSets();
     ASSERT_FALSE(sets.empty());
