@@ -1,5 +1,8 @@
 #include "app/dialog_builders.h"
 
+#include <algorithm>
+#include <array>
+
 #include "app/game_app.h"
 #include "engine/director.h"
 #include "engine/label.h"
@@ -30,7 +33,24 @@ std::shared_ptr<engine::Sprite> Strip(float width, float height, float y, engine
     return strip;
 }
 
+// Where each window picture is opaque, in its own units from its bottom left: within the rim and its shadow.
+struct OpaqueWindow {
+    const char* picture;
+    engine::Rect area;
+};
+constexpr std::array kOpaqueWindows{
+    OpaqueWindow{"ui_main_window.png", {20.0f, 20.0f, 1422.0f, 900.0f}},
+    OpaqueWindow{"ui_message_window.png", {44.0f, 8.0f, 874.0f, 994.0f}},
+};
+
 }  // namespace
+
+void HidesWhatLiesUnder(engine::Sprite& window) {
+    const auto found = std::find_if(kOpaqueWindows.begin(), kOpaqueWindows.end(), [&](const OpaqueWindow& known) {
+        return window.GetPictureName() == known.picture;
+    });
+    if (found != kOpaqueWindows.end()) window.SetOpaqueArea(found->area);
+}
 
 engine::Vec2 At(float x, float y) {
     const engine::Size screen = engine::Director::Get().GetDesignSize();

@@ -45,6 +45,10 @@ std::shared_ptr<engine::Node> Banner(engine::Vec2 centre, float width, float hei
 // A title on the pink ribbon of the windows. The ribbon is the label's child, so it shows and hides with it.
 std::shared_ptr<engine::Label> RibbonTitle(const std::string& text, engine::Vec2 position, float scale);
 
+// A dialog's window picture (the main menu's, a message window's) is opaque within its rim, so the farm under it
+// is not drawn there (engine::Node::SetOpaqueArea). Any other picture is left as it is.
+void HidesWhatLiesUnder(engine::Sprite& window);
+
 }  // namespace ui
 
 // --- Buttons ---------------------------------------------------------------------------------------------------

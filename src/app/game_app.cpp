@@ -37,7 +37,7 @@ void Configure() {
                                                                               : kVideoProviders);
     config.setEnableFacebook(true);
     config.setEnableRateAppByUser(true);
-    GameApp::sharedGameManager()->Online().ShowVideosFromFirstReadyNetwork();
+    Manager().Online().ShowVideosFromFirstReadyNetwork();
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ void Configure() {
 GameApp::GameApp(GameParts parts) : parts_(std::make_unique<GameParts>(std::move(parts))) { g_app = this; }
 
 GameApp::~GameApp() {
-    sharedGameManager()->EndAudio();
+    Manager().EndAudio();
     g_manager.reset();
     if (g_online) g_online->EndAds();
     if (g_app == this) g_app = nullptr;
@@ -70,10 +70,7 @@ float S() { return Manager().GetScaleUnitFactor(); }
 
 engine::Size Window() { return engine::Director::Get().GetDesignSize(); }
 
-int PlaySound(const std::string& name) {
-    GameManager* manager = GameApp::sharedGameManager();
-    return manager ? manager->PlayAudio(name) : GameManagerBase::GetInvalidAudioId();
-}
+int PlaySound(const std::string& name) { return Manager().PlayAudio(name); }
 
 bool GameApp::OnLaunched() {
     // Loose pictures (captures, downloads) measure their pixels over the content scale.
@@ -81,16 +78,16 @@ bool GameApp::OnLaunched() {
     engine::TextureCache::Get().SetLooseUnitsPerPixel(1.0f / kContentScaleFactor);
     engine::Random::Seed(static_cast<std::uint32_t>(engine::Clock::Get().Now()));
     Configure();
-    sharedGameManager()->PreInit();
+    Manager().PreInit();
     return true;
 }
 
-void GameApp::OnEnterBackground() { sharedGameManager()->OnApplicationEnterBackground(); }
+void GameApp::OnEnterBackground() { Manager().OnApplicationEnterBackground(); }
 
-void GameApp::OnEnterForeground() { sharedGameManager()->OnApplicationEnterForeground(); }
+void GameApp::OnEnterForeground() { Manager().OnApplicationEnterForeground(); }
 
 void GameApp::OnQuit(bool inBackground) {
-    GameManager& manager = *sharedGameManager();
+    GameManager& manager = Manager();
     if (!inBackground) manager.SaveState(false, false);
     manager.OnApplicationQuit();
 }

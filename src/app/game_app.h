@@ -29,11 +29,14 @@ public:
     // The GL context the window is made with, asked for before it exists: the game draws 2D layers and clips
     // with scissors, so it needs neither a depth nor a stencil buffer, and draws without multisampling.
     static engine::GLContextAttributes ConfigureGLContext() { return {}; }
-    // A picture of each page that the farm's first frame draws, whatever the farm holds: their pages are decoded
-    // while the window opens, so that the first frame only uploads them.
+    // What the farm's first frame draws: a picture of each page that every farm shows, then of those of the
+    // visitors that a later farm has, and the fonts. Their pages are decoded while the window opens, so that the
+    // first frame only uploads them.
     static std::vector<std::string> FirstScreenPictures() {
-        return {"main_background.png", "plot.png", "icon_virus.png", "empty_texture.png", "hud_spawn.png"};
+        return {"main_background.png", "icon_virus.png",     "hud_spawn.png",        "plot.png",
+                "empty_texture.png",   "cat_pose1_body.png", "bellydancer_body.png", "popcorn_stand_main.png"};
     }
+    static std::vector<std::string> FirstScreenFonts() { return {"font_outlined.fnt", "font.fnt"}; }
     // The one game manager, made on first use with the running application's screens.
     static GameManager* sharedGameManager();
 
@@ -54,6 +57,6 @@ GameManager& Manager();
 float S();
 // The screen in design units: 2048 wide, 1152 to 1536 high.
 engine::Size Window();
-// A sound effect by name, once at full volume: what most taps, pays and pops make. The invalid id before the
-// game manager exists or while sounds are off.
+// A sound effect by name, once at full volume: what most taps, pays and pops make. The invalid id while sounds
+// are off.
 int PlaySound(const std::string& name);

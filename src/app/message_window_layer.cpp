@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/dialog_builders.h"
 #include "app/game_app.h"
 #include "engine/actions.h"
 #include "engine/director.h"
@@ -32,6 +33,7 @@ bool MessageWindowLayer::init() {
     auto sprite = engine::Sprite::Create("ui_message_window.png");
     sprite->SetPosition(Window().width / 2.0f, Window().height / 2.0f);
     windowSprite_ = window_->Add(std::move(sprite), kZWindow);
+    ui::HidesWhatLiesUnder(*windowSprite_);
     auto title = engine::Label::CreateWithBMFont("TITLE", "font.fnt");
     title->SetPosition(windowSprite_->GetPosition() + engine::Vec2{0.0f, kTitleAbove * S()});
     title->SetScale(kTitleScale);

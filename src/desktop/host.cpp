@@ -14,6 +14,7 @@
 #include "app/save_messages.h"
 #include "desktop/input_events.h"
 #include "engine/audio.h"
+#include "engine/bitmap_font.h"
 #include "engine/clock.h"
 #include "engine/director.h"
 #include "engine/files.h"
@@ -186,7 +187,12 @@ bool Host::LoadAssets(std::string* error) {
         return false;
     }
     // Opening the window takes a while; the first screen's pages are decoded meanwhile.
-    pictures.DecodeAhead(GameApp::FirstScreenPictures());
+    std::vector<engine::Texture*> pages = pictures.PagesOf(GameApp::FirstScreenPictures());
+    for (const std::string& name : GameApp::FirstScreenFonts())
+        if (const engine::BitmapFontPtr font = engine::BitmapFont::Load(name))
+            for (int page = 0; page < static_cast<int>(font->Data().pageFiles.size()); ++page)
+                pages.push_back(font->Page(page));
+    engine::Texture::DecodeAhead(pages);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/action.h"
 #include "engine/director.h"
 #include "engine/log.h"
+#include "engine/renderer.h"
 
 namespace engine {
 namespace {
@@ -273,20 +274,43 @@ bool CoversScreen(const Node& node, const Affine& world, const Rect& screen) {
            box.MaxY() >= screen.MaxY();
 }
 
-// The last covering node in drawing order within the visible subtree.
-const Node* LastCover(const Node& node, const Affine& parentTransform, const Rect& screen) {
-    if (!node.IsVisible()) return nullptr;
+// What hides what lies beneath it in a tree about to be drawn: the last node in drawing order that covers the
+// whole screen, and after it the opaque areas, where they lie on the screen.
+struct Covers {
+    const Node* top = nullptr;
+    std::vector<const Node*> opaque;
+    std::vector<Rect> areas;
+};
+
+bool ShowsOpaqueArea(const Node& node, const Affine& world) {
+    const Rect& area = node.GetOpaqueArea();
+    return area.size.width > 0 && area.size.height > 0 && node.GetOpacity() == 255 && world.b == 0.0f &&
+           world.c == 0.0f;
+}
+
+void FindCovers(const Node& node, const Affine& parentTransform, const Rect& screen, bool clipped, Covers& found) {
+    if (!node.IsVisible()) return;
     const Affine world = parentTransform * node.NodeToParentTransform();
-    const Node* last = nullptr;
+    Rect clip;
+    // Within a clip an opaque area may show only in part: it is not counted on.
+    const bool clips = clipped || node.GetClipRect(clip);
     const auto& children = node.GetChildren();
     std::size_t i = 0;
     for (; i < children.size() && children[i]->GetLocalZOrder() < 0; ++i)
-        if (const Node* found = LastCover(*children[i], world, screen)) last = found;
-    if (node.CoversWhatLiesBeneath() && CoversScreen(node, world, screen)) last = &node;
-    for (; i < children.size(); ++i)
-        if (const Node* found = LastCover(*children[i], world, screen)) last = found;
-    return last;
+        FindCovers(*children[i], world, screen, clips, found);
+    if (node.CoversWhatLiesBeneath() && CoversScreen(node, world, screen)) {
+        found.top = &node;
+        found.opaque.clear();
+        found.areas.clear();
+    } else if (!clipped && ShowsOpaqueArea(node, world)) {
+        found.opaque.push_back(&node);
+        found.areas.push_back(world.ApplyToRect(node.GetOpaqueArea()));
+    }
+    for (; i < children.size(); ++i) FindCovers(*children[i], world, screen, clips, found);
 }
+
+// While a covered tree is visited: the nodes whose opaque areas still hide what is drawn beneath them.
+std::vector<const Node*> g_opaqueAhead;
 
 }  // namespace
 
@@ -298,19 +322,36 @@ void Node::Visit(Renderer& renderer, const Affine& parentTransform) {
     std::size_t i = 0;
     for (; i < children_.size() && children_[i]->z_ < 0; ++i) children_[i]->Visit(renderer, world);
     if (g_coverAhead == this) g_coverAhead = nullptr;
+    if (!g_opaqueAhead.empty()) PassOpaqueArea(renderer);
     if (!g_coverAhead) Draw(renderer, world);
     for (; i < children_.size(); ++i) children_[i]->Visit(renderer, world);
 }
 
+void Node::PassOpaqueArea(Renderer& renderer) const {
+    // Met in whatever order the children were sorted in since the search: each hides only until it is drawn.
+    const auto found = std::find(g_opaqueAhead.begin(), g_opaqueAhead.end(), this);
+    if (found == g_opaqueAhead.end()) return;
+    renderer.PassOpaqueArea(static_cast<std::size_t>(found - g_opaqueAhead.begin()));
+    *found = nullptr;
+}
+
 const Node* Node::FindTopCover(const Rect& screen) const {
     // Children are sorted when visited; the search sees them in the order they were drawn in last.
-    return LastCover(*this, Affine::Identity(), screen);
+    Covers found;
+    FindCovers(*this, Affine::Identity(), screen, false, found);
+    return found.top;
 }
 
 void Node::VisitCovered(Renderer& renderer, const Rect& screen) {
     SortChildrenIfNeeded();
-    g_coverAhead = FindTopCover(screen);
+    Covers found;
+    FindCovers(*this, Affine::Identity(), screen, false, found);
+    g_coverAhead = found.top;
+    g_opaqueAhead = std::move(found.opaque);
+    renderer.SetOpaqueAreasAhead(found.areas);
     Visit(renderer, Affine::Identity());
+    g_opaqueAhead.clear();
+    renderer.SetOpaqueAreasAhead({});
     // A cover that a drawing hid on the way was never met, and so nothing was drawn: the frame is drawn whole.
     if (g_coverAhead) {
         g_coverAhead = nullptr;

@@ -153,8 +153,13 @@ public:
     // touches beneath it go on; only drawing is left out.
     void SetCoversWhatLiesBeneath(bool covers) { coversBeneath_ = covers; }
     bool CoversWhatLiesBeneath() const { return coversBeneath_; }
+    // The part of this node, in its own units, that it paints opaque (a window's picture within its rim): while
+    // it is shown at full opacity, square to the screen and outside any clip, nothing drawn before it there is
+    // drawn. Empty (the default) for none.
+    void SetOpaqueArea(const Rect& area) { opaqueArea_ = area; }
+    const Rect& GetOpaqueArea() const { return opaqueArea_; }
     // Visits the tree from this root, drawing only what lies above the last node in drawing order that covers
-    // the whole of `screen` (everything, when none does).
+    // the whole of `screen` (everything, when none does), and nothing wholly under an opaque area to come.
     void VisitCovered(Renderer& renderer, const Rect& screen);
     // That node, or null.
     const Node* FindTopCover(const Rect& screen) const;
@@ -184,6 +189,8 @@ protected:
     void SortChildrenIfNeeded();
 
 private:
+    // The visit meets this node: its opaque area, if one was in force, no longer hides what follows.
+    void PassOpaqueArea(Renderer& renderer) const;
     friend class Director;
     void SetRunningRecursive(bool running);
 
@@ -205,6 +212,7 @@ private:
     std::uint8_t opacity_ = 255;
     bool visible_ = true;
     bool coversBeneath_ = false;
+    Rect opaqueArea_;
     bool running_ = false;
     bool childrenDirty_ = false;
     mutable bool transformDirty_ = true;

@@ -117,6 +117,37 @@ float VisibleArea(const Quad& quad, const Rect& visible) {
     return std::min(width * height, own);
 }
 
+// A quad's bounding box.
+Rect Bounds(const Quad& quad) {
+    float x0 = quad.v[0].x, x1 = x0, y0 = quad.v[0].y, y1 = y0;
+    for (const Vertex& v : quad.v) {
+        x0 = std::min(x0, v.x);
+        x1 = std::max(x1, v.x);
+        y0 = std::min(y0, v.y);
+        y1 = std::max(y1, v.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Window pixels, x0 and y0 within, x1 and y1 just beyond, y from the bottom as GL has them.
+struct PixelBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool Empty() const { return x1 <= x0 || y1 <= y0; }
+    bool Contains(const PixelBox& other) const {
+        return !Empty() && other.x0 >= x0 && other.y0 >= y0 && other.x1 <= x1 && other.y1 <= y1;
+    }
+    PixelBox Intersection(const PixelBox& other) const {
+        return {std::max(x0, other.x0), std::max(y0, other.y0), std::min(x1, other.x1), std::min(y1, other.y1)};
+    }
+    long Area() const { return Empty() ? 0 : static_cast<long>(x1 - x0) * (y1 - y0); }
+};
+
+// An opaque area is trusted this many pixels within its edges, where filtering may still blend in its rim.
+constexpr int kOpaqueMarginPixels = 2;
+// A quad partly under an opaque area is drawn around it only when that spares this share of the window's pixels:
+// each piece around it is a draw call of its own.
+constexpr long kLeastShareSpared = 32;
+
 }  // namespace
 
 // --- ShaderProgram ---------------------------------------------------------------------------------------
@@ -220,6 +251,9 @@ struct Renderer::Impl {
     }
 
     std::vector<Rect> clips;  // each already intersected with the one below
+    // The opaque areas still to come, as the pixels they surely paint; an empty box once passed.
+    std::vector<PixelBox> opaqueAhead;
+    std::size_t opaqueInForce = 0;
     int viewport[4] = {0, 0, 0, 0};
     Rect design;
     float mvp[16] = {};
@@ -238,19 +272,37 @@ struct Renderer::Impl {
 
     Rect Visible() const { return clips.empty() ? design : clips.back(); }
 
-    void ApplyScissor() const {
-        int x0 = viewport[0], y0 = viewport[1], x1 = viewport[0] + viewport[2], y1 = viewport[1] + viewport[3];
+    // A design position in window pixels, not rounded.
+    float PixelX(float x) const { return viewport[0] + (x - design.origin.x) * viewport[2] / design.size.width; }
+    float PixelY(float y) const { return viewport[1] + (y - design.origin.y) * viewport[3] / design.size.height; }
+
+    PixelBox Scissor() const {
+        PixelBox box{viewport[0], viewport[1], viewport[0] + viewport[2], viewport[1] + viewport[3]};
         if (!clips.empty() && design.size.width > 0 && design.size.height > 0) {
             const Rect& clip = clips.back();
-            const float sx = viewport[2] / design.size.width, sy = viewport[3] / design.size.height;
-            auto px = [&](float x) { return viewport[0] + static_cast<int>(std::lround((x - design.origin.x) * sx)); };
-            auto py = [&](float y) { return viewport[1] + static_cast<int>(std::lround((y - design.origin.y) * sy)); };
-            x0 = std::max(x0, px(clip.MinX()));
-            x1 = std::min(x1, px(clip.MaxX()));
-            y0 = std::max(y0, py(clip.MinY()));
-            y1 = std::min(y1, py(clip.MaxY()));
+            const auto px = [&](float x) { return static_cast<int>(std::lround(PixelX(x))); };
+            const auto py = [&](float y) { return static_cast<int>(std::lround(PixelY(y))); };
+            box = box.Intersection({px(clip.MinX()), py(clip.MinY()), px(clip.MaxX()), py(clip.MaxY())});
         }
-        glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+        return box;
+    }
+
+    static void SetScissor(const PixelBox& box) {
+        glScissor(box.x0, box.y0, std::max(0, box.x1 - box.x0), std::max(0, box.y1 - box.y0));
+    }
+    void ApplyScissor() const { SetScissor(Scissor()); }
+
+    // The pixels that a design area surely paints: those whose centres lie well within it.
+    PixelBox Within(const Rect& area) const {
+        return {static_cast<int>(std::ceil(PixelX(area.MinX()))) + kOpaqueMarginPixels,
+                static_cast<int>(std::ceil(PixelY(area.MinY()))) + kOpaqueMarginPixels,
+                static_cast<int>(std::floor(PixelX(area.MaxX()))) - kOpaqueMarginPixels,
+                static_cast<int>(std::floor(PixelY(area.MaxY()))) - kOpaqueMarginPixels};
+    }
+    // The pixels that a design box may touch.
+    PixelBox Touched(const Rect& box) const {
+        return {static_cast<int>(std::floor(PixelX(box.MinX()))), static_cast<int>(std::floor(PixelY(box.MinY()))),
+                static_cast<int>(std::ceil(PixelX(box.MaxX()))), static_cast<int>(std::ceil(PixelY(box.MaxY())))};
     }
 
     // Everything the renderer relies on, after a custom command or at the start of a frame.
@@ -393,6 +445,8 @@ void Renderer::BeginFrame(int viewportX, int viewportY, int viewportW, int viewp
     m.design = designRect;
     m.SetProjection(designRect);
     m.clips.clear();
+    m.opaqueAhead.clear();
+    m.opaqueInForce = 0;
     m.vertices.clear();
     m.gathering = false;
     m.wanted.clear();
@@ -504,17 +558,76 @@ void Renderer::DrawQuad(Texture* texture, const Quad& quad, BlendMode blend, con
     // A quad wholly outside what shows (a dialog waiting off screen) is not drawn, and its page not decoded.
     const float area = VisibleArea(quad, m.Visible());
     if (area <= 0) return;
+    float hidden = 0.0f;
+    if (m.opaqueInForce > 0) {
+        const PixelBox touched = m.Touched(Bounds(quad));
+        for (const PixelBox& opaque : m.opaqueAhead)
+            if (opaque.Contains(touched)) return;
+    }
     if (!StartBatch(texture, secondTexture, blend, program, tint)) return;
+    if (m.opaqueInForce == 0 || !DrawAroundOpaqueArea(quad, texture, secondTexture, blend, program, tint, &hidden))
+        AddQuad(quad);
+    ++current_.quads;
+    const float pixels = std::max(0.0f, area * pixelsPerUnit_ * pixelsPerUnit_ - hidden);
+    current_.pixels += pixels;
+    if (!m.batch.tintOnly) current_.sampledPixels += pixels;
+}
+
+void Renderer::AddQuad(const Quad& quad) {
     for (const Vertex& v : quad.v) {
-        Vertex& out = m.vertices.emplace_back(v);
+        Vertex& out = impl_->vertices.emplace_back(v);
         out.r = Premultiply(v.r, v.a);
         out.g = Premultiply(v.g, v.a);
         out.b = Premultiply(v.b, v.a);
     }
-    ++current_.quads;
-    const float pixels = area * pixelsPerUnit_ * pixelsPerUnit_;
-    current_.pixels += pixels;
-    if (!m.batch.tintOnly) current_.sampledPixels += pixels;
+}
+
+bool Renderer::DrawAroundOpaqueArea(const Quad& quad, Texture* texture, Texture* secondTexture, BlendMode blend,
+                                    const ShaderProgram* program, Tint tint, float* hiddenArea) {
+    Impl& m = *impl_;
+    const PixelBox shown = m.Touched(Bounds(quad)).Intersection(m.Scissor());
+    const PixelBox* under = nullptr;
+    for (const PixelBox& opaque : m.opaqueAhead)
+        if (!under || opaque.Intersection(shown).Area() > under->Intersection(shown).Area()) under = &opaque;
+    const long least = static_cast<long>(m.viewport[2]) * m.viewport[3] / kLeastShareSpared;
+    if (!under || under->Intersection(shown).Area() < least) return false;
+    // The same quad through up to four scissors around the area: above, below, left and right of it. Each pixel
+    // shown is drawn from the same corners as before, and so comes out the same.
+    const PixelBox hole = under->Intersection(shown);
+    const PixelBox pieces[] = {{shown.x0, hole.y1, shown.x1, shown.y1},
+                               {shown.x0, shown.y0, shown.x1, hole.y0},
+                               {shown.x0, hole.y0, hole.x0, hole.y1},
+                               {hole.x1, hole.y0, shown.x1, hole.y1}};
+    Flush();
+    for (const PixelBox& piece : pieces) {
+        if (piece.Empty()) continue;
+        Impl::SetScissor(piece);
+        StartBatch(texture, secondTexture, blend, program, tint);
+        AddQuad(quad);
+        Flush();
+    }
+    m.ApplyScissor();
+    *hiddenArea = static_cast<float>(hole.Area());
+    return true;
+}
+
+void Renderer::SetOpaqueAreasAhead(const std::vector<Rect>& areas) {
+    Impl& m = *impl_;
+    m.opaqueAhead.clear();
+    m.opaqueInForce = 0;
+    // An area too small to trust keeps its place, empty, so that the indices stay those given.
+    for (const Rect& area : areas) {
+        const PixelBox within = m.Within(area);
+        m.opaqueAhead.push_back(within.Empty() ? PixelBox{} : within);
+        if (!within.Empty()) ++m.opaqueInForce;
+    }
+}
+
+void Renderer::PassOpaqueArea(std::size_t index) {
+    Impl& m = *impl_;
+    if (index >= m.opaqueAhead.size() || m.opaqueAhead[index].Empty()) return;
+    m.opaqueAhead[index] = {};
+    --m.opaqueInForce;
 }
 
 void Renderer::DrawStrip(Texture* texture, const Vertex* vertices, std::size_t count, BlendMode blend) {

@@ -6,7 +6,9 @@
 // picture draws its tint alone, without a texture fetch, and an opaque picture at full opacity is drawn
 // without blending; what the player sees is the same.
 //
-// A quad wholly out of sight (off screen, or outside the clip) is not drawn, and its page is not decoded for it.
+// A quad wholly out of sight (off screen, or outside the clip) is not drawn, and its page is not decoded for it;
+// nor is one wholly under an opaque picture still to come in the frame (a dialog's window over the farm), and a
+// large one partly under it is drawn around it, through scissors, so that every pixel it shows is drawn as before.
 // Decoding a page is the costliest thing a frame can meet. With load-ahead on, a frame that meets a page not
 // yet loaded draws nothing more and only gathers the other pages it needs; EndFrame decodes them together on
 // worker threads and asks for the frame to be drawn again, once.
@@ -102,6 +104,11 @@ public:
     // Extra uniforms for a custom program are set by this callback just before its batch is drawn.
     void SetProgramSetup(std::function<void(const ShaderProgram&)> setup);
 
+    // Areas (world design units) that opaque pictures still to come in this frame paint over, in drawing order.
+    // Each hides what is drawn beneath it until PassOpaqueArea names it, as its picture is drawn.
+    void SetOpaqueAreasAhead(const std::vector<Rect>& areas);
+    void PassOpaqueArea(std::size_t index);
+
     // Rectangular clipping in world design units; nested clips intersect.
     void PushClip(const Rect& worldRect);
     void PopClip();
@@ -123,6 +130,10 @@ private:
     void Flush();
     // Makes the batch ready for one more quad of this kind; false when its texture cannot be had.
     bool StartBatch(Texture* texture, Texture* secondTexture, BlendMode blend, const ShaderProgram* program, Tint tint);
+    void AddQuad(const Quad& quad);
+    // Draws a quad that an opaque area still to come hides partly, around that area; false when it is drawn whole.
+    bool DrawAroundOpaqueArea(const Quad& quad, Texture* texture, Texture* secondTexture, BlendMode blend,
+                              const ShaderProgram* program, Tint tint, float* hiddenArea);
     std::unique_ptr<Impl> impl_;
     FrameStats current_;
     FrameStats last_;

@@ -666,12 +666,15 @@ bool SpriteFrameCache::IsWanted(const Texture& page, double playTime) {
     return playTime - page.LastDrawn() <= kPageLifetime || playTime <= page.HeldUntil();
 }
 
-void SpriteFrameCache::DecodeAhead(const std::vector<std::string>& pictures) {
+std::vector<Texture*> SpriteFrameCache::PagesOf(const std::vector<std::string>& pictures) const {
     std::vector<Texture*> pages;
-    for (const std::string& name : pictures)
-        if (const auto found = frames_.find(name); found != frames_.end() && found->second->texture)
-            pages.push_back(found->second->texture.get());
-    Texture::DecodeAhead(pages);
+    for (const std::string& name : pictures) {
+        const auto found = frames_.find(name);
+        if (found == frames_.end() || !found->second->texture) continue;
+        Texture* page = found->second->texture.get();
+        if (std::find(pages.begin(), pages.end(), page) == pages.end()) pages.push_back(page);
+    }
+    return pages;
 }
 
 void SpriteFrameCache::DecodeAhead(const std::vector<TexturePtr>& pages, double playTime) {

@@ -183,9 +183,9 @@ public:
     // kPageLifetime seconds of play. A page dropped is decoded again when next drawn.
     static constexpr double kPageLifetime = 60.0;
     void ExpirePages(const std::vector<Texture*>& drawn, double playTime);
-    // Starts decoding the pages of these pictures, before anything draws them (Texture::DecodeAhead). Pixels
-    // decoded ahead and not drawn go with the page's lifetime.
-    void DecodeAhead(const std::vector<std::string>& pictures);
+    // The pages that hold these pictures, each once; those not baked are left out. Pages decoded ahead
+    // (Texture::DecodeAhead) and not drawn let go of their pixels as an undrawn page drops its GPU copy.
+    std::vector<Texture*> PagesOf(const std::vector<std::string>& pictures) const;
     // Starts decoding the pages among these that are not loaded, so that the frame that first draws them finds their
     // pixels ready: what a screen about to be shown draws. They are held for kAheadHold seconds of play, so that
     // they are not dropped before that frame; only a frame that draws them keeps them for the page's lifetime, so

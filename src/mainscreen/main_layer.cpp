@@ -52,7 +52,7 @@ void MainLayer::OnShow() {
     MenuLayer::OnShow();
     registerTouchEventListener();
     MPProfile& online = state_.online;
-    if (online.UserId.empty()) online.UserId = GameApp::sharedGameManager()->GenerateUUID();
+    if (online.UserId.empty()) online.UserId = Manager().GenerateUUID();
     MarkScreenBack();
     swipePlot_ = -1;
     state_.session.IgnoreNextTouch = false;
@@ -61,7 +61,7 @@ void MainLayer::OnShow() {
     // The production shows at once, without a flash, also when there was no time away to replay.
     UpdateHUDVirusesPerSec(false);
     ScheduleUpdate();
-    GameApp::sharedGameManager()->PlayMusic();
+    Manager().PlayMusic();
     state_.session.UpdateGameWarningAllowed = true;
     if (FacebookManager::Get()->IsLoggedIn()) model_->FBFetchMeDetails(online.FBUserName.empty());
     Server().MPStartSession(nullptr, MPSessionMode::Start);
@@ -95,9 +95,9 @@ void MainLayer::OnApplicationEnterForeground() {
         HideHUDElement(hud_.HUDTimeSkip);
         UpdateTimeSkipWithVideoAdViruses();
     }
-    GameManager* manager = GameApp::sharedGameManager();
-    if (manager->IsShareInProgress() && manager->GetChosenSharePlatform() == kShareReturnsUnreported)
-        manager->OnShareState({platform::ShareReport::kSucceeded, "", kShareReturnsUnreported});
+    GameManager& manager = Manager();
+    if (manager.IsShareInProgress() && manager.GetChosenSharePlatform() == kShareReturnsUnreported)
+        manager.OnShareState({platform::ShareReport::kSucceeded, "", kShareReturnsUnreported});
 }
 
 // The saving that follows is the game manager's.
@@ -149,7 +149,7 @@ void MainLayer::OnExternalTaskBegin(bool endsOnForeground) {
 
 void MainLayer::OnExternalTaskEnd() {
     Session& session = state_.session;
-    if (GameApp::sharedGameManager()->IsInBackground()) {
+    if (Manager().IsInBackground()) {
         // The next return ends it, after its replay.
         session.ExternalTaskFlag = true;
         return;
@@ -197,10 +197,10 @@ void MainLayer::WriteNewGameValues() {
 // or when the game is back in front.
 void MainLayer::OnSocialShareDone(EShareResult result) {
     if (result != SHARE_NEEDS_LOGIN) return;
-    MenuScene* scene = GameApp::sharedGameManager()->GetMenuScene();
+    MenuScene* scene = Manager().GetMenuScene();
     if (auto* window = scene ? dynamic_cast<MultiplayerLayer*>(scene->GetMenuLayer(MENU_MULTIPLAYER)) : nullptr)
         window->SetTabToOpen(MP_TAB_FRIENDS);
-    if (GameApp::sharedGameManager()->IsInBackground())
+    if (Manager().IsInBackground())
         state_.session.PendingOverlayMenu = MENU_MULTIPLAYER;
     else
         ShowOverlayMenu(MENU_MULTIPLAYER, -1, -1);

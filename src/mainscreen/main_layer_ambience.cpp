@@ -8,9 +8,10 @@
 
 namespace {
 
+using farm_sounds::kBelch;
+using farm_sounds::kFart;
+using farm_sounds::Play;
 using farm_sounds::SoundFamily;
-constexpr SoundFamily kBelch{"belch", 3};
-constexpr SoundFamily kFart{"fart", 4};
 constexpr SoundFamily kEat = farm_sounds::kZombieEat;
 constexpr SoundFamily kIdle{"zombie_idle", 7};
 constexpr SoundFamily kFeed{"zombie_feed", 4};
@@ -26,14 +27,11 @@ constexpr double kDanceWait = 1.0, kDanceSpread = 1.0;
 constexpr float kEatingDelay = 0.7f;
 // A mode that brings its own noise shortens a long wait to this.
 constexpr float kLongWait = 3.0f;
-// Out of 100: after a pet a belch half the time; during a feeding, once a ham is cut, farts and belches.
-constexpr int kBelchChance = 50;
+// Out of 100: during a feeding, once a ham is cut, farts and belches.
 constexpr int kFeedFartsUpTo = 29;
 constexpr int kFeedBelchesUpTo = 59;
 
 float Wait(double a, double b) { return static_cast<float>(engine::Random::Between(a, b)); }
-
-void Play(const SoundFamily& family) { GameApp::sharedGameManager()->PlayRandomAudio(family.prefix, family.count, ""); }
 
 }  // namespace
 
@@ -56,7 +54,7 @@ void MainLayer::UpdateAmbientSounds(float dt) {
     if (ambientSoundTimer_ > 0.0f) return;
     if (ambientSoundState_ == kBelchDue) {
         ambientSoundState_ = kIdleMurmurs;
-        Play(engine::Random::Next() % 100 < kBelchChance ? kBelch : kFart);
+        farm_sounds::PlayFullBelly();
         return;
     }
     if (ambientSoundState_ == kEatingDue) {

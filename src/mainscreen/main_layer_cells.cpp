@@ -68,7 +68,7 @@ void MainLayer::SetupSideFeatures() {
     }
     sideFeatures_ = std::make_shared<SideFeatureParts>(*this, *this, *this);
     const engine::Size window = engine::Director::Get().GetDesignSize();
-    const float s = Manager().GetScaleUnitFactor();
+    const float s = S();
     cellsExtractor_ = engine::Node::Make<CellsExtractor>();
     cellsExtractor_->SetHooks(&sideFeatures_->extractorHooks);
     cellsExtractor_->SetPosition(window.width, window.height / 2.0f - kExtractorBelowCentre * s);

@@ -12,6 +12,7 @@
 #include "engine/ease.h"
 #include "engine/sprite.h"
 #include "farm/zombie_plot.h"
+#include "mainscreen/farm_sounds.h"
 #include "mainscreen/main_layer.h"
 #include "menu/main_menu_layer.h"
 #include "menu/tab_main_menu.h"
@@ -85,7 +86,7 @@ void MainLayer::ServeBrainCocktail(engine::Vec2 point) {
         glass->AddChild(std::move(picture), kZServedPicture);
     }
     const float H = engine::Director::Get().GetDesignSize().height;
-    const float s = Manager().GetScaleUnitFactor();
+    const float s = S();
     const float low = H / 2 - 460 * s;
     glass->Run(engine::Sequence(engine::MoveTo(0.5f, {point.x, low}),
                                 engine::EaseElasticOut(engine::MoveTo(2.0f, {point.x, point.y + 200 * s}), 0.3f),
@@ -118,10 +119,7 @@ void MainLayer::UpdateServedCocktail(float dt) {
     } else if (served.step == ServeStep::Drunk && modeElapsedTime_ >= kDrinkSeconds) {
         SetGameMode(GameMode::Normal);
         served.step = ServeStep::Done;
-        if (engine::Random::Next() % 100 < 50)
-            Manager().PlayRandomAudio("belch", 3, "");
-        else
-            Manager().PlayRandomAudio("fart", 4, "");
+        farm_sounds::PlayFullBelly();
     }
 }
 

@@ -62,7 +62,7 @@ void MainLayer::OpenZombox(int zombie, int part) {
     // A claim that was never shown to its end is paid before the next one takes its place.
     if (HasZomboxClaimPending()) AwardZomboxClaim();
     zomboxClaim_ = {zombie, part, false, {}};
-    MenuScene* scene = GameApp::sharedGameManager()->GetMenuScene();
+    MenuScene* scene = Manager().GetMenuScene();
     if (auto* claim =
             scene ? dynamic_cast<ClaimZombiePartLayer*>(scene->GetMenuLayer(MENU_CLAIM_ZOMBIE_PART)) : nullptr)
         claim->SetZombiePart(zombie, part);

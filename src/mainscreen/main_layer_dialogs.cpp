@@ -69,10 +69,7 @@ constexpr std::array<HUDDialogButton, 7> kHUDDialogButtons{{
     {hud::HUD_TAG_CORN_INFO, MENU_CORN, kInfoTap},
 }};
 
-MenuScene* Scene() {
-    GameManager* manager = GameApp::sharedGameManager();
-    return manager ? manager->GetMenuScene() : nullptr;
-}
+MenuScene* Scene() { return Manager().GetMenuScene(); }
 
 }  // namespace
 

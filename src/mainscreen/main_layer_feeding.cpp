@@ -24,9 +24,6 @@ constexpr int kHamsPerFeed = 10;
 constexpr float kFirstHamAfter = 0.5f;
 constexpr float kHamEvery = 2.0f;
 constexpr float kHamSpread = 0.5f;
-constexpr int kBelchSounds = 3;
-constexpr int kFartSounds = 4;
-constexpr int kBelchDraws = 50;
 constexpr int kHamZ = 79;
 constexpr int kFeedCornZ = 67;
 constexpr float kFeedCornLandsAbove = 70.0f;
@@ -85,12 +82,7 @@ void MainLayer::EndFeed() {
 int MainLayer::GetInstaFeedPrice() const { return model_->GetInstaFeedPrice(); }
 
 void MainLayer::InstaFeed(bool pay) {
-    if (model_->InstaFeed(pay)) {
-        if (engine::Random::Next() % 100 < kBelchDraws)
-            Manager().PlayRandomAudio("belch", kBelchSounds, "");
-        else
-            Manager().PlayRandomAudio("fart", kFartSounds, "");
-    }
+    if (model_->InstaFeed(pay)) farm_sounds::PlayFullBelly();
     if (hud_.HUDFedLevelIcon) {
         hud_.HUDFedLevelIcon->StopAllActions();
         hud_.HUDFedLevelIcon->SetScale(1.0f);
@@ -117,8 +109,7 @@ void MainLayer::UpdateCorn(double seconds) {
     scene_.CornBarBack->SetVisible(growing);
     scene_.CornBarFill->SetVisible(growing);
     engine::Rect fill = scene_.CornBarFill->GetTextureRect();
-    const float width = std::trunc(Manager().GetScaleUnitFactor() * kCornBarWidth *
-                                   static_cast<float>(feeding.CornProduceProgress / cornTime));
+    const float width = std::trunc(S() * kCornBarWidth * static_cast<float>(feeding.CornProduceProgress / cornTime));
     if (fill.size.width == width) return;
     fill.size.width = width;
     scene_.CornBarFill->SetTextureRect(fill);
@@ -129,7 +120,7 @@ void MainLayer::UpdateCornLabel() {
     if (!label) return;
     label->SetString(std::to_string(state_.feeding.Corn));
     // The dark plate behind the count follows its width.
-    const float s = Manager().GetScaleUnitFactor();
+    const float s = S();
     const engine::Size size = label->GetContentSize();
     const float scale = label->GetScale();
     engine::Rect plate = scene_.CornCountBack->GetTextureRect();
@@ -146,7 +137,7 @@ void MainLayer::SpawnFeedCorn() {
     if (!sideFeatures_ || !scene_.CornSprite) return;
     if (FeedCorn* corn = sideFeatures_->feedCorn.Take()) {
         const engine::Vec2 stack = scene_.CornSprite->GetPosition();
-        corn->Setup(stack.y + kFeedCornLandsAbove * Manager().GetScaleUnitFactor(), *this);
+        corn->Setup(stack.y + kFeedCornLandsAbove * S(), *this);
         corn->SetPosition(stack, false);
         AddChild(corn->shared_from_this(), kFeedCornZ);
     }
@@ -207,7 +198,7 @@ void MainLayer::Feed(HamPiece*) {
     const double now = GameManagerBase::GetTimeIntervalSinceOSRefDate();
     if (now > lastEatSoundTime_ + kEatSoundEvery) {
         lastEatSoundTime_ = now;
-        Manager().PlayRandomAudio(farm_sounds::kZombieEat.prefix, farm_sounds::kZombieEat.count, "");
+        farm_sounds::Play(farm_sounds::kZombieEat);
     }
 }
 

@@ -96,7 +96,7 @@ void MainLayer::update(float dt) {
 
 void MainLayer::KeepServicesAlive(float dt) {
     AdManager::Get()->Update(dt);
-    GameApp::sharedGameManager()->ValidateLoopedAudioWrappers();
+    Manager().ValidateLoopedAudioWrappers();
 }
 
 void MainLayer::UpdateAutosave() {
@@ -364,7 +364,7 @@ void MainLayer::UpdateVisitors(float dt) {
 void MainLayer::UpdatePopcornStand(float dt) {
     PopcornStand* stand = popcornStand_.get();
     if (!stand) return;
-    const bool canShowVideo = GameApp::sharedGameManager()->CanShowVideoAd();
+    const bool canShowVideo = Manager().CanShowVideoAd();
     double& popcorn = state_.timers.PopcornStandActivatedRemainingTime;
     const bool visit = state_.tutorial.CurrentTutorialStep >= TutorialStep::ServePopcorn &&
                        GetGameMode() == GameMode::Normal && stand->GetState() == PopcornStandState::Hidden &&
@@ -417,7 +417,7 @@ void MainLayer::OfferFeatureAnnouncement(float dt) {
     session.PendingFeatureUnlocked = -1;
     // The zomboxes come with one to open.
     if (feature == FEATURE_ZOMBOXES) AcquireZombox(false, "free");
-    MenuScene* scene = GameApp::sharedGameManager()->GetMenuScene();
+    MenuScene* scene = Manager().GetMenuScene();
     if (auto* dialog =
             scene ? dynamic_cast<FeatureUnlockedLayer*>(scene->GetMenuLayer(MENU_FEATURE_UNLOCKED)) : nullptr)
         dialog->SetupForFeature(feature);

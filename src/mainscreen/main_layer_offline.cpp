@@ -74,7 +74,7 @@ void MainLayer::CalcDeltaState() {
         // The player comes back from the fan page: the multiplayer window pays what the visit earned.
         if (session.FanpageVisited) {
             session.FanpageVisited = false;
-            MenuScene* scene = GameApp::sharedGameManager()->GetMenuScene();
+            MenuScene* scene = Manager().GetMenuScene();
             if (auto* window = scene ? dynamic_cast<MultiplayerLayer*>(scene->GetMenuLayer(MENU_MULTIPLAYER)) : nullptr)
                 window->OnExternalTaskEnd();
         }
@@ -95,7 +95,7 @@ void MainLayer::CalcDeltaState() {
 
 void MainLayer::ShowWelcomeBack(double away) {
     // The dialog reports the whole time away, also when hunger stopped production earlier.
-    MenuScene* scene = GameApp::sharedGameManager()->GetMenuScene();
+    MenuScene* scene = Manager().GetMenuScene();
     if (auto* welcome = scene ? dynamic_cast<WelcomeBackLayer*>(scene->GetMenuLayer(MENU_WELCOME_BACK)) : nullptr)
         welcome->SetDeltaTimeAndViruses(away, state_.session.OfflineVirusesSum);
     ShowOverlayMenu(MENU_WELCOME_BACK, -1, -1);

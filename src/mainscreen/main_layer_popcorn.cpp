@@ -6,6 +6,7 @@
 #include "features/popcorn/popcorn.h"
 
 #include "features/popcorn/popcorn_stand.h"
+#include "mainscreen/farm_sounds.h"
 #include "mainscreen/main_layer.h"
 #include "mainscreen/side_feature_parts.h"
 
@@ -20,7 +21,7 @@ constexpr float kKernelSpreadX = 40.0f;
 constexpr float kKernelFromY = 280.0f;
 constexpr float kKernelSpreadY = 20.0f;
 constexpr int kKernelZ = 39;
-constexpr int kKernelSounds = 3;
+constexpr farm_sounds::SoundFamily kKernel{"popcorn", 3};
 
 }  // namespace
 
@@ -36,7 +37,7 @@ void MainLayer::SpawnPopcorn() {
     if (!sideFeatures_ || !popcornStand_) return;
     Popcorn* kernel = sideFeatures_->popcorn.Take();
     if (!kernel) return;
-    const float s = GameApp::sharedGameManager()->GetScaleUnitFactor();
+    const float s = S();
     const float height = engine::Director::Get().GetDesignSize().height;
     auto r = [] { return static_cast<float>(engine::Random::Unit()); };
     kernel->Setup(height / 2.0f - kKernelFloorBelowCentre * s + (kKernelFloorMin + kKernelFloorSpread * r()) * s);
@@ -44,5 +45,5 @@ void MainLayer::SpawnPopcorn() {
                                                                           (kKernelFromY + kKernelSpreadY * r()) * s};
     kernel->SetPosition(from, false);
     AddChild(kernel->shared_from_this(), kKernelZ);
-    GameApp::sharedGameManager()->PlayRandomAudio("popcorn", kKernelSounds, "");
+    farm_sounds::Play(kKernel);
 }

@@ -46,7 +46,7 @@ void MainLayer::ResetGame() {
     HideTutorialOverlay(false);
     EnableHUDMenus();
     Setup();
-    GameApp::sharedGameManager()->ClearMappedUserStoreValues();
+    Manager().ClearMappedUserStoreValues();
     model_->ResetGame();
     // The tutorial starts again from its first step: its hand and message are ready, hidden.
     CreateTutorialNodes();
@@ -64,9 +64,9 @@ void MainLayer::SetupFromCloud() {
     HideTutorialOverlay(true);
     model_->ResetUpgrades();
     Setup();
-    GameManager* manager = GameApp::sharedGameManager();
-    manager->ClearMappedUserStoreValues();
-    manager->LoadState(true);
+    GameManager& manager = Manager();
+    manager.ClearMappedUserStoreValues();
+    manager.LoadState(true);
     ShowRestoredFarm();
     // The restored game waits for a new server session: until its reply the war score is not saved.
     state_.online.ServerCookie.clear();
@@ -79,7 +79,7 @@ void MainLayer::ShowRestoredFarm() {
     ShowFarmLocks();
     SetGameMode(GameMode::Normal);
     UpdateHUDPlayerLevel(false);
-    if (MenuScene* scene = GameApp::sharedGameManager()->GetMenuScene()) scene->HideOverlayMenu(true);
+    if (MenuScene* scene = Manager().GetMenuScene()) scene->HideOverlayMenu(true);
     EnableHUDMenus();
     ShowIf(hud_.ScreenDim, false);
     for (engine::Node* node : hud::NodeList{hud_.HUDTopStrip, hud_.HUDPlayerLevelBar, hud_.HUDPlayerLevel,

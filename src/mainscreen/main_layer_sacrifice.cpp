@@ -41,7 +41,7 @@ constexpr int kBurstZ = 23;
 constexpr engine::Color3B kRingColour{106, 197, 25};
 constexpr engine::Color3B kBurstColour{161, 229, 31};
 constexpr double kSoundsApart = 0.1;
-constexpr int kCutSounds = 7;
+constexpr farm_sounds::SoundFamily kCut{"zombie_cut", 7};
 
 }  // namespace
 
@@ -228,13 +228,12 @@ void MainLayer::PlayZombieCutSound() {
     const double now = GameManagerBase::GetTimeIntervalSinceOSRefDate();
     if (now <= lastCutSoundTime_ + kSoundsApart) return;
     lastCutSoundTime_ = now;
-    GameApp::sharedGameManager()->PlayRandomAudio("zombie_cut", kCutSounds, "");
+    farm_sounds::Play(kCut);
 }
 
 void MainLayer::PlayZombieDeathSound() {
     const double now = GameManagerBase::GetTimeIntervalSinceOSRefDate();
     if (now <= lastDeathSoundTime_ + kSoundsApart) return;
     lastDeathSoundTime_ = now;
-    GameApp::sharedGameManager()->PlayRandomAudio(farm_sounds::kZombieDeath.prefix, farm_sounds::kZombieDeath.count,
-                                                  "");
+    farm_sounds::Play(farm_sounds::kZombieDeath);
 }

@@ -57,8 +57,6 @@ private:
 }  // namespace
 
 void MainLayer::SaveState(bool toCloud) {
-    GameManager* manager = GameApp::sharedGameManager();
-    if (!manager) return;
     // While the plots are being cut, a save would keep neither the cut zombies nor their heads: the farm stays
     // saved as it was before, until the results begin and the sacrifice saves itself with the heads paid.
     if (IsCuttingForSacrifice()) return;
@@ -67,8 +65,9 @@ void MainLayer::SaveState(bool toCloud) {
     // So are what is still flying to its counter and what a time skip has yet to fly in: the save holds neither.
     PayCollectorsInFlight();
     PayTimeSkipStacks();
-    manager->ClearUserStoreStats();
-    UserStoreAdapter store(*manager, toCloud);
+    GameManager& manager = Manager();
+    manager.ClearUserStoreStats();
+    UserStoreAdapter store(manager, toCloud);
     model_->SaveGame(store, toCloud);
     SaveZombiePlots(store);
     SaveVisitors(store);
@@ -76,9 +75,7 @@ void MainLayer::SaveState(bool toCloud) {
 }
 
 void MainLayer::LoadState(bool fromCloud) {
-    GameManager* manager = GameApp::sharedGameManager();
-    if (!manager) return;
-    UserStoreAdapter store(*manager, fromCloud);
+    UserStoreAdapter store(Manager(), fromCloud);
     model_->LoadGame(store, fromCloud);
     // A game never saved has its first free spin soon, with its reminder.
     if (state_.timers.LastSaveTimestamp == 0.0) SetNextFreeSpinAndWinTime(true, true);
@@ -102,8 +99,7 @@ void MainLayer::TellSaveOutcome(bool afterSave) {
         case SaveMessageManner::Window: {
             // A new farm's welcome comes back once the player has read why the farm is new; any other dialog
             // is let be, and the message waits for it to close.
-            const GameManager* manager = GameApp::sharedGameManager();
-            const MenuScene* scene = manager ? manager->GetMenuScene() : nullptr;
+            const MenuScene* scene = Manager().GetMenuScene();
             const bool welcome = scene && scene->IsOverlayMenuVisible(MENU_WELCOME_TO_MOLDACRE);
             if (saveOutcomeTold_ || (IsOverlayVisible() && !welcome)) return;
             saveOutcomeTold_ = true;

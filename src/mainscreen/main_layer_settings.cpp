@@ -21,7 +21,7 @@ void MainLayer::OnRateGameOfferDone(bool later) {
     }
     rating.RateGameOfferTime = 0.0;
     // A build text of at least two characters ends the offers for this build.
-    rating.RateGameDoneForBuild = GameApp::sharedGameManager()->GetAppBuildString();
+    rating.RateGameDoneForBuild = Manager().GetAppBuildString();
 }
 
 int MainLayer::GetLifetimeZombiesSpawned() const {

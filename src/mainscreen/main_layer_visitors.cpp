@@ -683,8 +683,7 @@ void MainLayer::CommandoDamageZombies(float damage) {
     if (target->GetHealth() > 0.0) return;
     target->KillZombies();
     if (GetGameMode() == GameMode::Normal) ShowReviveMenuIfNeeded();
-    if (!state_.session.OfflineReplayRunning)
-        Manager().PlayRandomAudio(farm_sounds::kZombieDeath.prefix, farm_sounds::kZombieDeath.count, "");
+    if (!state_.session.OfflineReplayRunning) farm_sounds::Play(farm_sounds::kZombieDeath);
 }
 
 int MainLayer::GetCommandoAttackKills() const {

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "app/dialog_builders.h"
 #include "app/farm_screen.h"
 #include "app/game_app.h"
 #include "app/game_manager.h"
@@ -138,6 +139,7 @@ void MainMenuLayer::Build() {
 
     windowSprite_ =
         AddSprite("ui_main_window.png", {screen.width / 2.0f, screen.height / 2.0f - kFrameDown * k}, kZFrame);
+    ui::HidesWhatLiesUnder(*windowSprite_);
     titleLabel_ = AddText("title", windowSprite_->GetPosition() + engine::Vec2{0.0f, kTitleUp * k}, 0.5f, kZTitle);
     settingsButton_ =
         AddSprite("btn_circle.png", {screen.width - (dx + kSettingsFromCorner.x * k), dy + kSettingsFromCorner.y * k},

@@ -144,7 +144,7 @@ void Tab::StepFling(float dt) {
     const float out = GetLayerMaxOutDist();
     const float range = length - window;
     const bool vertical = scrollDirection_ == kVertical;
-    const float deceleration = kFlingDeceleration * Manager().GetScaleUnitFactor() * dt;
+    const float deceleration = kFlingDeceleration * S() * dt;
     const float position = GetLayerPosition();
     // Horizontal content runs from 0 down to -range, vertical from 0 up to range; both may go `out` beyond.
     const float low = vertical ? -out : -(range + out);

@@ -30,7 +30,7 @@ bool TabItemSettings::initWithParams(int id, const std::string& image, const std
     caption->SetPosition(0.0f, kCaptionY);
     caption->SetAnchorPoint({0.5f, 1.0f});
     caption->SetScale(kCaptionScale);
-    caption->SetMaxLineWidth(kCaptionWidth * GameApp::sharedGameManager()->GetScaleUnitFactor() / kCaptionScale);
+    caption->SetMaxLineWidth(kCaptionWidth * S() / kCaptionScale);
     SetDescriptionLabel(Add(std::move(caption), kZEntry));
     return true;
 }

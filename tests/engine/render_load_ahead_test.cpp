@@ -129,7 +129,9 @@ TEST_F(LoadAhead, PagesDecodedBeforeTheFirstFrameAreOnlyUploadedByIt) {
     Texture* early = cache.Find("early.png")->texture.get();
     Texture* unseen = cache.Find("unseen.png")->texture.get();
     Texture* later = cache.Find("later.png")->texture.get();
-    cache.DecodeAhead({"early.png", "unseen.png", "no such picture.png"});
+    const std::vector<Texture*> pages = cache.PagesOf({"early.png", "unseen.png", "early.png", "no such picture.png"});
+    EXPECT_EQ(pages, (std::vector<Texture*>{early, unseen}));
+    Texture::DecodeAhead(pages);
     EXPECT_TRUE(early->IsDecodedAhead() && unseen->IsDecodedAhead());
     EXPECT_FALSE(later->IsDecodedAhead() || early->IsLoaded());
     // A frame that needs it and a page that was not decoded ahead uploads both, and shows them as ever.

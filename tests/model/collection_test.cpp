@@ -33,6 +33,22 @@ TEST(ZombieCollectionRules, RegularZombiesAreUnlockedAndRankedAsAWhole) {
     for (int outside : {-1, kRegularZombies}) EXPECT_FALSE(HasZombieAnyPart(collection, outside)) << outside;
 }
 
+// What the glasses of the bar and the daily rewards may name: a kind within its family's count.
+TEST(ZombieCollectionRules, EachFamilyHasItsOwnNumberOfKinds) {
+    struct Case {
+        int type;
+        int kinds;
+    };
+    for (const Case& c : {Case{kZombieTypeRegular, kRegularZombies}, Case{kZombieTypeAnimal, kAnimalZombies},
+                          Case{kZombieTypeEpic, kEpicZombies}, Case{-1, 0}, Case{3, 0}}) {
+        EXPECT_EQ(ZombieKinds(c.type), c.kinds) << c.type;
+        EXPECT_EQ(IsZombieKind(c.type, 0), c.kinds > 0) << c.type;
+        EXPECT_EQ(IsZombieKind(c.type, c.kinds - 1), c.kinds > 0) << c.type;
+        EXPECT_FALSE(IsZombieKind(c.type, c.kinds)) << c.type;
+        EXPECT_FALSE(IsZombieKind(c.type, -1)) << c.type;
+    }
+}
+
 TEST(ZombieCollectionRules, TheAnimalAndEpicFamiliesCountTheirLockedPieces) {
     ZombieCollection collection;
     EXPECT_EQ(GetNonRegularZombiesLockedPieceCount(collection, kZombieTypeAnimal), 9 * kPiecesPerZombie);

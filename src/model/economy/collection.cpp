@@ -17,13 +17,22 @@ const PieceFlags* Pieces(const ZombieCollection& collection, int type, int index
     return nullptr;
 }
 
-int FamilySize(int type) {
-    if (type == kZombieTypeAnimal) return kAnimalZombies;
-    if (type == kZombieTypeEpic) return kEpicZombies;
-    return 0;
+}  // namespace
+
+int ZombieKinds(int type) {
+    switch (type) {
+        case kZombieTypeRegular:
+            return kRegularZombies;
+        case kZombieTypeAnimal:
+            return kAnimalZombies;
+        case kZombieTypeEpic:
+            return kEpicZombies;
+        default:
+            return 0;
+    }
 }
 
-}  // namespace
+bool IsZombieKind(int type, int index) { return index >= 0 && index < ZombieKinds(type); }
 
 bool IsAllZombiesUnlocked(const ZombieCollection& collection) {
     return std::ranges::none_of(collection.ZombieRank, [](int rank) { return rank == kLockedZombie; });
@@ -49,7 +58,7 @@ bool IsNonRegularZombieUnlocked(const ZombieCollection& collection, int type, in
 }
 
 bool IsAllNonRegularZombiesUnlocked(const ZombieCollection& collection, int type) {
-    for (int index = 0; index < FamilySize(type); ++index)
+    for (int index = 0; index < ZombieKinds(type); ++index)
         if (!IsNonRegularZombieUnlocked(collection, type, index)) return false;
     return true;
 }
@@ -69,7 +78,7 @@ std::vector<int> GetNonRegularZombieLockedPieces(const ZombieCollection& collect
 
 int GetNonRegularZombiesLockedPieceCount(const ZombieCollection& collection, int type) {
     int locked = 0;
-    for (int index = 0; index < FamilySize(type); ++index)
+    for (int index = 0; index < ZombieKinds(type); ++index)
         locked += GetNonRegularZombieLockedPieceCount(collection, type, index);
     return locked;
 }

@@ -12,6 +12,10 @@ namespace economy {
 inline constexpr int kZombieTypeRegular = 0;
 inline constexpr int kZombieTypeAnimal = 1;
 inline constexpr int kZombieTypeEpic = 2;
+// How many kinds the family of `type` has (`kRegularZombies`...); none for a number that names no family.
+int ZombieKinds(int type);
+// `index` names a kind of the family of `type`.
+bool IsZombieKind(int type, int index);
 // War points a complete epic zombie earns on its plot each period.
 inline constexpr int kEpicZombieWarPoints = 5;
 // What one piece costs: an animal card for an animal zombie, epic coins for an epic one.

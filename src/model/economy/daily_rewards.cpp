@@ -6,15 +6,13 @@
 #include <optional>
 #include <string>
 
-#include "model/state/collection.h"
+#include "model/economy/collection.h"
 
 namespace economy {
 namespace {
 
 constexpr std::int64_t kMaxAmount = std::numeric_limits<std::int32_t>::max();
 constexpr int kNoType = -1;
-
-enum ZombieType { ZOMBIE_REGULAR = 0, ZOMBIE_ANIMAL = 1, ZOMBIE_EPIC = 2 };
 
 std::optional<int> ParseInt(std::string_view text) {
     int value = 0;
@@ -135,18 +133,7 @@ int GetDailyRewardsDay(double secondsSinceStart) {
     return static_cast<int>(secondsSinceStart / kSecondsPerDay) + 1;
 }
 
-bool IsDailyRewardZombieKnown(int zombieType, int zombieIndex) {
-    switch (zombieType) {
-        case ZOMBIE_REGULAR:
-            return zombieIndex >= 0 && zombieIndex < kRegularZombies;
-        case ZOMBIE_ANIMAL:
-            return zombieIndex >= 0 && zombieIndex < kAnimalZombies;
-        case ZOMBIE_EPIC:
-            return zombieIndex >= 0 && zombieIndex < kEpicZombies;
-        default:
-            return false;
-    }
-}
+bool IsDailyRewardZombieKnown(int zombieType, int zombieIndex) { return IsZombieKind(zombieType, zombieIndex); }
 
 DailyRewardClaim PlanDailyRewardClaim(const Calendar& calendar) {
     DailyRewardClaim claim;

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "model/state/collection.h"
+#include "model/economy/collection.h"
 
 namespace economy {
 
@@ -16,8 +16,6 @@ constexpr int kRankBonusPercent = 100;
 constexpr float kAnimalPlotBonusPercent = 10.0f;
 constexpr double kFinishPriceSteps = 10.0;
 constexpr double kInstaFeedGold = 10.0;
-// The kinds of zombie a glass can show: regular, animal, epic.
-constexpr int kZombieKindsByType[] = {kRegularZombies, kAnimalZombies, kEpicZombies};
 
 std::uint64_t AddPercent(std::uint64_t total, float percent) {
     if (percent <= 0.0f) return total;
@@ -38,11 +36,6 @@ std::optional<std::vector<int>> SplitNumbers(std::string_view text) {
         if (comma == std::string_view::npos) return values;
         start = comma + 1;
     }
-}
-
-bool ZombieExists(int type, int index) {
-    return type >= 0 && type < static_cast<int>(std::size(kZombieKindsByType)) && index >= 0 &&
-           index < kZombieKindsByType[type];
 }
 
 }  // namespace
@@ -103,7 +96,7 @@ std::vector<GlassZombie> ParseGlassZombies(std::string_view types, std::string_v
     if (!typeList || !indexList || typeList->size() != indexList->size()) return {};
     std::vector<GlassZombie> zombies;
     for (std::size_t i = 0; i < typeList->size(); ++i) {
-        if (!ZombieExists((*typeList)[i], (*indexList)[i])) return {};
+        if (!IsZombieKind((*typeList)[i], (*indexList)[i])) return {};
         zombies.push_back({(*typeList)[i], (*indexList)[i]});
     }
     return zombies;
