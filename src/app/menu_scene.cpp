@@ -1,6 +1,8 @@
 #include "app/menu_scene.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "app/game_app.h"
@@ -134,10 +136,21 @@ void MenuScene::OnSceneRun(int menuId) {
 
 namespace {
 
+// The pages a layer draws: those it shows, and those of the pictures it draws a moment later.
+std::vector<engine::TexturePtr> PagesDrawnBy(const MenuLayer& layer) {
+    std::vector<engine::TexturePtr> pages = engine::PagesShownUnder(layer);
+    for (const std::string& name : layer.PicturesShownLater()) {
+        const engine::SpriteFramePtr frame = engine::SpriteFrameCache::Get().Find(name);
+        if (frame && frame->texture && std::find(pages.begin(), pages.end(), frame->texture) == pages.end())
+            pages.push_back(frame->texture);
+    }
+    return pages;
+}
+
 // A layer coming into view has the pages it draws decoded ahead, so that its first frame does not wait for them.
 void DecodeAheadFor(const MenuLayer* layer) {
     if (!layer) return;
-    engine::SpriteFrameCache::Get().DecodeAhead(engine::PagesShownUnder(*layer), engine::Director::Get().GetPlayTime());
+    engine::SpriteFrameCache::Get().DecodeAhead(PagesDrawnBy(*layer), engine::Director::Get().GetPlayTime());
 }
 
 // A layer leaving the view lets go of the pages held for it that it never drew, unless the layers still in view
@@ -146,7 +159,7 @@ void LetGoFor(const std::vector<engine::TexturePtr>& closing, std::initializer_l
     std::vector<engine::TexturePtr> kept;
     for (const MenuLayer* layer : stillShown) {
         if (!layer) continue;
-        std::vector<engine::TexturePtr> pages = engine::PagesShownUnder(*layer);
+        std::vector<engine::TexturePtr> pages = PagesDrawnBy(*layer);
         kept.insert(kept.end(), pages.begin(), pages.end());
     }
     engine::SpriteFrameCache::Get().LetGo(closing, kept, engine::Director::Get().GetPlayTime());
@@ -168,7 +181,7 @@ void MenuScene::ShowMenu(int menuId) {
     const int old = overlayId_;
     std::vector<engine::TexturePtr> closing;
     if (MenuLayer* shown = GetMenuLayer(old)) {
-        closing = engine::PagesShownUnder(*shown);
+        closing = PagesDrawnBy(*shown);
         shown->OnHide();
         shown->OnOverlayMenuHideAndShowOther(old);
         if (base) base->OnOverlayMenuHideAndShowOther(old);
@@ -183,7 +196,7 @@ void MenuScene::ShowMenu(int menuId) {
 void MenuScene::HideOverlayMenu(bool silent) {
     MenuLayer* shown = GetMenuLayer(overlayId_);
     if (!shown) return;
-    const std::vector<engine::TexturePtr> closing = engine::PagesShownUnder(*shown);
+    const std::vector<engine::TexturePtr> closing = PagesDrawnBy(*shown);
     shown->OnHide();
     const int old = overlayId_;
     overlayId_ = -1;

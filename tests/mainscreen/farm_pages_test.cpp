@@ -109,6 +109,19 @@ TEST_F(FarmPages, AScreenComingBackFindsItsDroppedPagesDecodedAhead) {
 
     show();
     EXPECT_EQ(uploadsOfTheFirstFrame(), 0);
+    scene.HideOverlayMenu(false);
+    // A dialog that spawns effects a moment after it shows has their pages decoded ahead too (its hearts).
+    ASSERT_TRUE(game.Show(MENU_HAVING_FUN_QUESTION, &error)) << error;
+    uploadsOfTheFirstFrame();
+    scene.HideOverlayMenu(false);
+    game.Wait(engine::SpriteFrameCache::kPageLifetime + 1);
+    game.Draw(1);
+    ASSERT_TRUE(game.Show(MENU_HAVING_FUN_QUESTION, &error)) << error;
+    EXPECT_EQ(uploadsOfTheFirstFrame(), 0);
+    scene.HideOverlayMenu(false);
+
+    show();
+    uploadsOfTheFirstFrame();
     // The wheel covers the farm, which is not drawn beneath it and loses its pages.
     game.Wait(engine::SpriteFrameCache::kPageLifetime + 1);
     game.Draw(1);
