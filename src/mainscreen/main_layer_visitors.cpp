@@ -13,7 +13,6 @@
 #include "dialogs/double_cat_gift_layer.h"
 #include "engine/actions.h"
 #include "engine/clock.h"
-#include "engine/director.h"
 #include "engine/ease.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
@@ -92,11 +91,6 @@ constexpr int kRaidRetreat = 4;
 constexpr double kRoseOfferInterval = 30.0;
 constexpr double kRoseOfferSpread = 10.0;
 constexpr float kRoseRetryFactor = 0.1f;
-
-Vec2 ScreenCentre() {
-    const engine::Size screen = engine::Director::Get().GetDesignSize();
-    return {screen.width / 2.0f, screen.height / 2.0f};
-}
 
 float Between(double a, double b) { return static_cast<float>(engine::Random::Between(a, b)); }
 
@@ -183,7 +177,7 @@ void MainLayer::AddCommandos(const VisitorHooks& hooks) {
     for (int index = 0; index < kCommandos; ++index) {
         if (commandos_[index]) continue;
         commandos_[index] = engine::Node::Make<Commando>();
-        commandos_[index]->SetPosition(ScreenCentre() + kCommandoFromCentre[index] * S());
+        commandos_[index]->SetPosition(WindowCentre() + kCommandoFromCentre[index] * S());
         commandos_[index]->Setup(index, hooks);
         AddChild(commandos_[index], kCommandoZ);
     }
@@ -205,7 +199,7 @@ void MainLayer::AddCatsAndDancer(const VisitorHooks& hooks) {
     if (!bellyDancer_) {
         bellyDancer_ = engine::Node::Make<BellyDancer>();
         bellyDancer_->Setup(hooks);
-        bellyDancer_->SetPosition(ScreenCentre() + kBellyDancerFromCentre * S());
+        bellyDancer_->SetPosition(WindowCentre() + kBellyDancerFromCentre * S());
         AddChild(bellyDancer_, kBellyDancerZ);
     }
 }
