@@ -28,7 +28,7 @@
 #include "mainscreen/main_layer.h"
 #include "model/economy/collection.h"
 #include "model/economy/visitors.h"
-#include "platform/services.h"
+#include "model/game_events.h"
 
 namespace {
 
@@ -99,10 +99,6 @@ DoubleCatGiftLayer* DoubleCatGiftDialog() {
     return scene ? dynamic_cast<DoubleCatGiftLayer*>(scene->GetMenuLayer(MENU_DOUBLE_CAT_GIFT)) : nullptr;
 }
 
-void LogEvent(const std::string& name) {
-    if (auto& analytics = platform::Services().analytics) analytics->LogEvent(name, {});
-}
-
 // The visitors' sounds go straight to the game's audio.
 void HookVisitorsToSounds(VisitorHooks& hooks) {
     hooks.playAudio = [](const std::string& name) { return PlaySound(name); };
@@ -155,7 +151,7 @@ void MainLayer::HookVisitorsToFarm(VisitorHooks& hooks) {
         OnVirusesChanged();
     };
     hooks.now = [] { return GameManagerBase::GetTimeIntervalSinceOSRefDate(); };
-    hooks.logEvent = LogEvent;
+    hooks.logEvent = [](const std::string& name) { game_events::LogEvent(name, {}); };
     hooks.onCatGiftBoxOpen = [this](Vec2 point) { OnCatGiftBoxOpen(point); };
     hooks.onCatHide = [this](Cat& cat) { OnCatHide(cat); };
     hooks.replayingTimeAway = [this] { return state_.session.OfflineReplayRunning; };
@@ -359,7 +355,7 @@ void MainLayer::OnCatGiftBoxOpen(Vec2 point) {
         HideCatGiftHint();
     }
     AddScore(economy::kCatGiftScore, false);
-    LogEvent("cat_gift_open");
+    game_events::LogEvent("cat_gift_open", {});
 
     if (economy::AdvanceDoubleCatGiftCounter(state_.rating.DoubleCatGiftNextCounter, Manager().CanShowVideoAd())) {
         catGifts_.offeredKind = static_cast<int>(kind);
