@@ -570,15 +570,18 @@ void PrintAllocations(const Frames& busiest) {
     std::printf("\n");
 }
 
-void PrintDay(const DayFigures& day, const FloorProgram& floor) {
+// As the line above, the floor frames' page, which is the benchmark's, is told apart from the game's last hour.
+void PrintDay(const DayFigures& day, double floorPageMb, const FloorProgram& floor) {
     const double growth = day.lastMb - day.firstMb;
     const double limit = floor.peakMb * kMaxResidentTimesFloor;
+    const double game = day.lastMb - floorPageMb;
     std::printf(
-        "  %-34s %9.1f MB after the first hour, %.1f after the last (%+.1f, highest %.1f; the last at most %.1f), "
-        "live nodes %zu -> %zu (flat within %.0f MB): %s\n",
-        "resident memory over a day", day.firstMb, day.lastMb, growth, day.highestMb, limit, day.firstNodes,
-        day.lastNodes, kFlatResidentMb,
-        Verdict(growth <= kFlatResidentMb && day.lastNodes <= day.firstNodes && day.lastMb <= limit));
+        "  %-34s %9.1f MB after the first hour, %.1f after the last (%+.1f, highest %.1f), %.1f of it the floor "
+        "frames' page; the game's last %.1f, %.2f times the floor program's peak %.1f (at most %.1f), live nodes %zu "
+        "-> %zu (flat within %.0f MB): %s\n",
+        "resident memory over a day", day.firstMb, day.lastMb, growth, day.highestMb, floorPageMb, game,
+        floor.ran ? game / floor.peakMb : 0.0, floor.peakMb, limit, day.firstNodes, day.lastNodes, kFlatResidentMb,
+        Verdict(floor.ran && growth <= kFlatResidentMb && day.lastNodes <= day.firstNodes && game <= limit));
 }
 
 }  // namespace
@@ -629,6 +632,6 @@ int main() {
     PrintReopened(reopened);
     PrintAllocations(busiest);
     PrintMemory(afterScreensMb, afterMinuteMb, opened, floorResidentMb, floorProgram);
-    PrintDay(day, floorProgram);
+    PrintDay(day, floorResidentMb, floorProgram);
     return g_allMet ? 0 : 1;
 }

@@ -70,6 +70,8 @@ float S() { return Manager().GetScaleUnitFactor(); }
 
 engine::Size Window() { return engine::Director::Get().GetDesignSize(); }
 
+engine::Vec2 WindowCentre() { return {Window().width / 2.0f, Window().height / 2.0f}; }
+
 int PlaySound(const std::string& name) { return Manager().PlayAudio(name); }
 
 bool GameApp::OnLaunched() {

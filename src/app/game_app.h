@@ -58,6 +58,9 @@ GameManager& Manager();
 float S();
 // The screen in design units: 2048 wide, 1152 to 1536 high.
 engine::Size Window();
+// The middle of the screen, where the dialogs' windows stand: a dialog places its buttons from it before its
+// window's picture is made.
+engine::Vec2 WindowCentre();
 // A sound effect by name, once at full volume: what most taps, pays and pops make. The invalid id while sounds
 // are off.
 int PlaySound(const std::string& name);

@@ -3,6 +3,9 @@
 // the player swipes sideways (no screen of the game turns them on).
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "app/common_layer.h"
 #include "app/swipe_pages.h"
 
@@ -23,6 +26,9 @@ public:
     virtual void OnBack() {}
     // The page this layer shows, for a dialog over it that returns to it there; -1 for a layer of one page.
     virtual int GetShownPage() const { return -1; }
+    // Pictures that the layer draws a moment after it shows (effects it spawns), whose pages are decoded ahead
+    // with those it shows.
+    virtual std::vector<std::string> PicturesShownLater() const { return {}; }
 
     // Hands the touch to MenuCallback with the first visible tagged child under it (clipping nodes are looked
     // into); true when one was found.

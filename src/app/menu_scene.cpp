@@ -1,5 +1,10 @@
 #include "app/menu_scene.h"
 
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
 #include "app/game_app.h"
 #include "app/game_manager.h"
 #include "app/menu_layer.h"
@@ -131,10 +136,33 @@ void MenuScene::OnSceneRun(int menuId) {
 
 namespace {
 
+// The pages a layer draws: those it shows, and those of the pictures it draws a moment later.
+std::vector<engine::TexturePtr> PagesDrawnBy(const MenuLayer& layer) {
+    std::vector<engine::TexturePtr> pages = engine::PagesShownUnder(layer);
+    for (const std::string& name : layer.PicturesShownLater()) {
+        const engine::SpriteFramePtr frame = engine::SpriteFrameCache::Get().Find(name);
+        if (frame && frame->texture && std::find(pages.begin(), pages.end(), frame->texture) == pages.end())
+            pages.push_back(frame->texture);
+    }
+    return pages;
+}
+
 // A layer coming into view has the pages it draws decoded ahead, so that its first frame does not wait for them.
 void DecodeAheadFor(const MenuLayer* layer) {
     if (!layer) return;
-    engine::SpriteFrameCache::Get().DecodeAhead(engine::PagesShownUnder(*layer), engine::Director::Get().GetPlayTime());
+    engine::SpriteFrameCache::Get().DecodeAhead(PagesDrawnBy(*layer), engine::Director::Get().GetPlayTime());
+}
+
+// A layer leaving the view lets go of the pages held for it that it never drew, unless the layers still in view
+// draw them.
+void LetGoFor(const std::vector<engine::TexturePtr>& closing, std::initializer_list<const MenuLayer*> stillShown) {
+    std::vector<engine::TexturePtr> kept;
+    for (const MenuLayer* layer : stillShown) {
+        if (!layer) continue;
+        std::vector<engine::TexturePtr> pages = PagesDrawnBy(*layer);
+        kept.insert(kept.end(), pages.begin(), pages.end());
+    }
+    engine::SpriteFrameCache::Get().LetGo(closing, kept, engine::Director::Get().GetPlayTime());
 }
 
 }  // namespace
@@ -151,7 +179,9 @@ void MenuScene::ShowMenu(int menuId) {
         return;
     }
     const int old = overlayId_;
+    std::vector<engine::TexturePtr> closing;
     if (MenuLayer* shown = GetMenuLayer(old)) {
+        closing = PagesDrawnBy(*shown);
         shown->OnHide();
         shown->OnOverlayMenuHideAndShowOther(old);
         if (base) base->OnOverlayMenuHideAndShowOther(old);
@@ -159,12 +189,14 @@ void MenuScene::ShowMenu(int menuId) {
     overlayId_ = menuId;
     layer->OnShow();
     DecodeAheadFor(layer);
+    if (!closing.empty()) LetGoFor(closing, {layer, base});
     if (old == -1 && base) base->OnOverlayMenuShow(menuId);
 }
 
 void MenuScene::HideOverlayMenu(bool silent) {
     MenuLayer* shown = GetMenuLayer(overlayId_);
     if (!shown) return;
+    const std::vector<engine::TexturePtr> closing = PagesDrawnBy(*shown);
     shown->OnHide();
     const int old = overlayId_;
     overlayId_ = -1;
@@ -172,6 +204,8 @@ void MenuScene::HideOverlayMenu(bool silent) {
     if (base && !silent) base->OnOverlayMenuHide(old);
     // The farm beneath may not have been drawn for a while, under a dialog that covered it.
     DecodeAheadFor(base);
+    // Closing may have shown the dialog that follows.
+    LetGoFor(closing, {base, GetMenuLayer(overlayId_)});
 }
 
 void MenuScene::OnHide() {

@@ -4,7 +4,6 @@
 
 #include "app/game_app.h"
 #include "app/menu_item_tags.h"
-#include "engine/director.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "model/game_model.h"
@@ -27,12 +26,6 @@ constexpr Vec2 kPictureFromButton{-50.0f, 300.0f};
 constexpr Vec2 kBadgeFromPicture{300.0f, -70.0f};
 constexpr engine::Color3B kGreen{133, 252, 106};
 
-// The window's middle: the buttons are made before the window's picture.
-Vec2 ScreenCentre() {
-    const engine::Size screen = engine::Director::Get().GetDesignSize();
-    return {screen.width / 2.0f, screen.height / 2.0f};
-}
-
 }  // namespace
 
 bool BellyDanceLayer::init() {
@@ -44,7 +37,7 @@ bool BellyDanceLayer::init() {
 
 void BellyDanceLayer::CreateMenuItems(MenuItems& items) {
     startButton_ = AddButton(items, MENU_ITEM_WATCH_VIDEO, "Start the belly dance now!",
-                             ScreenCentre() - Vec2{0.0f, kButtonBelow * S()});
+                             WindowCentre() - Vec2{0.0f, kButtonBelow * S()});
 }
 
 void BellyDanceLayer::OnShow() {

@@ -93,8 +93,7 @@ constexpr std::array<Quarter, 4> kQuarters{{{{0.0f, 0.0f}, {1.0f, 0.0f}},
 constexpr std::array<const char*, 4> kProgressMessages{"", "A new start.", "Halfway there!", "Only one more!"};
 
 float Unit() { return static_cast<float>(engine::Random::Unit()); }
-engine::Vec2 Centre() { return {Window().width / 2.0f, Window().height / 2.0f}; }
-engine::Vec2 FigureAt() { return Centre() - engine::Vec2{0.0f, kFigureDown}; }
+engine::Vec2 FigureAt() { return WindowCentre() - engine::Vec2{0.0f, kFigureDown}; }
 
 engine::FiniteActionPtr ElasticMove(float seconds, engine::Vec2 to) {
     return engine::EaseElasticOut(engine::MoveTo(seconds, to), kElasticPeriod);
@@ -115,7 +114,7 @@ bool ClaimZombiePartLayer::init() {
     flash->SetVisible(false);
     flash_ = Add(std::move(flash), kZFlash);
 
-    auto banner = ui::Banner(Centre() + engine::Vec2{0.0f, kBannerUp}, kBannerSize.width * S(),
+    auto banner = ui::Banner(WindowCentre() + engine::Vec2{0.0f, kBannerUp}, kBannerSize.width * S(),
                              kBannerSize.height * S(), kBannerColour);
     banner->SetVisible(false);
     messageBanner_ = Add(std::move(banner), kZBack);
@@ -129,7 +128,7 @@ bool ClaimZombiePartLayer::init() {
 }
 
 void ClaimZombiePartLayer::CreateMenuItems(MenuItems& items) {
-    CreateBragMenuItem(items, Centre() - engine::Vec2{0.0f, kBragDown});
+    CreateBragMenuItem(items, WindowCentre() - engine::Vec2{0.0f, kBragDown});
 }
 
 void ClaimZombiePartLayer::SetZombiePart(int zombie, int part) {
@@ -156,7 +155,7 @@ void ClaimZombiePartLayer::OnShow() {
     flash_->SetVisible(false);
     messageBanner_->SetVisible(false);
     messageLabel_->SetVisible(false);
-    zombox_ = AddShown("zombox.png", Centre(), kZBack);
+    zombox_ = AddShown("zombox.png", WindowCentre(), kZBack);
     BuildFigure();
     SetState(kArrive);
     HideBragMenuItem();
@@ -200,8 +199,8 @@ void ClaimZombiePartLayer::SetState(int state) {
         case kArrive: {
             zombox_->SetVisible(true);
             const float half = zombox_->GetContentSize().height / 2.0f;
-            zombox_->SetPosition(Centre().x, -half);
-            zombox_->Run(ElasticMove(kArriveSeconds, Centre()));
+            zombox_->SetPosition(WindowCentre().x, -half);
+            zombox_->Run(ElasticMove(kArriveSeconds, WindowCentre()));
             for (engine::Sprite* sprite : {lockedPicture_, wonPart_})
                 if (sprite) sprite->SetVisible(false);
             for (engine::Sprite* sprite : ownedParts_)

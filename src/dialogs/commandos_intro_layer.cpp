@@ -2,7 +2,6 @@
 
 #include "app/game_app.h"
 #include "app/menu_item_tags.h"
-#include "engine/director.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "toolkit/my_menu_item.h"
@@ -24,11 +23,6 @@ constexpr float kPointerSpeed = 60.0f;
 constexpr float kIconColumn = 450.0f;
 constexpr float kIconRow = 120.0f;
 
-Vec2 ScreenCentre() {
-    const engine::Size screen = engine::Director::Get().GetDesignSize();
-    return {screen.width / 2.0f, screen.height / 2.0f};
-}
-
 }  // namespace
 
 bool CommandosIntroLayer::init() {
@@ -41,13 +35,13 @@ bool CommandosIntroLayer::init() {
 void CommandosIntroLayer::CreateMenuItems(MenuItems& items) {
     ButtonStyle style;
     style.pictures = "btn";
-    okButton_ = AddButton(items, MENU_ITEM_CLOSE, "I got it", ScreenCentre() - Vec2{0.0f, kButtonBelow * S()}, style);
+    okButton_ = AddButton(items, MENU_ITEM_CLOSE, "I got it", WindowCentre() - Vec2{0.0f, kButtonBelow * S()}, style);
 }
 
 void CommandosIntroLayer::OnShow() {
     ScheduleUpdate();
     const float s = S();
-    const Vec2 centre = ScreenCentre();
+    const Vec2 centre = WindowCentre();
     const float buttonY = okButton_->GetPosition().y;
 
     auto text =
@@ -77,8 +71,8 @@ void CommandosIntroLayer::update(float dt) {
     if (!pointer_ || GetWindow()->GetNumberOfRunningActions() > 0) return;
     // The pointer swings to and fro over 20 units.
     const float s = S();
-    const float right = ScreenCentre().x + kPointerRight * s;
-    const float left = ScreenCentre().x + kPointerLeft * s;
+    const float right = WindowCentre().x + kPointerRight * s;
+    const float left = WindowCentre().x + kPointerLeft * s;
     float x = pointer_->GetPosition().x + kPointerSpeed * s * pointerDirection_ * dt;
     if (pointerDirection_ > 0.0f && x >= right) {
         pointerDirection_ = -1.0f;

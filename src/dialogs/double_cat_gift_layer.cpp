@@ -9,7 +9,6 @@
 #include "app/game_manager.h"
 #include "app/menu_item_tags.h"
 #include "engine/clock.h"
-#include "engine/director.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "model/economy/visitors.h"
@@ -61,12 +60,6 @@ bool IsLargePicture(int kind) {
     return kind == static_cast<int>(CatGiftKind::InfectiousCells) || kind == static_cast<int>(CatGiftKind::Spin);
 }
 
-// The window's middle: the buttons are made before the window's picture.
-Vec2 ScreenCentre() {
-    const engine::Size screen = engine::Director::Get().GetDesignSize();
-    return {screen.width / 2.0f, screen.height / 2.0f};
-}
-
 }  // namespace
 
 bool DoubleCatGiftLayer::init() {
@@ -80,7 +73,7 @@ bool DoubleCatGiftLayer::init() {
 void DoubleCatGiftLayer::CreateMenuItems(MenuItems& items) {
     ButtonStyle style;
     style.labelScale = 0.65f;
-    videoButton_ = AddButton(items, MENU_ITEM_WATCH_VIDEO, "Get", ScreenCentre() + kButton * S(), style);
+    videoButton_ = AddButton(items, MENU_ITEM_WATCH_VIDEO, "Get", WindowCentre() + kButton * S(), style);
     // "Get" stands level with the video icon beside it, pressed or not.
     videoButton_->SetLabelDeltaPosition(engine::Vec2{0.0f, kVideoIcon.y} * S());
     videoButton_->SetLabelSelectedDeltaPosition(engine::Vec2{0.0f, -kVideoIconPressedDrop} * S());

@@ -10,6 +10,7 @@
 #include "engine/clock.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
+#include "farm/drops.h"
 #include "online/facebook_manager.h"
 
 namespace {
@@ -51,6 +52,8 @@ void HavingFunQuestionLayer::OnShow() {
     GetCloseSprite()->SetVisible(false);
     heartCountdown_ = kFirstHeart;
 }
+
+std::vector<std::string> HavingFunQuestionLayer::PicturesShownLater() const { return {Heart::kPicture}; }
 
 void HavingFunQuestionLayer::update(float dt) {
     MessageWindowLayer::update(dt);

@@ -2,6 +2,9 @@
 // request, "No" to the feedback request. It has to be answered.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "app/message_window_layer.h"
 #include "dialogs/dialogs_farm.h"
 
@@ -12,6 +15,8 @@ public:
     void OnShow() override;
     void MenuCallback(engine::Node* item) override;
     void CreateMenuItems(MenuItems& items) override;
+    // The hearts that rise around the picture.
+    std::vector<std::string> PicturesShownLater() const override;
 
 private:
     void SpawnHeart();

@@ -7,7 +7,6 @@
 #include "app/number_text.h"
 #include "engine/actions.h"
 #include "engine/clock.h"
-#include "engine/director.h"
 #include "engine/ease.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
@@ -34,11 +33,6 @@ constexpr float kElasticPeriod = 0.3f;
 // In 100: the chance that a doubling also drops a zombox.
 constexpr int kZomboxChance = 20;
 
-engine::Vec2 Center() {
-    const engine::Size size = engine::Director::Get().GetDesignSize();
-    return {size.width / 2.0f, size.height / 2.0f};
-}
-
 }  // namespace
 
 bool WelcomeBackLayer::init() {
@@ -64,7 +58,7 @@ bool WelcomeBackLayer::init() {
 void WelcomeBackLayer::CreateMenuItems(MenuItems& items) {
     ButtonStyle big;
     big.labelScale = kBigButtonLabelScale;
-    double_ = AddButton(items, kTagDouble, "Double idle viruses?!", Center() + kDoubleOffset * S(), big);
+    double_ = AddButton(items, kTagDouble, "Double idle viruses?!", WindowCentre() + kDoubleOffset * S(), big);
 }
 
 void WelcomeBackLayer::SetDeltaTimeAndViruses(double seconds, const engine::BigNumber& viruses) {

@@ -7,7 +7,6 @@
 #include "app/menu_item_tags.h"
 #include "app/menu_table.h"
 #include "engine/actions.h"
-#include "engine/director.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "platform/services.h"
@@ -27,12 +26,6 @@ constexpr engine::Vec2 kStartOffset{0.0f, -402.0f};
 constexpr float kCloudSyncAbove = 130.0f;
 constexpr float kCloudSyncSlide = 0.2f;
 
-// The window stands in the middle of the screen; the buttons are made before it.
-engine::Vec2 Center() {
-    const engine::Size size = engine::Director::Get().GetDesignSize();
-    return {size.width / 2.0f, size.height / 2.0f};
-}
-
 }  // namespace
 
 bool WelcomeToMoldacreLayer::init() {
@@ -44,7 +37,7 @@ bool WelcomeToMoldacreLayer::init() {
 void WelcomeToMoldacreLayer::CreateMenuItems(MenuItems& items) {
     ButtonStyle style;
     style.labelScale = 0.8f;
-    AddButton(items, MENU_ITEM_YES, "Yes! Let's go zombies!", Center() + kStartOffset * S(), style);
+    AddButton(items, MENU_ITEM_YES, "Yes! Let's go zombies!", WindowCentre() + kStartOffset * S(), style);
 }
 
 bool WelcomeToMoldacreLayer::OffersCloudSync() {

@@ -107,6 +107,11 @@ void TextField::SetMaxLength(std::size_t characters) {
 
 void TextField::SetCursorEnabled(bool enabled) { cursorEnabled_ = enabled; }
 
+void TextField::SetWidthLimit(float width) {
+    widthLimit_ = width;
+    Refresh();
+}
+
 bool TextField::InsertText(std::string_view utf8) {
     if (!entry_.Insert(utf8)) return false;
     blinkTime_ = 0.0f;
@@ -209,7 +214,10 @@ void TextField::Refresh() {
     const bool empty = entry_.Empty();
     label_->SetString(empty ? placeholder_ : entry_.Text());
     label_->SetColor(empty ? placeholderColor_ : textColor_);
-    const Size size = label_->GetContentSize();
+    const Size natural = label_->GetContentSize();
+    const bool tooWide = widthLimit_ > 0.0f && natural.width > widthLimit_;
+    label_->SetScale(tooWide ? widthLimit_ / natural.width : 1.0f);
+    const Size size = natural * label_->GetScale();
     SetContentSize(size);
     label_->SetPosition(size.width * 0.5f, size.height * 0.5f);
     // The cursor stands after the text, or before the placeholder.

@@ -61,6 +61,8 @@ public:
     void SetMaxLength(std::size_t characters);
     std::size_t GetMaxLength() const { return entry_.GetMaxLength(); }
     void SetCursorEnabled(bool enabled);
+    // The widest the text is drawn: a longer one is drawn smaller to fit, so it stays in its box. 0 is no limit.
+    void SetWidthLimit(float width);
 
     // Typing. Each returns whether the text changed.
     bool InsertText(std::string_view utf8);
@@ -96,6 +98,7 @@ private:
     Color3B placeholderColor_{166, 166, 166};
     Label* label_ = nullptr;
     float fontSize_ = 0.0f;
+    float widthLimit_ = 0.0f;
     Rect cursorRect_;  // in the field's own space
     float blinkTime_ = 0.0f;
     bool cursorEnabled_ = true;

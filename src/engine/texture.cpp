@@ -687,15 +687,35 @@ SpriteFramePtr SpriteFrameCache::Find(const std::string& name) {
 void SpriteFrameCache::ExpirePages(const std::vector<Texture*>& drawn, double playTime) {
     for (Texture* texture : drawn) texture->MarkDrawn(playTime);
     bool dropped = false;
-    for (const TexturePtr& page : pages_) {
-        if (playTime - page->LastDrawn() <= kPageLifetime) continue;
-        if (page->IsDecodedAhead()) page->DropDecodedAhead();
-        if (!page->IsLoaded()) continue;
-        page->Unload();
-        dropped = true;
-    }
+    for (const TexturePtr& page : pages_)
+        if (!IsWanted(*page, playTime)) dropped = Drop(*page) || dropped;
     // The driver's copies were large blocks; what the allocator keeps of them around goes back to the system.
     if (dropped) malloc_trim(0);
+}
+
+bool SpriteFrameCache::Drop(Texture& page) {
+    if (page.IsDecodedAhead()) page.DropDecodedAhead();
+    if (!page.IsLoaded()) return false;
+    page.Unload();
+    return true;
+}
+
+void SpriteFrameCache::LetGo(const std::vector<TexturePtr>& pages, const std::vector<TexturePtr>& stillShown,
+                             double playTime) {
+    bool dropped = false;
+    for (const TexturePtr& page : pages) {
+        // Only atlas pages come back from their files: a loose picture may live on the GPU alone.
+        if (!page || std::find(stillShown.begin(), stillShown.end(), page) != stillShown.end() ||
+            std::find(pages_.begin(), pages_.end(), page) == pages_.end())
+            continue;
+        page->ReleaseHold();
+        if (!IsWanted(*page, playTime)) dropped = Drop(*page) || dropped;
+    }
+    if (dropped) malloc_trim(0);
+}
+
+bool SpriteFrameCache::IsWanted(const Texture& page, double playTime) {
+    return playTime - page.LastDrawn() <= kPageLifetime || playTime <= page.HeldUntil();
 }
 
 std::vector<TexturePtr> SpriteFrameCache::PagesOf(const std::vector<std::string>& pictures) const {
@@ -713,7 +733,7 @@ void SpriteFrameCache::DecodeAhead(const std::vector<TexturePtr>& pages, double 
     std::vector<Texture*> wanted;
     for (const TexturePtr& page : pages) {
         if (!page) continue;
-        page->MarkDrawn(playTime);
+        page->HoldUntil(playTime + kAheadHold);
         wanted.push_back(page.get());
     }
     Texture::DecodeAhead(wanted);

@@ -83,6 +83,12 @@ public:
     // When it was last drawn, in seconds of play (Director::GetPlayTime).
     void MarkDrawn(double playTime) { lastDrawn_ = playTime; }
     double LastDrawn() const { return lastDrawn_; }
+    // Kept until then, in seconds of play, for a screen about to show that has not drawn it yet.
+    void HoldUntil(double playTime) {
+        if (playTime > heldUntil_) heldUntil_ = playTime;
+    }
+    double HeldUntil() const { return heldUntil_; }
+    void ReleaseHold() { heldUntil_ = 0.0; }
     // The pixels, straight alpha (read from the file again when the texture came from one).
     Image Pixels() const;
 
@@ -108,6 +114,7 @@ private:
     int height_ = 0;
     float unitsPerPixel_ = 1.0f;
     double lastDrawn_ = 0.0;
+    double heldUntil_ = 0.0;
     unsigned contextGeneration_ = 0;
     bool failed_ = false;
     bool opaque_ = false;
@@ -183,9 +190,14 @@ public:
     // (Texture::DecodeAhead) and not drawn let go of their pixels as an undrawn page drops its GPU copy.
     std::vector<TexturePtr> PagesOf(const std::vector<std::string>& pictures) const;
     // Starts decoding the pages among these that are not loaded, so that the frame that first draws them finds their
-    // pixels ready: what a screen about to be shown draws. They count as drawn now, so that they are not dropped
-    // before that frame.
+    // pixels ready: what a screen about to be shown draws. They are held for kAheadHold seconds of play, so that
+    // they are not dropped before that frame; only a frame that draws them keeps them for the page's lifetime, so
+    // a screen closed before it was drawn (a dialog dismissed at once) holds nothing for a minute.
+    static constexpr double kAheadHold = 5.0;
     void DecodeAhead(const std::vector<TexturePtr>& pages, double playTime);
+    // A screen leaves the view: the pages held for it go at once unless drawn within their lifetime or among
+    // `stillShown`, what the screens left in view draw. A dialog closed before its first frame keeps nothing.
+    void LetGo(const std::vector<TexturePtr>& pages, const std::vector<TexturePtr>& stillShown, double playTime);
     // Uploads the pages decoded ahead by the one above whose pixels are ready; called once a frame, before it is
     // drawn.
     void UploadDecodedAhead();
@@ -197,6 +209,10 @@ public:
     int LoadedPageCount() const;
 
 private:
+    // Drawn within its lifetime, or held for a screen about to draw it.
+    static bool IsWanted(const Texture& page, double playTime);
+    // Drops what the page holds, decoded ahead or on the GPU; whether a GPU copy went.
+    static bool Drop(Texture& page);
     std::unordered_map<std::string, SpriteFramePtr> frames_;
     std::vector<TexturePtr> pages_;
     std::vector<TexturePtr> decodingAhead_;

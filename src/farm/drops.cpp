@@ -249,7 +249,7 @@ bool Heart::init() { return GameObject::init(); }
 
 void Heart::Setup() {
     GameObject::Setup(nullptr, 0);
-    auto sprite = engine::Sprite::Create("heart.png");
+    auto sprite = engine::Sprite::Create(kPicture);
     sprite->SetScale(0.9f);
     sprite_ = Add(std::move(sprite));
     time_ = 0.0f;

@@ -102,6 +102,7 @@ private:
 // A heart that rises, leaning the way it flies, and fades out in half a second.
 class Heart : public GameObject {
 public:
+    static constexpr const char* kPicture = "heart.png";
     static constexpr float kLife = 0.5f;
     static constexpr float kFadeStart = 0.3f;
 

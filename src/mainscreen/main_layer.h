@@ -445,9 +445,10 @@ private:
     void ShowSpawnModeHUD();
     void ShowExtractModeHUD();
     void ShowSacrificeModeHUD();
-    void ShowFeedModeHUD();
     void ShowBellyDanceModeHUD();
-    void ShowCocktailServedModeHUD();
+    // What a sacrifice, a feeding, a dance and a served cocktail clear from the HUD: the revive button, the stats'
+    // buttons, the pet and corn corner, the multiplayer group, the normal mode's buttons and the stand.
+    void ClearHUDForFarmShow();
     // The menu, spawn, extract and sacrifice buttons, the raid notice and the multiplayer group, as the
     // tutorial and the plots allow.
     void ShowNormalModeButtons();

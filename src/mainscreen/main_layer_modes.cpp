@@ -45,13 +45,11 @@ void MainLayer::SetGameMode(GameMode mode) {
             ShowSacrificeModeHUD();
             break;
         case GameMode::Feed:
-            ShowFeedModeHUD();
+        case GameMode::CocktailServed:
+            ClearHUDForFarmShow();
             break;
         case GameMode::BellyDance:
             ShowBellyDanceModeHUD();
-            break;
-        case GameMode::CocktailServed:
-            ShowCocktailServedModeHUD();
             break;
     }
     if (previous == GameMode::Spawn) {
@@ -222,15 +220,19 @@ void MainLayer::ShowExtractModeHUD() {
     ShowHUDElement(hud_.HUDCloseButton, 130 * L.s + L.dY, true, false);
 }
 
-void MainLayer::ShowSacrificeModeHUD() {
+void MainLayer::ClearHUDForFarmShow() {
     hud_.ReviveMenu->SetVisible(false);
-    ShowStatsPanel(false);
-    HideHUDElement(hud_.HUDVirusesPerSecArrow);
     ShowStatsButtons(false);
     HidePetAndCornButtons();
     HideHUDMultiplayer();
     HideNormalModeButtons();
     HidePopcornStand();
+}
+
+void MainLayer::ShowSacrificeModeHUD() {
+    ClearHUDForFarmShow();
+    ShowStatsPanel(false);
+    HideHUDElement(hud_.HUDVirusesPerSecArrow);
     hud_.HUDSacrificeHintBack->SetVisible(true);
     hud_.HUDSacrificeHintLabel->SetVisible(true);
     Pulse(hud_.HUDSacrificeHintLabel);
@@ -238,22 +240,8 @@ void MainLayer::ShowSacrificeModeHUD() {
     state_.timers.TimeSkipWithVideoAdStartTime = 0.0;
 }
 
-void MainLayer::ShowFeedModeHUD() {
-    hud_.ReviveMenu->SetVisible(false);
-    ShowStatsButtons(false);
-    HidePetAndCornButtons();
-    HideHUDMultiplayer();
-    HideNormalModeButtons();
-    HidePopcornStand();
-}
-
 void MainLayer::ShowBellyDanceModeHUD() {
-    hud_.ReviveMenu->SetVisible(false);
-    HideHUDMultiplayer();
-    HideNormalModeButtons();
-    ShowStatsButtons(false);
-    HidePetAndCornButtons();
-    HidePopcornStand();
+    ClearHUDForFarmShow();
     hud_.HUDCollectBonusFrame->SetVisible(true);
     hud_.HUDCollectBonusBar->SetVisible(true);
     hud_.HUDCollectBonusLabel->SetVisible(true);
@@ -263,13 +251,4 @@ void MainLayer::ShowBellyDanceModeHUD() {
     hud_.HUDCollectBonusBar->SetTextureRect(bar);
     Pulse(hud_.HUDCollectBonusLabel);
     StepTutorialAside();
-}
-
-void MainLayer::ShowCocktailServedModeHUD() {
-    hud_.ReviveMenu->SetVisible(false);
-    HideHUDMultiplayer();
-    HideNormalModeButtons();
-    ShowStatsButtons(false);
-    HidePetAndCornButtons();
-    HidePopcornStand();
 }

@@ -13,7 +13,6 @@
 #include "dialogs/double_cat_gift_layer.h"
 #include "engine/actions.h"
 #include "engine/clock.h"
-#include "engine/director.h"
 #include "engine/ease.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
@@ -29,7 +28,7 @@
 #include "mainscreen/main_layer.h"
 #include "model/economy/collection.h"
 #include "model/economy/visitors.h"
-#include "platform/services.h"
+#include "model/game_events.h"
 
 namespace {
 
@@ -93,20 +92,11 @@ constexpr double kRoseOfferInterval = 30.0;
 constexpr double kRoseOfferSpread = 10.0;
 constexpr float kRoseRetryFactor = 0.1f;
 
-Vec2 ScreenCentre() {
-    const engine::Size screen = engine::Director::Get().GetDesignSize();
-    return {screen.width / 2.0f, screen.height / 2.0f};
-}
-
 float Between(double a, double b) { return static_cast<float>(engine::Random::Between(a, b)); }
 
 DoubleCatGiftLayer* DoubleCatGiftDialog() {
     MenuScene* scene = Manager().GetMenuScene();
     return scene ? dynamic_cast<DoubleCatGiftLayer*>(scene->GetMenuLayer(MENU_DOUBLE_CAT_GIFT)) : nullptr;
-}
-
-void LogEvent(const std::string& name) {
-    if (auto& analytics = platform::Services().analytics) analytics->LogEvent(name, {});
 }
 
 // The visitors' sounds go straight to the game's audio.
@@ -161,7 +151,7 @@ void MainLayer::HookVisitorsToFarm(VisitorHooks& hooks) {
         OnVirusesChanged();
     };
     hooks.now = [] { return GameManagerBase::GetTimeIntervalSinceOSRefDate(); };
-    hooks.logEvent = LogEvent;
+    hooks.logEvent = [](const std::string& name) { game_events::LogEvent(name, {}); };
     hooks.onCatGiftBoxOpen = [this](Vec2 point) { OnCatGiftBoxOpen(point); };
     hooks.onCatHide = [this](Cat& cat) { OnCatHide(cat); };
     hooks.replayingTimeAway = [this] { return state_.session.OfflineReplayRunning; };
@@ -183,7 +173,7 @@ void MainLayer::AddCommandos(const VisitorHooks& hooks) {
     for (int index = 0; index < kCommandos; ++index) {
         if (commandos_[index]) continue;
         commandos_[index] = engine::Node::Make<Commando>();
-        commandos_[index]->SetPosition(ScreenCentre() + kCommandoFromCentre[index] * S());
+        commandos_[index]->SetPosition(WindowCentre() + kCommandoFromCentre[index] * S());
         commandos_[index]->Setup(index, hooks);
         AddChild(commandos_[index], kCommandoZ);
     }
@@ -205,7 +195,7 @@ void MainLayer::AddCatsAndDancer(const VisitorHooks& hooks) {
     if (!bellyDancer_) {
         bellyDancer_ = engine::Node::Make<BellyDancer>();
         bellyDancer_->Setup(hooks);
-        bellyDancer_->SetPosition(ScreenCentre() + kBellyDancerFromCentre * S());
+        bellyDancer_->SetPosition(WindowCentre() + kBellyDancerFromCentre * S());
         AddChild(bellyDancer_, kBellyDancerZ);
     }
 }
@@ -365,7 +355,7 @@ void MainLayer::OnCatGiftBoxOpen(Vec2 point) {
         HideCatGiftHint();
     }
     AddScore(economy::kCatGiftScore, false);
-    LogEvent("cat_gift_open");
+    game_events::LogEvent("cat_gift_open", {});
 
     if (economy::AdvanceDoubleCatGiftCounter(state_.rating.DoubleCatGiftNextCounter, Manager().CanShowVideoAd())) {
         catGifts_.offeredKind = static_cast<int>(kind);

@@ -7,6 +7,7 @@
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
+#include "features/pets/pet.h"
 #include "menu/main_menu_farm.h"
 #include "menu/main_menu_layer.h"
 #include "menu/tab_item.h"
@@ -43,8 +44,6 @@ constexpr int kZInfo = 96;
 constexpr int kZInfoLabel = 97;
 constexpr engine::Color3B kLitStar{244, 255, 0};
 constexpr std::uint8_t kDarkStarOpacity = 100;
-
-constexpr std::array<const char*, kPetKinds> kPetWords{"chicken", "cow", "pig", "goat", "duck", "sheep"};
 
 std::string Replace(std::string text, const std::string& word, const std::string& by) {
     for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + by.size()))
@@ -301,7 +300,7 @@ TabItemParams TabMainMenu::GetItemParams(Purchasable* item) const {
         std::tie(params.icon, params.description) = UpgradeLook(*upgrade);
     } else if (auto* pet = dynamic_cast<PetItem*>(item)) {
         const int kind = pet->kind >= 0 && pet->kind < kPetKinds ? pet->kind : 0;
-        const std::string word = kPetWords[kind];
+        const std::string word = kPetNames[kind];
         if (pet->IsOwned()) {
             params.icon = "ui_pet_" + word + ".png";
             params.description = Replace(

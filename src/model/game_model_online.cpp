@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "engine/clock.h"
+#include "model/game_events.h"
 #include "model/game_model.h"
 #include "online/facebook_manager.h"
 #include "online/mp_server.h"
 #include "online/war/war_rewards.h"
-#include "platform/services.h"
 
 namespace {
 
@@ -116,7 +116,7 @@ bool GameModel::IsUserOnAddedPlayWithFriendsList(const std::string& id) const {
 
 void GameModel::SetFacebookConnectRewardDone() {
     state_.social.FacebookConnectRewardDone = true;
-    if (auto& analytics = platform::Services().analytics) analytics->LogEvent("facebook_connect", {});
+    game_events::LogEvent("facebook_connect", {});
 }
 
 void GameModel::ClearUpdateFBFriendsProfilePicturesCache() {

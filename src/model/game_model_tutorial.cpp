@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "model/game_events.h"
 #include "model/game_model.h"
-#include "platform/services.h"
 
 namespace {
 
@@ -111,5 +111,5 @@ void GameModel::GiveFirstCinemaTickets() {
 
 void GameModel::FinishTutorial() {
     GiveFirstCinemaTickets();
-    if (auto& analytics = platform::Services().analytics) analytics->LogEvent("tutorial_complete", {});
+    game_events::LogEvent("tutorial_complete", {});
 }

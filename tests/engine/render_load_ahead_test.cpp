@@ -182,7 +182,7 @@ TEST_F(LoadAhead, APageDecodedAheadIsDrawnWholeFromThosePixelsAndIsNotDroppedBef
     cache.ExpirePages({}, start + SpriteFrameCache::kPageLifetime + 1);
     ASSERT_FALSE(page->IsLoaded());
 
-    // Asked for ahead a minute later, it counts as drawn then: the next expiry keeps it for its frame.
+    // Asked for ahead a minute later, it is held for its frame: the next expiry keeps it.
     cache.DecodeAhead({page, page, nullptr}, start + 2 * SpriteFrameCache::kPageLifetime);
     EXPECT_TRUE(page->IsDecodedAhead());
     cache.WaitForDecodingAhead();
@@ -205,6 +205,63 @@ TEST_F(LoadAhead, APageDecodedAheadIsDrawnWholeFromThosePixelsAndIsNotDroppedBef
     EXPECT_EQ(At(shown, 8, 16), kRed);
     EXPECT_NEAR(At(shown, 24, 16).b, 128, 1);
     cache.UploadDecodedAhead();
+}
+
+// A page decoded ahead for a screen is held until that screen draws it; a screen closed or never drawn holds its
+// pages no longer, while a page that was drawn keeps its minute and a page still shown stays.
+TEST_F(LoadAhead, APageHeldForAScreenThatNeverDrawsItGoesWithoutWaitingAMinute) {
+    const fs::path assets = dir_ / "held";
+    fs::create_directories(assets / "graphics");
+    const std::array files{"shown-0.png", "closed-0.png", "dismissed-0.png", "beneath-0.png"};
+    std::ofstream atlas(assets / "graphics" / "held.atlas");
+    for (const char* file : files) {
+        ASSERT_TRUE(Solid(kRed)->Pixels().SavePng((assets / "graphics" / file).string()));
+        atlas << "page " << file << " 4 4\n";
+    }
+    for (std::size_t i = 0; i < files.size(); ++i) atlas << "frame held" << i << ".png " << i << " 0 0 4 4 0 0 4 4\n";
+    atlas.close();
+    SpriteFrameCache& cache = SpriteFrameCache::Get();
+    ASSERT_TRUE(cache.LoadAtlases(assets.string()));
+    std::vector<TexturePtr> pages;
+    for (std::size_t i = 0; i < files.size(); ++i)
+        pages.push_back(cache.Find("held" + std::to_string(i) + ".png")->texture);
+    const TexturePtr &shown = pages[0], &closed = pages[1], &dismissed = pages[2], &beneath = pages[3];
+    const TexturePtr loose = Solid(kRed);
+    const auto heldAndUploaded = [&](const std::vector<TexturePtr>& wanted, double playTime) {
+        cache.DecodeAhead(wanted, playTime);
+        cache.WaitForDecodingAhead();
+        cache.UploadDecodedAhead();
+    };
+    Image image;
+    const double start = 300000.0;
+    heldAndUploaded({shown, closed}, start);
+    ASSERT_TRUE(shown->IsLoaded() && closed->IsLoaded());
+    DrawFrame({{shown.get(), Square(0, 0, 32)}}, &image);
+    cache.ExpirePages(renderer_->DrawnTextures(), start + 1);
+    EXPECT_TRUE(closed->IsLoaded()) << "held for its screen's first frame";
+    cache.ExpirePages({}, start + SpriteFrameCache::kAheadHold + 2);
+    EXPECT_TRUE(shown->IsLoaded()) << "drawn, it keeps its minute";
+    EXPECT_FALSE(closed->IsLoaded()) << "never drawn, it is not kept for a minute";
+
+    // A dialog dismissed before its first frame lets go of its pages at once, but not of one drawn within its
+    // lifetime, one that a screen still shown draws, or a loose picture that lives on the GPU alone.
+    const double later = start + 10.0;
+    loose->Ensure();
+    heldAndUploaded({shown, dismissed, beneath, loose}, later);
+    cache.LetGo({shown, dismissed, beneath, loose, nullptr}, {beneath}, later + 1);
+    EXPECT_FALSE(dismissed->IsLoaded() || dismissed->IsDecodedAhead());
+    EXPECT_TRUE(shown->IsLoaded() && beneath->IsLoaded() && loose->IsLoaded());
+    cache.ExpirePages({}, later + 2);
+    EXPECT_TRUE(beneath->IsLoaded()) << "still held for the screen beneath";
+
+    // One let go while still decoding ahead is torn down safely, and any page let go comes back whole when drawn.
+    cache.DecodeAhead({closed}, later + 3);
+    cache.LetGo({closed}, {}, later + 3);
+    EXPECT_FALSE(closed->IsDecodedAhead());
+    cache.UploadDecodedAhead();
+    EXPECT_EQ(DrawFrame({{dismissed.get(), Square(0, 0, 32)}, {closed.get(), Square(32, 0, 32)}}, &image), 2);
+    EXPECT_EQ(At(image, 16, 16), kRed);
+    EXPECT_EQ(At(image, 48, 16), kRed);
 }
 
 TEST_F(LoadAhead, APageLetGoWhileDecodingAheadIsTornDownSafely) {

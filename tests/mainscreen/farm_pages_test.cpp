@@ -19,6 +19,7 @@
 #include "engine/texture.h"
 #include "harness/harness.h"
 #include "harness/late_farm.h"
+#include "mainscreen/main_layer.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -55,6 +56,9 @@ TEST_F(FarmPages, ALateFarmDrawsFromTheFarmsOwnPagesAlone) {
     harness::PresetLateFarm(game, "100000000000000000000");
     std::string error;
     ASSERT_TRUE(game.Launch(&error)) << error;
+
+    // A spin to be had: the wheel's sign shows its icon.
+    MainLayer::InMenuScene()->State().tickets.SpinAndWinSpinsCount = 1;
 
     const std::map<std::string, std::string> sets = PageSets();
     ASSERT_FALSE(sets.empty());
@@ -106,6 +110,19 @@ TEST_F(FarmPages, AScreenComingBackFindsItsDroppedPagesDecodedAhead) {
 
     show();
     EXPECT_EQ(uploadsOfTheFirstFrame(), 0);
+    scene.HideOverlayMenu(false);
+    // A dialog that spawns effects a moment after it shows has their pages decoded ahead too (its hearts).
+    ASSERT_TRUE(game.Show(MENU_HAVING_FUN_QUESTION, &error)) << error;
+    uploadsOfTheFirstFrame();
+    scene.HideOverlayMenu(false);
+    game.Wait(engine::SpriteFrameCache::kPageLifetime + 1);
+    game.Draw(1);
+    ASSERT_TRUE(game.Show(MENU_HAVING_FUN_QUESTION, &error)) << error;
+    EXPECT_EQ(uploadsOfTheFirstFrame(), 0);
+    scene.HideOverlayMenu(false);
+
+    show();
+    uploadsOfTheFirstFrame();
     // The wheel covers the farm, which is not drawn beneath it and loses its pages.
     game.Wait(engine::SpriteFrameCache::kPageLifetime + 1);
     game.Draw(1);

@@ -145,6 +145,8 @@ TEST_F(Wheel, WithNoSpinLeftTheFreeSpinIsClaimedWithATrailer) {
     game_->Wait(6.0);  // the trailer
     EXPECT_EQ(State().tickets.SpinAndWinSpinsCount, 1);
     EXPECT_TRUE(Shows("1 spin"));
+    EXPECT_TRUE(Shows("Spin the roulette!")) << "the claim is made: the message asks for the swipe";
+    EXPECT_FALSE(Shows("Claim your spin!"));
     EXPECT_TRUE(Shows("FREE SPIN IN"));
     bool countdown = false;
     for (const engine::DumpEntry& entry : game_->Dump()) countdown |= entry.text.starts_with("11h 59m ");

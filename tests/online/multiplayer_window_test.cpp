@@ -219,6 +219,25 @@ TEST_F(MultiplayerGame, ANameThatIsTakenIsRefusedForThreeSecondsAndTheFieldKeeps
     EXPECT_EQ(Main().Server().Profile().PlayerNameTemp, "");
 }
 
+TEST_F(MultiplayerGame, ANameBeingTypedIsDrawnSmallerWhenLongSoThatItStaysInItsBox) {
+    Launch();
+    Open();
+    TapNode(Window().GetChildByTag(MultiplayerLayer::kSettingsTag));
+    auto& settings = static_cast<TabMPSettings&>(*Window().GetTab(MP_TAB_SETTINGS));
+    TapNode(settings.GetEditIcon());
+    engine::TextField& field = *settings.GetTextField();
+    const float fullHeight = field.GetContentSize().height;
+
+    game_->Type("Bo");
+    EXPECT_FLOAT_EQ(field.GetContentSize().height, fullHeight) << "a short name keeps its size";
+    game_->Type(std::string(30, 'W'));
+    const engine::Rect box = settings.GetNameBox()->GetBoundingBox();
+    const engine::Rect typed = field.GetBoundingBox();
+    EXPECT_LT(field.GetContentSize().height, fullHeight);
+    EXPECT_GE(typed.MinX(), box.MinX());
+    EXPECT_LE(typed.MaxX(), box.MaxX());
+}
+
 TEST_F(MultiplayerGame, TheNameThatTheLoopSendsLeavesTheWaitingLineWhenAnswered) {
     Launch({{"PlayerNameTemp", "Zed"}});
     Open();

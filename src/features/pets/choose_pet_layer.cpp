@@ -20,9 +20,8 @@
 
 namespace {
 
-constexpr std::array<const char*, kPetKindCount> kPetNames{"chicken", "cow", "pig", "goat", "duck", "sheep"};
 // Each picture stands on its feet, the body's centre a little right of the middle.
-constexpr std::array<float, kPetKindCount> kPictureAnchorX{0.59f, 0.59f, 0.56f, 0.59f, 0.56f, 0.53f};
+constexpr std::array<float, kPetKinds> kPictureAnchorX{0.59f, 0.59f, 0.56f, 0.59f, 0.56f, 0.53f};
 constexpr engine::Color3B kSilhouetteColour{0, 45, 80};
 constexpr engine::Color3B kBannerColour{17, 141, 240};
 constexpr engine::Color3B kLitStar{244, 255, 0};
@@ -66,7 +65,7 @@ void ChoosePetLayer::CreateMenuItems(MenuItems& items) {
 void ChoosePetLayer::OnShow() {
     OverlayLayer::OnShow();
     std::vector<int> owned;
-    for (int kind = 0; kind < kPetKindCount; ++kind) {
+    for (int kind = 0; kind < kPetKinds; ++kind) {
         const int rank = Model().GetPetRank(kind);
         const float x = CentreX() + (static_cast<float>(kind % 3) - 1.0f) * kColumnStep * S();
         const float y = kind < 3 ? CentreY() + kFirstRowAbove * S() : CentreY() - kSecondRowBelow * S();
@@ -170,7 +169,7 @@ void ChoosePetLayer::MenuCallback(engine::Node* item) {
     OverlayLayer::MenuCallback(item);
     if (!item) return;
     const int tag = item->GetTag();
-    if (tag >= kFirstPetTag && tag < kFirstPetTag + kPetKindCount) {
+    if (tag >= kFirstPetTag && tag < kFirstPetTag + kPetKinds) {
         ChoosePet(tag - kFirstPetTag);
     } else if (tag == kUnlockTag) {
         OnBack(false);

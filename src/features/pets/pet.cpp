@@ -26,7 +26,7 @@ struct PetLook {
 };
 
 // By PetKind. The goat has no catapult cry of its own.
-constexpr std::array<PetLook, kPetKindCount> kLooks{{
+constexpr std::array<PetLook, kPetKinds> kLooks{{
     {"pet_chicken", "chicken_voice", "chicken_catapult", "chicken_death", {39, 62}, {56, 40}, {-72, 47}, true},
     {"pet_cow", "cow_voice", "cow_catapult", "cow_death", {39, 62}, {48, 32}, {-72, 47}, true},
     {"pet_pig", "pig_voice", "pig_catapult", "pig_death", {39, 62}, {54, 34}, {-72, 36}, true},
@@ -128,7 +128,7 @@ void Pet::TintPips() {
 
 void Pet::Setup(int kind, int fedLevel, int feedProgress) {
     state_ = PetState::OnGround;
-    kind_ = std::clamp(kind, 0, kPetKindCount - 1);
+    kind_ = std::clamp(kind, 0, kPetKinds - 1);
     fedLevel_ = std::max(fedLevel, 0);
     feedProgress_ = std::max(feedProgress, 0);
     launchRequested_ = false;

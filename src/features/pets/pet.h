@@ -8,6 +8,7 @@
 
 #include "engine/geometry.h"
 #include "engine/node.h"
+#include "model/catalogue/catalogue.h"
 
 namespace engine {
 class Label;
@@ -15,7 +16,8 @@ class Sprite;
 }  // namespace engine
 
 enum class PetState { Inactive = 0, OnGround = 1, Flying = 2 };
-inline constexpr int kPetKindCount = 6;
+// By PetKind: the word the pet's pictures are named with ("ui_pet_chicken.png") and the menu calls it by.
+inline constexpr std::array<const char*, kPetKinds> kPetNames{"chicken", "cow", "pig", "goat", "duck", "sheep"};
 inline constexpr int kPetLevelPips = 6;
 
 // What the pet asks of the game around it.

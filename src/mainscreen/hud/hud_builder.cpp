@@ -3,6 +3,7 @@
 #include "engine/actions.h"
 #include "engine/ease.h"
 #include "mainscreen/hud/hud_nodes.h"
+#include "mainscreen/hud/node_builder.h"
 #include "toolkit/my_menu_item.h"
 
 namespace hud {
@@ -11,54 +12,9 @@ namespace {
 using engine::Color3B;
 using engine::Vec2;
 
-constexpr const char* kFont = "font.fnt";
-constexpr const char* kOutlinedFont = "font_outlined.fnt";
-constexpr const char* kBlank = "empty_texture.png";
-constexpr const char* kGlow = "fx_readytocollect.png";
-
 constexpr Color3B kHintBackColor{9, 6, 25};
 constexpr Color3B kRateUpColor{161, 255, 33};
 constexpr std::uint8_t kHintBackOpacity = 200;
-
-// Puts pictures, labels and filled rectangles under one parent, in creation order.
-class Builder {
-public:
-    Builder(engine::Node& parent, const Layout& layout) : parent_(parent), L(layout) {}
-
-    engine::Sprite* Picture(const std::string& name, Vec2 at, int z, int tag = engine::kNoTag) {
-        auto sprite = engine::Sprite::Create(name);
-        sprite->SetPosition(at);
-        return parent_.Add(std::move(sprite), z, tag);
-    }
-    engine::Label* Text(const std::string& text, const char* font, Vec2 at, int z, float scale = 1.0f) {
-        auto label = engine::Label::CreateWithBMFont(text, font);
-        label->SetPosition(at);
-        label->SetScale(scale);
-        return parent_.Add(std::move(label), z);
-    }
-    // A plain rectangle of `width` x `height` scale units.
-    engine::Sprite* Box(float width, float height, Vec2 at, int z, Color3B colour, std::uint8_t opacity = 255) {
-        engine::Sprite* box = Picture(kBlank, at, z);
-        box->SetTextureRect({0.0f, 0.0f, width, height});
-        box->SetColor(colour);
-        box->SetOpacity(opacity);
-        return box;
-    }
-    engine::Sprite* Hidden(engine::Sprite* sprite) {
-        sprite->SetVisible(false);
-        return sprite;
-    }
-    engine::Label* Hidden(engine::Label* label) {
-        label->SetVisible(false);
-        return label;
-    }
-
-private:
-    engine::Node& parent_;
-
-public:
-    const Layout& L;
-};
 
 void Spin(engine::Node* node, float secondsPerTurn) {
     node->Run(engine::RepeatForever(engine::RotateBy(secondsPerTurn, 360.0f)));

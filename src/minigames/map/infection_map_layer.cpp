@@ -54,8 +54,6 @@ constexpr int kZList = 103;
 constexpr int kZListNumber = 104;
 constexpr int kLevelsPerColumn = 6;
 
-Vec2 Centre() { return {Window().width / 2, Window().height / 2}; }
-
 float ShareOf(std::uint64_t infected, std::uint64_t population) {
     return population ? static_cast<float>(static_cast<double>(infected) / static_cast<double>(population)) : 0.0f;
 }
@@ -64,7 +62,7 @@ float ShareOf(std::uint64_t infected, std::uint64_t population) {
 
 engine::Vec2 InfectionMapLayer::GetContinentButtonCenter(int continent) {
     if (continent < 0 || continent >= kContinents) return {};
-    return Centre() + kContinentTable[static_cast<std::size_t>(continent)].button * S();
+    return WindowCentre() + kContinentTable[static_cast<std::size_t>(continent)].button * S();
 }
 
 void InfectionMapLayer::CreateMenuItems(MenuItems& items) {
@@ -231,7 +229,7 @@ void InfectionMapLayer::BuildContinent(int continent) {
     const Vec2 c = GetContinentButtonCenter(continent);
     nodes.map = AddForShow(engine::Sprite::Create(row.map), 93);
     nodes.map->SetAnchorPoint({0.0f, 0.0f});
-    nodes.map->SetPosition(Centre() + row.corner * s);
+    nodes.map->SetPosition(WindowCentre() + row.corner * s);
     auto label = [&](const std::string& text, Vec2 at, float scale, engine::Color3B colour, int z) {
         engine::Label* made = AddForShow(engine::Label::CreateWithBMFont(text, "font_outlined.fnt"), z);
         made->SetPosition(at);
@@ -250,7 +248,7 @@ void InfectionMapLayer::BuildContinent(int continent) {
 
 void InfectionMapLayer::BuildLevelUpPopup() {
     auto popup = engine::Node::Make<engine::Node>();
-    popup->SetPosition(Centre());
+    popup->SetPosition(WindowCentre());
     popup->SetVisible(false);
     for (float turn : {0.0f, 22.5f}) {
         auto glow = engine::Sprite::Create("fx_readytocollect.png");
@@ -407,7 +405,7 @@ void InfectionMapLayer::InfectContinent(int continent) {
         popup_->SetScale(1.0f);
         popup_->SetPosition({Window().width / 2, -Window().height / 2});
         popup_->StopAllActions();
-        popup_->Run(engine::Sequence(engine::EaseElasticOut(engine::MoveTo(2.0f, Centre()), 0.3f),
+        popup_->Run(engine::Sequence(engine::EaseElasticOut(engine::MoveTo(2.0f, WindowCentre()), 0.3f),
                                      engine::DelayTime(1.0f), engine::EaseBackIn(engine::ScaleTo(0.5f, 0.0f)),
                                      engine::Hide()));
     }
@@ -430,7 +428,7 @@ void InfectionMapLayer::update(float dt) {
     if (levelUpCountdown_ > 0.0f) return;
     levelUpCountdown_ = 0.0f;
     // The level's gold rises twice as fast as the other pick-ups.
-    Farm().SpawnItemCollect(this, Centre(), fmt::format("+{}", levelUpGold_), "icon_gold.png", engine::Color3B::White(),
-                            1.0f, 2.0f, 1.0f, {0.0f, 1.0f});
+    Farm().SpawnItemCollect(this, WindowCentre(), fmt::format("+{}", levelUpGold_), "icon_gold.png",
+                            engine::Color3B::White(), 1.0f, 2.0f, 1.0f, {0.0f, 1.0f});
     PlaySound("collect_gold");
 }

@@ -593,6 +593,8 @@ void SpinAndWinLayer::HandleVideoAdDidHide() {
         hand_->StopAllActions();
         hand_->SetVisible(false);
     }
+    // The spin is there to be had: the message says so rather than asking for a claim already made.
+    ShowMessage("Spin the roulette!");
     ShowHand(kHandSwipe);
     SetPendingAppEvent("VideoAd - claim spin");
     spinClaimedThisVisit_ = true;

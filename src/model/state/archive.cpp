@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <type_traits>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -29,140 +30,94 @@ T Checked(T value, T fallback, const Bounds<T>& bounds) {
     return std::clamp(value, bounds.min, bounds.max);
 }
 
+// The one pass each field makes: written when saving, read when loading, its default when resetting.
+template <typename T, typename Write, typename Read>
+void Pass(Archive::Mode mode, T& value, const T& fallback, Write write, Read read) {
+    switch (mode) {
+        case Archive::Mode::Save:
+            write();
+            break;
+        case Archive::Mode::Load:
+            value = read();
+            break;
+        case Archive::Mode::Reset:
+            value = fallback;
+            break;
+    }
+}
+
 }  // namespace
 
 void Archive::Field(const std::string& key, bool& value, bool fallback) {
-    switch (mode_) {
-        case Mode::Save:
-            store_->SetBool(key, value);
-            break;
-        case Mode::Load:
-            value = store_->GetBool(key, fallback);
-            break;
-        case Mode::Reset:
-            value = fallback;
-            break;
-    }
+    Pass(
+        mode_, value, fallback, [&] { store_->SetBool(key, value); }, [&] { return store_->GetBool(key, fallback); });
 }
 
 void Archive::Field(const std::string& key, int& value, int fallback, Bounds<int> bounds) {
-    switch (mode_) {
-        case Mode::Save:
-            store_->SetInteger(key, value);
-            break;
-        case Mode::Load:
-            value = Checked(store_->GetInteger(key, fallback), fallback, bounds);
-            break;
-        case Mode::Reset:
-            value = fallback;
-            break;
-    }
+    Pass(
+        mode_, value, fallback, [&] { store_->SetInteger(key, value); },
+        [&] { return Checked(store_->GetInteger(key, fallback), fallback, bounds); });
 }
 
 void Archive::Field(const std::string& key, float& value, float fallback, Bounds<float> bounds) {
-    switch (mode_) {
-        case Mode::Save:
-            store_->SetFloat(key, value);
-            break;
-        case Mode::Load:
-            value = Checked(store_->GetFloat(key, fallback), fallback, bounds);
-            break;
-        case Mode::Reset:
-            value = fallback;
-            break;
-    }
+    Pass(
+        mode_, value, fallback, [&] { store_->SetFloat(key, value); },
+        [&] { return Checked(store_->GetFloat(key, fallback), fallback, bounds); });
 }
 
 void Archive::Field(const std::string& key, double& value, double fallback, Bounds<double> bounds) {
-    switch (mode_) {
-        case Mode::Save:
-            store_->SetDouble(key, value);
-            break;
-        case Mode::Load:
-            value = Checked(store_->GetDouble(key, fallback), fallback, bounds);
-            break;
-        case Mode::Reset:
-            value = fallback;
-            break;
-    }
+    Pass(
+        mode_, value, fallback, [&] { store_->SetDouble(key, value); },
+        [&] { return Checked(store_->GetDouble(key, fallback), fallback, bounds); });
 }
 
 void Archive::FieldAsFloat(const std::string& key, double& value, double fallback, Bounds<double> bounds) {
-    switch (mode_) {
-        case Mode::Save:
-            store_->SetFloat(key, static_cast<float>(value));
-            break;
-        case Mode::Load:
-            value = Checked(static_cast<double>(store_->GetFloat(key, static_cast<float>(fallback))), fallback, bounds);
-            break;
-        case Mode::Reset:
-            value = fallback;
-            break;
-    }
+    Pass(
+        mode_, value, fallback, [&] { store_->SetFloat(key, static_cast<float>(value)); },
+        [&] {
+            return Checked(static_cast<double>(store_->GetFloat(key, static_cast<float>(fallback))), fallback, bounds);
+        });
 }
 
 void Archive::Field(const std::string& key, std::string& value, const std::string& fallback) {
-    switch (mode_) {
-        case Mode::Save:
-            store_->SetString(key, value);
-            break;
-        case Mode::Load:
-            value = store_->GetString(key, fallback);
-            break;
-        case Mode::Reset:
-            value = fallback;
-            break;
-    }
+    Pass(
+        mode_, value, fallback, [&] { store_->SetString(key, value); },
+        [&] { return store_->GetString(key, fallback); });
 }
 
 void Archive::Field(const std::string& key, engine::BigNumber& value) {
-    switch (mode_) {
-        case Mode::Save:
-            store_->SetString(key, value.ToString());
-            break;
-        case Mode::Load: {
+    Pass(
+        mode_, value, engine::BigNumber(), [&] { store_->SetString(key, value.ToString()); },
+        [&] {
             bool ok = false;
             engine::BigNumber read = engine::BigNumber::FromString(store_->GetString(key, "0"), &ok);
-            value = ok ? std::move(read) : engine::BigNumber();
-            break;
-        }
-        case Mode::Reset:
-            value = engine::BigNumber();
-            break;
-    }
+            return ok ? std::move(read) : engine::BigNumber();
+        });
 }
 
 void Archive::Field(const std::string& key, std::uint64_t& value) {
-    switch (mode_) {
-        case Mode::Save:
-            store_->SetString(key, std::to_string(value));
-            break;
-        case Mode::Load:
-            if (!ParseUint64(store_->GetString(key, "0"), value)) value = 0;
-            break;
-        case Mode::Reset:
-            value = 0;
-            break;
-    }
+    Pass(
+        mode_, value, std::uint64_t{0}, [&] { store_->SetString(key, std::to_string(value)); },
+        [&] {
+            std::uint64_t read = 0;
+            return ParseUint64(store_->GetString(key, "0"), read) ? read : 0;
+        });
 }
 
 void Archive::Pieces(const std::string& key, PieceFlags& pieces) {
-    switch (mode_) {
-        case Mode::Save: {
+    Pass(
+        mode_, pieces, PieceFlags{},
+        [&] {
             std::string text(kPiecesPerZombie, '0');
             for (int i = 0; i < kPiecesPerZombie; ++i) text[i] = pieces[i] ? '1' : '0';
             store_->SetString(key, text);
-            break;
-        }
-        case Mode::Load: {
+        },
+        [&] {
             const std::string text = store_->GetString(key, std::string(kPiecesPerZombie, '0'));
-            for (int i = 0; i < kPiecesPerZombie; ++i) pieces[i] = i < static_cast<int>(text.size()) && text[i] == '1';
-            break;
-        }
-        case Mode::Reset:
-            pieces.fill(false);
-            break;
-    }
+            PieceFlags read{};
+            for (int i = 0; i < kPiecesPerZombie; ++i) read[i] = i < static_cast<int>(text.size()) && text[i] == '1';
+            return read;
+        });
 }
 
 void Archive::WriteOnly(const std::string& key, int value) {

@@ -110,6 +110,7 @@ void TabMPSettings::Setup() {
     auto field = engine::TextField::Create("<type your name here>", mp_tabs::kNameFont,
                                            static_cast<float>(static_cast<int>(mp_tabs::kNameFontSize * s)));
     field->SetMaxLength(kMaxNameLength);
+    field->SetWidthLimit(nameBox_->GetContentSize().width - 2.0f * kNameInsideBox * s);
     field->SetCursorEnabled(true);
     field->SetPosition(box);
     field->SetVisible(false);

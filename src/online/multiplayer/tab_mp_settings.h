@@ -43,6 +43,7 @@ public:
     static std::string NameResultMessage(MPUpdateNameResult result);
 
     engine::Label* GetNameLabel() const { return nameLabel_; }
+    engine::Sprite* GetNameBox() const { return nameBox_; }
     engine::Label* GetStatusLabel() const { return status_; }
     engine::Sprite* GetEditIcon() const { return editIcon_; }
     engine::Sprite* GetPortrait() const { return portrait_.get(); }
