@@ -14,6 +14,7 @@
 namespace {
 
 constexpr float kTextScale = 0.6f;
+constexpr const char* kRestoreKey = "restore";
 constexpr float kButtonX = 180.0f;
 constexpr float kCaptionBelow = 140.0f;
 constexpr float kStatusY = -260.0f;
@@ -150,7 +151,7 @@ void CloudSyncLayer::MenuCallback(engine::Node* item) {
     if (item == loadButton_ && item->GetTag() == kLoadTag) {
         const bool loaded = Cloud()->IsAvailable() && Manager().HasStateStoredOnCloud();
         Load();
-        // The restore has closed the dialog and rebuilt the farm; nothing here is left to act on.
+        // The restore is on its way: it closes the dialog and rebuilds the farm.
         if (loaded) return;
     } else if (item == saveButton_ && item->GetTag() == kSaveTag) {
         Save();
@@ -167,7 +168,9 @@ void CloudSyncLayer::Load() {
     loadButton_->SetScale(kPressedScale);
     status_->SetString("Game progress loaded from the cloud.");
     date_->SetVisible(false);
-    Dialogs().SetupFromCloud();
+    // The restore closes this dialog. Made inside the tap, it would leave the touch to fall through to the farm,
+    // which would collect the plot under the button from the game just restored; it waits for the next frame.
+    ScheduleOnce([this](float) { Dialogs().SetupFromCloud(); }, 0.0f, kRestoreKey);
 }
 
 void CloudSyncLayer::Save() {

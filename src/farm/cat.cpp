@@ -8,6 +8,7 @@
 #include "engine/ease.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
+#include "model/state/zombie_plot_record.h"
 
 namespace {
 
@@ -35,7 +36,6 @@ const CatPoseRow* Row(CatPose pose) {
     return i >= 0 && i < static_cast<int>(kPoses.size()) ? &kPoses[i] : nullptr;
 }
 
-constexpr int kPlots = 9;
 constexpr int kHomePlot = 6;
 constexpr Vec2 kHomeOffset{-40, 280};
 constexpr int kHomeZ = 4;
@@ -304,9 +304,9 @@ void Cat::ShowEyesOpen(bool open) {
 
 void Cat::ChooseZombiePlotAndSpawn(bool anyPlot) {
     if (state_ == CatState::Resting) state_ = CatState::Roaming;
-    int plot = engine::Random::Next() % kPlots;
+    int plot = engine::Random::Next() % kPlotCount;
     if (!anyPlot) {
-        while (plot == plot_) plot = engine::Random::Next() % kPlots;
+        while (plot == plot_) plot = engine::Random::Next() % kPlotCount;
     }
     plot_ = plot;
     playCount_ = 0;

@@ -11,15 +11,16 @@ const std::vector<ZombieFigureRow> kDrawnRows{
 };
 
 // The body's squash half-period in seconds, the same whether or not a kind is drawn yet.
-constexpr std::array<float, 45> kRegularBodyHalfPeriods{
+constexpr std::array<float, kRegularZombies> kRegularBodyHalfPeriods{
     0.3f,  0.6f,  0.3f,  0.4f, 0.35f, 0.38f, 0.5f,  0.4f,  0.55f,  // 0-8
     0.35f, 0.3f,  0.4f,  0.7f, 0.6f,  0.35f, 0.55f, 0.35f, 0.3f,   // 9-17
     0.8f,  0.35f, 0.65f, 0.5f, 0.25f, 0.55f, 0.75f, 0.45f, 0.7f,   // 18-26
     0.55f, 0.8f,  0.45f, 0.3f, 0.4f,  0.75f, 0.26f, 0.32f, 0.7f,   // 27-35
     0.9f,  0.5f,  0.25f, 1.0f, 0.38f, 0.32f, 0.64f, 0.3f,  0.8f,   // 36-44
 };
-constexpr std::array<float, 9> kAnimalBodyHalfPeriods{0.4f, 0.25f, 0.35f, 0.55f, 0.4f, 0.3f, 0.7f, 0.45f, 0.8f};
-constexpr std::array<float, 5> kEpicBodyHalfPeriods{0.33f, 0.66f, 0.4f, 0.9f, 0.5f};
+constexpr std::array<float, kAnimalZombies> kAnimalBodyHalfPeriods{0.4f, 0.25f, 0.35f, 0.55f, 0.4f,
+                                                                   0.3f, 0.7f,  0.45f, 0.8f};
+constexpr std::array<float, kEpicZombies> kEpicBodyHalfPeriods{0.33f, 0.66f, 0.4f, 0.9f, 0.5f};
 
 // Kinds whose arms never swing: the first arm and the second, or the second alone.
 struct StillArms {
@@ -76,11 +77,11 @@ ZombieFigureRow PlainRow(ZombieType type, int index) {
 
 std::size_t Slot(ZombieType type, int index) {
     std::size_t slot = 0;
-    for (int t = 0; t < static_cast<int>(type); ++t) slot += static_cast<std::size_t>(kZombieKindCounts[t]);
+    for (int t = 0; t < static_cast<int>(type); ++t) slot += static_cast<std::size_t>(economy::ZombieKinds(t));
     return slot + static_cast<std::size_t>(index);
 }
 
-constexpr std::size_t kKindCount = 45 + 9 + 5;
+constexpr std::size_t kKindCount = kRegularZombies + kAnimalZombies + kEpicZombies;
 
 struct Table {
     std::array<ZombieFigureRow, kKindCount> rows;
@@ -90,8 +91,8 @@ struct Table {
 const Table& TheTable() {
     static const Table table = [] {
         Table t;
-        for (int type = 0; type < static_cast<int>(kZombieKindCounts.size()); ++type) {
-            for (int index = 0; index < kZombieKindCounts[type]; ++index) {
+        for (int type = 0; type < economy::kZombieTypes; ++type) {
+            for (int index = 0; index < economy::ZombieKinds(type); ++index) {
                 const auto kind = static_cast<ZombieType>(type);
                 t.rows[Slot(kind, index)] = PlainRow(kind, index);
             }
@@ -109,10 +110,7 @@ const Table& TheTable() {
 
 }  // namespace
 
-bool IsZombieKind(ZombieType type, int index) {
-    const int t = static_cast<int>(type);
-    return t >= 0 && t < static_cast<int>(kZombieKindCounts.size()) && index >= 0 && index < kZombieKindCounts[t];
-}
+bool IsZombieKind(ZombieType type, int index) { return economy::IsZombieKind(static_cast<int>(type), index); }
 
 std::string ZombieFileBaseName(ZombieType type, int index) {
     static constexpr std::array<const char*, 3> kPrefixes{"zombie", "animal_zombie", "epic_zombie"};

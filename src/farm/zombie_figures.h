@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/geometry.h"
+#include "model/economy/collection.h"
 #include "model/state/collection.h"
 
 enum class ZombieType : int {
@@ -15,9 +16,6 @@ enum class ZombieType : int {
     Animal = 1,
     Epic = 2,
 };
-
-// Kinds of each type, by type: the collection's counts.
-inline constexpr std::array kZombieKindCounts{kRegularZombies, kAnimalZombies, kEpicZombies};
 
 // True for the 59 kinds: type 0 to 2 and an index within the type.
 bool IsZombieKind(ZombieType type, int index);

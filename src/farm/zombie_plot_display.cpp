@@ -16,6 +16,7 @@
 #include "farm/zombie.h"
 #include "farm/zombie_plot.h"
 #include "farm/zombie_plot_look.h"
+#include "model/economy/collection.h"
 #include "model/game_model.h"
 #include "model/state/archive.h"
 
@@ -128,8 +129,7 @@ void ZombiePlot::LoadState(SaveStore& store) {
     }
     // Zombies stored on a plot that is not marked bought: the zombies count, the plot is bought.
     if (saved_.NumberOfZombies > 0) saved_.State = ZombiePlotState::Active;
-    const bool kindKnown = saved_.ZombieType >= 0 && saved_.ZombieType < static_cast<int>(kZombieKindCounts.size()) &&
-                           saved_.ZombieIndex >= 0 && saved_.ZombieIndex < kZombieKindCounts[saved_.ZombieType];
+    const bool kindKnown = economy::IsZombieKind(saved_.ZombieType, saved_.ZombieIndex);
     if (saved_.NumberOfZombies > 0 && !kindKnown) {
         // Zombies of a damaged kind come back as the regular zombie of the plot's own number.
         saved_.ZombieType = static_cast<int>(ZombieType::Regular);

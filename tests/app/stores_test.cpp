@@ -182,7 +182,7 @@ TEST(AppConfig, FreshDefaults) {
 }
 
 TEST(Localization, LookupsFallBackToTheEnglishText) {
-    const fs::path file = fs::temp_directory_path() / "moldacre-de.plist";
+    const fs::path file = fs::temp_directory_path() / ("moldacre-de-" + std::to_string(::getpid()) + ".plist");
     const std::string plist =
         "<?xml version=\"1.0\"?><plist><dict><key>TITLE</key><string>Titel</string><key>EMPTY</key><string/>"
         "</dict></plist>";

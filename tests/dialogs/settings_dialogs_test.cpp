@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <vector>
 
 #include <unistd.h>
 
@@ -26,6 +27,7 @@
 #include "features/cells/cells_extractor.h"
 #include "features/pets/pet.h"
 #include "harness/harness.h"
+#include "harness/late_farm.h"
 #include "mainscreen/hud/farm_scene.h"
 #include "mainscreen/main_layer.h"
 #include "map_store.h"
@@ -355,6 +357,39 @@ TEST_F(SettingsDialogs, ACloudSaveComesBackAfterAResetWithItsPlotsAndTheArcadeCo
         else
             EXPECT_EQ(value, saved) << key;
     }
+}
+
+TEST_F(SettingsDialogs, LoadingTheCloudCopyLeavesThePlotUnderTheButtonAsItWasSaved) {
+    harness::DriveOptions options;
+    options.dataDir = dir_.string();
+    options.store = desktop::Store::Amazon;
+    game_ = std::make_unique<harness::Harness>(options);
+    harness::PresetLateFarm(*game_, "1000000");
+    game_->Set("CloudSyncIntroDone", "true");
+    std::string error;
+    ASSERT_TRUE(game_->Launch(&error)) << error;
+    Scene().HideOverlayMenu(true);
+    game_->Wait(0.1);
+
+    Show(MENU_CLOUD_SYNC);
+    Tap(MENU_CLOUD_SYNC, CloudSyncLayer::kSaveTag);
+    const std::map<std::string, std::string> inTheCloud = Saved(Main().State());
+    const std::optional<engine::DumpEntry> load = Find(MENU_CLOUD_SYNC, CloudSyncLayer::kLoadTag);
+    ASSERT_TRUE(load);
+    const engine::Vec2 button = load->box.origin + engine::Vec2{load->box.size.width, load->box.size.height} / 2.0f;
+    bool beneath = false;
+    std::vector<engine::BigNumber> stacks;
+    for (int plot = 0; plot < kPlotCount; ++plot) {
+        beneath |= Main().GetZombiePlot(plot)->IsPointInside(button, false);
+        stacks.push_back(Main().GetZombiePlot(plot)->GetVirusesOnStack());
+    }
+    ASSERT_TRUE(beneath) << "a full plot lies under the button";
+
+    Tap(MENU_CLOUD_SYNC, CloudSyncLayer::kLoadTag);
+    EXPECT_EQ(game_->Overlay(), std::nullopt);
+    for (int plot = 0; plot < kPlotCount; ++plot)
+        EXPECT_EQ(Main().GetZombiePlot(plot)->GetVirusesOnStack(), stacks[plot]) << "collected by the tap: " << plot;
+    EXPECT_EQ(Saved(Main().State()).at("Viruses"), inTheCloud.at("Viruses"));
 }
 
 TEST_F(SettingsDialogs, ASaveThatNeverReachesTheCloudIsNotReportedAsSaved) {

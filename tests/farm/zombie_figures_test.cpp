@@ -10,8 +10,8 @@ constexpr engine::Vec2 kAbsent{-1.0f, -1.0f};
 
 template <class Check>
 void ForEveryKind(Check check) {
-    for (int type = 0; type < static_cast<int>(kZombieKindCounts.size()); ++type) {
-        for (int index = 0; index < kZombieKindCounts[type]; ++index) {
+    for (int type = 0; type < economy::kZombieTypes; ++type) {
+        for (int index = 0; index < economy::ZombieKinds(type); ++index) {
             const auto kind = static_cast<ZombieType>(type);
             SCOPED_TRACE(ZombieFileBaseName(kind, index));
             check(kind, index, ZombieFigureOf(kind, index));

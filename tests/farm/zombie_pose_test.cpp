@@ -153,8 +153,8 @@ protected:
 TEST_F(ZombiePoses, NoJointOpensAGapAtTheExtremes) {
     const char* shots = std::getenv("MOLDACRE_FIGURE_SHOTS");
     int drawn = 0;
-    for (int type = 0; type < static_cast<int>(kZombieKindCounts.size()); ++type) {
-        for (int index = 0; index < kZombieKindCounts[type]; ++index) {
+    for (int type = 0; type < economy::kZombieTypes; ++type) {
+        for (int index = 0; index < economy::ZombieKinds(type); ++index) {
             const auto kind = static_cast<ZombieType>(type);
             if (!IsZombieFigureDrawn(kind, index)) continue;
             ++drawn;

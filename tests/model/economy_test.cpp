@@ -31,7 +31,7 @@ TEST(PlotPrices, NewGameAndAfterAllNinePlots) {
                              "730000000000",
                              "1000000000000000",
                              "30000000000000000000"};
-    for (int plot = 0; plot < kPlots; ++plot) {
+    for (int plot = 0; plot < kPlotCount; ++plot) {
         EXPECT_EQ(GetZombiePlotPurchasePrice(plot, 1) / BigNumber(100), Hundredths(newGame[plot])) << plot;
     }
     // Once all nine are owned the last three read 2.2T, 60aa and 900bb; the others do not change.
@@ -225,11 +225,11 @@ TEST(CollectBonus, BaseAndZombies) {
 
 TEST(PlotPrices, TheLabelsReadAsThePlayerSeesThem) {
     const char* labels[] = {"0", "60", "720", "45K", "20M", "3.5B", "730B", "1aa", "30bb"};
-    for (int plot = 0; plot < kPlots; ++plot) {
+    for (int plot = 0; plot < kPlotCount; ++plot) {
         EXPECT_EQ(FormatBigNumberTextShortWithPostfix(GetZombiePlotPurchasePrice(plot, 1), false, true), labels[plot]);
     }
     const char* afterNine[] = {"2.2T", "60aa", "900bb"};
-    for (int plot = 6; plot < kPlots; ++plot) {
+    for (int plot = 6; plot < kPlotCount; ++plot) {
         EXPECT_EQ(FormatBigNumberTextShortWithPostfix(GetZombiePlotPurchasePrice(plot, 9), false, true),
                   afterNine[plot - 6]);
     }

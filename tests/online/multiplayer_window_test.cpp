@@ -238,6 +238,25 @@ TEST_F(MultiplayerGame, ANameBeingTypedIsDrawnSmallerWhenLongSoThatItStaysInItsB
     EXPECT_LE(typed.MaxX(), box.MaxX());
 }
 
+TEST_F(MultiplayerGame, AfterReturnATapOnTheNameBeingTypedGoesOnTypingWhereItLeftOff) {
+    Launch();
+    Open();
+    TapNode(Window().GetChildByTag(MultiplayerLayer::kSettingsTag));
+    auto& settings = static_cast<TabMPSettings&>(*Window().GetTab(MP_TAB_SETTINGS));
+    TapNode(settings.GetEditIcon());
+    engine::TextField& field = *settings.GetTextField();
+    game_->Type("Zombo");
+    field.Submit();  // Return: the keyboard lets go of the field, the name stays to be sent
+    game_->Type("King");
+    EXPECT_EQ(field.GetString(), "Zombo");
+
+    TapNode(settings.GetNameBox());
+    EXPECT_TRUE(field.IsAttached());
+    game_->Type("King");
+    EXPECT_EQ(field.GetString(), "ZomboKing");
+    EXPECT_TRUE(field.IsVisible());
+}
+
 TEST_F(MultiplayerGame, TheNameThatTheLoopSendsLeavesTheWaitingLineWhenAnswered) {
     Launch({{"PlayerNameTemp", "Zed"}});
     Open();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include <box2d/box2d.h>
+#include <unistd.h>
 
 #include "engine/render_fixture.h"
 #include "stage.h"
@@ -60,7 +61,8 @@ protected:
     void SetUp() override {
         Stage::SetUp();
         GameObjectHost::Install(&worldHost_);
-        const fs::path file = fs::temp_directory_path() / "moldacre-physics-bodies.plist";
+        const fs::path file =
+            fs::temp_directory_path() / ("moldacre-physics-bodies-" + std::to_string(::getpid()) + ".plist");
         std::ofstream(file, std::ios::binary) << kBodies;
         B2ShapeCache::Get().AddShapesWithFile(file.string());
         fs::remove(file);

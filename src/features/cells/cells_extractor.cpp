@@ -17,6 +17,7 @@
 #include "farm/zombie.h"
 #include "model/state/archive.h"
 #include "model/state/side_features.h"
+#include "model/state/zombie_plot_record.h"
 #include "toolkit/my_menu_item.h"
 
 namespace {
@@ -412,7 +413,7 @@ void CellsExtractor::OnRankUp() {
 void CellsExtractor::SpawnZombie() {
     KillZombie();
     if (glass_.empty() && hooks_) {
-        for (int plot = 0; plot < kPlots; ++plot)
+        for (int plot = 0; plot < kPlotCount; ++plot)
             if (hooks_->GetZombieCountOnPlot(plot) > 0)
                 glass_.push_back({hooks_->GetZombieTypeOnPlot(plot), hooks_->GetZombieIndexOnPlot(plot)});
     }

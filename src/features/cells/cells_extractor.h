@@ -56,7 +56,6 @@ private:
 class CellsExtractor : public engine::Node {
 public:
     static constexpr int kButtonTag = 13;
-    static constexpr int kPlots = 9;
 
     bool init() override;
     void update(float dt) override;

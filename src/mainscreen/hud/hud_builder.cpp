@@ -279,7 +279,7 @@ void BuildPlotButtons(engine::Node& layer, const Layout& L, const HudCallbacks& 
     const auto activated = [callbacks](engine::MenuItem* item) { callbacks.activated(item); };
     const auto pressed = [callbacks](engine::MenuItem* item) { callbacks.pressed(item); };
     const auto released = [callbacks](engine::MenuItem* item) { callbacks.released(item); };
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < kPlotCount; ++i) {
         const Vec2 at = L.Offset(L.ZombiePlotPosition(i), 0, -40);
 
         auto levelUp = MyMenuItem::create(engine::Sprite::Create("btn_levelup_normal.png"),

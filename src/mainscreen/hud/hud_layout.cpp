@@ -2,11 +2,13 @@
 
 #include <array>
 
+#include "model/state/zombie_plot_record.h"
+
 namespace hud {
 namespace {
 
 // The plots' offsets from plot 0, which lies at the bottom of the diamond and in front of the others.
-constexpr std::array<engine::Vec2, 9> kPlotOffsets{{
+constexpr std::array<engine::Vec2, kPlotCount> kPlotOffsets{{
     {0, 0},
     {-250, 150},
     {-500, 300},

@@ -10,6 +10,7 @@
 #include "engine/menu.h"
 #include "engine/sprite.h"
 #include "mainscreen/hud/hud_layout.h"
+#include "model/state/zombie_plot_record.h"
 
 class MyMenuItem;
 
@@ -161,9 +162,9 @@ struct HudNodes {
 
     // Over each plot: the spawn (level-up) button and the revive button.
     engine::Menu* LevelUpMenu = nullptr;
-    std::array<MyMenuItem*, 9> LevelUpButtons{};
+    std::array<MyMenuItem*, kPlotCount> LevelUpButtons{};
     engine::Menu* ReviveMenu = nullptr;
-    std::array<MyMenuItem*, 9> ReviveButtons{};
+    std::array<MyMenuItem*, kPlotCount> ReviveButtons{};
 };
 
 // A few nodes to show or hide together.

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "model/catalogue/purchasable.h"
+#include "model/state/zombie_plot_record.h"
 
 class Archive;
 
-inline constexpr int kPlotCount = 9;
 inline constexpr int kPetKinds = 6;
 inline constexpr int kBabeCount = 5;
 

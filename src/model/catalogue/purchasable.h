@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/big_number.h"
+#include "model/state/zombie_plot_record.h"
 
 enum class Currency { None = 0, Viruses = 1, ZombieHeads = 2, Gold = 3 };
 
@@ -26,8 +27,8 @@ enum class UpgradeType {
     ZomboxForViruses = 14,
 };
 
-// An upgrade's target plot when it applies to all nine.
-inline constexpr int kAllPlots = 9;
+// An upgrade's target plot when it applies to all nine: the number one past the last plot.
+inline constexpr int kAllPlots = kPlotCount;
 
 class Purchasable {
 public:

@@ -12,6 +12,7 @@ namespace economy {
 inline constexpr int kZombieTypeRegular = 0;
 inline constexpr int kZombieTypeAnimal = 1;
 inline constexpr int kZombieTypeEpic = 2;
+inline constexpr int kZombieTypes = 3;
 // How many kinds the family of `type` has (`kRegularZombies`...); none for a number that names no family.
 int ZombieKinds(int type);
 // `index` names a kind of the family of `type`.

@@ -6,7 +6,7 @@ namespace economy {
 
 namespace {
 
-constexpr std::array<PlotSetup, kPlots> kPlotSetups{{
+constexpr std::array<PlotSetup, kPlotCount> kPlotSetups{{
     {"0", "400", "100", 10, 0.6},
     {"6000", "6000", "1200", 20, 5},
     {"72000", "72000", "15000", 30, 15},
@@ -27,18 +27,18 @@ constexpr std::array kPlotZOrders{13, 11, 9, 11, 9, 7, 9, 7, 5};
 
 }  // namespace
 
-const PlotSetup& GetPlotSetup(int plot) { return kPlotSetups[plot < 0 || plot >= kPlots ? 0 : plot]; }
+const PlotSetup& GetPlotSetup(int plot) { return kPlotSetups[plot < 0 || plot >= kPlotCount ? 0 : plot]; }
 
 engine::BigNumber GetZombiePlotPurchasePrice(int plot, int plotsUnlocked) {
-    if (plot < 0 || plot >= kPlots) return {};
+    if (plot < 0 || plot >= kPlotCount) return {};
     if (IsAllZombiePlotsUnlocked(plotsUnlocked) && plot >= kFirstLatePlot) {
         return engine::BigNumber::FromString(kLatePurchasePrices[plot - kFirstLatePlot]);
     }
     return engine::BigNumber::FromString(kPlotSetups[plot].purchasePrice);
 }
 
-bool IsAllZombiePlotsUnlocked(int plotsUnlocked) { return plotsUnlocked == kPlots; }
+bool IsAllZombiePlotsUnlocked(int plotsUnlocked) { return plotsUnlocked == kPlotCount; }
 
-int GetZombiePlotZOrder(int plot) { return plot < 0 || plot >= kPlots ? -1 : kPlotZOrders[plot]; }
+int GetZombiePlotZOrder(int plot) { return plot < 0 || plot >= kPlotCount ? -1 : kPlotZOrders[plot]; }
 
 }  // namespace economy

@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "engine/big_number.h"
+#include "model/state/zombie_plot_record.h"
 
 namespace economy {
 
-inline constexpr int kPlots = 9;
 // The plots bought that open the main menu's zombie lab and zomboxes, its babes and its pets.
 inline constexpr int kZombieLabFromPlots = 4;
 inline constexpr int kBabesFromPlots = 5;

@@ -4,14 +4,15 @@
 #include <array>
 
 #include "engine/big_number.h"
+#include "model/state/zombie_plot_record.h"
 
 struct ProductionCache {
     double SpeedMultiplier = 1.0;
     bool SpeedMultiplierDirty = true;
     engine::BigNumber AllUpgradesMultiplier{1};
     bool AllUpgradesMultiplierDirty = true;
-    std::array<engine::BigNumber, 9> PlotUpgradesMultiplier{1, 1, 1, 1, 1, 1, 1, 1, 1};
-    std::array<bool, 9> PlotUpgradesMultiplierDirty{true, true, true, true, true, true, true, true, true};
+    std::array<engine::BigNumber, kPlotCount> PlotUpgradesMultiplier{1, 1, 1, 1, 1, 1, 1, 1, 1};
+    std::array<bool, kPlotCount> PlotUpgradesMultiplierDirty{true, true, true, true, true, true, true, true, true};
     int ZombieHeadsBonusPerHead = 2;  // percent of production per zombie head
     bool ZombieHeadsBonusPerHeadDirty = true;
     engine::BigNumber ZombieHeadsTotalProductionBonus;  // percent

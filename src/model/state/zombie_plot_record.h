@@ -10,6 +10,9 @@ class Archive;
 // 0 locked, 1 for sale (the next plot the player can buy), 2 bought: holds zombies, or held them before a raid.
 enum class ZombiePlotState : int { Locked = 0, ForSale = 1, Active = 2 };
 
+// The farm's plots, nine in a diamond; plot 0 at its bottom.
+inline constexpr int kPlotCount = 9;
+
 // No zombie kind chosen yet.
 inline constexpr int kNoZombieKind = -1;
 

@@ -253,6 +253,13 @@ void TabMPSettings::HandleTouch(int tag) {
     }
 }
 
+void TabMPSettings::HandleTouch(const engine::Touch& touch) {
+    if (built_ && textField_->IsVisible() && !textField_->IsAttached() &&
+        IsPointInNode(touch.GetLocation(), nameBox_, true))
+        textField_->Attach();
+    TabMultiplayer::HandleTouch(touch);
+}
+
 void TabMPSettings::OnTextFieldEvent(engine::TextField&, engine::TextField::Event event) {
     static constexpr const char* kEventNames[] = {"attach", "detach", "inster text", "delete"};
     engine::Log("%s", kEventNames[static_cast<int>(event)]);

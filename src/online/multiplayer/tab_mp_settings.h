@@ -28,7 +28,8 @@ public:
     void Setup() override;
     void Release() override;
     void HandleTouch(int tag) override;
-    using Tab::HandleTouch;
+    // A tap on the name being typed gives it the keyboard back, once Return has let it go.
+    void HandleTouch(const engine::Touch& touch) override;
     void OnImageAsyncLoaded(const std::shared_ptr<engine::Texture>& texture) override;
     void OnFailedToFetchFBProfilePicture(const std::string&) override {}
     void FBUserLogIn() override;
