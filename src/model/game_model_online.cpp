@@ -47,7 +47,7 @@ void GameModel::CollectWarAward() {
 void GameModel::OnWarSeasonRewardCollected() {
     MPProfile& online = state_.online;
     const int rank = online.EndedSeasonRank;
-    if (rank == MPProfile::kNoRank) return;
+    if (rank == kNoRank) return;
     CollectWarAward();
     if (rank <= kTop100) IncrementAchievement(kAchievementWarsTop100, 1);
     IncrementAchievement(kAchievementWarsGetAward, 1);
@@ -59,7 +59,7 @@ void GameModel::OnWarSeasonRewardCollected() {
         war.MeBestWarRankScore = online.EndedSeasonScore;
     }
     // Paid: the season is never offered again, also after a restart.
-    online.EndedSeasonRank = MPProfile::kNoRank;
+    online.EndedSeasonRank = kNoRank;
     online.EndedSeasonScore = 0;
     listener_->OnSaveWanted();
 }

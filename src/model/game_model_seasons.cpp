@@ -34,7 +34,7 @@ engine::BigNumber GameModel::StartNewSeason(bool instant) {
 
 WarSeasonEnd GameModel::GetWarSeasonEnd() const {
     const MPProfile& online = state_.online;
-    if (online.EndedSeasonRank != MPProfile::kNoRank) return WarSeasonEnd::Ranked;
+    if (online.EndedSeasonRank != kNoRank) return WarSeasonEnd::Ranked;
     if (!Server().SeasonNews().NewSeasonStarted) return WarSeasonEnd::None;
     return online.WarParticipatedInAtLeastOneSeason ? WarSeasonEnd::Missed : WarSeasonEnd::FirstSeason;
 }

@@ -114,11 +114,11 @@ TEST_F(GameModelSaving, AWarSeasonsEndIsToldOnce) {
         WarSeasonEnd news;
     };
     const Case cases[] = {
-        {MPProfile::kNoRank, false, true, WarSeasonEnd::None},
+        {kNoRank, false, true, WarSeasonEnd::None},
         {4, false, true, WarSeasonEnd::Ranked},
         {4, true, false, WarSeasonEnd::Ranked},
-        {MPProfile::kNoRank, true, true, WarSeasonEnd::Missed},
-        {MPProfile::kNoRank, true, false, WarSeasonEnd::FirstSeason},
+        {kNoRank, true, true, WarSeasonEnd::Missed},
+        {kNoRank, true, false, WarSeasonEnd::FirstSeason},
     };
     for (const Case& c : cases) {
         GameModel model;
@@ -135,7 +135,6 @@ TEST_F(GameModelSaving, AWarSeasonsEndIsToldOnce) {
         EXPECT_EQ(model.State().war.MeWarRank, kNoRank);
         EXPECT_EQ(online.MPLastGetMeRankTimestamp, kNow);
         // A reward waits until the season-end dialog collects it; other news is told once.
-        EXPECT_EQ(model.GetWarSeasonEnd(),
-                  c.endedRank == MPProfile::kNoRank ? WarSeasonEnd::None : WarSeasonEnd::Ranked);
+        EXPECT_EQ(model.GetWarSeasonEnd(), c.endedRank == kNoRank ? WarSeasonEnd::None : WarSeasonEnd::Ranked);
     }
 }

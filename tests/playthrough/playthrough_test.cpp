@@ -365,7 +365,7 @@ TEST_F(Playthrough, FromAnEmptyStoreToNinePlotsADailyRewardEveryMiniGameAPetAndA
     Collect(3.0, MENU_WAR_SEASON_ENDED);
     game_->Wait(kScoreSubmitPause);
     EXPECT_NE(game_->Overlay(), MENU_WAR_SEASON_ENDED);
-    EXPECT_EQ(Main().Server().Profile().EndedSeasonRank, MPProfile::kNoRank);
+    EXPECT_EQ(Main().Server().Profile().EndedSeasonRank, kNoRank);
     EXPECT_EQ(Main().Server().Profile().WarSeason, season + 1);
     EXPECT_EQ(Main().State().war.AwardWarTrophy3rdCount, 1);
 }

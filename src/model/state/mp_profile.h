@@ -4,11 +4,11 @@
 
 #include <string>
 
+#include "model/state/war.h"
+
 class Archive;
 
 struct MPProfile {
-    static constexpr int kNoRank = -1;
-
     std::string UserId;
     std::string FBUserId;
     std::string FBUserName;      // confirmed by the server

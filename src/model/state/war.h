@@ -5,6 +5,7 @@
 
 class Archive;
 
+// A rank the server has not given: no war season played, or none ended.
 inline constexpr int kNoRank = -1;
 
 struct War {
