@@ -5,6 +5,7 @@
 #include <cmath>
 #include <csignal>
 #include <filesystem>
+#include <future>
 #include <optional>
 
 #include <SDL.h>
@@ -144,7 +145,6 @@ bool Host::OpenDataFolder(const std::string& dir, std::string* error) {
             // The game tells the player of a restored or new farm when it is first shown.
             break;
     }
-    engine::Files::Get().SetDataDir(dir);
     return true;
 }
 
@@ -155,6 +155,8 @@ bool Host::OpenWindow(const HostConfig& config, std::string* error) {
     options.fullscreen = config.options.fullscreen && !config.headless;
     options.resizable = !config.headless;
     options.glContext = GameApp::ConfigureGLContext();
+    // Out of sight until the game knows it can start: a game that cannot shows its message alone.
+    options.hidden = true;
     window_ = engine::Window::Create(options, error);
     if (!window_ || (!config.headless && !ShowsOnAScreen())) {
         *error = "Moldacre found no screen to play on (" + (window_ ? std::string("no display") : *error) +
@@ -172,7 +174,7 @@ bool Host::OpenWindow(const HostConfig& config, std::string* error) {
     return true;
 }
 
-bool Host::LoadAssets(std::string* error) {
+bool Host::LoadAssets(double playTime, std::string* error) {
     const std::string root = FindAssetRoot();
     if (!fs::is_regular_file(fs::path(root) / kAssetIndex)) {
         *error = "the game's pictures and sounds are missing from " + root + " (scripts/build bakes them)";
@@ -186,30 +188,70 @@ bool Host::LoadAssets(std::string* error) {
         *error = "the game's pictures in " + root + "/graphics cannot be read";
         return false;
     }
-    // Opening the window takes a while; the first screen's pages are decoded meanwhile.
-    std::vector<engine::Texture*> pages = pictures.PagesOf(GameApp::FirstScreenPictures());
+    // The first screen's pages are decoded while the window opens, and go up before its first frame.
+    std::vector<engine::TexturePtr> pages = pictures.PagesOf(GameApp::FirstScreenPictures());
     for (const std::string& name : GameApp::FirstScreenFonts())
         if (const engine::BitmapFontPtr font = engine::BitmapFont::Load(name))
-            for (int page = 0; page < static_cast<int>(font->Data().pageFiles.size()); ++page)
-                pages.push_back(font->Page(page));
-    engine::Texture::DecodeAhead(pages);
+            pages.insert(pages.end(), font->Pages().begin(), font->Pages().end());
+    pictures.DecodeAhead(pages, playTime);
     return true;
+}
+
+namespace {
+
+// Runs one part of the start on a thread of its own: the first failure's words, or nothing.
+template <typename Part>
+std::future<std::optional<std::string>> StartAside(Part part) {
+    return std::async(std::launch::async, [part = std::move(part)]() -> std::optional<std::string> {
+        std::string error;
+        if (part(&error)) return std::nullopt;
+        return error;
+    });
+}
+
+}  // namespace
+
+void Host::InstallDesktopClock() {
+    auto clock = std::make_unique<HostClock>();
+    g_hostClock = clock.get();
+    engine::Clock::Install(std::move(clock));
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Every way a desktop ends a program saves: an interrupt, a logout, a closed terminal, a quit key.
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) std::signal(signal, OnSignal);
 }
 
 bool Host::Start(const HostConfig& config, std::string* error) {
     headless_ = config.headless;
-    if (!OpenDataFolder(config.options.dataDir, error)) return false;
-    if (!headless_) {
-        auto clock = std::make_unique<HostClock>();
-        g_hostClock = clock.get();
-        engine::Clock::Install(std::move(clock));
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        // Every way a desktop ends a program saves: an interrupt, a logout, a closed terminal, a quit key.
-        for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) std::signal(signal, OnSignal);
+    if (!headless_) InstallDesktopClock();
+    engine::Texture::StartDecodingAhead();
+    // The window and its GL context are made on this thread, which takes a while. All that came before them and
+    // needs no GL is made ready meanwhile on others: the data folder with the game server, and the assets with the
+    // icon. Each fails in the order and with the words it always had, before the window.
+    auto folder = StartAside([this, &config](std::string* why) {
+        return OpenDataFolder(config.options.dataDir, why) &&
+               gameServer_.Start(config.options.server, config.options.dataDir, why);
+    });
+    std::optional<engine::Image> icon;
+    auto assets = StartAside([this, &icon, playTime = engine::Director::Get().GetPlayTime()](std::string* why) {
+        if (!LoadAssets(playTime, why)) return false;
+        icon = PictureImage(kIconPicture);
+        return true;
+    });
+    std::string windowError;
+    const bool opened = OpenWindow(config, &windowError);
+    for (auto* part : {&folder, &assets}) {
+        if (std::optional<std::string> failed = part->get()) {
+            *error = std::move(*failed);
+            return false;
+        }
     }
-    if (!gameServer_.Start(config.options.server, config.options.dataDir, error)) return false;
-    if (!LoadAssets(error) || !OpenWindow(config, error)) return false;
-    if (auto icon = PictureImage(kIconPicture)) window_->SetIcon(*icon);
+    engine::Files::Get().SetDataDir(config.options.dataDir);
+    if (!opened) {
+        *error = windowError;
+        return false;
+    }
+    if (icon) window_->SetIcon(*icon);
+    window_->Show();
     if (!engine::Audio::Get().Init()) engine::Log("no sound device: the game runs silent");
     if (config.beforeLaunch) config.beforeLaunch();
     app_ = config.makeApplication ? config.makeApplication() : nullptr;

@@ -67,7 +67,8 @@ public:
 private:
     bool OpenDataFolder(const std::string& dir, std::string* error);
     bool OpenWindow(const HostConfig& config, std::string* error);
-    bool LoadAssets(std::string* error);
+    bool LoadAssets(double playTime, std::string* error);
+    void InstallDesktopClock();
     void HandleEvent(const SDL_Event& event);
     void HandleWindowEvent(const SDL_Event& event);
     void ServeCaptures();

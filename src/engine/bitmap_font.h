@@ -63,6 +63,7 @@ public:
     const std::string& Name() const { return name_; }
     const BitmapFontData& Data() const { return data_; }
     Texture* Page(int id) const;
+    const std::vector<TexturePtr>& Pages() const { return pages_; }
     // A character the font cannot show: logged the first time for this font.
     void ReportUnknown(char32_t c);
 

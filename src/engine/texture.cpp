@@ -4,11 +4,15 @@
 #include <atomic>
 #include <charconv>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
+#include <mutex>
 #include <optional>
 #include <sstream>
 #include <thread>
@@ -365,36 +369,84 @@ void PrepareWorkerDecoding() {
 
 }  // namespace
 
+namespace {
+
+// The threads that decode pages ahead, started once and kept for the run; each takes the next page asked for. A
+// page let go meanwhile is still decoded, into a promise that nobody waits for.
+class AheadDecoders {
+public:
+    using Job = std::function<void()>;
+    static AheadDecoders& Get() {
+        static AheadDecoders decoders;
+        return decoders;
+    }
+    AheadDecoders(const AheadDecoders&) = delete;
+    AheadDecoders& operator=(const AheadDecoders&) = delete;
+    // Starting a thread waits while another one loads a library; the first ones are started before the GL driver is.
+    void Start() {
+        std::lock_guard lock(mutex_);
+        while (threads_.size() < DecoderCount(kMaxDecoders))
+            threads_.emplace_back([this](const std::stop_token& stop) { Serve(stop); });
+    }
+    void Add(Job job) {
+        Start();
+        {
+            std::lock_guard lock(mutex_);
+            jobs_.push_back(std::move(job));
+        }
+        wake_.notify_one();
+    }
+    // The jobs not begun are dropped when the program ends; those begun are finished first.
+    ~AheadDecoders() {
+        for (std::jthread& thread : threads_) thread.request_stop();
+        wake_.notify_all();
+    }
+
+private:
+    AheadDecoders() = default;
+    void Serve(const std::stop_token& stop) {
+        while (true) {
+            Job job;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, stop, [this] { return !jobs_.empty(); });
+                if (stop.stop_requested()) return;
+                job = std::move(jobs_.front());
+                jobs_.pop_front();
+            }
+            job();
+        }
+    }
+    std::mutex mutex_;
+    std::condition_variable_any wake_;
+    std::deque<Job> jobs_;
+    std::vector<std::jthread> threads_;
+};
+
+}  // namespace
+
+void Texture::StartDecodingAhead() {
+    PrepareWorkerDecoding();
+    AheadDecoders::Get().Start();
+}
+
 void Texture::DecodeAhead(const std::vector<Texture*>& textures) {
     std::vector<Texture*> wanted = NotLoaded(textures);
-    // Only pages read from files: a worker reads the file alone and never the texture, which may go first.
+    // Only pages read from files: a decoder reads the file alone and never the texture, which may go first.
     std::erase_if(
         wanted, [](const Texture* texture) { return texture->ahead_ || texture->pending_ || texture->path_.empty(); });
     if (wanted.empty()) return;
     PrepareWorkerDecoding();
-    using Promise = std::shared_ptr<std::promise<Decoded>>;
-    const std::size_t workers = DecoderCount(wanted.size());
-    std::vector<std::vector<std::pair<std::string, Promise>>> shares(workers);
-    for (std::size_t i = 0; i < wanted.size(); ++i) {
+    for (Texture* texture : wanted) {
         auto promise = std::make_shared<std::promise<Decoded>>();
-        wanted[i]->ahead_ = std::make_unique<Ahead>(Ahead{promise->get_future()});
-        shares[i % workers].emplace_back(wanted[i]->path_, std::move(promise));
-    }
-    // The workers are waited for when the program ends; those done are let go at the next call.
-    static std::vector<std::future<void>> running;
-    std::erase_if(running, [](const std::future<void>& worker) {
-        return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    });
-    for (auto& share : shares) {
-        running.push_back(std::async(std::launch::async, [share = std::move(share)] {
-            for (const auto& [path, promise] : share) {
-                try {
-                    promise->set_value(DecodeFile(path));
-                } catch (...) {
-                    promise->set_exception(std::current_exception());
-                }
+        texture->ahead_ = std::make_unique<Ahead>(Ahead{promise->get_future()});
+        AheadDecoders::Get().Add([path = texture->path_, promise = std::move(promise)] {
+            try {
+                promise->set_value(DecodeFile(path));
+            } catch (...) {
+                promise->set_exception(std::current_exception());
             }
-        }));
+        });
     }
 }
 
@@ -666,12 +718,12 @@ bool SpriteFrameCache::IsWanted(const Texture& page, double playTime) {
     return playTime - page.LastDrawn() <= kPageLifetime || playTime <= page.HeldUntil();
 }
 
-std::vector<Texture*> SpriteFrameCache::PagesOf(const std::vector<std::string>& pictures) const {
-    std::vector<Texture*> pages;
+std::vector<TexturePtr> SpriteFrameCache::PagesOf(const std::vector<std::string>& pictures) const {
+    std::vector<TexturePtr> pages;
     for (const std::string& name : pictures) {
         const auto found = frames_.find(name);
         if (found == frames_.end() || !found->second->texture) continue;
-        Texture* page = found->second->texture.get();
+        const TexturePtr& page = found->second->texture;
         if (std::find(pages.begin(), pages.end(), page) == pages.end()) pages.push_back(page);
     }
     return pages;
@@ -692,13 +744,17 @@ void SpriteFrameCache::DecodeAhead(const std::vector<TexturePtr>& pages, double 
 }
 
 void SpriteFrameCache::UploadDecodedAhead() {
-    // A page that a frame drew meanwhile was uploaded then, and is done with.
-    std::erase_if(decodingAhead_, [](const TexturePtr& page) {
+    // A page that a frame drew meanwhile was uploaded then, and is done with. Those ready go up together.
+    std::vector<TexturePtr> ready;
+    std::erase_if(decodingAhead_, [&](const TexturePtr& page) {
         if (!page->IsDecodedAhead()) return true;
         if (!page->IsReadyAhead()) return false;
-        page->Ensure();
+        ready.push_back(page);
         return true;
     });
+    std::vector<Texture*> pages;
+    for (const TexturePtr& page : ready) pages.push_back(page.get());
+    Texture::EnsureAll(pages);
 }
 
 void SpriteFrameCache::WaitForDecodingAhead() const {

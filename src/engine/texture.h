@@ -54,6 +54,9 @@ public:
     // Starts decoding these on worker threads now, before anything draws them (needs no GL): what the first
     // screen shows, decoded while the window opens. Their first Ensure only uploads the pixels.
     static void DecodeAhead(const std::vector<Texture*>& textures);
+    // Starts the threads that decode ahead now: starting a thread waits while another loads a library, and opening
+    // the window loads the GL driver.
+    static void StartDecodingAhead();
     bool IsDecodedAhead() const { return ahead_ != nullptr; }
     // Its pixels decoded ahead are ready to upload; or, waiting, will be.
     bool IsReadyAhead() const;
@@ -185,7 +188,7 @@ public:
     void ExpirePages(const std::vector<Texture*>& drawn, double playTime);
     // The pages that hold these pictures, each once; those not baked are left out. Pages decoded ahead
     // (Texture::DecodeAhead) and not drawn let go of their pixels as an undrawn page drops its GPU copy.
-    std::vector<Texture*> PagesOf(const std::vector<std::string>& pictures) const;
+    std::vector<TexturePtr> PagesOf(const std::vector<std::string>& pictures) const;
     // Starts decoding the pages among these that are not loaded, so that the frame that first draws them finds their
     // pixels ready: what a screen about to be shown draws. They are held for kAheadHold seconds of play, so that
     // they are not dropped before that frame; only a frame that draws them keeps them for the page's lifetime, so

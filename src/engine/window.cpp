@@ -100,6 +100,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
     window->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        options.width, options.height, flags);
     if (!window->window_) {
@@ -158,6 +159,8 @@ void Window::SetIcon(const Image& icon) {
     SDL_SetWindowIcon(window_, surface);
     SDL_FreeSurface(surface);
 }
+
+void Window::Show() { SDL_ShowWindow(window_); }
 
 void Window::Swap() { SDL_GL_SwapWindow(window_); }
 

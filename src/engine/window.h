@@ -65,6 +65,8 @@ struct WindowOptions {
     bool resizable = true;
     const Image* icon = nullptr;
     GLContextAttributes glContext;
+    // Made out of sight, for Show to bring up once the game knows it can start.
+    bool hidden = false;
 };
 
 // The design size a window is made with: the one asked for; else the window's shape, which in full screen is
@@ -86,6 +88,8 @@ public:
     bool IsFullscreen() const { return fullscreen_; }
     void SetTitle(const std::string& title);
     void SetIcon(const Image& icon);
+    // Brings up a window made hidden.
+    void Show();
 
     const Letterbox& GetLetterbox() const { return letterbox_; }
     Size DesignSize() const { return letterbox_.DesignSize(); }

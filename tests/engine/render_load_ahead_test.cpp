@@ -129,7 +129,9 @@ TEST_F(LoadAhead, PagesDecodedBeforeTheFirstFrameAreOnlyUploadedByIt) {
     Texture* early = cache.Find("early.png")->texture.get();
     Texture* unseen = cache.Find("unseen.png")->texture.get();
     Texture* later = cache.Find("later.png")->texture.get();
-    const std::vector<Texture*> pages = cache.PagesOf({"early.png", "unseen.png", "early.png", "no such picture.png"});
+    std::vector<Texture*> pages;
+    for (const TexturePtr& page : cache.PagesOf({"early.png", "unseen.png", "early.png", "no such picture.png"}))
+        pages.push_back(page.get());
     EXPECT_EQ(pages, (std::vector<Texture*>{early, unseen}));
     Texture::DecodeAhead(pages);
     EXPECT_TRUE(early->IsDecodedAhead() && unseen->IsDecodedAhead());

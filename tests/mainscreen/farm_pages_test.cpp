@@ -99,7 +99,8 @@ TEST_F(FarmPages, AScreenComingBackFindsItsDroppedPagesDecodedAhead) {
     const auto show = [&] { ASSERT_TRUE(game.Show(MENU_SPIN_AND_WIN, &error)) << error; };
 
     show();
-    EXPECT_GT(uploadsOfTheFirstFrame(), 0) << "the wheel's pages are new to the game";
+    // Its own page, and those it shares with the farm's first screen (the buttons, the fonts), are up already.
+    EXPECT_EQ(uploadsOfTheFirstFrame(), 0);
     scene.HideOverlayMenu(false);
     uploadsOfTheFirstFrame();
     const int withTheWheel = engine::SpriteFrameCache::Get().LoadedPageCount();
