@@ -53,8 +53,6 @@ constexpr engine::Vec2 kHandOnPlot{40.0f, 0.0f};
 constexpr engine::Vec2 kHandOnPopcornStand{-36.0f, 170.0f};
 constexpr engine::Vec2 kHandOnDancer{20.0f, 60.0f};
 
-constexpr engine::Color3B kMessageBackColor{9, 6, 25};
-constexpr std::uint8_t kMessageBackOpacity = 200;
 constexpr engine::Size kMessageBackSize{900.0f, 180.0f};
 constexpr float kMessageAboveCentre = -460.0f + 600.0f + 40.0f;
 constexpr int kZMessageBack = 84;
@@ -220,8 +218,8 @@ void MainLayer::CreateTutorialNodes() {
     tutorialHand_ = Add(std::move(hand), kZHand);
 
     const engine::Size screen = Window();
-    auto back = MakeEmptyRect(kMessageBackSize, kMessageBackColor);
-    back->SetOpacity(kMessageBackOpacity);
+    auto back = MakeEmptyRect(kMessageBackSize, hud::kHintBackColor);
+    back->SetOpacity(hud::kHintBackOpacity);
     back->SetPosition(screen.width / 2.0f, screen.height / 2.0f + kMessageAboveCentre * S());
     back->SetVisible(false);
     tutorialMessage_ = Add(std::move(back), kZMessageBack);
@@ -239,7 +237,7 @@ void MainLayer::ShowTutorialMessage(const std::string& text) {
     tutorialMessage_->StopAllActions();
     tutorialMessage_->SetVisible(true);
     tutorialMessage_->SetScale(0.0f);
-    tutorialMessage_->SetOpacity(kMessageBackOpacity);
+    tutorialMessage_->SetOpacity(hud::kHintBackOpacity);
     tutorialMessage_->Run(engine::EaseBackOut(engine::ScaleTo(kMessagePopTime, 1.0f)));
     tutorialMessageLabel_->StopAllActions();
     tutorialMessageLabel_->SetString(text);

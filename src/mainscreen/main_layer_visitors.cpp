@@ -44,7 +44,6 @@ constexpr Vec2 kGiftLabelAbove{0.0f, 80.0f};
 constexpr float kOfferDelay = 1.0f;
 constexpr float kOfferRetry = 2.0f;
 constexpr int kIngredientTopUpLimit = 4;
-constexpr int kCornCapBase = 4;
 constexpr int kConfettiFirstAngle = 60;
 constexpr int kConfettiLastAngle = 120;
 constexpr int kConfettiStep = 5;
@@ -56,7 +55,6 @@ constexpr float kHintGlowScale = 0.8f;
 constexpr float kHintSecondGlowScale = 0.6f;
 constexpr float kHintSecondGlowTurn = 22.5f;
 constexpr engine::Color3B kHintGlowColour{159, 252, 121};
-constexpr std::uint8_t kHintBackOpacity = 200;
 constexpr float kHintFadeSeconds = 1.0f;
 constexpr float kHintPulseInterval = 2.0f;
 constexpr float kHintPulseScale = 1.2f;
@@ -398,9 +396,7 @@ void MainLayer::GrantCatGift(int kind, int count, const BigNumber& viruses, engi
         text = "+" + FormatScoreText(static_cast<std::uint64_t>(count));
     } else if (gift == CatGiftKind::Corn) {
         // One cob at a time, never past the crib's cap.
-        const int cap = kCornCapBase + static_cast<int>(std::count_if(
-                                           state_.catalogue.PetItems.begin(), state_.catalogue.PetItems.end(),
-                                           [](const PetItem& pet) { return pet.rank != PetItem::kNotOwned; }));
+        const int cap = model_->GetCornOnStackMax();
         for (int unit = 0; unit < count; ++unit) {
             const int before = state_.feeding.Corn;
             state_.feeding.Corn = before >= cap ? cap : before + 1;
@@ -488,7 +484,7 @@ void MainLayer::ShowDancerCollectHint() {
         node->SetOpacity(0);
         node->Run(engine::FadeTo(kHintFadeSeconds, to));
     };
-    fadeIn(hud_.HUDCollectHintBack, kHintBackOpacity);
+    fadeIn(hud_.HUDCollectHintBack, hud::kHintBackOpacity);
     fadeIn(hud_.HUDCollectHintLabel, 255);
     fadeIn(hud_.HUDCollectAmountLabel, 255);
     if (hud_.HUDCollectAmountLabel)

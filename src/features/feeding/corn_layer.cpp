@@ -40,9 +40,6 @@ constexpr int kZIcons = 102;
 constexpr ButtonStyle kCornButton{"btn_big", "font.fnt", 0.7f};
 constexpr int kCornZomboxDraws = 24;
 
-float CentreX() { return Window().width / 2.0f; }
-float CentreY() { return Window().height / 2.0f; }
-
 engine::Label* AddText(OverlayLayer& layer, const std::string& text, const char* font, engine::Vec2 at, float scale,
                        engine::Vec2 anchor, engine::Color3B colour, int z = OverlayLayer::kZContent) {
     engine::Label* label = layer.AddForShow(ui::Text(text, at, scale, font), z);
@@ -67,10 +64,10 @@ bool CornLayer::init() {
 }
 
 void CornLayer::CreateMenuItems(MenuItems& items) {
-    goldButton_ =
-        AddButton(items, kGoldTag, kGoldPrice, {CentreX(), CentreY() - kGoldButtonBelowCentre * S()}, kCornButton);
+    goldButton_ = AddButton(items, kGoldTag, kGoldPrice,
+                            {WindowCentre().x, WindowCentre().y - kGoldButtonBelowCentre * S()}, kCornButton);
     videoButton_ = AddButton(items, kVideoTag, "View a trailer for 1 ",
-                             {CentreX(), CentreY() - kVideoButtonBelowCentre * S()}, kCornButton);
+                             {WindowCentre().x, WindowCentre().y - kVideoButtonBelowCentre * S()}, kCornButton);
     for (MyMenuItem* button : {goldButton_, videoButton_}) button->SetLabelAnchorPoint({0.0f, 0.5f});
 }
 
@@ -79,10 +76,10 @@ bool CornLayer::HasRoom() const { return Model().State().feeding.Corn < Features
 void CornLayer::OnShow() {
     MessageWindowLayer::OnShow();
     ScheduleUpdate();
-    const float left = CentreX() - kTextLeft * S();
-    const float right = CentreX() + kTextLeft * S();
-    const float capacityY = CentreY() + kCapacityAbove * S();
-    const float productionY = CentreY() + kProductionAbove * S();
+    const float left = WindowCentre().x - kTextLeft * S();
+    const float right = WindowCentre().x + kTextLeft * S();
+    const float capacityY = WindowCentre().y + kCapacityAbove * S();
+    const float productionY = WindowCentre().y + kProductionAbove * S();
     const auto white = engine::Color3B::White();
     AddText(*this, "Max corn on stack:", "font.fnt", {left, capacityY}, kCaptionScale, {0.0f, 0.5f}, kCaptionColor);
     AddText(*this, std::to_string(Features().GetCornOnStackMax()), "font_outlined.fnt", {right, capacityY},
@@ -101,8 +98,9 @@ void CornLayer::OnShow() {
             "per pet rank.",
             "font.fnt", {left, productionY - kExplanationBelow * S()}, kExplanationScale, {0.0f, 1.0f}, white)
         ->SetMaxLineWidth(800.0f * S() / kExplanationScale);
-    timer_ = AddText(*this, "next free corn in:", "font_outlined.fnt", {CentreX(), CentreY() - kTimerBelowCentre * S()},
-                     kTimerScale, {0.5f, 0.5f}, white, kZWindow);
+    timer_ = AddText(*this, "next free corn in:", "font_outlined.fnt",
+                     {WindowCentre().x, WindowCentre().y - kTimerBelowCentre * S()}, kTimerScale, {0.5f, 0.5f}, white,
+                     kZWindow);
     timer_->SetVisible(HasRoom());
 
     goldCorn_ = AddIcon(*this, "icon_corn.png", kCornIconScale, {1.0f, 0.5f});
@@ -181,7 +179,7 @@ void CornLayer::MenuCallback(engine::Node* item) {
         } else {
             Model().SubGold(1, "corn");
             Features().AcquireCorn();
-            OnCornAcquired({CentreX(), goldButton_->GetPosition().y});
+            OnCornAcquired({WindowCentre().x, goldButton_->GetPosition().y});
             if (FacebookManager* facebook = FacebookManager::Get(); facebook && facebook->IsLoggedIn())
                 facebook->OnAppEvent("Corn buy");
             PlaySound("collect_reward");
@@ -193,7 +191,7 @@ void CornLayer::MenuCallback(engine::Node* item) {
 void CornLayer::HandleVideoAdDidHide() {
     OverlayLayer::HandleVideoAdDidHide();
     Features().AcquireCorn();
-    OnCornAcquired({CentreX(), videoButton_->GetPosition().y});
+    OnCornAcquired({WindowCentre().x, videoButton_->GetPosition().y});
     SetPendingAppEvent("VideoAd - corn");
     if (economy::WinsZomboxDraw(engine::Random::Next() % 100, kCornZomboxDraws)) Farm().AcquireZombox(false, "corn");
     PlaySound("collect_reward");

@@ -31,9 +31,6 @@ constexpr ButtonStyle kFeedButton{"btn_big", "font.fnt", 0.8f};
 constexpr ButtonStyle kSmallButton{"btn6", "font.fnt", 0.7f};
 constexpr float kFullLabelScale = 0.65f;
 
-float CentreX() { return Window().width / 2.0f; }
-float CentreY() { return Window().height / 2.0f; }
-
 // The small buttons line up with the big one's edges.
 float SmallButtonOffset() {
     const float big = engine::Sprite::Create("btn_big_normal.png")->GetContentSize().width;
@@ -51,11 +48,11 @@ bool FeedLayer::init() {
 
 void FeedLayer::CreateMenuItems(MenuItems& items) {
     const float d = SmallButtonOffset();
-    const float smallY = CentreY() - kSmallButtonsBelowCentre * S();
-    feedButton_ =
-        AddButton(items, kFeedTag, "Feed now!", {CentreX(), CentreY() - kFeedButtonBelowCentre * S()}, kFeedButton);
-    videoButton_ = AddButton(items, kVideoTag, "Insta feed", {CentreX() - d, smallY}, kSmallButton);
-    goldButton_ = AddButton(items, kGoldTag, "Insta feed", {CentreX() + d, smallY}, kSmallButton);
+    const float smallY = WindowCentre().y - kSmallButtonsBelowCentre * S();
+    feedButton_ = AddButton(items, kFeedTag, "Feed now!",
+                            {WindowCentre().x, WindowCentre().y - kFeedButtonBelowCentre * S()}, kFeedButton);
+    videoButton_ = AddButton(items, kVideoTag, "Insta feed", {WindowCentre().x - d, smallY}, kSmallButton);
+    goldButton_ = AddButton(items, kGoldTag, "Insta feed", {WindowCentre().x + d, smallY}, kSmallButton);
     for (MyMenuItem* button : {videoButton_, goldButton_}) button->SetLabelAnchorPoint({0.0f, 0.5f});
 }
 
@@ -71,10 +68,10 @@ void FeedLayer::OnShow() {
                     "produce any viruses with en empty stomach! Huhh, such a picky zombies."
                   : "Your zombies are hungry! They wont produce any viruses until they get some food! Slice some hams "
                     "to feed the zombies!",
-        {CentreX(), y + kDescriptionAbove * S()});
+        {WindowCentre().x, y + kDescriptionAbove * S()});
     description->SetScale(kDescriptionScale);
     description->SetMaxLineWidth(800.0f * S() / kDescriptionScale);
-    AddForShow(ui::Picture("ui_feed.png", {CentreX(), y + kPictureAbove * S()}), kZWindow);
+    AddForShow(ui::Picture("ui_feed.png", {WindowCentre().x, y + kPictureAbove * S()}), kZWindow);
     auto video = engine::Sprite::Create("btn_icon_videoad.png");
     video->SetAnchorPoint({1.0f, 0.5f});
     videoIcon_ = AddForShow(std::move(video), kZIcons);

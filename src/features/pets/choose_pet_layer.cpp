@@ -43,23 +43,19 @@ constexpr float kSignsUp = 30.0f;
 constexpr float kCaptionBelowLine = 48.0f;
 constexpr float kCaptionScale = 0.5f;
 constexpr float kFigureScale = 0.7f;
-constexpr int kTopPetLevel = 6;
-
-float CentreX() { return Window().width / 2.0f; }
-float CentreY() { return Window().height / 2.0f; }
 
 }  // namespace
 
 bool ChoosePetLayer::init() {
-    const engine::Vec2 centre{CentreX(), CentreY() + kBannerAbove * S()};
+    const engine::Vec2 centre{WindowCentre().x, WindowCentre().y + kBannerAbove * S()};
     AddForGood(ui::Banner(centre, Window().width, kBannerHeight * S(), kBannerColour), kZWindow);
     title_ = AddForGood(ui::RibbonTitle("CHOOSE A PET", centre, kTitleScale), kZContent);
     return OverlayLayer::init();
 }
 
 void ChoosePetLayer::CreateMenuItems(MenuItems& items) {
-    unlockButton_ =
-        AddButton(items, kUnlockTag, "UNLOCK A PET FIRST!", {CentreX(), CentreY() + kBannerAbove * S()}, kUnlockButton);
+    unlockButton_ = AddButton(items, kUnlockTag, "UNLOCK A PET FIRST!",
+                              {WindowCentre().x, WindowCentre().y + kBannerAbove * S()}, kUnlockButton);
 }
 
 void ChoosePetLayer::OnShow() {
@@ -67,8 +63,8 @@ void ChoosePetLayer::OnShow() {
     std::vector<int> owned;
     for (int kind = 0; kind < kPetKinds; ++kind) {
         const int rank = Model().GetPetRank(kind);
-        const float x = CentreX() + (static_cast<float>(kind % 3) - 1.0f) * kColumnStep * S();
-        const float y = kind < 3 ? CentreY() + kFirstRowAbove * S() : CentreY() - kSecondRowBelow * S();
+        const float x = WindowCentre().x + (static_cast<float>(kind % 3) - 1.0f) * kColumnStep * S();
+        const float y = kind < 3 ? WindowCentre().y + kFirstRowAbove * S() : WindowCentre().y - kSecondRowBelow * S();
         const std::string name = std::string("ui_pet_") + kPetNames[static_cast<std::size_t>(kind)];
         auto picture = engine::Sprite::Create(name + (rank == -1 ? "_silhouette.png" : ".png"));
         if (rank == -1) picture->SetColor(kSilhouetteColour);
@@ -116,9 +112,9 @@ void ChoosePetLayer::AddExplanationLine(const std::vector<int>& owned) {
         return AddForShow(std::move(sprite), kZWindow);
     };
     // From the centre to the left: small pet + corn = grown pet >>>
-    sign(">>>", CentreX());
-    const float grownLeft = CentreX() - 200.0f * s;
-    pet(kTopPetLevel, grownLeft);
+    sign(">>>", WindowCentre().x);
+    const float grownLeft = WindowCentre().x - 200.0f * s;
+    pet(PetItem::kTopFedLevel, grownLeft);
     const float equalsLeft = grownLeft - 140.0f * s;
     sign("=", equalsLeft);
     const float corn = equalsLeft - 100.0f * s;
@@ -128,7 +124,7 @@ void ChoosePetLayer::AddExplanationLine(const std::vector<int>& owned) {
     pet(0, plusLeft - 100.0f * s);
     // And on to the right: grown pet + zombie = more cells.
     const float grownRight = Window().width - grownLeft;
-    pet(kTopPetLevel, grownRight);
+    pet(PetItem::kTopFedLevel, grownRight);
     const float plusRight = grownRight + 140.0f * s;
     sign("+", plusRight);
     const float zombieX = plusRight + 100.0f * s;

@@ -97,7 +97,7 @@ bool Pet::init() {
     barBack_ = AddBlock(*this, engine::Color3B::Black(), {kBarWidth + kBarBorder, kBarHeight}, {0.0f, kBarY}, 55);
     barFill_ = AddBlock(*this, kFillColor, {kBarWidth, kFillHeight}, {-kBarWidth / 2.0f, kBarY}, 56);
     barFill_->SetAnchorPoint({0.0f, 0.5f});
-    for (int i = 0; i < kPetLevelPips; ++i)
+    for (int i = 0; i < PetItem::kTopFedLevel; ++i)
         pips_[static_cast<std::size_t>(i)] = AddBlock(*this, engine::Color3B::Black(), kPipSize,
                                                       {kFirstPipX + kPipStep * static_cast<float>(i), kPipY}, 55);
     auto label = engine::Label::CreateWithBMFont("+0%", "font_outlined.fnt");
@@ -119,7 +119,7 @@ bool Pet::CanFeed() const { return fedLevel_ < GetFedMaxLevel(); }
 
 void Pet::TintPips() {
     const int rank = hooks_ ? hooks_->GetPetRank(kind_) : -1;
-    for (int i = 0; i < kPetLevelPips; ++i) {
+    for (int i = 0; i < PetItem::kTopFedLevel; ++i) {
         pips_[static_cast<std::size_t>(i)]->SetColor(i < fedLevel_ ? kReachedPip
                                                      : i <= rank   ? kReachablePip
                                                                    : engine::Color3B::Black());
@@ -223,7 +223,8 @@ void Pet::Feed() {
     if (levelDone) {
         feedProgress_ = 0;
         ++fedLevel_;
-        if (fedLevel_ - 1 < kPetLevelPips) pips_[static_cast<std::size_t>(fedLevel_ - 1)]->SetColor(kReachedPip);
+        if (fedLevel_ - 1 < PetItem::kTopFedLevel)
+            pips_[static_cast<std::size_t>(fedLevel_ - 1)]->SetColor(kReachedPip);
         if (bonusLabel_->IsVisible()) {
             bonusLabel_->SetString("+" + std::to_string(static_cast<int>(GetCellBonusInPct())) + "%");
             bonusLabel_->SetScale(kBonusPopScale);

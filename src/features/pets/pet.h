@@ -18,7 +18,6 @@ class Sprite;
 enum class PetState { Inactive = 0, OnGround = 1, Flying = 2 };
 // By PetKind: the word the pet's pictures are named with ("ui_pet_chicken.png") and the menu calls it by.
 inline constexpr std::array<const char*, kPetKinds> kPetNames{"chicken", "cow", "pig", "goat", "duck", "sheep"};
-inline constexpr int kPetLevelPips = 6;
 
 // What the pet asks of the game around it.
 class PetHooks {
@@ -110,6 +109,6 @@ private:
     engine::Sprite* tail_ = nullptr;
     engine::Sprite* barBack_ = nullptr;
     engine::Sprite* barFill_ = nullptr;
-    std::array<engine::Sprite*, kPetLevelPips> pips_{};
+    std::array<engine::Sprite*, PetItem::kTopFedLevel> pips_{};
     engine::Label* bonusLabel_ = nullptr;
 };

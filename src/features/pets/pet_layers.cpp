@@ -23,17 +23,13 @@ constexpr float kBottomTextBelow = 460.0f;
 constexpr float kBottomTextScale = 0.5f;
 constexpr float kPreviewScale = 0.9f;
 constexpr float kSignUp = 30.0f;
-constexpr int kTopPetLevel = 6;
 constexpr engine::Color3B kBonusColor{255, 89, 244};
 constexpr float kBonusScale = 0.8f;
 constexpr engine::Vec2 kBonusOffset{20.0f, 120.0f};
 constexpr int kExtracting = 1;
 
-float CentreX() { return Window().width / 2.0f; }
-float CentreY() { return Window().height / 2.0f; }
-
 engine::Label* AddText(OverlayLayer& layer, const std::string& text, float y, float scale, engine::Vec2 anchor) {
-    engine::Label* label = features::AddWrappedText(layer, text, {CentreX(), y});
+    engine::Label* label = features::AddWrappedText(layer, text, {WindowCentre().x, y});
     label->SetScale(scale);
     label->SetMaxLineWidth(800.0f * S() / scale);
     label->SetAnchorPoint(anchor);
@@ -72,14 +68,14 @@ void PetLayer::OnShow() {
         *this,
         "Feed your pet with corn to grow. Your pet can grow bigger if it has a higher rank, so don't forget to rank "
         "it up in the shop!",
-        CentreY() + kTopTextAbove * S(), kTopTextScale, {0.5f, 1.0f});
+        WindowCentre().y + kTopTextAbove * S(), kTopTextScale, {0.5f, 1.0f});
     AddText(*this,
             "In EXTRACT MODE you can feed your zombies with pets for bonus infectious cells. The bigger your pet the "
             "bigger is the bonus! You need infectious cells to infect the world. More cells mean more infected humans!",
-            CentreY() - kBottomTextBelow * S(), kBottomTextScale, {0.5f, 0.0f});
+            WindowCentre().y - kBottomTextBelow * S(), kBottomTextScale, {0.5f, 0.0f});
     const int kind = ShownPetKind(Features());
-    const float y = CentreY() - 80.0f * S();
-    const engine::Vec2 small{CentreX() - 280.0f * S(), y};
+    const float y = WindowCentre().y - 80.0f * S();
+    const engine::Vec2 small{WindowCentre().x - 280.0f * S(), y};
     AddPreview(*this, kind, 0, small);
     const engine::Vec2 plus = small + engine::Vec2{120.0f * S(), 0.0f};
     AddSign(*this, "+", plus);
@@ -89,7 +85,7 @@ void PetLayer::OnShow() {
     cornPicture->SetScale(kPreviewScale);
     const engine::Vec2 equals = corn + engine::Vec2{120.0f * S(), 0.0f};
     AddSign(*this, "=", equals);
-    AddPreview(*this, kind, kTopPetLevel, equals + engine::Vec2{160.0f * S(), 0.0f});
+    AddPreview(*this, kind, PetItem::kTopFedLevel, equals + engine::Vec2{160.0f * S(), 0.0f});
     // A hand taps the corn.
     engine::Node* hand = AddForShow(ui::Picture("hand.png", corn + engine::Vec2{10.0f, 10.0f} * S()), kZContent);
     hand->SetAnchorPoint({0.13f, 0.85f});
@@ -124,10 +120,10 @@ void Pet2Layer::OnShow() {
     AddText(*this,
             "Feed your zombies with pets to get more infectious cells. The bigger your pet the bigger is the bonus! "
             "So, rank your pets up and feed them with corn!",
-            CentreY() + kTopTextAbove * S(), kTopTextScale, {0.5f, 1.0f});
+            WindowCentre().y + kTopTextAbove * S(), kTopTextScale, {0.5f, 1.0f});
     const int level = Features().GetPetFedLevel();
-    const float y = CentreY() - 180.0f * S();
-    const engine::Vec2 pet{CentreX() - 260.0f * S(), y};
+    const float y = WindowCentre().y - 180.0f * S();
+    const engine::Vec2 pet{WindowCentre().x - 260.0f * S(), y};
     AddPreview(*this, ShownPetKind(Features()), level, pet);
     const engine::Vec2 plus = pet + engine::Vec2{160.0f * S(), 0.0f};
     AddSign(*this, "+", plus);

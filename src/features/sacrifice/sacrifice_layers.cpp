@@ -51,8 +51,6 @@ constexpr engine::Vec2 kResultsLabelOffset{-50.0f, -150.0f};
 constexpr float kResultsLabelScale = 1.3f;
 constexpr float kResultsTitleScale = 0.8f;
 
-float CentreX() { return Window().width / 2.0f; }
-
 std::string HeadsText(const engine::BigNumber& heads) {
     return "+" + GameManager::FormatBigNumberTextShortWithPostfix(heads, true, true);
 }
@@ -89,20 +87,22 @@ void SacrificeLayer::OnShow() {
     const float y = features::MainButtonPosition().y;
     features::AddDescription(
         *this, "More viruses = more heads! Zombie heads increase virus production and unlock new upgrades.", y);
-    AddForShow(ui::Picture("ui_harvest_zombie.png", {CentreX() - kPicturesApart * S(), y + kPicturesAbove * S()}),
-               kZWindow);
-    pointer_ = AddForShow(ui::Picture("ui_harvest_pointer.png", {CentreX(), y + kPicturesAbove * S()}), kZWindow);
-    const engine::Vec2 heads{CentreX() + kPicturesApart * S(), y + kHeadsAbove * S()};
+    AddForShow(
+        ui::Picture("ui_harvest_zombie.png", {WindowCentre().x - kPicturesApart * S(), y + kPicturesAbove * S()}),
+        kZWindow);
+    pointer_ =
+        AddForShow(ui::Picture("ui_harvest_pointer.png", {WindowCentre().x, y + kPicturesAbove * S()}), kZWindow);
+    const engine::Vec2 heads{WindowCentre().x + kPicturesApart * S(), y + kHeadsAbove * S()};
     AddForShow(ui::Picture("ui_harvest_heads.png", heads), kZWindow);
     AddForShow(ui::Text(HeadsText(yield_), heads + kHeadsLabelOffset * S(), kHeadsLabelScale, ui::kOutlinedFont),
                kZContent);
     const float plateY = y + kPlateAbove * S();
     auto plate = engine::Sprite::Create("label.png");
-    plate->SetPosition(CentreX(), plateY);
+    plate->SetPosition(WindowCentre().x, plateY);
     plate->SetColor(kPlateColor);
     plate_ = AddForShow(std::move(plate), kZWindow);
-    caption_ = AddWaitText(*this, "Can sacrifice in:", CentreX() - kWaitTextApart * S(), plateY, 0.0f);
-    timeLabel_ = AddWaitText(*this, "10h 09m 35s", CentreX() + kWaitTextApart * S(), plateY, 1.0f);
+    caption_ = AddWaitText(*this, "Can sacrifice in:", WindowCentre().x - kWaitTextApart * S(), plateY, 0.0f);
+    timeLabel_ = AddWaitText(*this, "10h 09m 35s", WindowCentre().x + kWaitTextApart * S(), plateY, 1.0f);
 
     ShowWaitingView(!allowed_);
     sacrificeButton_->SetScale(1.0f);
@@ -148,7 +148,7 @@ void SacrificeLayer::UpdateWaiting() {
 
 void SacrificeLayer::SwayPointer(float dt) {
     if (GetWindow()->GetNumberOfRunningActions() > 0) return;
-    const float middle = CentreX();
+    const float middle = WindowCentre().x;
     float x = pointer_->GetPosition().x + kPointerSpeed * S() * pointerDirection_ * dt;
     if (x >= middle + kPointerSway * S() && pointerDirection_ > 0.0f) {
         x = middle + kPointerSway * S();
@@ -202,9 +202,10 @@ void SacrificeNotAllowedLayer::OnShow() {
     const float middle = Window().height / 2.0f;
     features::AddWrappedText(*this,
                              "You can't sacrifice until there are killed zombies! They want to be sacrificed too!",
-                             {CentreX(), middle + kRefusalTextAbove * S()});
-    features::AddWrappedText(*this, "Revive killed zombies first!", {CentreX(), middle - kRefusalHintBelow * S()});
-    const float zombieX = CentreX() - kRefusalZombieLeft * S();
+                             {WindowCentre().x, middle + kRefusalTextAbove * S()});
+    features::AddWrappedText(*this, "Revive killed zombies first!",
+                             {WindowCentre().x, middle - kRefusalHintBelow * S()});
+    const float zombieX = WindowCentre().x - kRefusalZombieLeft * S();
     AddForShow(ui::Picture("ui_harvest_zombie.png", {zombieX, middle}), kZWindow)->SetScale(kRefusalZombieScale);
     const float plusX = zombieX + kRefusalStep * S();
     AddForShow(ui::Text("+", {plusX, middle}, kRefusalSignScale, ui::kOutlinedFont), kZWindow);
@@ -229,7 +230,7 @@ void SacrificeResultsLayer::OnShow() {
     const int season = Model().State().progress.Season;
     SetTitle("SACRIFICE #" + std::to_string(season - 1) + " RESULTS");
     GetTitle()->SetScale(kResultsTitleScale);
-    const engine::Vec2 heads{CentreX(), features::MainButtonPosition().y + kResultsHeadsAbove * S()};
+    const engine::Vec2 heads{WindowCentre().x, features::MainButtonPosition().y + kResultsHeadsAbove * S()};
     AddForShow(ui::Picture("ui_harvest_heads_big.png", heads), kZWindow);
     AddForShow(ui::Text(HeadsText(Features().GetSacrificeGainedHeads()), heads + kResultsLabelOffset * S(),
                         kResultsLabelScale, ui::kOutlinedFont),

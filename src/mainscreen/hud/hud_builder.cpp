@@ -12,9 +12,7 @@ namespace {
 using engine::Color3B;
 using engine::Vec2;
 
-constexpr Color3B kHintBackColor{9, 6, 25};
 constexpr Color3B kRateUpColor{161, 255, 33};
-constexpr std::uint8_t kHintBackOpacity = 200;
 
 void Spin(engine::Node* node, float secondsPerTurn) {
     node->Run(engine::RepeatForever(engine::RotateBy(secondsPerTurn, 360.0f)));

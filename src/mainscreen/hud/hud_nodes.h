@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 
@@ -49,6 +50,9 @@ inline constexpr float kVirusesPerSecScale = 0.6f;
 inline constexpr float kVirusesPerSecFlashScale = 0.65f;
 // The belly dance's bar at its full length, in scale units.
 inline constexpr float kCollectBonusBarWidth = 970.0f;
+// The dark strips behind the farm's hints, the tutorial's message and the dance's bar, as they rest when shown.
+inline constexpr engine::Color3B kHintBackColor{9, 6, 25};
+inline constexpr std::uint8_t kHintBackOpacity = 200;
 // The spawn buttons' price when it is out of reach.
 inline constexpr engine::Color3B kUnaffordableColor{122, 61, 101};
 

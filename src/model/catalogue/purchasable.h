@@ -76,6 +76,8 @@ class PetItem : public Purchasable {
 public:
     static constexpr int kNotOwned = -1;
     static constexpr int kTopRank = 5;
+    // The pet grows one level more than its rank: to 6 at the top rank.
+    static constexpr int kTopFedLevel = kTopRank + 1;
     explicit PetItem(int kind, int rank = kNotOwned);
     void SetupPriceForNextRank();
     bool IsOwned() const { return rank != kNotOwned; }

@@ -40,8 +40,6 @@ std::optional<std::vector<int>> SplitNumbers(std::string_view text) {
 
 }  // namespace
 
-int GetCornOnStackMax(int ownedPets) { return kCornStackBase + ownedPets; }
-
 double GetCornProduceTime(int sumOfOwnedPetRanks) {
     return kCornProduceTime - kCornTimePerPetRank * sumOfOwnedPetRanks;
 }

@@ -16,7 +16,7 @@ inline constexpr double kCornProduceTime = 14400.0;
 inline constexpr double kCornTimePerPetRank = 180.0;
 
 // 4 and one more per owned pet.
-int GetCornOnStackMax(int ownedPets);
+constexpr int GetCornOnStackMax(int ownedPets) { return kCornStackBase + ownedPets; }
 // 14400 s less 180 s per rank of every owned pet.
 double GetCornProduceTime(int sumOfOwnedPetRanks);
 

@@ -6,7 +6,9 @@
 
 #include <fmt/format.h>
 
+#include "model/economy/collection.h"
 #include "model/economy/production.h"
+#include "model/economy/side_features.h"
 #include "model/state/archive.h"
 #include "model/state/game_state.h"
 #include "model/state/hash_string.h"
@@ -22,11 +24,10 @@ constexpr int kMaxAddedFriends = 5000;
 // The salt of the award hash; changing it would clear every player's awards.
 constexpr const char* kAwardsSalt = "Mo1dacreAwards7";
 constexpr int kDailyRewardKinds = 12;
-constexpr int kZombieTypes = 3;
 constexpr double kCocktailIngredientTime = 28800.0;
 constexpr int kCocktailExtrasPerRecipe = 3;
-constexpr int kCornStackMax = 4 + kPetKinds;
-constexpr int kPetTopFedLevel = PetItem::kTopRank + 1;
+// The crib holds the most corn with every pet owned.
+constexpr int kCornStackMax = economy::GetCornOnStackMax(kPetKinds);
 constexpr int kCommandoPhases = 4;
 
 // The stars of a level-up batch: 5 to 8 collects, drawn anew at each load.
@@ -211,7 +212,7 @@ void Calendar::Persist(Archive& a) {
         a.Field(Keyed("DailyRewardFacebookMultiplier", day), slot.FacebookMultiplier, -1, {-1});
         a.Field(Keyed("DailyRewardClaimed", day), slot.Claimed, false);
     }
-    a.Field("DailyRewardZombieType", DailyRewardZombieType, -1, OneOf(-1, kZombieTypes - 1));
+    a.Field("DailyRewardZombieType", DailyRewardZombieType, -1, OneOf(-1, economy::kZombieTypes - 1));
     a.Field("DailyRewardZombieIndex", DailyRewardZombieIndex, -1, OneOf(-1, kRegularZombies - 1));
     // The zombie is known by its type and its index together; one without the other is none.
     if (a.IsLoading() && (DailyRewardZombieType < 0) != (DailyRewardZombieIndex < 0)) {
@@ -289,7 +290,7 @@ void Feeding::Persist(Archive& a) {
     // Without a pet on the farm only its absence is written; the fed level and progress stay as stored.
     a.Field("PetType", PetType, kNoPet, OneOf(kNoPet, kPetKinds - 1));
     if (PetType != kNoPet || a.IsResetting()) {
-        a.Field("PetFedLevel", PetFedLevel, 0, {0, kPetTopFedLevel});
+        a.Field("PetFedLevel", PetFedLevel, 0, {0, PetItem::kTopFedLevel});
         a.Field("PetFeedProgress", PetFeedProgress, 0, kNotNegative);
     }
 }
@@ -334,7 +335,7 @@ void ZombiePlotRecord::Persist(Archive& a, int plot) {
     a.Field(key("MilestonesReached"), MilestonesReached, 0, {0, economy::kMilestones});
     a.Field(key("TotalZombiesSpawned"), TotalZombiesSpawned, 0, kNotNegative);
     a.Field(key("TotalZombiesExtracted"), TotalZombiesExtracted, 0, kNotNegative);
-    a.Field(key("ZombieType"), ZombieType, kNoZombieKind, OneOf(kNoZombieKind, kZombieTypes - 1));
+    a.Field(key("ZombieType"), ZombieType, kNoZombieKind, OneOf(kNoZombieKind, economy::kZombieTypes - 1));
     a.Field(key("ZombieIndex"), ZombieIndex, kNoZombieKind, OneOf(kNoZombieKind, std::numeric_limits<int>::max()));
     a.Field(key("Health"), Health, 1.0, {0.0, 1.0});
     a.Field(key("Killed"), Killed, 0, kNotNegative);
