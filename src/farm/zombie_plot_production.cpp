@@ -74,7 +74,7 @@ std::uint64_t RunRestartingTimer(float& left, double dt, double period) {
 economy::ProductionBonuses ZombiePlot::GetBonuses() const {
     economy::ProductionBonuses bonuses;
     bonuses.upgradesMultiplier = farm_->Model().GetPurchasedUpgradesProductionMultiplier(plotIndex_);
-    bonuses.babe0Rank = farm_->Model().GetBabeRank(0);
+    bonuses.babe0Rank = farm_->Model().GetBabeRank(kVirusesBabe);
     // Looked up by index alone: an animal or epic zombie earns the rank of the regular one with its index.
     bonuses.zombieRank = farm_->Model().GetZombieRank(saved_.ZombieIndex);
     bonuses.headsBonusPercent = farm_->Model().GetZombieHeadsTotalProductionBonus();
@@ -119,7 +119,8 @@ void ZombiePlot::UpdateWarPoints(double dt) {
 }
 
 double ZombiePlot::GetVirusProductionTime() const {
-    return economy::GetVirusProductionTime(baseProductionTime_, saved_.MilestonesReached, farm_->Model().GetBabeRank(4),
+    return economy::GetVirusProductionTime(baseProductionTime_, saved_.MilestonesReached,
+                                           farm_->Model().GetBabeRank(kSpeedBabe),
                                            farm_->Model().GetPurchasedUpgradesProductionSpeedMultiplier());
 }
 
@@ -203,7 +204,7 @@ engine::BigNumber ZombiePlot::GetVirusProductionPerSec() const {
 
 engine::BigNumber ZombiePlot::GetSpawnPrice() const {
     return economy::GetChargedSpawnPrice(spawnSimulation_ ? simulatedSpawnPrice_ : spawnPrice_,
-                                         farm_->Model().GetBabeRank(1));
+                                         farm_->Model().GetBabeRank(kLevelUpPriceBabe));
 }
 
 void ZombiePlot::CheckMilestone() {
@@ -534,7 +535,7 @@ std::uint64_t ZombiePlot::GetUnextractedInfectiousCells() const {
     const int zombies = GetUnextractedInfectiousCellsWithoutBonus();
     if (zombies <= 0) return 0;
     std::uint64_t cells =
-        static_cast<std::uint64_t>(zombies) * static_cast<std::uint64_t>(farm_->Model().GetBabeRank(2) + 1);
+        static_cast<std::uint64_t>(zombies) * static_cast<std::uint64_t>(farm_->Model().GetBabeRank(kCellsBabe) + 1);
     const float petBonus = farm_->Model().State().cells.CellsExtractionPetBonus;
     if (petBonus > 0.0f) cells += static_cast<std::uint64_t>(std::ceil(static_cast<double>(cells) * petBonus / 100.0));
     const float animalBonus = farm_->GetCellsExtractionAnimalZombiesBonus();

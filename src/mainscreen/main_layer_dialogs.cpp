@@ -26,7 +26,6 @@ namespace {
 constexpr std::uint8_t kScreenDimOpacity = 102;
 constexpr std::uint8_t kClaimZombiePartDimOpacity = 237;
 // A tutorial hint shown this recently comes back with the HUD.
-constexpr double kHintRepeatSeconds = 15.0;
 constexpr int kRaidNoticeStaysUnder = MENU_NEXT_COMMANDO_ATTACK;
 // Where the hand that teaches the first purchase in the main menu is drawn.
 constexpr int kZTutorialHand = 102;
@@ -185,7 +184,7 @@ void MainLayer::OnHideOverlayMenu() {
     switch (mode) {
         case GameMode::Normal:
             ShowReviveMenuIfNeeded();
-            if (step != TutorialStep::Done && state_.tutorial.TutorialMessageTime < kHintRepeatSeconds)
+            if (step != TutorialStep::Done && state_.tutorial.TutorialMessageTime < kTutorialMessageReadSeconds)
                 SetupTutorialStep(false, false);
             ShowNormalModeButtons();
             return;

@@ -9,6 +9,7 @@
 #include "engine/director.h"
 #include "engine/ease.h"
 #include "mainscreen/main_layer.h"
+#include "model/economy/plots.h"
 #include "model/economy/score.h"
 #include "model/state/tutorial.h"
 #include "online/facebook_manager.h"
@@ -34,7 +35,6 @@ constexpr float kRankChangeShift = 20.0f;
 constexpr float kBadgeSquareScale = 0.8f;
 
 // The plots bought from which the HUD offers the wars and the sacrifice.
-constexpr int kMultiplayerFromPlots = 3;
 constexpr int kSacrificeFromPlots = 6;
 // Where the multiplayer HUD slides in to, left of the right edge in scale units: the button, the war points
 // icon and label, the news badge and the no-connection sign.
@@ -136,7 +136,9 @@ bool MainLayer::IsHUDLinksAllowed() const {
     return state_.tutorial.CurrentTutorialStep >= TutorialStep::Collect100KViruses;
 }
 bool MainLayer::IsHUDSacrificeAllowed() const { return state_.progress.ZombiePlotsUnlocked >= kSacrificeFromPlots; }
-bool MainLayer::IsHUDMultiplayerAllowed() const { return state_.progress.ZombiePlotsUnlocked >= kMultiplayerFromPlots; }
+bool MainLayer::IsHUDMultiplayerAllowed() const {
+    return state_.progress.ZombiePlotsUnlocked >= economy::kWarsFromPlots;
+}
 
 // --- The player level -----------------------------------------------------------------------------
 

@@ -21,6 +21,7 @@
 #include "features/popcorn/popcorn_stand.h"
 #include "mainscreen/hud/hud_layout.h"
 #include "mainscreen/main_layer.h"
+#include "model/economy/plots.h"
 #include "online/ads/ad_manager.h"
 #include "online/facebook_manager.h"
 #include "toolkit/my_menu_item.h"
@@ -38,7 +39,6 @@ constexpr float kCollectFromBelowPlot = 66.0f;
 constexpr double kHungerPulseLevel = 0.05;
 constexpr float kHungerPulseTime = 0.3f;
 // A tutorial message on the late steps fades after it has been read for this long.
-constexpr double kTutorialMessageReadTime = 15.0;
 // The pen's glows turn a quarter a second.
 constexpr float kPetGlowTurn = 90.0f;
 // The server upkeep's pauses, in seconds.
@@ -50,7 +50,6 @@ constexpr double kDailyRewardsRetryInterval = 30.0;
 constexpr double kSessionRetryInterval = 60.0;
 constexpr double kOwnRankInterval = 180.0;
 constexpr double kOwnRankHold = 30.0;  // after the screen came back
-constexpr int kWarFromPlots = 3;
 constexpr const char* kTopScoresLeaderboard = "TopScores";
 
 double Now() { return GameManagerBase::GetTimeIntervalSinceOSRefDate(); }
@@ -172,7 +171,7 @@ void MainLayer::UpdateOwnRankRequest(double now) {
     const MPProfile& online = state_.online;
     if (!Server().MPIsConnected() || Server().IsMPAnyProcessInProgress() || online.WarSeason == 0) return;
     if (!Server().MPIsPlayerNameValid() && !FacebookManager::Get()->IsLoggedIn()) return;
-    if (state_.progress.ZombiePlotsUnlocked < kWarFromPlots) return;
+    if (state_.progress.ZombiePlotsUnlocked < economy::kWarsFromPlots) return;
     if (now <= online.MPLastGetMeRankTimestamp + kOwnRankInterval || now <= state_.timers.ShowTimestamp + kOwnRankHold)
         return;
     Server().MPGetWarUserRank(online.UserId, [this](int rank) { MPOnGetMeRank(rank); });
@@ -439,7 +438,7 @@ void MainLayer::UpdateTutorial(float dt) {
     const TutorialStep step = tutorial.CurrentTutorialStep;
     const bool lateStep = step == TutorialStep::NotStarted ||
                           (step >= TutorialStep::Collect100KViruses && step != TutorialStep::WatchBellyDance);
-    if (tutorial.TutorialMessageTime < kTutorialMessageReadTime || !lateStep) return;
+    if (tutorial.TutorialMessageTime < kTutorialMessageReadSeconds || !lateStep) return;
     if (!tutorialMessage_ || !tutorialMessageLabel_ || !tutorialMessageLabel_->IsVisible()) return;
     if (tutorialMessageLabel_->GetOpacity() != 255 || tutorialMessageLabel_->GetNumberOfRunningActions() > 0) return;
     FadeOutTutorialMessage();

@@ -8,13 +8,11 @@
 #include "features/pets/pet.h"
 #include "features/popcorn/popcorn_stand.h"
 #include "mainscreen/main_layer.h"
+#include "model/economy/plots.h"
 #include "model/state/tutorial.h"
 #include "toolkit/my_menu_item.h"
 
 namespace {
-
-constexpr double kHintRepeatSeconds = 15.0;
-constexpr int kSacrificePlot = 5;
 
 // A hint that pulses for as long as its mode lasts.
 void Pulse(engine::Node* label) {
@@ -106,7 +104,7 @@ void MainLayer::ShowNormalModeButtons() {
         ShowHUDMultiplayer();
     else
         HideHUDMultiplayer();
-    if (IsZombiePlotBought(kSacrificePlot))
+    if (IsZombiePlotBought(economy::kSacrificePlot))
         ShowHUDElement(hud_.HUDSacrificeButton, bottom, true, false);
     else
         HideHUDElement(hud_.HUDSacrificeButton);
@@ -163,7 +161,7 @@ void MainLayer::ShowNormalModeHUD(GameMode previous) {
     if (step == TutorialStep::ServePopcorn && GetTutorialHand()) GetTutorialHand()->SetVisible(true);
 
     const bool hintAgain =
-        step != TutorialStep::Done && state_.tutorial.TutorialMessageTime < kHintRepeatSeconds &&
+        step != TutorialStep::Done && state_.tutorial.TutorialMessageTime < kTutorialMessageReadSeconds &&
         (previous == GameMode::Spawn || (previous == GameMode::BellyDance && !DancerHasStackToCollect()));
     if (hintAgain)
         SetupTutorialStep(false, true);

@@ -36,7 +36,7 @@ void MainLayer::ReadVirusesPerSecInputs(VirusesPerSecInputs& inputs) {
     }
     inputs.allUpgradesMultiplier = model_->GetPurchasedUpgradesOnlyAllProductionMultiplier();
     inputs.headsBonusPercent = model_->GetZombieHeadsTotalProductionBonus();
-    inputs.babe0Rank = model_->GetBabeRank(0);
+    inputs.babe0Rank = model_->GetBabeRank(kVirusesBabe);
     inputs.friendsBonusPercent = model_->GetPlayWithFriendsProductionBonus();
     inputs.popcorn = IsServingPopcorn();
     inputs.bellyDance = IsBellyDancing();

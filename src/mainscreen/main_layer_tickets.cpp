@@ -12,6 +12,7 @@
 #include "farm/zombie_plot.h"
 #include "mainscreen/hud/farm_scene.h"
 #include "mainscreen/main_layer.h"
+#include "model/economy/side_features.h"
 #include "model/economy/videos.h"
 
 namespace {
@@ -22,7 +23,6 @@ constexpr float kTimeSkipBob = 40.0f;
 constexpr float kTimeSkipBobSeconds = 0.5f;
 constexpr float kTimeSkipCollectDelay = 0.1f;
 // A video shortens the extraction by four hours.
-constexpr double kCellsExtractorVideoSeconds = 14400.0;
 
 }  // namespace
 
@@ -136,6 +136,6 @@ void MainLayer::PayTimeSkipVideo() {
 
 void MainLayer::PayCellsExtractorVideo() {
     model_->PayCellsExtractorVideo();
-    UpdateCellsExtraction(kCellsExtractorVideoSeconds);
+    UpdateCellsExtraction(economy::kCellsExtractorVideoSkip);
     PlaySound("cellextractor_speedup");
 }

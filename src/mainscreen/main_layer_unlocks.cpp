@@ -8,11 +8,11 @@
 #include "farm/zombie_plot.h"
 #include "mainscreen/hud/hud_layout.h"
 #include "mainscreen/main_layer.h"
+#include "model/economy/plots.h"
 #include "toolkit/my_menu_item.h"
 
 namespace {
 
-constexpr int kMultiplayerPlots = 3;
 constexpr float kHUDButtonAboveEdge = 110.0f;
 constexpr float kSacrificeButtonRise = 1.0f;
 constexpr float kElasticPeriod = 0.3f;
@@ -29,7 +29,7 @@ void MainLayer::OnChooseZombieForPlot(int plot, int zombieType, int zombieIndex)
     // No step that a plot's zombie completes leads to step 9, so the step after is as good as the one before.
     if (state_.tutorial.CurrentTutorialStep >= TutorialStep::Collect100KViruses && !hud_.HUDExtractButton->IsVisible())
         ShowHUDElement(hud_.HUDExtractButton, kHUDButtonAboveEdge * GetLayout().s, true, false);
-    if (state_.progress.ZombiePlotsUnlocked >= kMultiplayerPlots) ShowHUDMultiplayer();
+    if (state_.progress.ZombiePlotsUnlocked >= economy::kWarsFromPlots) ShowHUDMultiplayer();
     ShowPetAndCornCorners();
     ShowHUDNextCommandoAttack();
 }

@@ -22,6 +22,9 @@ class Label;
 class Sprite;
 }  // namespace engine
 
+// A star of a rank or a part that the player has, on every page of the menu.
+inline constexpr engine::Color3B kLitStar{244, 255, 0};
+
 // Takes a node off the screen and forgets it.
 template <typename T>
 void RemoveAndForget(T*& node) {

@@ -31,7 +31,6 @@ constexpr float kPitchY = 316.0f;
 constexpr float kBonusAbove = 300.0f;
 constexpr float kCaptionAbove = 240.0f;
 constexpr float kRankUpBelow = 210.0f;
-constexpr engine::Color3B kLitStar{244, 255, 0};
 constexpr engine::Color3B kDarkStar{43, 7, 79};
 constexpr engine::Color3B kBonusColour{28, 15, 59};
 

@@ -28,7 +28,6 @@ constexpr float kNameBelowShadow = 130.0f;
 constexpr float kNameScale = 0.6f;
 constexpr engine::Vec2 kDailyRewardOffset{150.0f, 10.0f};
 constexpr float kDailyRewardScale = 0.4f;
-constexpr engine::Color3B kLitStar{244, 255, 0};
 // A star not yet earned: grey and see-through, an empty place with its outline, as in the part dialog.
 constexpr engine::Color3B kEmptyStar{128, 128, 128};
 constexpr std::uint8_t kEmptyStarOpacity = 150;

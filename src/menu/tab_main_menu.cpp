@@ -42,7 +42,6 @@ constexpr float kAchievementPitchFactor = 0.3838f;
 
 constexpr int kZInfo = 96;
 constexpr int kZInfoLabel = 97;
-constexpr engine::Color3B kLitStar{244, 255, 0};
 constexpr std::uint8_t kDarkStarOpacity = 100;
 
 std::string Replace(std::string text, const std::string& word, const std::string& by) {

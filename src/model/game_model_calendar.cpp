@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/catalogue/achievement_table.h"
+#include "model/economy/collection.h"
 #include "model/economy/daily_rewards.h"
 #include "model/farm_plots.h"
 #include "model/game_model.h"
@@ -15,7 +16,6 @@
 namespace {
 
 // Only regular zombies rank up by the calendar.
-constexpr int kRegularZombieType = 0;
 
 // Whole days between two server date-times, -1 when the first is missing.
 int DaysSince(const std::string& date, const std::string& now) {
@@ -162,7 +162,7 @@ void GameModel::PayDailyRewardExtras(std::uint64_t rounds) {
 
 void GameModel::PayDailyRewardZombie() {
     const Calendar& calendar = state_.calendar;
-    if (calendar.DailyRewardZombieType != kRegularZombieType || !HasDailyRewardZombie()) return;
+    if (calendar.DailyRewardZombieType != economy::kZombieTypeRegular || !HasDailyRewardZombie()) return;
     const int zombie = calendar.DailyRewardZombieIndex;
     ZombieCollection& collection = state_.collection;
     int& rank = collection.ZombieRank[zombie];

@@ -19,8 +19,6 @@ constexpr int kScorePerBabe = 100;
 constexpr int kScorePerZombox = 5;
 constexpr double kSecondsPerHour = 3600.0;
 // Babe 3 makes each head worth more, babe 4 the cycles shorter.
-constexpr int kHeadsBabe = 3;
-constexpr int kSpeedBabe = 4;
 
 // Why gold was spent, for the spending event.
 std::string GoldReason(const Upgrade* upgrade, const PetItem* pet, const BabeItem* babe) {

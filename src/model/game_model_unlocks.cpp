@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kCocktailPlot = 3;
 constexpr int kBabesPlot = economy::kBabesFromPlots - 1;
-constexpr int kSacrificePlot = 5;
 // Plots 2 to 5 announce the wars, the zomboxes, the babes and the pets.
 constexpr int kFirstAnnouncingPlot = 2;
 constexpr int kLastAnnouncingPlot = 5;
@@ -57,7 +56,7 @@ void GameModel::OpenPlotFeatures(int plot, bool firstPurchase, TutorialStep step
     } else if (plot == kBabesPlot) {
         if (firstPurchase && step == TutorialStep::Done) state_.rating.HavingFunOfferPending = true;
         if (!IsBabesUnlocked()) session.MenuNews[MENU_NEWS_BABES] = true;
-    } else if (plot == kSacrificePlot) {
+    } else if (plot == economy::kSacrificePlot) {
         listener_->OnSacrificeAvailable();
         Rating& rating = state_.rating;
         if (rating.RateGameOfferTime == 0.0) {

@@ -14,6 +14,12 @@ class Archive;
 
 inline constexpr int kPetKinds = 6;
 inline constexpr int kBabeCount = 5;
+// The babes by what their ranks raise: the viruses, a lower level-up price, the cells, smarter heads, the speed.
+inline constexpr int kVirusesBabe = 0;
+inline constexpr int kLevelUpPriceBabe = 1;
+inline constexpr int kCellsBabe = 2;
+inline constexpr int kHeadsBabe = 3;
+inline constexpr int kSpeedBabe = 4;
 
 enum class PetKind { Chicken = 0, Cow = 1, Pig = 2, Goat = 3, Duck = 4, Sheep = 5 };
 

@@ -12,6 +12,9 @@ namespace economy {
 inline constexpr int kZombieLabFromPlots = 4;
 inline constexpr int kBabesFromPlots = 5;
 inline constexpr int kPetsFromPlots = 6;
+// The plots bought that open the wars; the plot whose purchase opens the sacrifice (the sixth).
+inline constexpr int kWarsFromPlots = 3;
+inline constexpr int kSacrificePlot = 5;
 
 // Amounts are decimal texts in hundredths of a virus.
 struct PlotSetup {

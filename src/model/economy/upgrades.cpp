@@ -10,7 +10,6 @@ namespace economy {
 namespace {
 
 constexpr int kBaseBonusPerHead = 2;
-constexpr int kHeadsBabe = 3;
 constexpr int kFirstOffered = 10;
 constexpr int kMaxExchanges = 506;
 constexpr int kFirstExchangeZeros = 23;

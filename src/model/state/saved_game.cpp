@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "model/economy/cocktails.h"
 #include "model/economy/collection.h"
 #include "model/economy/production.h"
 #include "model/economy/side_features.h"
@@ -24,7 +25,6 @@ constexpr int kMaxAddedFriends = 5000;
 // The salt of the award hash; changing it would clear every player's awards.
 constexpr const char* kAwardsSalt = "Mo1dacreAwards7";
 constexpr int kDailyRewardKinds = 12;
-constexpr double kCocktailIngredientTime = 28800.0;
 constexpr int kCocktailExtrasPerRecipe = 3;
 // The crib holds the most corn with every pet owned.
 constexpr int kCornStackMax = economy::GetCornOnStackMax(kPetKinds);
@@ -254,7 +254,7 @@ void BrainCocktails::Persist(Archive& a) {
         a.Field(Keyed("BrainCocktailIngredientOnStack", i), IngredientOnStack[i], kCocktailStockMax,
                 {0, kCocktailStockMax});
         a.FieldAsFloat(Keyed("BrainCocktailIngredientProgress", i), IngredientProgress[i], 0.0,
-                       {0.0, kCocktailIngredientTime});
+                       {0.0, economy::kIngredientRegrowSeconds});
         a.Field(Keyed("BrainCocktailRecipeIngredientAdded", i), RecipeIngredientAdded[i], 0, {0, kCocktailStockMax});
     }
     for (int i = 0; i < kCocktailExtras; ++i) {

@@ -29,6 +29,9 @@ constexpr TutorialStep NextTutorialStep(TutorialStep step) {
 // What the hint hand points at; none before the first hint.
 inline constexpr int kNoHand = -1;
 
+// A tutorial message has been read once it has been up this long: its hint comes back, later steps move on.
+inline constexpr double kTutorialMessageReadSeconds = 15.0;
+
 struct Tutorial {
     TutorialStep CurrentTutorialStep = TutorialStep::NotStarted;
     bool SpinAndWinHandIntroDone = false;
@@ -43,7 +46,7 @@ struct Tutorial {
 
     // Not saved.
     int HandState = kNoHand;
-    double TutorialMessageTime = 0.0;
+    double TutorialMessageTime = 0.0;  // seconds the message has been up; read after kTutorialMessageReadSeconds
 
     void Persist(Archive& archive);
 };
