@@ -9,6 +9,7 @@
 #include "engine/ease.h"
 #include "engine/sprite.h"
 #include "model/state/archive.h"
+#include "model/state/side_features.h"
 
 namespace {
 
@@ -156,9 +157,9 @@ void Commando::Spawn(int type) {
 
 CommandoState Commando::ArrivalState() const {
     switch (hooks_.RaidPhase()) {
-        case 4:
+        case kRaidRetreat:
             return CommandoState::Retreating;
-        case 3:
+        case kRaidAttack:
             return CommandoState::Aiming;
         default:
             return CommandoState::Preparing;
@@ -309,10 +310,10 @@ void Commando::ShowPartsOf(CommandoState next) {
 void Commando::PoseForRaidPhase() {
     engine::Sprite* front = parts_[kFrontArm];
     const int phase = hooks_.RaidPhase();
-    if (phase == 3) {
+    if (phase == kRaidAttack) {
         front->SetRotation(0.0f);
         parts_[kSandwich]->SetVisible(false);
-    } else if (phase == 4) {
+    } else if (phase == kRaidRetreat) {
         front->SetRotation(60.0f);
         parts_[kSandwich]->SetVisible(false);
         parts_[kBackArm]->SetVisible(false);
@@ -369,7 +370,7 @@ void Commando::OnGameModeChanged(int mode) {
 void Commando::OnShieldChanged() {
     if (state_ == CommandoState::Aiming || state_ == CommandoState::Shooting) {
         SetState(CommandoState::PlayingOnPhone);
-    } else if (hooks_.RaidPhase() == 3 &&
+    } else if (hooks_.RaidPhase() == kRaidAttack &&
                (state_ == CommandoState::PlayingOnPhone || state_ == CommandoState::TakingSelfie)) {
         SetState(CommandoState::Aiming);
     }
@@ -377,7 +378,7 @@ void Commando::OnShieldChanged() {
 
 void Commando::update(float dt) {
     stateTime_ += dt;
-    if (hooks_.RaidPhase() == 3) timeSinceLastAttack_ += dt;
+    if (hooks_.RaidPhase() == kRaidAttack) timeSinceLastAttack_ += dt;
     if (flash_->IsVisible()) {
         flashCountdown_ -= dt;
         if (flashCountdown_ <= 0.0f) flash_->SetVisible(false);

@@ -7,6 +7,7 @@
 
 #include "engine/big_number.h"
 #include "engine/geometry.h"
+#include "model/state/side_features.h"
 
 class Cat;
 
@@ -64,7 +65,7 @@ struct VisitorHooks {
     std::function<void(Cat& cat)> onCatHide;
 
     // --- The commandos' raid ---------------------------------------------------------------------------------------
-    // The raid phase: 0 none, 1 announced, 2 preparation, 3 attack, 4 retreat.
+    // The raid phase, kRaidNone to kRaidRetreat.
     std::function<int()> raidPhase;
     // The time away is being replayed: no sounds, no shrinking.
     std::function<bool()> replayingTimeAway;
@@ -113,7 +114,7 @@ struct VisitorHooks {
     void LogEvent(const std::string& event) const {
         if (logEvent) logEvent(event);
     }
-    int RaidPhase() const { return raidPhase ? raidPhase() : 0; }
+    int RaidPhase() const { return raidPhase ? raidPhase() : kRaidNone; }
     bool ReplayingTimeAway() const { return replayingTimeAway && replayingTimeAway(); }
     bool OverlayVisible() const { return overlayVisible && overlayVisible(); }
     float Units(float designUnits) const { return designUnits * scaleUnitFactor; }

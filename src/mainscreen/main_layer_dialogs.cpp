@@ -30,7 +30,6 @@ constexpr int kRaidNoticeStaysUnder = MENU_NEXT_COMMANDO_ATTACK;
 // Where the hand that teaches the first purchase in the main menu is drawn.
 constexpr int kZTutorialHand = 102;
 // While the commandos attack, the killed plots wait for the raid to end before they offer a revival.
-constexpr int kRaidAttackPhase = 3;
 // What the hint hand points at.
 constexpr int kHandAtWheel = 0;
 constexpr int kHandAtCinema = 1;
@@ -158,7 +157,7 @@ void MainLayer::ShowPleaseWait(int returnMenuId, int returnTab) {
 }
 
 void MainLayer::ShowReviveMenuIfNeeded() {
-    if (DancerHasStackToCollect() || state_.raid.CommandoAttackState == kRaidAttackPhase) {
+    if (DancerHasStackToCollect() || state_.raid.CommandoAttackState == kRaidAttack) {
         hud_.ReviveMenu->SetVisible(false);
         return;
     }

@@ -444,7 +444,7 @@ void MainLayer::ShowHUDNextCommandoAttack() {
     for (int plot = 0; plot < kPlotCount; ++plot) stockedPlots += GetZombiePlotZombieCount(plot) > 0 ? 1 : 0;
     const auto& tutorial = state_.tutorial;
     const bool announced = tutorial.CommandosIntroDone && tutorial.CommandosNewIntroDone && stockedPlots >= 2 &&
-                           raid.CommandoAttackState == 1 &&
+                           raid.CommandoAttackState == kRaidAnnounced &&
                            raid.CommandoAttackTime > GameManagerBase::GetTimeIntervalSinceOSRefDate();
     if (!announced) {
         HideHUDElement(hud_.HUDNextCommandoAttack);
@@ -458,7 +458,7 @@ void MainLayer::ShowHUDNextCommandoAttack() {
 }
 
 void MainLayer::UpdateHUDNextCommandoAttackTimer() {
-    if (state_.raid.CommandoAttackState != 1) return;
+    if (state_.raid.CommandoAttackState != kRaidAnnounced) return;
     const double left =
         std::max(0.0, state_.raid.CommandoAttackTime - GameManagerBase::GetTimeIntervalSinceOSRefDate());
     hud_.HUDNextCommandoAttackLabel->SetString(FormatTimeTextHM(static_cast<float>(left)));

@@ -18,9 +18,6 @@ namespace {
 double Now() { return GameManagerBase::GetTimeIntervalSinceOSRefDate(); }
 
 // A commando raid's phases as the reminders see them, and the two hours each lasts.
-constexpr int kRaidAnnounced = 1;
-constexpr int kRaidPreparation = 2;
-constexpr int kRaidAttack = 3;
 constexpr double kRaidPhaseLength = 7200.0;
 
 struct Reminder {

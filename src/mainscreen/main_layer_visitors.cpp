@@ -82,9 +82,6 @@ constexpr std::array<Vec2, kCommandos> kCommandoFromCentre{{{-860.0f, -150.0f}, 
 constexpr float kCommandoDamageScale = 7128.0f;
 constexpr int kReviveGold = 2;
 constexpr Vec2 kReviveLabelAbove{0.0f, 150.0f};
-constexpr int kRaidPreparation = 2;
-constexpr int kRaidAttack = 3;
-constexpr int kRaidRetreat = 4;
 // A commando brings the idle dancer a rose every 30 to 40 s once the visits run; a tenth of that while she is busy.
 constexpr double kRoseOfferInterval = 30.0;
 constexpr double kRoseOfferSpread = 10.0;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/clock.h"
+#include "model/state/side_features.h"
 
 namespace economy {
 namespace {
@@ -135,11 +136,11 @@ PunchReward GetCommandoPunchReward(int raidPhase, int extractorBonusPercent) {
     constexpr int kWarPoints = 10;
     const int bonus = std::max(extractorBonusPercent, 0);
     switch (raidPhase) {
-        case 2:
+        case kRaidPreparation:
             return {kPunchProductionSeconds, 0, 0};
-        case 3:
+        case kRaidAttack:
             return {0, kCells + (bonus * kCells + 99) / 100, 0};
-        case 4:
+        case kRaidRetreat:
             return {0, 0, kWarPoints};
         default:
             return {};

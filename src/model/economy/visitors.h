@@ -70,8 +70,8 @@ struct PunchReward {
     int cells = 0;
     int warPoints = 0;
 };
-// Phase 2 pays production, 3 cells (10, and a tenth more per 100 % of the extractor's rank bonus), 4 war
-// points; the other phases nothing.
+// The preparation pays production, the attack cells (10, and a tenth more per 100 % of the extractor's rank bonus),
+// the retreat war points (the phases of `CommandoRaid`); the other phases nothing.
 PunchReward GetCommandoPunchReward(int raidPhase, int extractorBonusPercent);
 // Every this many punches on a commando pay once.
 inline constexpr int kPunchesPerReward = 30;

@@ -270,7 +270,7 @@ void CommandoRaid::Persist(Archive& a) {
     a.WriteOnly("CommandoAttackState", CommandoAttackState);
     a.WriteOnly("CommandoAttackTime", CommandoAttackTime);
     if (!a.IsSaving()) {
-        CommandoAttackState = 0;
+        CommandoAttackState = kRaidNone;
         CommandoAttackTime = 0.0;
     }
     a.Field("CommandoAttackVirusesCollected", CommandoAttackVirusesCollected);

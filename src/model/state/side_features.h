@@ -52,9 +52,16 @@ struct WorldInfection {
 };
 
 inline constexpr int kCommandos = 2;
+// A raid's phases as `CommandoAttackState` keeps them: none, announced, the commandos eating their sandwiches, their
+// shooting, their retreat.
+inline constexpr int kRaidNone = 0;
+inline constexpr int kRaidAnnounced = 1;
+inline constexpr int kRaidPreparation = 2;
+inline constexpr int kRaidAttack = 3;
+inline constexpr int kRaidRetreat = 4;
 
 struct CommandoRaid {
-    int CommandoAttackState = 0;  // a raid does not survive a restart
+    int CommandoAttackState = kRaidNone;  // a raid does not survive a restart
     double CommandoAttackTime = 0.0;
     std::array<int, kCommandos> CommandoAttackPlots{};
     engine::BigNumber CommandoAttackVirusesCollected;
