@@ -23,7 +23,6 @@ constexpr float kSlideSeconds = 0.2f;
 constexpr float kFlashSeconds = 3.0f;
 constexpr float kWarRankMessageSeconds = 10.0f;
 constexpr float kStatusSeconds = 3.0f;
-constexpr Color3B kRateUpColor{161, 255, 33};
 constexpr Color3B kRateDownColor{244, 0, 0};
 constexpr Color3B kRateFlashColor{191, 77, 234};
 constexpr Color3B kRankFallColor{255, 202, 36};
@@ -170,7 +169,7 @@ void MainLayer::UpdateHUDVirusesPerSec(bool animate) {
     const auto& session = state_.session;
     if (animate && !session.LoadStateRunning && !session.OfflineReplayRunning && value != shownVirusesPerSec_) {
         const bool fell = value < shownVirusesPerSec_;
-        hud_.HUDVirusesPerSecArrow->SetColor(fell ? kRateDownColor : kRateUpColor);
+        hud_.HUDVirusesPerSecArrow->SetColor(fell ? kRateDownColor : hud::kRateUpColor);
         hud_.HUDVirusesPerSecArrow->SetFlippedY(fell);
         UpdateHUDVirusesPerSecChangeState(false);
     }
@@ -385,7 +384,7 @@ void MainLayer::ShowMultiplayerRankMessage(bool withSound) {
     if (changed) {
         // A smaller number is a better place.
         const bool improved = rank < previous;
-        const Color3B colour = improved ? kRateUpColor : kRankFallColor;
+        const Color3B colour = improved ? hud::kRateUpColor : kRankFallColor;
         change->SetString((improved ? "+" : "-") + std::to_string(std::abs(previous - rank)));
         change->SetColor(colour);
         arrow->SetColor(colour);

@@ -34,7 +34,6 @@ constexpr double kAutosaveInterval = 60.0;
 constexpr float kCollectorInterval = 0.1f;
 constexpr int kStarsPerFlight = 2;
 constexpr int kStarsPerFlightInDance = 4;
-constexpr float kCollectFromBelowPlot = 66.0f;
 // The fed level at which the HUD's icon starts to pulse.
 constexpr double kHungerPulseLevel = 0.05;
 constexpr float kHungerPulseTime = 0.3f;
@@ -254,9 +253,9 @@ void MainLayer::UpdateStarFlights(float dt) {
     starCollectTimer_ = kCollectorInterval;
     const float s = GetLayout().s;
     const engine::Sprite* star = hud_.HUDPlayerLevelStar;
-    SpawnStarCollector(
-        GetZombiePlotPosition(progress.PlayerLevelCollectStarsFromPlot) - engine::Vec2{0.0f, kCollectFromBelowPlot * s},
-        star->GetPosition() + engine::Vec2{star->GetContentSize().width / 2.0f * s, 0.0f}, stars);
+    SpawnStarCollector(GetZombiePlotPosition(progress.PlayerLevelCollectStarsFromPlot) -
+                           engine::Vec2{0.0f, hud::kCollectFromBelowPlot * s},
+                       star->GetPosition() + engine::Vec2{star->GetContentSize().width / 2.0f * s, 0.0f}, stars);
 }
 
 void MainLayer::UpdateTimeSkipCollection(float dt) {
@@ -277,7 +276,7 @@ void MainLayer::UpdateTimeSkipCollection(float dt) {
     OnVirusesChanged();
     plot.ClearVirusesWithTimeSkip();
     const float s = GetLayout().s;
-    SpawnVirusCollector(GetZombiePlotPosition(index) - engine::Vec2{0.0f, kCollectFromBelowPlot * s},
+    SpawnVirusCollector(GetZombiePlotPosition(index) - engine::Vec2{0.0f, hud::kCollectFromBelowPlot * s},
                         GetCollectorTarget(hud_.HUDVirusIcon), false);
     PlaySound("collect_virus");
 }

@@ -21,8 +21,6 @@
 
 namespace {
 
-// Collects fly from just below the plot's middle.
-constexpr float kCollectFromBelowPlot = 66.0f;
 // The tutorial's hand points just right of the first plot.
 constexpr float kTutorialHandRightOfPlot = 40.0f;
 // The third plot goes on sale only once the tutorial has come to the popcorn.
@@ -182,7 +180,7 @@ void MainLayer::UpdateZombiePlotForSale() {
 void MainLayer::OnCollectViruses(int plot) {
     const ZombiePlot* zombiePlot = GetZombiePlot(plot);
     if (!zombiePlot) return;
-    const engine::Vec2 from = GetZombiePlotPosition(plot) - engine::Vec2{0.0f, kCollectFromBelowPlot * S()};
+    const engine::Vec2 from = GetZombiePlotPosition(plot) - engine::Vec2{0.0f, hud::kCollectFromBelowPlot * S()};
     SpawnVirusCollector(from, GetCollectorTarget(hud_.HUDVirusIcon), false);
     // A dancing plot's share goes to the dancer, and an icon shows it going.
     if (zombiePlot->IsDancing() && bellyDancer_) SpawnVirusCollector(from, bellyDancer_->GetPosition(), true);

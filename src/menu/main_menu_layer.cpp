@@ -53,7 +53,6 @@ constexpr float kCounterTextRight = 40.0f;
 constexpr float kTopTabsLeft = 180.0f;
 constexpr float kTopTabsDown = 8.0f;
 constexpr float kTabIconUp = 8.0f;
-constexpr engine::Vec2 kZomboxAddOffset{50.0f, 50.0f};
 constexpr engine::Vec2 kZomboxBadgeOffset{-80.0f, 100.0f};
 constexpr float kSideTabsBelowTop = 196.0f;
 constexpr float kSideTabIconIn = 8.0f;

@@ -102,6 +102,9 @@ public:
     engine::Label* GetEpicCoinsLabel() const { return epicCoinsLabel_; }
 
 private:
+    // The "+" over the zombox tab, from the tab's centre.
+    static constexpr engine::Vec2 kZomboxAddOffset{50.0f, 50.0f};
+
     void Build();
     void BuildTabs();
     void BuildCounters();

@@ -25,7 +25,6 @@ constexpr int kZPagePicture = 94;
 constexpr int kZLocked = 96;
 constexpr int kZLockedLabel = 97;
 constexpr float kSelectedIconScale = 1.1f;
-constexpr engine::Vec2 kZomboxAddOffset{50.0f, 50.0f};
 constexpr engine::Vec2 kZomboxAddSelectedOffset{60.0f, 60.0f};
 constexpr engine::Vec2 kLockedIconOffset{4.0f, 74.0f};
 constexpr float kLockedBandDown = 250.0f;

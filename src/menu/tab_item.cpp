@@ -43,7 +43,6 @@ constexpr float kPrefixedIconScale = 0.85f;
 constexpr float kLabelGap = 8.0f;
 constexpr float kLabelUp = 6.0f;
 constexpr float kLabelPressedDrop = -8.0f;
-constexpr float kIconBeforeText = 92.0f;
 constexpr float kLabelAfterIcon = 40.0f;
 constexpr float kIconUp = 6.0f;
 

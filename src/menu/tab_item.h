@@ -91,6 +91,9 @@ public:
     float GetBragTimer() const { return bragTimer_; }
 
 protected:
+    // The button's icon stands this far left of its caption.
+    static constexpr float kIconBeforeText = 92.0f;
+
     void Hand(GameModel& model, FarmScreen& farm);
     GameModel& Model() const { return *model_; }
     FarmScreen& Farm() const { return *farm_; }

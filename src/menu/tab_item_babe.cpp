@@ -25,7 +25,6 @@ constexpr float kStarPitch = 42.0f;
 constexpr float kButtonAreaLeft = 446.0f;
 constexpr float kButtonAreaMargin = 16.0f;
 constexpr float kButtonY = -254.0f;
-constexpr float kIconBeforeText = 92.0f;
 constexpr float kPitchGap = 40.0f;
 constexpr float kPitchY = 316.0f;
 constexpr float kBonusAbove = 300.0f;

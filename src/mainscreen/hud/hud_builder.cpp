@@ -12,8 +12,6 @@ namespace {
 using engine::Color3B;
 using engine::Vec2;
 
-constexpr Color3B kRateUpColor{161, 255, 33};
-
 void Spin(engine::Node* node, float secondsPerTurn) {
     node->Run(engine::RepeatForever(engine::RotateBy(secondsPerTurn, 360.0f)));
 }

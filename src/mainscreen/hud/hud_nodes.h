@@ -53,6 +53,8 @@ inline constexpr float kCollectBonusBarWidth = 970.0f;
 // The dark strips behind the farm's hints, the tutorial's message and the dance's bar, as they rest when shown.
 inline constexpr engine::Color3B kHintBackColor{9, 6, 25};
 inline constexpr std::uint8_t kHintBackOpacity = 200;
+// A figure that went up: the viruses per second's arrow, a better war rank.
+inline constexpr engine::Color3B kRateUpColor{161, 255, 33};
 // The spawn buttons' price when it is out of reach.
 inline constexpr engine::Color3B kUnaffordableColor{122, 61, 101};
 
