@@ -188,8 +188,8 @@ void MainLayer::OnHideOverlayMenu() {
             ShowNormalModeButtons();
             return;
         case GameMode::Extract:
-            ShowHUDElement(hud_.HUDRankUpButton, L.H - 110 * L.s - L.dY, true, false);
-            ShowHUDElement(hud_.HUDInfectionMapButton, L.H - 110 * L.s - L.dY, true, false);
+            ShowHUDElement(hud_.HUDRankUpButton, L.H - hud::kButtonFromEdge * L.s - L.dY, true, false);
+            ShowHUDElement(hud_.HUDInfectionMapButton, L.H - hud::kButtonFromEdge * L.s - L.dY, true, false);
             ShowHUDElement(hud_.HUDCloseButton, 130 * L.s + L.dY, true, false);
             return;
         case GameMode::Spawn:
@@ -245,7 +245,7 @@ void MainLayer::AfterMainMenuClosed() {
         ShowTutorialHand({hud_.HUDMenuButton->GetPosition().x - 20 * L.s, L.H - 130 * L.s}, true);
         if (model_->IsPurchasedAutomateProductionUpgrade(0))
             model_->CompleteTutorialStep(TutorialStep::AutomateFirstPlot);
-        ShowHUDElement(hud_.HUDSpawnButton, 110 * L.s, true, false);
+        ShowHUDElement(hud_.HUDSpawnButton, hud::kButtonFromEdge * L.s, true, false);
     }
     if (IsHUDLinksAllowed()) ShowStatsButtons(true);
 }

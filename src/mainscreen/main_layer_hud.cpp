@@ -37,7 +37,6 @@ constexpr float kBadgeSquareScale = 0.8f;
 constexpr int kSacrificeFromPlots = 6;
 // Where the multiplayer HUD slides in to, left of the right edge in scale units: the button, the war points
 // icon and label, the news badge and the no-connection sign.
-constexpr float kMultiplayerButtonFromRight = 110.0f;
 constexpr float kWarPointsIconFromRight = 184.0f;
 // The war-score label rests at this scale; a collect pops it above.
 constexpr float kWarPointsLabelScale = 0.5f;
@@ -338,7 +337,7 @@ void MainLayer::ShowHUDMultiplayer() {
     ResetHUDScoreActions();
     const hud::Layout L = GetLayout();
     const auto fromRightEdge = [&L](float units) { return L.W - units * L.s; };
-    ShowHUDElement(hud_.HUDMultiplayerButton, fromRightEdge(kMultiplayerButtonFromRight), false, false);
+    ShowHUDElement(hud_.HUDMultiplayerButton, fromRightEdge(hud::kButtonFromEdge), false, false);
     ShowHUDElement(hud_.HUDWarPointsIcon, fromRightEdge(kWarPointsIconFromRight), false, false);
     ShowHUDElement(hud_.HUDWarPointsLabel, fromRightEdge(kWarPointsLabelFromRight), false, false);
     if (hudMultiplayerWarnShown_ && Server().MPIsConnected()) {
@@ -450,7 +449,7 @@ void MainLayer::ShowHUDNextCommandoAttack() {
         HideHUDElement(hud_.HUDNextCommandoAttackLabel);
         return;
     }
-    const float x = 110 * GetLayout().s + GetLayout().dX;
+    const float x = hud::kButtonFromEdge * GetLayout().s + GetLayout().dX;
     ShowHUDElement(hud_.HUDNextCommandoAttack, x, false, false);
     ShowHUDElement(hud_.HUDNextCommandoAttackLabel, x, false, false);
     UpdateHUDNextCommandoAttackTimer();

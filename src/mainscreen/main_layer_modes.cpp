@@ -79,8 +79,8 @@ bool MainLayer::DancerHasStackToCollect() const { return bellyDancer_ && bellyDa
 
 void MainLayer::ShowNormalModeButtons() {
     const hud::Layout L = GetLayout();
-    const float top = L.H - 110 * L.s - L.dY;
-    const float bottom = 110 * L.s + L.dY;
+    const float top = L.H - hud::kButtonFromEdge * L.s - L.dY;
+    const float bottom = hud::kButtonFromEdge * L.s + L.dY;
     // Before its step the tutorial keeps a button away, also after a restart.
     if (IsHUDMenuAllowed())
         ShowHUDElement(hud_.HUDMenuButton, top, true, false);
@@ -213,8 +213,8 @@ void MainLayer::ShowExtractModeHUD() {
     HideTutorialProgress();
     HideHUDMultiplayer();
     HideNormalModeButtons();
-    ShowHUDElement(hud_.HUDRankUpButton, L.H - 110 * L.s - L.dY, true, false);
-    ShowHUDElement(hud_.HUDInfectionMapButton, L.H - 110 * L.s - L.dY, true, false);
+    ShowHUDElement(hud_.HUDRankUpButton, L.H - hud::kButtonFromEdge * L.s - L.dY, true, false);
+    ShowHUDElement(hud_.HUDInfectionMapButton, L.H - hud::kButtonFromEdge * L.s - L.dY, true, false);
     ShowHUDElement(hud_.HUDCloseButton, 130 * L.s + L.dY, true, false);
 }
 

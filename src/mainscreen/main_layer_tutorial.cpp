@@ -42,7 +42,6 @@ constexpr std::array<const char*, static_cast<std::size_t>(TutorialStep::Done) +
 const char* StepMessage(TutorialStep step) { return kStepMessages[static_cast<std::size_t>(step)]; }
 
 // The big HUD buttons stand this far from the screen's edge.
-constexpr float kHUDButtonAboveEdge = 110.0f;
 
 constexpr const char* kHandPicture = "hand.png";
 constexpr float kHandScale = 0.7f;
@@ -176,7 +175,7 @@ bool MainLayer::StageTutorialStep(TutorialStep step, bool advance) {
 void MainLayer::PointTutorialAtSpawnButton() {
     const float s = S();
     const hud::Layout layout = GetLayout();
-    ShowHUDElement(hud_.HUDSpawnButton, kHUDButtonAboveEdge * s + layout.dY, true, false);
+    ShowHUDElement(hud_.HUDSpawnButton, hud::kButtonFromEdge * s + layout.dY, true, false);
     ShowTutorialHand({hud_.HUDSpawnButton->GetPosition().x + 40.0f * s, 130.0f * s}, false);
 }
 
@@ -184,7 +183,7 @@ void MainLayer::PointTutorialAtMenuButton(bool advance) {
     if (advance && GetGameMode() == GameMode::Spawn) SetGameMode(GameMode::Normal);
     const float s = S();
     const hud::Layout layout = GetLayout();
-    ShowHUDElement(hud_.HUDMenuButton, layout.H - kHUDButtonAboveEdge * s - layout.dY, true, false);
+    ShowHUDElement(hud_.HUDMenuButton, layout.H - hud::kButtonFromEdge * s - layout.dY, true, false);
     HideHUDElement(hud_.HUDSpawnButton);
     ShowTutorialHand({hud_.HUDMenuButton->GetPosition().x - 20.0f * s, layout.H - 130.0f * s}, true);
 }

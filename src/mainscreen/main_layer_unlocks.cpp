@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr float kHUDButtonAboveEdge = 110.0f;
 constexpr float kSacrificeButtonRise = 1.0f;
 constexpr float kElasticPeriod = 0.3f;
 // The arcade's epic coins come with the fourth plot; until then it shows the lock, smaller.
@@ -28,7 +27,7 @@ void MainLayer::OnChooseZombieForPlot(int plot, int zombieType, int zombieIndex)
     model_->ChooseZombieForPlot(plot, zombieType, zombieIndex);
     // No step that a plot's zombie completes leads to step 9, so the step after is as good as the one before.
     if (state_.tutorial.CurrentTutorialStep >= TutorialStep::Collect100KViruses && !hud_.HUDExtractButton->IsVisible())
-        ShowHUDElement(hud_.HUDExtractButton, kHUDButtonAboveEdge * GetLayout().s, true, false);
+        ShowHUDElement(hud_.HUDExtractButton, hud::kButtonFromEdge * GetLayout().s, true, false);
     if (state_.progress.ZombiePlotsUnlocked >= economy::kWarsFromPlots) ShowHUDMultiplayer();
     ShowPetAndCornCorners();
     ShowHUDNextCommandoAttack();
@@ -61,6 +60,6 @@ void MainLayer::OnSacrificeAvailable() {
     button->StopAllActions();
     button->SetVisible(true);
     button->SetPosition(x, -button->GetContentSize().height * button->GetScaleY() / 2.0f);
-    button->Run(engine::EaseElasticOut(engine::MoveTo(kSacrificeButtonRise, {x, kHUDButtonAboveEdge * GetLayout().s}),
+    button->Run(engine::EaseElasticOut(engine::MoveTo(kSacrificeButtonRise, {x, hud::kButtonFromEdge * GetLayout().s}),
                                        kElasticPeriod));
 }

@@ -85,7 +85,8 @@ void BuildBadge(Builder& b, engine::Node* button, engine::Sprite*& square, engin
 void BuildCornerButtons(Builder& b, HudNodes& h) {
     const Layout& L = b.L;
     h.HUDCloseButton = b.Picture("ui_close.png", {140 * L.s + L.dX, 130 * L.s}, kZHud, HUD_TAG_CLOSE);
-    h.HUDMenuButton = b.Picture("hud_menu.png", {L.W - 110 * L.s - L.dX, L.H - 110 * L.s - L.dY}, kZHud, HUD_TAG_MENU);
+    h.HUDMenuButton = b.Picture(
+        "hud_menu.png", {L.W - kButtonFromEdge * L.s - L.dX, L.H - kButtonFromEdge * L.s - L.dY}, kZHud, HUD_TAG_MENU);
     BuildBadge(b, h.HUDMenuButton, h.HUDMenuWarnSquare, h.HUDMenuWarnLabel);
 
     const Vec2 M = h.HUDMenuButton->GetPosition();
@@ -118,7 +119,7 @@ void BuildCornerButtons(Builder& b, HudNodes& h) {
 void BuildModeButtons(Builder& b, HudNodes& h) {
     const Layout& L = b.L;
     const float a = 208 * L.s;
-    const float bottom = 110 * L.s + L.dY;
+    const float bottom = kButtonFromEdge * L.s + L.dY;
     h.HUDSacrificeButton = b.Picture("hud_sacrifice.png", {102 * L.s + L.dX, bottom}, kZHud, HUD_TAG_SACRIFICE);
     h.HUDSacrificeButton->SetAnchorPoint({0.46f, 0.42f});
     h.HUDSpawnButton = b.Picture("hud_spawn.png", {L.W - 1.5f * a - L.dX, bottom}, kZHud, HUD_TAG_SPAWN);
@@ -126,16 +127,17 @@ void BuildModeButtons(Builder& b, HudNodes& h) {
     h.HUDExtractButton = b.Picture("hud_extract.png", {L.W - 0.5f * a - L.dX, bottom}, kZHud, HUD_TAG_EXTRACT);
 
     const float raidY = L.H / 2 + (L.IsTallScreen() ? 30.0f : 0.0f);
-    h.HUDNextCommandoAttack = b.Hidden(
-        b.Picture("hud_next_commando_attack.png", {110 * L.s + L.dX, raidY}, kZHud, HUD_TAG_NEXT_COMMANDO_ATTACK));
+    h.HUDNextCommandoAttack = b.Hidden(b.Picture("hud_next_commando_attack.png", {kButtonFromEdge * L.s + L.dX, raidY},
+                                                 kZHud, HUD_TAG_NEXT_COMMANDO_ATTACK));
     h.HUDNextCommandoAttackLabel =
         b.Hidden(b.Text("8h 59m", kFont, L.Offset(h.HUDNextCommandoAttack->GetPosition(), 0, -72), kZHud + 2, 0.4f));
     BuildBadge(b, h.HUDExtractButton, h.HUDExtractWarnSquare, h.HUDExtractWarnLabel);
 
-    h.HUDRankUpButton = b.Picture("hud_rankup.png", {L.W - 1.5f * a - L.dX, L.H - 110 * L.s}, kZHud, HUD_TAG_RANK_UP);
+    h.HUDRankUpButton =
+        b.Picture("hud_rankup.png", {L.W - 1.5f * a - L.dX, L.H - kButtonFromEdge * L.s}, kZHud, HUD_TAG_RANK_UP);
     h.HUDRankUpButton->SetAnchorPoint({0.5f, 0.55f});
-    h.HUDInfectionMapButton =
-        b.Picture("hud_infectionmap.png", {L.W - 0.5f * a - L.dX, L.H - 110 * L.s}, kZHud, HUD_TAG_INFECTION_MAP);
+    h.HUDInfectionMapButton = b.Picture("hud_infectionmap.png", {L.W - 0.5f * a - L.dX, L.H - kButtonFromEdge * L.s},
+                                        kZHud, HUD_TAG_INFECTION_MAP);
 }
 
 void BuildTimeSkipOffer(Builder& parent, engine::Node& layer, HudNodes& h) {

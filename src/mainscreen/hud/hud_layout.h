@@ -12,6 +12,8 @@ inline constexpr float kTallScreenDeltaY = 60.0f;
 
 // Plot 0 is the bottom plot of the diamond, this far below the centre.
 inline constexpr float kPlotDiamondDrop = 460.0f;
+// The HUD's buttons and notices stand this far in from the screen's edges, in scale units.
+inline constexpr float kButtonFromEdge = 110.0f;
 // What a plot pays flies from just below its middle.
 inline constexpr float kCollectFromBelowPlot = 66.0f;
 
