@@ -29,14 +29,16 @@ public:
     // The GL context the window is made with, asked for before it exists: the game draws 2D layers and clips
     // with scissors, so it needs neither a depth nor a stencil buffer, and draws without multisampling.
     static engine::GLContextAttributes ConfigureGLContext() { return {}; }
-    // What the farm's first frame draws: a picture of each page that every farm shows, the message window that
-    // greets a new farm and welcomes a player back, then of the pages of the visitors that a later farm has, and
-    // the fonts. Their pages are decoded while the window opens and go up before the first frame.
+    // What the farm's first frame draws: a picture of each page that every farm shows, then of those of the
+    // visitors that a later farm has, and the fonts. Their pages are decoded while the window opens and go up before
+    // the first frame.
     static std::vector<std::string> FirstScreenPictures() {
-        return {"main_background.png",   "icon_virus.png",        "hud_spawn.png",      "plot.png",
-                "empty_texture.png",     "ui_message_window.png", "cat_pose1_body.png", "bellydancer_body.png",
-                "popcorn_stand_main.png"};
+        return {"main_background.png", "icon_virus.png",     "hud_spawn.png",        "plot.png",
+                "empty_texture.png",   "cat_pose1_body.png", "bellydancer_body.png", "popcorn_stand_main.png"};
     }
+    // What a dialog that may open over the first frame draws (the greeting of a new farm, the welcome back): decoded
+    // while the window opens too, and up only once such a dialog shows.
+    static std::vector<std::string> FirstDialogPictures() { return {"ui_message_window.png"}; }
     static std::vector<std::string> FirstScreenFonts() { return {"font_outlined.fnt", "font.fnt"}; }
     // The one game manager, made on first use with the running application's screens.
     static GameManager* sharedGameManager();

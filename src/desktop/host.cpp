@@ -188,12 +188,17 @@ bool Host::LoadAssets(double playTime, std::string* error) {
         *error = "the game's pictures in " + root + "/graphics cannot be read";
         return false;
     }
-    // The first screen's pages are decoded while the window opens, and go up before its first frame.
+    // The first screen's pages are decoded while the window opens, and go up before its first frame; those of a
+    // dialog that may open over it are only decoded, and go up when it shows.
     std::vector<engine::TexturePtr> pages = pictures.PagesOf(GameApp::FirstScreenPictures());
     for (const std::string& name : GameApp::FirstScreenFonts())
         if (const engine::BitmapFontPtr font = engine::BitmapFont::Load(name))
             pages.insert(pages.end(), font->Pages().begin(), font->Pages().end());
     pictures.DecodeAhead(pages, playTime);
+    std::vector<engine::Texture*> dialogPages;
+    for (const engine::TexturePtr& page : pictures.PagesOf(GameApp::FirstDialogPictures()))
+        dialogPages.push_back(page.get());
+    engine::Texture::DecodeAhead(dialogPages);
     return true;
 }
 

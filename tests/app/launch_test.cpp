@@ -42,6 +42,11 @@ TEST(Launch, TheFirstFrameOfANewAndALateFarmFindsEveryPageItDrawsUp) {
             for (const engine::Texture* page : renderer.DrawnTextures())
                 EXPECT_TRUE(page->Path().empty() || page->IsLoaded()) << page->Path();
             EXPECT_GT(renderer.DrawnTextures().size(), 4u);
+            // The message window's page goes up with the greeting of a new farm; a later farm opens on no dialog, and
+            // its pixels only wait, decoded.
+            const engine::TexturePtr window = engine::SpriteFrameCache::Get().PagesOf({"ui_message_window.png"}).at(0);
+            EXPECT_EQ(window->IsLoaded(), !late);
+            EXPECT_EQ(window->IsDecodedAhead(), late);
         }
         fs::remove_all(dir);
     }
