@@ -47,6 +47,8 @@ public:
 
     // True when a TrueType face draws the text.
     bool IsTrueType() const { return ttfFont_ != nullptr; }
+    // Whether the TrueType face draws the character; a bitmap font's label answers true.
+    bool CanDraw(char32_t c) const { return !ttfFont_ || ttfFont_->HasGlyph(c); }
     const std::string& GetFontFile() const { return fontFile_; }
     // How often the text has been laid out, and (TrueType) rendered into a picture, since creation.
     int GetLayoutCount() const { return layoutCount_; }

@@ -31,11 +31,11 @@ void TextEntry::SetMaxLength(std::size_t characters) {
     }
 }
 
-bool TextEntry::Insert(std::string_view utf8) {
+bool TextEntry::Insert(std::string_view utf8, const std::function<bool(char32_t)>& drawn) {
     bool added = false;
     for (const char32_t c : utf8::Decode(utf8)) {
         if (maxLength_ > 0 && length_ >= maxLength_) break;
-        if (!IsTypeable(c)) continue;
+        if (!IsTypeable(c) || (drawn && !drawn(c))) continue;
         utf8::Append(c, text_);
         ++length_;
         added = true;
@@ -113,7 +113,7 @@ void TextField::SetWidthLimit(float width) {
 }
 
 bool TextField::InsertText(std::string_view utf8) {
-    if (!entry_.Insert(utf8)) return false;
+    if (!entry_.Insert(utf8, [this](char32_t c) { return label_->CanDraw(c); })) return false;
     blinkTime_ = 0.0f;
     Refresh();
     Notify(Event::Insert);

@@ -25,8 +25,8 @@ public:
     void SetMaxLength(std::size_t characters);
     std::size_t GetMaxLength() const { return maxLength_; }
 
-    // Appends what fits; false when nothing was added.
-    bool Insert(std::string_view utf8);
+    // Appends what fits, leaving out what `drawn` says cannot be drawn; false when nothing was added.
+    bool Insert(std::string_view utf8, const std::function<bool(char32_t)>& drawn = {});
     // Removes the last character; false when there was none.
     bool DeleteBackward();
     void Set(std::string_view utf8);
@@ -64,7 +64,8 @@ public:
     // The widest the text is drawn: a longer one is drawn smaller to fit, so it stays in its box. 0 is no limit.
     void SetWidthLimit(float width);
 
-    // Typing. Each returns whether the text changed.
+    // Typing. Each returns whether the text changed. A character that the font cannot draw is not typed, so
+    // that no name is kept with empty boxes in it.
     bool InsertText(std::string_view utf8);
     bool DeleteBackward();
     // Return or done: the keyboard closes and the done callback runs.

@@ -148,4 +148,6 @@ int TtfFont::MeasureWidth(std::string_view utf8) const {
 
 int TtfFont::LineHeight() const { return TTF_FontLineSkip(face_->font); }
 
+bool TtfFont::HasGlyph(char32_t c) const { return TTF_GlyphIsProvided32(face_->font, static_cast<Uint32>(c)) != 0; }
+
 }  // namespace engine

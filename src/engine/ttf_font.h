@@ -28,6 +28,8 @@ public:
     // The text's width on one line, trailing spaces included.
     int MeasureWidth(std::string_view utf8) const;
     int LineHeight() const;
+    // Whether the face has a picture of its own for the character, rather than an empty box.
+    bool HasGlyph(char32_t c) const;
     int Size() const { return size_; }
     const std::string& Name() const { return name_; }
 

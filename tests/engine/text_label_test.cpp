@@ -183,6 +183,15 @@ TEST(TextField, KeepsThirtyTwoCharactersAndTellsWhatHappened) {
     EXPECT_EQ(events, (std::vector<E>{E::Attach, E::Insert, E::Insert, E::Delete, E::Detach}));
 }
 
+TEST(TextField, LeavesOutWhatItsFaceCannotDraw) {
+    if (!HaveSystemFace()) GTEST_SKIP() << "no DejaVu Sans Bold on this system";
+    const TextFieldPtr field = TextField::Create("", kSystemFace, 40);
+    // A zombie emoji and a kanji have no picture in the face: typed, they would be kept as empty boxes.
+    EXPECT_TRUE(field->InsertText("Z\u00f6mbi \U0001F9DF\u65e5K"));
+    EXPECT_EQ(field->GetString(), "Z\u00f6mbi K");
+    EXPECT_FALSE(field->InsertText("\U0001F9DF"));
+}
+
 TEST(TextField, OneFieldTakesTheKeyboardAtATime) {
     TextFieldPtr first = TextField::Create("first", FieldFace(), 40);
     const TextFieldPtr second = TextField::Create("second", FieldFace(), 40);
