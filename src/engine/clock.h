@@ -20,6 +20,9 @@ public:
     static void Install(std::unique_ptr<Clock> clock);
 };
 
+// The installed clock's wall-clock seconds: what most callers ask of it.
+inline double Now() { return Clock::Get().Now(); }
+
 // A clock that moves only when told to: the harness and the tests.
 class ManualClock : public Clock {
 public:

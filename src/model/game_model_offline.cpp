@@ -15,14 +15,12 @@ constexpr double kFreeSpinShortWait = 180.0;
 constexpr double kFreeMemoryGameWait = 28800.0;
 constexpr double kFreeMemoryGameShortWait = 30.0;
 
-double Now() { return engine::Clock::Get().Now(); }
-
 }  // namespace
 
 double GameModel::GetTimeAway() const {
     const double last = state_.timers.LastSaveTimestamp;
     if (last == 0.0) return 0.0;
-    return std::max(Now() - last, 0.0);
+    return std::max(engine::Now() - last, 0.0);
 }
 
 void GameModel::ReplayTimeAway(double seconds) {
@@ -46,19 +44,19 @@ void GameModel::ReplayTimeAway(double seconds) {
 bool GameModel::IsDoubleOfflineVirusesAvailable() const {
     const double last = state_.timers.LastDoubleOfflineVirusesTime;
     const double base = last != 0.0 ? last : state_.progress.PlayTimeStartTime;
-    return Now() > base + kDoubleOfflineVirusesWait;
+    return engine::Now() > base + kDoubleOfflineVirusesWait;
 }
 
-void GameModel::DoubleOfflineVirusesDone() { state_.timers.LastDoubleOfflineVirusesTime = Now(); }
+void GameModel::DoubleOfflineVirusesDone() { state_.timers.LastDoubleOfflineVirusesTime = engine::Now(); }
 
 double GameModel::SetNextFreeSpinAndWinTime(bool shortWait) {
     const double wait = shortWait ? kFreeSpinShortWait : kFreeSpinWait;
-    state_.timers.NextFreeSpinAndWinTime = Now() + wait;
+    state_.timers.NextFreeSpinAndWinTime = engine::Now() + wait;
     return wait;
 }
 
 double GameModel::SetNextFreeEpicMemGameTime(bool shortWait) {
     const double wait = shortWait ? kFreeMemoryGameShortWait : kFreeMemoryGameWait;
-    state_.timers.NextFreeEpicMemGameTime = Now() + wait;
+    state_.timers.NextFreeEpicMemGameTime = engine::Now() + wait;
     return wait;
 }

@@ -18,8 +18,6 @@ constexpr int kAchievementWarsTop100 = 26;
 constexpr int kAchievementWarsGetAward = 27;
 constexpr int kTop100 = 100;
 
-double Now() { return engine::Clock::Get().Now(); }
-
 }  // namespace
 
 // --- War ----------------------------------------------------------------------------------------------------
@@ -121,10 +119,10 @@ void GameModel::SetFacebookConnectRewardDone() {
 
 void GameModel::ClearUpdateFBFriendsProfilePicturesCache() {
     state_.social.UpdateFBFriendsProfilePicturesCache = false;
-    state_.social.UpdateFBFriendsProfilePicturesCacheTimestamp = Now();
+    state_.social.UpdateFBFriendsProfilePicturesCacheTimestamp = engine::Now();
 }
 
 void GameModel::ClearUpdateFBWarProfilePicturesCache() {
     state_.social.UpdateFBWarProfilePicturesCache = false;
-    state_.social.UpdateFBWarProfilePicturesCacheTimestamp = Now();
+    state_.social.UpdateFBWarProfilePicturesCacheTimestamp = engine::Now();
 }

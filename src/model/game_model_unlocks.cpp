@@ -20,8 +20,6 @@ constexpr int kLastAnnouncingPlot = 5;
 constexpr double kAnnouncementDelay = 0.5;
 constexpr double kRateOfferWait = 259200.0;
 
-double Now() { return engine::Clock::Get().Now(); }
-
 }  // namespace
 
 void GameModel::ChooseZombieForPlot(int plot, int zombieType, int zombieIndex) {
@@ -61,9 +59,9 @@ void GameModel::OpenPlotFeatures(int plot, bool firstPurchase, TutorialStep step
         Rating& rating = state_.rating;
         if (rating.RateGameOfferTime == 0.0) {
             rating.RateGameLaunchCounter = 0;
-            rating.RateGameOfferTime = Now() + kRateOfferWait;
+            rating.RateGameOfferTime = engine::Now() + kRateOfferWait;
         }
-        if (state_.timers.LastSacrificeTime == 0.0) state_.timers.LastSacrificeTime = Now();
+        if (state_.timers.LastSacrificeTime == 0.0) state_.timers.LastSacrificeTime = engine::Now();
         if (step == TutorialStep::UnlockSixthPlot) AdvanceTutorial();
         if (!IsPetsUnlocked()) session.MenuNews[MENU_NEWS_PETS] = true;
     }
@@ -96,5 +94,5 @@ bool GameModel::IsPetsUnlocked() const { return state_.progress.ZombiePlotsUnloc
 
 void GameModel::SetNextTimeSkipWithVideoAdTime(bool soon) {
     state_.timers.NextTimeSkipWithVideoAdTime =
-        Now() + (soon ? economy::kFirstTimeSkipOfferDelay : economy::kTimeSkipOfferInterval);
+        engine::Now() + (soon ? economy::kFirstTimeSkipOfferDelay : economy::kTimeSkipOfferInterval);
 }

@@ -10,8 +10,6 @@
 
 namespace {
 
-double Now() { return engine::Clock::Get().Now(); }
-
 void SendAppEvent(const char* event) {
     if (FacebookManager::Get()->IsLoggedIn()) FacebookManager::Get()->OnAppEvent(event);
 }
@@ -19,12 +17,12 @@ void SendAppEvent(const char* event) {
 }  // namespace
 
 bool GameModel::IsTimeSkipOfferOpen() const {
-    return economy::IsTimeSkipOfferOpen(state_.timers.TimeSkipWithVideoAdStartTime, Now());
+    return economy::IsTimeSkipOfferOpen(state_.timers.TimeSkipWithVideoAdStartTime, engine::Now());
 }
 
 TimeSkipOfferChange GameModel::UpdateTimeSkipOffer() {
     Timers& timers = state_.timers;
-    const double now = Now();
+    const double now = engine::Now();
     // At most one offer an hour; the next one is due an hour after this one began, used or not.
     if (timers.NextTimeSkipWithVideoAdTime != 0.0 && now > timers.NextTimeSkipWithVideoAdTime) {
         timers.TimeSkipWithVideoAdStartTime = now;

@@ -22,8 +22,6 @@ constexpr int kBragReward = 3;
 constexpr double kSacrificeWait = 86400.0;
 constexpr double kStatsBragWait = 86400.0;
 
-double Now() { return engine::Clock::Get().Now(); }
-
 using game_events::LogEvent;
 
 }  // namespace
@@ -199,10 +197,12 @@ engine::BigNumber GameModel::CalcSacrificeZombieHeads() const {
 }
 
 bool GameModel::CanSacrifice() const {
-    return !CalcSacrificeZombieHeads().IsZero() && Now() > state_.timers.LastSacrificeTime + kSacrificeWait;
+    return !CalcSacrificeZombieHeads().IsZero() && engine::Now() > state_.timers.LastSacrificeTime + kSacrificeWait;
 }
 
-double GameModel::GetNextSacrificeWaitTime() const { return state_.timers.LastSacrificeTime + kSacrificeWait - Now(); }
+double GameModel::GetNextSacrificeWaitTime() const {
+    return state_.timers.LastSacrificeTime + kSacrificeWait - engine::Now();
+}
 
 engine::BigNumber GameModel::GetZombiePlotPurchasePrice(int plot) const {
     return economy::GetZombiePlotPurchasePrice(plot, state_.progress.ZombiePlotsUnlocked);
@@ -226,10 +226,12 @@ void GameModel::ResetUpgrades() {
 int GameModel::GetBragRewardCount(int reward) const { return reward == 0 || reward == 1 ? kBragReward : 0; }
 
 void GameModel::VideoAdWatchedNow(const std::string& placement) {
-    state_.timers.VideoAdWatchedLastTime = Now();
+    state_.timers.VideoAdWatchedLastTime = engine::Now();
     if (!placement.empty()) LogEvent("videoad", {{"item_name", placement}});
 }
 
-void GameModel::OnRewardStatsBragNow() { state_.timers.LastRewardStatsBragTime = Now(); }
+void GameModel::OnRewardStatsBragNow() { state_.timers.LastRewardStatsBragTime = engine::Now(); }
 
-bool GameModel::CanRewardStatsBrag() const { return Now() >= state_.timers.LastRewardStatsBragTime + kStatsBragWait; }
+bool GameModel::CanRewardStatsBrag() const {
+    return engine::Now() >= state_.timers.LastRewardStatsBragTime + kStatsBragWait;
+}

@@ -20,8 +20,6 @@ constexpr const char* kSessionCl = "0";
 constexpr double kDateRefreshSeconds = 3600.0;
 constexpr double kDateRetrySeconds = 60.0;
 
-double Now() { return engine::Clock::Get().Now(); }
-
 template <typename Callback, typename... Args>
 void Call(const Callback& callback, Args&&... args) {
     if (callback) callback(std::forward<Args>(args)...);
@@ -116,7 +114,7 @@ bool MPServer::MPUpdateScore(Callback callback, const std::string& leaderboardId
         profile_.Score == profile_.ScoreSubmitted)
         return false;
     profile_.ScoreSubmitted = profile_.Score;
-    profile_.LastSubmitScoreTimestamp = Now();
+    profile_.LastSubmitScoreTimestamp = engine::Now();
     if (!profile_.WSCL && (MPIsPlayerNameValid() || surroundings_->IsFacebookLoggedIn()))
         MPSubmitScore(std::move(callback));
     if (!leaderboardId.empty()) surroundings_->SubmitLeaderboardScore(leaderboardId, profile_.Score);
@@ -168,7 +166,7 @@ void MPServer::MPGetCampWarScores() {
 
 void MPServer::MPGetDailyRewards(Callback callback) {
     if (!Begin(MPRequest::DailyRewards)) return;
-    lastDailyRewardsRequest_ = Now();
+    lastDailyRewardsRequest_ = engine::Now();
     MPForm form = Form("getdailyrewards");
     form.Signed("userid", profile_.UserId);
     PostSigned(form, [this, callback = std::move(callback)](const auto& response) {
@@ -187,7 +185,7 @@ void MPServer::MPGetWarUserRank(const std::string& userId, RankCallback callback
 
 void MPServer::MPUpdateName(NameCallback callback) {
     if (!Begin(MPRequest::Name)) return;
-    lastNameUpdate_ = Now();
+    lastNameUpdate_ = engine::Now();
     MPForm form = Form("updatename");
     form.Signed("userid", profile_.UserId).Signed("name", profile_.PlayerNameTemp);
     PostSigned(form, [this, sent = profile_.PlayerNameTemp, callback = std::move(callback)](const auto& response) {
@@ -205,7 +203,7 @@ bool MPServer::MPSetPlayerName(const std::string& name, NameCallback callback) {
 
 void MPServer::MPUpdateAvatar(Callback callback) {
     if (!Begin(MPRequest::Avatar)) return;
-    lastAvatarUpdate_ = Now();
+    lastAvatarUpdate_ = engine::Now();
     MPForm form = Form("updateavatar");
     form.Signed("userid", profile_.UserId).Signed("avatarid", std::to_string(profile_.AvatarIdTemp));
     PostSigned(form, [this, sent = profile_.AvatarIdTemp, callback = std::move(callback)](const auto& response) {
@@ -222,7 +220,7 @@ bool MPServer::MPSetAvatarId(int avatarId, Callback callback) {
 
 void MPServer::MPUpdateUserFBDetails() {
     if (!Begin(MPRequest::FacebookDetails)) return;
-    lastFacebookUpdate_ = Now();
+    lastFacebookUpdate_ = engine::Now();
     MPForm form = Form("updatefb");
     form.Signed("userid", profile_.UserId).Signed("fbid", profile_.FBUserId).Signed("fbname", profile_.FBUserNameTemp);
     PostSigned(form, [this, sent = profile_.FBUserNameTemp](const auto& response) {
@@ -242,7 +240,7 @@ bool MPServer::MPIsPlayerNameValid() const {
 }
 
 bool MPServer::MPNeedToUpdateDate() const {
-    return Now() > lastDateReply_ + (serverDate_.empty() ? kDateRetrySeconds : kDateRefreshSeconds);
+    return engine::Now() > lastDateReply_ + (serverDate_.empty() ? kDateRetrySeconds : kDateRefreshSeconds);
 }
 
 bool MPServer::MPIsConnected() const {
@@ -253,13 +251,13 @@ bool MPServer::IsMPAnyProcessInProgress() const {
     return std::any_of(inProgress_.begin(), inProgress_.end(), [](bool on) { return on; });
 }
 
-void MPServer::MPOnStartSessionFailed() { startSessionFailedTime_ = Now(); }
+void MPServer::MPOnStartSessionFailed() { startSessionFailedTime_ = engine::Now(); }
 
 // --- Replies ------------------------------------------------------------------------------------------------
 
 void MPServer::MPOnGetDateResponse(const engine::HttpResponse& response) {
     SetInProgress(MPRequest::Date, false);
-    lastDateReply_ = Now();
+    lastDateReply_ = engine::Now();
     serverDate_.clear();
     serverTimeZone_.clear();
     if (!MPProcessResponse(response)) return;
@@ -440,7 +438,7 @@ void MPServer::MPOnGetWarUserRankResponse(const engine::HttpResponse& response, 
     SetInProgress(MPRequest::WarRank, false);
     const auto rank = MPProcessResponse(response) ? mp::ParseWarUserRank(response.data) : std::nullopt;
     // Also after a failure, so that the main screen asks again only after its pause.
-    if (userId == profile_.UserId) profile_.MPLastGetMeRankTimestamp = Now();
+    if (userId == profile_.UserId) profile_.MPLastGetMeRankTimestamp = engine::Now();
     Call(callback, rank.value_or(-1));
 }
 

@@ -44,8 +44,6 @@ constexpr std::array<const char*, 5> kUnityAdsShowOrder{"rewardedVideo", "reward
 
 bool Contains(const std::string& text, const std::string& name) { return text.find(name) != std::string::npos; }
 
-double Now() { return engine::Clock::Get().Now(); }
-
 }  // namespace
 
 // Counts a video's time on screen from frames that run also while the game is paused.
@@ -137,7 +135,7 @@ void AdManager::Init() {
 
 void AdManager::Update(float) {
     for (auto it = scheduledAdRequests.begin(); it != scheduledAdRequests.end(); ++it) {
-        if (it->dueTime < Now()) {
+        if (it->dueTime < engine::Now()) {
             const ScheduledAdRequest request = *it;
             scheduledAdRequests.erase(it);
             RunRequest(request);
@@ -185,7 +183,7 @@ bool AdManager::IsProviderEnabed(const std::string& provider, const std::string&
 // --- Queue ----------------------------------------------------------------------------------------------------
 
 void AdManager::ScheduleAdRequest(const std::string& provider, const std::string& kind, double delaySeconds) {
-    scheduledAdRequests.emplace_back(provider, kind, Now() + delaySeconds);
+    scheduledAdRequests.emplace_back(provider, kind, engine::Now() + delaySeconds);
 }
 
 bool AdManager::IsAdRequestScheduled(const std::string& provider, const std::string& kind) const {
