@@ -45,17 +45,25 @@ std::map<std::string, std::string> PageSets() {
 class FarmPages : public ::testing::Test {
 protected:
     void TearDown() override { fs::remove_all(dir_); }
+    // A fresh data folder for the game.
+    harness::DriveOptions Options() {
+        fs::remove_all(dir_);
+        harness::DriveOptions options;
+        options.dataDir = dir_.string();
+        return options;
+    }
+    // Launched as a late farm: every plot full, big amounts.
+    static void LaunchLateFarm(harness::Harness& game) {
+        harness::PresetLateFarm(game, "100000000000000000000");
+        std::string error;
+        ASSERT_TRUE(game.Launch(&error)) << error;
+    }
     fs::path dir_ = fs::temp_directory_path() / ("moldacre-farm-pages-" + std::to_string(::getpid()));
 };
 
 TEST_F(FarmPages, ALateFarmDrawsFromTheFarmsOwnPagesAlone) {
-    fs::remove_all(dir_);
-    harness::DriveOptions options;
-    options.dataDir = dir_.string();
-    harness::Harness game(options);
-    harness::PresetLateFarm(game, "100000000000000000000");
-    std::string error;
-    ASSERT_TRUE(game.Launch(&error)) << error;
+    harness::Harness game(Options());
+    ASSERT_NO_FATAL_FAILURE(LaunchLateFarm(game));
 
     // A spin to be had: the wheel's sign shows its icon.
     MainLayer::InMenuScene()->State().tickets.SpinAndWinSpinsCount = 1;
@@ -83,13 +91,9 @@ TEST_F(FarmPages, ALateFarmDrawsFromTheFarmsOwnPagesAlone) {
 // Pages not drawn for a minute go; a screen coming back into view has them decoded ahead, so that its first frame
 // decodes nothing: a dialog opened again, and the farm when the dialog that covered it closes.
 TEST_F(FarmPages, AScreenComingBackFindsItsDroppedPagesDecodedAhead) {
-    fs::remove_all(dir_);
-    harness::DriveOptions options;
-    options.dataDir = dir_.string();
-    harness::Harness game(options);
-    harness::PresetLateFarm(game, "100000000000000000000");
+    harness::Harness game(Options());
+    ASSERT_NO_FATAL_FAILURE(LaunchLateFarm(game));
     std::string error;
-    ASSERT_TRUE(game.Launch(&error)) << error;
     MenuScene& scene = *GameApp::sharedGameManager()->GetMenuScene();
     const auto uploadsOfTheFirstFrame = [&] {
         game.Wait(0.5);

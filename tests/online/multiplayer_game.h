@@ -23,6 +23,7 @@
 #include "mainscreen/main_layer.h"
 #include "mp_fixture.h"
 #include "online/multiplayer/multiplayer_layer.h"
+#include "online/multiplayer/tab_mp_settings.h"
 #include "rival_players.h"
 
 namespace mptest {
@@ -105,6 +106,11 @@ protected:
         ASSERT_TRUE(node);
         const engine::Size size = node->GetContentSize();
         game_->Tap(node->ConvertToWorldSpace({size.width / 2.0f, size.height / 2.0f}));
+    }
+    // The window's settings tab, opened by its button.
+    TabMPSettings& OpenSettingsTab() {
+        TapNode(Window().GetChildByTag(MultiplayerLayer::kSettingsTag));
+        return static_cast<TabMPSettings&>(*Window().GetTab(MP_TAB_SETTINGS));
     }
     void TapText(const std::string& text) {
         for (const engine::DumpEntry& entry : game_->Dump())

@@ -184,8 +184,7 @@ TEST_F(MultiplayerGame, ALongNameIsDrawnSmallerToKeepClearOfItsScoreAndOfTheEdit
         EXPECT_LT(row.name->GetBoundingBox().MaxX(), row.score->GetBoundingBox().MinX()) << row.name->GetString();
     }
 
-    TapNode(Window().GetChildByTag(MultiplayerLayer::kSettingsTag));
-    auto& settings = static_cast<TabMPSettings&>(*Window().GetTab(MP_TAB_SETTINGS));
+    auto& settings = OpenSettingsTab();
     EXPECT_EQ(settings.GetNameLabel()->GetString(), longest);
     EXPECT_FALSE(settings.GetNameLabel()->GetBoundingBox().Intersects(settings.GetEditIcon()->GetBoundingBox()));
 }
@@ -194,8 +193,7 @@ TEST_F(MultiplayerGame, ANameThatIsTakenIsRefusedForThreeSecondsAndTheFieldKeeps
     Launch();
     OtherPlayer("other-1", "Taken", 0);
     Open();
-    TapNode(Window().GetChildByTag(MultiplayerLayer::kSettingsTag));
-    auto& settings = static_cast<TabMPSettings&>(*Window().GetTab(MP_TAB_SETTINGS));
+    auto& settings = OpenSettingsTab();
     EXPECT_EQ(settings.GetNameLabel()->GetString(), "you need to set profile name");
 
     TapNode(settings.GetEditIcon());
@@ -222,8 +220,7 @@ TEST_F(MultiplayerGame, ANameThatIsTakenIsRefusedForThreeSecondsAndTheFieldKeeps
 TEST_F(MultiplayerGame, ANameBeingTypedIsDrawnSmallerWhenLongSoThatItStaysInItsBox) {
     Launch();
     Open();
-    TapNode(Window().GetChildByTag(MultiplayerLayer::kSettingsTag));
-    auto& settings = static_cast<TabMPSettings&>(*Window().GetTab(MP_TAB_SETTINGS));
+    auto& settings = OpenSettingsTab();
     TapNode(settings.GetEditIcon());
     engine::TextField& field = *settings.GetTextField();
     const float fullHeight = field.GetContentSize().height;
@@ -241,8 +238,7 @@ TEST_F(MultiplayerGame, ANameBeingTypedIsDrawnSmallerWhenLongSoThatItStaysInItsB
 TEST_F(MultiplayerGame, AfterReturnATapOnTheNameBeingTypedGoesOnTypingWhereItLeftOff) {
     Launch();
     Open();
-    TapNode(Window().GetChildByTag(MultiplayerLayer::kSettingsTag));
-    auto& settings = static_cast<TabMPSettings&>(*Window().GetTab(MP_TAB_SETTINGS));
+    auto& settings = OpenSettingsTab();
     TapNode(settings.GetEditIcon());
     engine::TextField& field = *settings.GetTextField();
     game_->Type("Zombo");
@@ -260,8 +256,7 @@ TEST_F(MultiplayerGame, AfterReturnATapOnTheNameBeingTypedGoesOnTypingWhereItLef
 TEST_F(MultiplayerGame, TheNameThatTheLoopSendsLeavesTheWaitingLineWhenAnswered) {
     Launch({{"PlayerNameTemp", "Zed"}});
     Open();
-    TapNode(Window().GetChildByTag(MultiplayerLayer::kSettingsTag));
-    auto& settings = static_cast<TabMPSettings&>(*Window().GetTab(MP_TAB_SETTINGS));
+    auto& settings = OpenSettingsTab();
     // Showing the tab sent the waiting name itself; the loop's own sending carries no callback.
     game_->Wait(1.0);
     EXPECT_FALSE(settings.GetStatusLabel()->IsVisible());
